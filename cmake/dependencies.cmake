@@ -1,0 +1,17 @@
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Bluetooth Core Gui HttpServer Multimedia Network Svg Test WebSockets Widgets)
+find_package(Qt6Keychain REQUIRED)
+find_package(QCoro6 0.8 REQUIRED COMPONENTS Coro)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS i18n uc)
+find_package(SQLite3 REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(GTest REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SerialPort REQUIRED IMPORTED_TARGET libserialport)
+pkg_check_modules(Usb REQUIRED IMPORTED_TARGET libusb-1.0)
+if(NOT WIN32)
+    find_package(Cups REQUIRED)
+    pkg_check_modules(Uuid REQUIRED IMPORTED_TARGET uuid)
+endif()

@@ -1,0 +1,98 @@
+#include "base/clock.h"
+
+#include "base/error_report.h"
+
+#include <QObject>
+
+#include <algorithm>
+#include <map>
+
+namespace vanu {
+namespace {
+
+class SystemClock final : public Clock, private QObject {
+public:
+    qint64 epochMilliseconds() const override { return QDateTime::currentMSecsSinceEpoch(); }
+
+    AlarmId setAlarm(Milliseconds after, std::function<void()> action) override
+    {
+        const int timerId = startTimer(std::max(after, 0ms), Qt::PreciseTimer);
+        m_actions[timerId] = std::move(action);
+        return static_cast<AlarmId>(timerId);
+    }
+
+    void cancelAlarm(AlarmId alarm) override
+    {
+        if (m_actions.erase(static_cast<int>(alarm)) != 0)
+            killTimer(static_cast<int>(alarm));
+    }
+
+private:
+    void timerEvent(QTimerEvent* event) override
+    {
+        killTimer(event->timerId());
+        if (auto entry = m_actions.extract(event->timerId()))
+            entry.mapped()();
+    }
+
+    std::map<int, std::function<void()>> m_actions;
+};
+
+Clock* replacement = nullptr;
+
+} // namespace
+
+QDateTime Clock::now()
+{
+    return QDateTime::fromMSecsSinceEpoch(nowMs());
+}
+
+qint64 Clock::nowMs()
+{
+    return current().epochMilliseconds();
+}
+
+qint64 Clock::uniqueMs()
+{
+    static qint64 last = 0;
+    last = std::max(last + 1, nowMs());
+    return last;
+}
+
+Clock& Clock::current()
+{
+    if (replacement)
+        return *replacement;
+    static SystemClock system;
+    return system;
+}
+
+void Clock::replace(Clock* clock)
+{
+    replacement = clock;
+}
+
+void Timer::startOnce(Milliseconds after, std::function<void()> action)
+{
+    stop();
+    m_alarm = Clock::current().setAlarm(after, [this, action = std::move(action)] {
+        m_alarm = 0;
+        runReportingErrors(action);
+    });
+}
+
+void Timer::startRepeating(Milliseconds interval, std::function<void()> action)
+{
+    startOnce(interval, [this, interval, action = std::move(action)] {
+        startRepeating(interval, action);
+        action();
+    });
+}
+
+void Timer::stop()
+{
+    if (isActive())
+        Clock::current().cancelAlarm(std::exchange(m_alarm, 0));
+}
+
+} // namespace vanu

@@ -1,0 +1,63 @@
+#include "base/date_text.h"
+#include "base/json.h"
+#include "base/money.h"
+#include "base/number_text.h"
+#include "support/base_fixture.h"
+
+namespace vanu::test {
+namespace {
+
+TEST(NumberText, WritesAndReadsNumbers)
+{
+    EXPECT_EQ(decimalText(7), "7.0");
+    EXPECT_EQ(decimalText(12.5), "12.5");
+    EXPECT_EQ(compactText(100), "100");
+    EXPECT_EQ(parseDouble(u" 4.5 "), 4.5);
+    for (const QString junk : {"", "1,5", "nan", "inf", "4x"})
+        EXPECT_EQ(parseDouble(junk), std::nullopt);
+    EXPECT_EQ(parseInt(u"1.0"), std::nullopt);
+}
+
+TEST(Money, RoundsToWholeCents)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1.005, "$1.01"},   {10.4 * 1.1, "$11.44"}, {-0.004, "$0.00"},
+        {-2.675, "-$2.68"}, {1234.5, "$1234.50"},
+    };
+    for (const auto& [amount, text] : cases)
+        EXPECT_EQ(moneyText(amount), text);
+}
+
+TEST(DateText, FollowsIcuPatternsInLocalTime)
+{
+    const QDateTime moment(QDate(2026, 3, 10), QTime(13, 5));
+    EXPECT_EQ(dateText(moment.toUTC(), "EEE dd-MM-yyy hh.mm aa"), "Tue 10-03-2026 01.05 PM");
+    EXPECT_EQ(parseDate("2026-03-10 13:05", "yyyy-MM-dd HH:mm"), moment);
+    EXPECT_EQ(parseDate("2026-02-30", "yyyy-MM-dd"), std::nullopt);
+    EXPECT_EQ(parseDate("2026-02-03 junk", "yyyy-MM-dd"), std::nullopt);
+}
+
+TEST(JsonReading, KeepsTheWireFormAndRefusesTheWrongKind)
+{
+    const QByteArray text = R"({"z":20.0,"a":20,"id":1234567890123456789,"n":"5","x":null})";
+    const Json json = parseJson(text).value();
+    EXPECT_EQ(jsonBytes(json), text);
+
+    const JsonReader reader(json, "Sample");
+    EXPECT_EQ(reader.required<qint64>("id"), 1234567890123456789);
+    EXPECT_EQ(reader.required<double>("a"), 20.0);
+    EXPECT_EQ(reader.optional<int>("x"), std::nullopt);
+    for (const char* key : {"z", "id", "n", "x"}) {
+        EXPECT_THAT([&] { return reader.required<int>(key); },
+                    testing::ThrowsMessage<JsonError>(
+                        testing::HasSubstr(std::string("Sample: \"") + key + '"')));
+    }
+    EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+
+    const Json written{
+        {"name", QString("Café")}, {"note", std::optional<QString>()}, {"tags", QStringList{"a"}}};
+    EXPECT_EQ(jsonText(written), R"({"name":"Café","note":null,"tags":["a"]})");
+}
+
+} // namespace
+} // namespace vanu::test

@@ -1,0 +1,25 @@
+#include "support/base_fixture.h"
+
+#include "base/completer.h"
+#include "base/error_report.h"
+
+namespace vanu::test {
+
+BaseFixture::BaseFixture()
+{
+    setCrashReporter([this](const QString& message) { m_crashReports << message; });
+}
+
+BaseFixture::~BaseFixture()
+{
+    setCrashReporter({});
+    settle();
+}
+
+void BaseFixture::TearDown()
+{
+    cancelAllWaits();
+    EXPECT_THAT(takeCrashReports(), testing::IsEmpty());
+}
+
+} // namespace vanu::test
