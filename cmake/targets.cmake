@@ -39,11 +39,11 @@ function(vanu_precompiled_header name)
 
     set(includes $<TARGET_PROPERTY:${name}_pch,INTERFACE_INCLUDE_DIRECTORIES>)
     set(defines $<TARGET_PROPERTY:${name}_pch,INTERFACE_COMPILE_DEFINITIONS>)
-    set(options $<TARGET_PROPERTY:Qt6::Platform,INTERFACE_COMPILE_OPTIONS>)
+    set(options $<TARGET_PROPERTY:${name}_pch,INTERFACE_COMPILE_OPTIONS>)
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_CXX_COMPILER} -x c++-header -std=c++20 -fPIC ${flags} -DQT_NO_FOREACH
             "-isystem$<JOIN:$<FILTER:${includes},EXCLUDE,^/usr/include$>,;-isystem>"
-            "-D$<JOIN:${defines},;-D>"
+            "-D$<JOIN:${defines},;-D>" "${options}"
             -fpch-instantiate-templates -MD -MF ${output}.d ${header} -o ${output}
         DEPENDS ${header} DEPFILE ${output}.d
         COMMAND_EXPAND_LISTS VERBATIM)
