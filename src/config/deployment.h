@@ -1,0 +1,47 @@
+// The addresses and keys of one installation, read from its deployment file. None is built in.
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+namespace vanu {
+
+/// A member is named as its entry in the file, and is empty when the file leaves it out. A new
+/// entry is a member here, a row in deployment.cpp and a line in docs/deployment.md.
+struct Deployment {
+    QString productionRest;
+    QString developmentRest;
+    QString server3Rest;
+    QString stagingRest;
+    QString server2Rest;
+    QString siblingRest;
+
+    QString productionService;
+    QString developmentService;
+    QString siblingService;
+
+    QString productionEvents;
+    QString siblingEvents;
+
+    QString productionInstaller;
+    QString developmentInstaller;
+    QString website;
+    QString selfOrderingSite;
+
+    QString razorKey;
+    /// The full path of a PEM file.
+    QString extraRootCertificate;
+    QString relayBindAddress;
+
+    /// Throws an Error that names the file and the entry at fault.
+    [[nodiscard]] static Deployment load(const QString& file);
+
+    [[nodiscard]] static const Deployment& current();
+    static void setCurrent(Deployment deployment);
+};
+
+/// Whether the address stays on this machine. No name is looked up.
+[[nodiscard]] bool isLoopback(const QUrl& address);
+
+} // namespace vanu

@@ -1,0 +1,181 @@
+#include "protocol/http/http_client.h"
+
+#include "base/completer.h"
+#include "config/deployment.h"
+#include "protocol/http/trusted_roots.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+/// A request body that cannot be rewound. Qt silently repeats a request whose connection closes
+/// before the reply, which could charge a card twice; it gives up when it cannot rewind the body.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : m_bytes(std::move(bytes))
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    [[nodiscard]] bool wasRead() const { return m_wasRead; }
+
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return !m_wasRead; }
+
+private:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 count = std::min(most, size() - pos());
+        std::copy_n(m_bytes.constData() + pos(), count, data);
+        m_wasRead = true;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray m_bytes;
+    bool m_wasRead = false;
+};
+
+QNetworkRequest networkRequest(const QUrl& url, const HttpRequest& request)
+{
+    QNetworkRequest result(url);
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(name, value);
+    result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect to another host would take the credentials along.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::SameOriginRedirectPolicy);
+    if (url.scheme() == "https")
+        result.setSslConfiguration(trustedTlsConfiguration());
+    return result;
+}
+
+/// One request in flight. Destroying it drops the connection.
+class Exchange {
+public:
+    Exchange(const QUrl& url, const HttpRequest& request)
+        : m_idleTimeout(request.idleTimeout), m_body(request.body)
+    {
+        if (isLoopback(url))
+            m_manager.setProxy(QNetworkProxy::NoProxy);
+        m_reply.reset(m_manager.sendCustomRequest(networkRequest(url, request), request.method,
+                                                  hasBody() ? &m_body : nullptr));
+
+        const auto on = [this](auto signal, auto action) {
+            QObject::connect(m_reply.get(), signal, &m_listener, action);
+        };
+        on(&QNetworkReply::requestSent, [this] { m_requestSent = true; });
+        on(&QNetworkReply::uploadProgress, [this] { restartIdleTimer(); });
+        on(&QNetworkReply::metaDataChanged, [this] { restartIdleTimer(); });
+        on(&QNetworkReply::readyRead, [this] { restartIdleTimer(); });
+        on(&QNetworkReply::finished, [this] { m_ended.complete(); });
+        restartIdleTimer();
+    }
+
+    [[nodiscard]] Task<HttpResponse> response()
+    {
+        co_await m_ended.wait();
+        if (!m_reply->isFinished()) {
+            co_return HttpResponse{.transportError = "The server did not answer in time",
+                                   .timedOut = true,
+                                   .mayHaveBeenSent = mayHaveBeenSent()};
+        }
+        if (!wholeReplyArrived()) {
+            co_return HttpResponse{.transportError = transportError(),
+                                   .mayHaveBeenSent = mayHaveBeenSent()};
+        }
+        co_return HttpResponse{.status = status(),
+                               .contentType = m_reply->rawHeader("Content-Type"),
+                               .body = m_reply->readAll(),
+                               .mayHaveBeenSent = true};
+    }
+
+private:
+    void restartIdleTimer()
+    {
+        m_idleTimer.startOnce(m_idleTimeout, [this] { m_ended.complete(); });
+    }
+
+    bool hasBody() const { return m_body.size() > 0; }
+
+    int status() const
+    {
+        return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
+    bool wholeReplyArrived() const
+    {
+        // Qt counts an error status as an error too; those are numbered after the network's own.
+        const QNetworkReply::NetworkError error = m_reply->error();
+        const bool cutShort =
+            error == QNetworkReply::ProtocolFailure
+            || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied);
+        return status() != 0 && !cutShort;
+    }
+
+    QString transportError() const
+    {
+        const QNetworkReply::NetworkError error = m_reply->error();
+        if (error == QNetworkReply::NoError || error == QNetworkReply::ContentReSendError
+            || status() != 0)
+            return "The connection ended before a whole reply arrived";
+        return m_reply->errorString();
+    }
+
+    bool mayHaveBeenSent() const
+    {
+        if (hasBody())
+            return m_body.wasRead();
+        const QNetworkReply::NetworkError error = m_reply->error();
+        const bool neverConnected = error == QNetworkReply::ConnectionRefusedError
+                                    || error == QNetworkReply::HostNotFoundError
+                                    || error == QNetworkReply::SslHandshakeFailedError;
+        return m_requestSent || !neverConnected;
+    }
+
+    Milliseconds m_idleTimeout;
+    OneShotBody m_body;
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<QNetworkReply> m_reply;
+    Completer<> m_ended;
+    Timer m_idleTimer;
+    bool m_requestSent = false;
+    /// Last, so that the signals of a reply that is being destroyed reach nothing.
+    QObject m_listener;
+};
+
+} // namespace
+
+QString HttpResponse::text() const
+{
+    static const QRegularExpression charset(R"(charset="?([\w-]+))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QByteArray name = charset.match(QString::fromLatin1(contentType)).captured(1).toLatin1();
+    const auto encoding = QStringConverter::encodingForName(name.constData());
+    return QStringDecoder(encoding.value_or(QStringConverter::Utf8)).decode(body);
+}
+
+QString HttpResponse::problem() const
+{
+    return arrived() ? QString("HTTP status %1").arg(status) : transportError;
+}
+
+Task<HttpResponse> HttpClient::send(HttpRequest request)
+{
+    const QUrl url(request.url);
+    if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+        co_return HttpResponse{.transportError =
+                                   "The deployment file gives no address for this service"};
+    }
+    Exchange exchange(url, request);
+    co_return co_await exchange.response();
+}
+
+} // namespace vanu

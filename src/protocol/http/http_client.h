@@ -1,0 +1,57 @@
+// The program's one HTTP client.
+#pragma once
+
+#include "base/clock.h"
+#include "base/task.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace vanu {
+
+using HttpHeaders = std::map<QByteArray, QByteArray>;
+
+struct HttpRequest {
+    static constexpr Milliseconds defaultTimeout = 60s;
+
+    QByteArray method = "GET";
+    /// Values in it are already percent-encoded.
+    QString url;
+    HttpHeaders headers;
+    QByteArray body;
+    /// The request fails after this long without a byte in either direction.
+    Milliseconds idleTimeout = defaultTimeout;
+};
+
+struct HttpResponse {
+    /// 0 unless a whole reply arrived.
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+
+    /// Why no whole reply arrived. It holds no path, query or header, so it is fit to log or show.
+    QString transportError;
+    bool timedOut = false;
+    /// False only when the server cannot have acted on the request, so that it is safe to repeat.
+    bool mayHaveBeenSent = false;
+
+    [[nodiscard]] bool arrived() const { return status != 0; }
+    [[nodiscard]] bool isSuccess() const { return status >= 200 && status < 300; }
+    /// The body in the charset that the reply declares, or else in UTF-8.
+    [[nodiscard]] QString text() const;
+    /// The transport error, or "HTTP status 500".
+    [[nodiscard]] QString problem() const;
+};
+
+namespace HttpClient {
+
+/// Failures are in the result, never thrown. Each request has a connection of its own and keeps
+/// no cookies, and a body is never sent twice. Certificates are checked against the system's roots
+/// and the deployment's extra root. Loopback addresses bypass any proxy.
+[[nodiscard]] Task<HttpResponse> send(HttpRequest request);
+
+} // namespace HttpClient
+
+} // namespace vanu
