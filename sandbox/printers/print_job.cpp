@@ -163,9 +163,8 @@ private:
     void cut()
     {
         finishLine();
-        const auto content = std::find_if(m_lines.rbegin(), m_lines.rend(), [](const auto& line) {
-            return !line.isEmpty();
-        });
+        const auto content = std::find_if(m_lines.rbegin(), m_lines.rend(),
+                                          [](const auto& line) { return !line.isEmpty(); });
         m_lines.erase(content.base(), m_lines.end());
         ++m_job.cuts;
         note("cut");
@@ -238,9 +237,11 @@ QString PrintJob::styleOf(const QString& part) const
         return {};
     const PrintStyle& style = run->style;
     QString words;
-    for (const auto& [isSet, word] :
-         {std::pair{style.bold, "bold "}, {style.reverse, "reverse "},
-          {style.underline, "underline "}, {style.centred, "centre "}, {style.right, "right "}}) {
+    for (const auto& [isSet, word] : {std::pair{style.bold, "bold "},
+                                      {style.reverse, "reverse "},
+                                      {style.underline, "underline "},
+                                      {style.centred, "centre "},
+                                      {style.right, "right "}}) {
         if (isSet)
             words += word;
     }

@@ -83,9 +83,9 @@ TEST(EscPosGenerator, RefusesDataThatABarcodeCannotHold)
 {
     using enum Symbology;
     const std::tuple<Symbology, const char*, bool> cases[] = {
-        {Codabar, "12", true},        {Codabar, "a$+-./:d", true}, {Codabar, "1", false},
-        {Codabar, "A12", false},      {Codabar, "A12b", false},    {Codabar, "1kiosk2", false},
-        {Codabar, "12\n", false},     {UpcA, "01234567890", true}, {UpcA, "012345678905", true},
+        {Codabar, "12", true},      {Codabar, "a$+-./:d", true}, {Codabar, "1", false},
+        {Codabar, "A12", false},    {Codabar, "A12b", false},    {Codabar, "1kiosk2", false},
+        {Codabar, "12\n", false},   {UpcA, "01234567890", true}, {UpcA, "012345678905", true},
         {UpcA, "0123456789", false}};
     for (const auto& [symbology, data, accepted] : cases) {
         Generator printout;
