@@ -16,6 +16,7 @@ struct Deployment {
     QString stagingRest;
     QString server2Rest;
     QString siblingRest;
+    QString customerPromotionRest;
 
     QString productionService;
     QString developmentService;
@@ -28,8 +29,14 @@ struct Deployment {
     QString developmentInstaller;
     QString website;
     QString selfOrderingSite;
+    QString remoteSupportDownload;
+    QString internetCheckHost;
 
+    QString qrWalletService;
+    QString razorService;
     QString razorKey;
+    QString razorSecret;
+
     /// The full path of a PEM file.
     QString extraRootCertificate;
     QString relayBindAddress;

@@ -1,0 +1,143 @@
+#include "services/backoffice/network_util.h"
+
+#include "base/log.h"
+#include "config/deployment.h"
+#include "store/pref_keys.h"
+
+namespace vanu {
+namespace {
+
+constexpr char jsonType[] = "application/json";
+constexpr int longestLoggedReply = 500;
+
+/// A query can hold a voucher code.
+QString withoutQuery(const QString& url)
+{
+    return url.section('?', 0, 0);
+}
+
+[[noreturn]] void fail(const QString& url, const QString& problem)
+{
+    throw Error(withoutQuery(url) + ": " + problem);
+}
+
+Task<Json> getDecoded(HttpRequest request)
+{
+    const HttpResponse response = co_await HttpClient::send(request);
+    if (!response.isSuccess())
+        fail(request.url, response.problem());
+    if (!response.contentType.toLower().contains("json"))
+        co_return Json(response.text());
+    std::optional<Json> decoded = parseJson(response.text());
+    if (!decoded)
+        fail(request.url, "The reply is not JSON");
+    co_return *std::move(decoded);
+}
+
+Task<HttpResponse> sendOrThrow(HttpRequest request)
+{
+    HttpResponse response = co_await HttpClient::send(request);
+    if (!response.arrived())
+        fail(request.url, response.problem());
+    co_return response;
+}
+
+HttpRequest jsonPost(const QString& url, const Json& body)
+{
+    return {
+        .method = "POST", .url = url, .headers = NetworkUtil::getHeader(), .body = jsonBytes(body)};
+}
+
+} // namespace
+
+HttpHeaders NetworkUtil::getHeader()
+{
+    HttpHeaders headers{{"content-type", jsonType}};
+    if (const QString token = Pref::get(prefs::token); !token.isEmpty())
+        headers["Authorization"] = "Bearer " + token.toUtf8();
+    return headers;
+}
+
+Task<Json> NetworkUtil::fetch(QString url, Milliseconds timeout)
+{
+    return getDecoded({.url = std::move(url), .headers = getHeader(), .idleTimeout = timeout});
+}
+
+Task<std::optional<Json>> NetworkUtil::get(QString url, Milliseconds timeout)
+{
+    try {
+        co_return std::optional<Json>(co_await fetch(url, timeout));
+    } catch (const std::exception& error) {
+        reportError("Get Request: " + messageOf(error));
+    }
+    co_return std::optional<Json>();
+}
+
+Task<QString> NetworkUtil::getString(QString url)
+{
+    try {
+        co_return jsonText(co_await fetch(url));
+    } catch (const std::exception& error) {
+        qCWarning(logNetwork).noquote() << "Client error:" << messageOf(error);
+    }
+    co_return QString();
+}
+
+Task<Json> NetworkUtil::getRazor(QString url)
+{
+    const Deployment& deployment = Deployment::current();
+    HttpHeaders headers = getHeader();
+    headers["Authorization"] =
+        "Basic " + (deployment.razorKey + ':' + deployment.razorSecret).toUtf8().toBase64();
+    return getDecoded({.url = std::move(url), .headers = headers});
+}
+
+Task<std::optional<Json>> NetworkUtil::post(QString url, Json body, Reply reply)
+{
+    const HttpResponse response = co_await postForResponse(url, std::move(body), reply);
+    std::optional<Json> decoded = parseJson(response.text());
+    if (!decoded && response.isSuccess())
+        qCWarning(logNetwork).noquote() << "Error" << withoutQuery(url) << "The reply is not JSON";
+    co_return decoded;
+}
+
+Task<HttpResponse> NetworkUtil::postForResponse(QString url, Json body, Reply reply)
+{
+    HttpResponse response = co_await HttpClient::send(jsonPost(url, body));
+    if (!response.isSuccess()) {
+        const QString text = reply == Reply::Loggable ? response.text() : QString();
+        qCWarning(logNetwork).noquote()
+            << "Error" << withoutQuery(url) << response.problem() << text.left(longestLoggedReply);
+    }
+    co_return response;
+}
+
+Task<std::optional<Json>> NetworkUtil::postFormData(Query fields)
+{
+    const HttpResponse response = co_await HttpClient::send({
+        .method = "POST",
+        .url = Deployment::current().qrWalletService + "api/checkPaymentComplete",
+        .headers = {{"content-type", "application/x-www-form-urlencoded"}},
+        .body = queryText(fields).toLatin1(),
+    });
+    co_return parseJson(response.text());
+}
+
+Task<QString> NetworkUtil::deleteRequest(QString url, Json body)
+{
+    // The second service expects this very word, and no token.
+    const HttpResponse response = co_await sendOrThrow({
+        .method = "DELETE",
+        .url = url,
+        .headers = {{"content-type", jsonType}, {"Auth", "token"}},
+        .body = jsonBytes(body),
+    });
+    co_return response.text();
+}
+
+Task<HttpResponse> NetworkUtil::sendToDriver(QString url, Json body)
+{
+    return sendOrThrow(jsonPost(url, body));
+}
+
+} // namespace vanu

@@ -1,0 +1,44 @@
+// The REST client: the standard headers, JSON in and out, and failures as plain results.
+#pragma once
+
+#include "base/json.h"
+#include "config/rest_path.h"
+#include "protocol/http/http_client.h"
+
+#include <optional>
+
+/// Nothing is kept between requests, retried or shown to the user. Logs and crash reports get an
+/// address without its query, and never a header or a request's body.
+namespace vanu::NetworkUtil {
+
+/// The JSON content type, and the bearer token when one is stored.
+[[nodiscard]] HttpHeaders getHeader();
+
+/// The decoded reply, or its text when it is not declared as JSON. Throws Error when no reply
+/// arrives, when its status is not 2xx, and when its JSON is malformed.
+[[nodiscard]] Task<Json> fetch(QString url, Milliseconds timeout = HttpRequest::defaultTimeout);
+/// Like `fetch`, but a failure goes to the crash reporter and gives nothing.
+[[nodiscard]] Task<std::optional<Json>> get(QString url,
+                                            Milliseconds timeout = HttpRequest::defaultTimeout);
+/// Like `fetch`, but gives JSON text; a failure is logged and gives the empty text.
+[[nodiscard]] Task<QString> getString(QString url);
+/// Like `fetch`, with the payment gateway's key pair in place of the bearer token.
+[[nodiscard]] Task<Json> getRazor(QString url);
+
+/// Whether a refusal may be logged word for word. One that could echo a secret may not.
+enum class Reply { Loggable, Confidential };
+
+/// The decoded reply whatever its status. Nothing when none arrives or it is not JSON.
+[[nodiscard]] Task<std::optional<Json>> post(QString url, Json body, Reply reply = Reply::Loggable);
+/// Like `post`, for a caller that judges the status too.
+[[nodiscard]] Task<HttpResponse> postForResponse(QString url, Json body,
+                                                 Reply reply = Reply::Loggable);
+/// Asks the QR payment provider whether a payment is complete. Results as for `post`.
+[[nodiscard]] Task<std::optional<Json>> postFormData(Query fields);
+
+/// The reply's text whatever its status. Throws Error when none arrives.
+[[nodiscard]] Task<QString> deleteRequest(QString url, Json body);
+/// Posts to the local payment-terminal driver. Throws Error when no reply arrives.
+[[nodiscard]] Task<HttpResponse> sendToDriver(QString url, Json body);
+
+} // namespace vanu::NetworkUtil
