@@ -1,4 +1,80 @@
-int main()
+// Runs the practice shop until it is stopped.
+
+#include "base/number_text.h"
+#include "sandbox/practice_shop.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLockFile>
+
+#include <iostream>
+
+using namespace vanu;
+using namespace vanu::sandbox;
+
+namespace {
+
+void say(const QString& text)
 {
-    return 0;
+    std::cout << text.toStdString() << std::endl;
+}
+
+ShopOptions readOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A practice shop for the Vanu terminal to run against.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"dir", "Keep the shop's data and deployment.json in DIR.", "DIR"},
+        {"shop", "Serve the JSON files in FOLDER, not the built-in café.", "FOLDER", cafe::folder},
+        {"products", "Pad the menu to N products.", "N", "0"},
+    });
+    parser.process(QCoreApplication::arguments());
+
+    const std::optional<int> products = parseInt(parser.value("products"));
+    if (!parser.isSet("dir") || !products)
+        parser.showHelp(2);
+    return {.directory = parser.value("dir"),
+            .folder = parser.value("shop"),
+            .products = *products,
+            .console = say};
+}
+
+void introduce(const BackOffice& office)
+{
+    const auto text = [](const Json& row, const char* key) { return textOf(member(row, key)); };
+    for (const Json& account : office.rows("account")) {
+        say("The practice shop is open: " + text(account, "name"));
+        say("  E-mail    " + text(account, "email"));
+        say("  Password  " + text(account, "password"));
+    }
+    for (const Json& staff : office.rows("staff")) {
+        const Json role = office.find("role", "id", text(staff, "role").toInt());
+        say(QString("  PIN       %1  %2 (%3)")
+                .arg(text(staff, "pin").rightJustified(4, '0'), text(staff, "name"),
+                     text(role, "name")));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        const ShopOptions options = readOptions();
+        QDir().mkpath(options.directory);
+        QLockFile lock(QDir(options.directory).filePath("shop.lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock() && lock.error() == QLockFile::LockFailedError)
+            throw Error("A practice shop is already running in " + options.directory);
+
+        PracticeShop shop(options);
+        introduce(shop.backOffice());
+        return QCoreApplication::exec();
+    } catch (const std::exception& error) {
+        std::cerr << "vanu-sandbox: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -1,0 +1,46 @@
+// A request as a stand-in service receives it, and the reply it gives.
+#pragma once
+
+#include "base/json.h"
+
+#include <QMap>
+#include <QUrlQuery>
+
+namespace vanu::sandbox {
+
+struct Request {
+    QByteArray method;
+    /// Below the service's root and without a leading slash: "ticket".
+    QString path;
+    QUrlQuery query;
+    /// By their names in lower case.
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+
+    /// The decoded query value; empty when absent.
+    [[nodiscard]] QString value(const QString& key) const
+    {
+        return query.queryItemValue(key, QUrl::FullyDecoded);
+    }
+
+    /// Null when the body is not JSON.
+    [[nodiscard]] Json json() const { return parseJson(body).value_or(Json()); }
+};
+
+struct Reply {
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body;
+
+    [[nodiscard]] static Reply json(const Json& value, int status = 200)
+    {
+        return {.status = status, .body = jsonBytes(value)};
+    }
+
+    [[nodiscard]] static Reply refusal(int status, const QString& message)
+    {
+        return json({{"status", false}, {"message", message}}, status);
+    }
+};
+
+} // namespace vanu::sandbox

@@ -1,0 +1,69 @@
+#include "sandbox/port.h"
+
+#include "sandbox/json_file.h"
+
+#include <QFile>
+
+namespace vanu::sandbox {
+
+Port::Port(quint16 preferred)
+{
+    if (!m_server.listen(QHostAddress::LocalHost, preferred)
+        && !m_server.listen(QHostAddress::LocalHost))
+        throw Error("No free loopback port: " + m_server.errorString());
+    m_number = m_server.serverPort();
+    close();
+}
+
+void Port::open()
+{
+    if (isOpen())
+        return;
+    if (!m_server.listen(QHostAddress::LocalHost, m_number)) {
+        // Not every system lets a listener share the port with its reservation.
+        m_reservation.abort();
+        if (!m_server.listen(QHostAddress::LocalHost, m_number))
+            throw Error(QString("Cannot open port %1: %2").arg(m_number).arg(m_server.errorString()));
+    }
+    m_reservation.abort();
+}
+
+void Port::close()
+{
+    if (!isOpen())
+        return;
+    m_server.close();
+    m_reservation.bind(QHostAddress(QHostAddress::LocalHost), m_number,
+                       QAbstractSocket::ReuseAddressHint);
+    for (QTcpSocket* connection : m_server.findChildren<QTcpSocket*>())
+        connection->abort();
+}
+
+QString Port::url(const QString& path) const
+{
+    return "http://127.0.0.1:" + QString::number(m_number) + path;
+}
+
+PortBook::PortBook(QString file) : m_file(std::move(file))
+{
+    if (!QFile::exists(m_file))
+        return;
+    const Json earlier = readJsonFile(m_file);
+    for (const auto& [name, number] : earlier.items())
+        m_ports.try_emplace(QString::fromStdString(name), valueAs<int>(number).value_or(0));
+}
+
+Port& PortBook::operator[](const QString& name)
+{
+    return m_ports.try_emplace(name).first->second;
+}
+
+void PortBook::save() const
+{
+    Json numbers = Json::object();
+    for (const auto& [name, port] : m_ports)
+        numbers[name.toStdString()] = port.number();
+    writeJsonFile(m_file, numbers);
+}
+
+} // namespace vanu::sandbox

@@ -1,0 +1,58 @@
+#include "sandbox/practice_shop.h"
+
+#include "sandbox/shop_folder.h"
+
+#include <QDir>
+
+namespace vanu::sandbox {
+namespace {
+
+ShopOptions withDirectoryMade(ShopOptions options)
+{
+    if (options.directory.isEmpty() || !QDir().mkpath(options.directory))
+        throw Error(QString("Cannot make the folder \"%1\"").arg(options.directory));
+    return options;
+}
+
+} // namespace
+
+PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(std::move(options)))
+{
+    m_secondService.routeOn(m_backOffice);
+
+    seedFromFolder(m_ledger, m_options.folder, m_ports);
+    padMenu(m_ledger, m_options.products);
+
+    const Json addresses = deployment();
+    m_ports.save();
+    writeJsonFile(deploymentFile(), addresses);
+}
+
+Json PracticeShop::deployment()
+{
+    const QString website = m_ports["website"].url();
+    return {
+        {"productionRest", m_backOffice.url("/public/api/")},
+        {"developmentRest", m_backOffice.url("/dev_server_k/public/api/")},
+        {"server3Rest", m_backOffice.url("/vanu_server3_copy/public/api/")},
+        {"stagingRest", m_backOffice.url("/staging/public/api/")},
+        {"server2Rest", m_backOffice.url("/vanu_server2/public/api/")},
+        {"siblingRest", m_backOffice.url("/vanu-backend/public/api/")},
+        {"productionService", m_secondService.url("/")},
+        {"developmentService", m_secondService.url("/")},
+        {"siblingService", m_secondService.url("/")},
+        {"productionEvents", m_ports["eventServer"].url()},
+        {"siblingEvents", m_ports["eventServer"].url()},
+        {"productionInstaller", website + "/vanucloudpos/windows-vanu.zip"},
+        {"developmentInstaller", website + "/vanucloudposdev/windows-vanu.zip"},
+        {"website", website},
+        {"selfOrderingSite", website},
+    };
+}
+
+QString PracticeShop::pathOf(const QString& file) const
+{
+    return QDir(m_options.directory).filePath(file);
+}
+
+} // namespace vanu::sandbox

@@ -1,0 +1,49 @@
+// A whole shop for a terminal to run against: stand-ins for its services and devices, on loopback.
+#pragma once
+
+#include "sandbox/back_office.h"
+#include "sandbox/cafe.h"
+#include "sandbox/second_service.h"
+
+namespace vanu::sandbox {
+
+struct ShopOptions {
+    /// Where the shop keeps its data. A shop started on it again carries on from there.
+    QString directory;
+    /// The shop's JSON files.
+    QString folder = cafe::folder;
+    /// Pads the menu to that many products.
+    int products = 0;
+    /// Takes what the peers have to show to a person, such as printouts.
+    std::function<void(const QString&)> console = [](const QString&) {};
+};
+
+/// Serves from the thread's event loop as soon as it is constructed, and throws if it cannot.
+///
+/// To add a peer, give it a member below and a port from `m_ports`. The shop's files can name that
+/// port, and `deployment` lists the addresses that the terminal is told.
+class PracticeShop {
+public:
+    explicit PracticeShop(ShopOptions options);
+
+    /// For the terminal's --deployment. It is written last, so it shows that the shop is ready.
+    [[nodiscard]] QString deploymentFile() const { return pathOf("deployment.json"); }
+    [[nodiscard]] Json deployment();
+
+    [[nodiscard]] BackOffice& backOffice() { return m_backOffice; }
+    [[nodiscard]] SecondService& secondService() { return m_secondService; }
+    [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
+
+private:
+    [[nodiscard]] QString pathOf(const QString& file) const;
+
+    ShopOptions m_options;
+    PortBook m_ports{pathOf("ports.json")};
+    RequestLog m_log{pathOf("requests.jsonl")};
+    Ledger m_ledger{pathOf("journal.jsonl")};
+
+    BackOffice m_backOffice{m_ports, m_log, m_ledger};
+    SecondService m_secondService{m_ports, m_log, m_ledger};
+};
+
+} // namespace vanu::sandbox
