@@ -10,8 +10,7 @@ class AccountService : public HttpService {
 public:
     AccountService(const QString& name, PortBook& ports, RequestLog& log, Ledger& ledger)
         : HttpService(name, ports, log), m_ledger(ledger)
-    {
-    }
+    {}
 
 protected:
     [[nodiscard]] bool admits(const Request& request) const override

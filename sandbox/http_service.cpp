@@ -167,7 +167,7 @@ std::optional<Fault> HttpService::takeFault(const Request& request)
 {
     const auto fault = std::find_if(m_faults.rbegin(), m_faults.rend(), [&](const Fault& fault) {
         return fault.times > 0 && (fault.method.isEmpty() || fault.method == request.method)
-            && (fault.path.isEmpty() || fits(fault.path, request.path));
+               && (fault.path.isEmpty() || fits(fault.path, request.path));
     });
     if (fault == m_faults.rend())
         return std::nullopt;

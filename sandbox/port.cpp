@@ -23,7 +23,8 @@ void Port::open()
         // Not every system lets a listener share the port with its reservation.
         m_reservation.abort();
         if (!m_server.listen(QHostAddress::LocalHost, m_number))
-            throw Error(QString("Cannot open port %1: %2").arg(m_number).arg(m_server.errorString()));
+            throw Error(
+                QString("Cannot open port %1: %2").arg(m_number).arg(m_server.errorString()));
     }
     m_reservation.abort();
 }

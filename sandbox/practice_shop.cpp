@@ -47,6 +47,9 @@ Json PracticeShop::deployment()
         {"developmentInstaller", website + "/vanucloudposdev/windows-vanu.zip"},
         {"website", website},
         {"selfOrderingSite", website},
+        {"customerPromotionRest", m_backOffice.url("/dev_server_k/public/api/")},
+        {"remoteSupportDownload", website + "/remote-support"},
+        {"internetCheckHost", "127.0.0.1"},
     };
 }
 
