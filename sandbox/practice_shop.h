@@ -3,6 +3,7 @@
 
 #include "sandbox/back_office.h"
 #include "sandbox/cafe.h"
+#include "sandbox/printers/network_printer.h"
 #include "sandbox/second_service.h"
 
 namespace vanu::sandbox {
@@ -31,6 +32,10 @@ public:
     [[nodiscard]] Json deployment();
 
     [[nodiscard]] BackOffice& backOffice() { return m_backOffice; }
+    [[nodiscard]] NetworkPrinter& kitchenPrinter() { return m_kitchenPrinter; }
+    [[nodiscard]] NetworkPrinter& receiptPrinter() { return m_receiptPrinter; }
+    /// Where a terminal's drawer kicks go unless its settings say otherwise.
+    [[nodiscard]] NetworkPrinter& cashDrawer() { return m_cashDrawer; }
     [[nodiscard]] SecondService& secondService() { return m_secondService; }
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
@@ -41,6 +46,13 @@ private:
     PortBook m_ports{pathOf("ports.json")};
     RequestLog m_log{pathOf("requests.jsonl")};
     Ledger m_ledger{pathOf("journal.jsonl")};
+
+    NetworkPrinter m_kitchenPrinter{"kitchen", m_ports["kitchenPrinter"], pathOf("prints"),
+                                    m_options.console};
+    NetworkPrinter m_receiptPrinter{"receipt", m_ports["receiptPrinter"], pathOf("prints"),
+                                    m_options.console};
+    NetworkPrinter m_cashDrawer{"drawer", m_ports["cashDrawer"], pathOf("prints"),
+                                m_options.console};
 
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};

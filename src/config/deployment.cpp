@@ -33,6 +33,7 @@ struct Entry {
     QString Deployment::* member;
     Form form;
     Need need = Need::Optional;
+    const char* fallback = "";
 };
 
 constexpr auto entries = std::to_array<Entry>({
@@ -48,6 +49,10 @@ constexpr auto entries = std::to_array<Entry>({
     {"siblingService", &Deployment::siblingService, Form::SecureBase},
     {"productionEvents", &Deployment::productionEvents, Form::Secure, Need::Required},
     {"siblingEvents", &Deployment::siblingEvents, Form::MayBePlain},
+    {"printService", &Deployment::printService, Form::Secure, Need::Optional,
+     "http://127.0.0.1:4014/"},
+    {"drawerAddress", &Deployment::drawerAddress, Form::IpAddress, Need::Optional, "192.168.1.87"},
+    {"drawerPort", &Deployment::drawerPort, Form::Text, Need::Optional, "9100"},
     {"productionInstaller", &Deployment::productionInstaller, Form::Secure},
     {"developmentInstaller", &Deployment::developmentInstaller, Form::Secure},
     {"website", &Deployment::website, Form::Secure},
@@ -120,7 +125,7 @@ Deployment Deployment::load(const QString& file)
         QString text = valueAs<QString>(value).value_or(QString());
         if (entry.form == Form::File && !text.isEmpty())
             text = QFileInfo(file).absoluteDir().absoluteFilePath(text);
-        deployment.*entry.member = text;
+        deployment.*entry.member = text.isEmpty() ? entry.fallback : text;
     }
     return deployment;
 }

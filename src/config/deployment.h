@@ -25,6 +25,11 @@ struct Deployment {
     QString productionEvents;
     QString siblingEvents;
 
+    /// These three have a value even when the file leaves them out.
+    QString printService;
+    QString drawerAddress;
+    QString drawerPort;
+
     QString productionInstaller;
     QString developmentInstaller;
     QString website;
