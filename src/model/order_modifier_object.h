@@ -1,0 +1,29 @@
+// A stored modifier of an order line, keyed by `ordermodifierId`.
+#pragma once
+
+#include "model/record.h"
+
+namespace vanu {
+
+struct OrderModifierObject {
+    qint64 id = 0;
+    QString ordermodifierId;
+    QString orderId;
+    qint64 productId = 0;
+    qint64 modifierId = 0;
+    int modifierCount = 0;
+    qint64 userId = 0;
+    double price = 0;
+    int isSync = 0;
+    /// Its name.
+    QString modifier;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    bool trainingMode = false;
+    qint64 createAt = 0;
+    qint64 revision = 0;
+
+    [[nodiscard]] static const RecordType& recordType();
+};
+
+} // namespace vanu

@@ -1,0 +1,60 @@
+// A stored line of a ticket, keyed by `orderId`.
+#pragma once
+
+#include "model/record.h"
+
+namespace vanu {
+
+struct OrderObject {
+    qint64 id = 0;
+    int isSync = 0;
+    QString orderId;
+    QString ticketId;
+    qint64 userId = 0;
+    qint64 productId = 0;
+    double productCount = 0;
+    qint64 terminalId = 0;
+    /// Percent.
+    double rateOfDiscount = 0;
+    /// The unit price.
+    double tempRate = 0;
+    int voidItem = 0;
+    std::optional<QString> voidReason;
+    std::optional<double> notePrice;
+    qint64 createBy = 0;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    /// 0 until the kitchen has printed the line.
+    int kotPrint = 0;
+    /// Whole units refunded.
+    std::optional<int> refund;
+    std::optional<qint64> sizeId;
+    std::optional<QString> size;
+    /// Whole units that part payments have paid.
+    int paidcount = 0;
+    std::optional<qint64> stockUpdate;
+    std::optional<QString> stockReflection;
+    qint64 updateAt = 0;
+    QString transId;
+    qint64 editedTerminal = 0;
+    /// Shared by the lines of one send.
+    QString batch;
+    std::optional<QString> orderPrepared;
+    std::optional<QString> kitchenNote;
+    std::optional<QString> refundReason;
+    std::optional<QString> promoId;
+    std::optional<QString> comboId;
+    /// Shared by the lines of one combo as it was sold.
+    std::optional<QString> comboBatchId;
+    std::optional<qint64> tagId;
+    std::optional<bool> marked_as_complete_by_kds;
+    bool trainingMode = false;
+    std::optional<QString> modifier;
+    std::optional<QString> status;
+    std::optional<QString> batchId;
+    qint64 revision = 0;
+
+    [[nodiscard]] static const RecordType& recordType();
+};
+
+} // namespace vanu

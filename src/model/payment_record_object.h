@@ -1,0 +1,54 @@
+// One payment, account entry, refund or cash movement, keyed by `recordId`.
+#pragma once
+
+#include "model/record.h"
+
+namespace vanu {
+
+/// The names that the terminal itself gives to payment records.
+namespace paymentNames {
+inline constexpr char cash[] = "Cash";
+inline constexpr char card[] = "EFTPOS";
+inline constexpr char customerAccount[] = "Customer";
+inline constexpr char cashMovement[] = "CashInRecord";
+inline constexpr char crypto[] = "CRYPTO";
+} // namespace paymentNames
+
+/// How the id of a cash movement begins.
+inline constexpr char cashMovementPrefix[] = "3234";
+
+struct PaymentRecordObject {
+    qint64 id = 0;
+    QString recordId;
+    /// The payment type that took the money, or one of `paymentNames`.
+    QString name;
+    /// Negative for a refund, cash taken out and an account debit.
+    double amount = 0;
+    std::optional<QString> ticketId;
+    qint64 terminalId = 0;
+    qint64 userId = 0;
+    std::optional<qint64> date;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    /// 1 when money was taken.
+    int credit = 0;
+    int refund = 0;
+    int isSync = 0;
+    std::optional<QString> customerId;
+    QString reason;
+    std::optional<qint64> staffId;
+    bool trainingMode = false;
+    /// Cash handed to the customer with a card payment.
+    std::optional<double> cashOut;
+    qint64 revision = 0;
+
+    /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.
+    [[nodiscard]] bool isCashMovement() const
+    {
+        return name == paymentNames::cashMovement && recordId.startsWith(cashMovementPrefix);
+    }
+
+    [[nodiscard]] static const RecordType& recordType();
+};
+
+} // namespace vanu

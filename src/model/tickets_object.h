@@ -1,0 +1,62 @@
+// The header of one sale, keyed by `ticketId`. Stamps are epoch milliseconds.
+#pragma once
+
+#include "model/record.h"
+
+namespace vanu {
+
+struct TicketsObject {
+    qint64 id = 0;
+    QString ticketId;
+    std::optional<qint64> tableId;
+    std::optional<int> guest;
+    std::optional<qint64> userId;
+    qint64 terminalId = 0;
+    std::optional<QString> customerId;
+    QString ticketType;
+    std::optional<QString> ticketStatus;
+    /// Percent, like the discount and the gratuity.
+    double surcharge = 0;
+    double discount = 0;
+    double gratuity = 0;
+    /// The sum of the lines, before the percentages.
+    double subtotal = 0;
+    double paid = 0;
+    std::optional<qint64> createBy;
+    std::optional<int> isSync;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    std::optional<QString> shortId;
+    qint64 createAt = 0;
+    /// Set at creation and renewed by most changes. Reports select by it.
+    std::optional<qint64> payAt;
+    std::optional<qint64> payBy;
+    qint64 updateAt = 0;
+    std::optional<qint64> agreedDeliveryTime;
+    /// Names the last change; the back office acknowledges it.
+    std::optional<QString> transId;
+    qint64 editedTerminal = 0;
+    std::optional<QString> discountReason;
+    /// The ticket's note.
+    std::optional<QString> co_ref_note;
+    std::optional<qint64> deliveryTime;
+    std::optional<QString> deliveryType;
+    std::optional<QString> order_state;
+    std::optional<QString> paymentType;
+    /// The order came from a delivery platform.
+    std::optional<bool> uber_order;
+    std::optional<bool> marked_as_complete_by_kds;
+    std::optional<qint64> kioskBufferTime;
+    std::optional<QString> pagerNo;
+    QStringList readKds;
+    /// The ids of the kitchen displays that have completed the ticket.
+    QStringList writeKds;
+    bool trainingMode = false;
+    std::optional<QString> voidReason;
+    std::optional<QString> tagId;
+    qint64 revision = 0;
+
+    [[nodiscard]] static const RecordType& recordType();
+};
+
+} // namespace vanu

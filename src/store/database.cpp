@@ -1,0 +1,241 @@
+#include "store/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace vanu {
+namespace {
+
+constexpr int busyTimeoutMs = 250;
+
+const char* problemOf(int resultCode)
+{
+    switch (resultCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "is damaged";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "is locked by another program";
+    case SQLITE_FULL:
+        return "cannot be written because the disk is full";
+    case SQLITE_CONSTRAINT:
+        return "refused a record";
+    default:
+        return "cannot be used";
+    }
+}
+
+[[noreturn]] void fail(const QString& path, int resultCode, const char* detail)
+{
+    throw StoreError(QString("The database %1 %2 (%3)")
+                         .arg(QDir::toNativeSeparators(path), problemOf(resultCode), detail));
+}
+
+template <typename Call>
+auto translatingErrors(const QString& path, Call call)
+{
+    try {
+        return call();
+    } catch (const SQLite::Exception& error) {
+        fail(path, error.getErrorCode(), error.what());
+    }
+}
+
+// SQLite gives its journal files the permissions of the database.
+void createForOwner(const QString& path)
+{
+    if (QFile::exists(path))
+        return;
+    constexpr QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFile::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder, readWrite | QFile::ExeOwner);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, readWrite))
+        fail(path, SQLITE_CANTOPEN, qUtf8Printable(file.errorString()));
+}
+
+QStringView textArgument(sqlite3_value* value)
+{
+    const auto* characters = static_cast<const char16_t*>(sqlite3_value_text16(value));
+    return {characters, sqlite3_value_bytes16(value) / 2};
+}
+
+void containsFolded(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const QStringView text = textArgument(arguments[0]);
+    sqlite3_result_int(context, sqlite3_value_type(arguments[0]) != SQLITE_NULL
+                                    && text.contains(textArgument(arguments[1]),
+                                                     Qt::CaseInsensitive));
+}
+
+void equalsFolded(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const QStringView text = textArgument(arguments[0]);
+    sqlite3_result_int(context, sqlite3_value_type(arguments[0]) != SQLITE_NULL
+                                    && text.compare(textArgument(arguments[1]),
+                                                    Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+Statement::Statement(SQLite::Statement& statement, const std::vector<SqlValue>& values,
+                     const QString& path)
+    : m_statement(statement), m_path(path)
+{
+    for (int parameter = 0; const SqlValue& value : values)
+        bind(++parameter, value);
+}
+
+Statement::~Statement()
+{
+    m_statement.tryReset();
+}
+
+void Statement::bind(int parameter, const SqlValue& value)
+{
+    translatingErrors(m_path, [&] {
+        if (const auto* number = std::get_if<qint64>(&value.value))
+            m_statement.bind(parameter, static_cast<std::int64_t>(*number));
+        else if (const auto* text = std::get_if<QString>(&value.value))
+            m_statement.bind(parameter, text->toStdString());
+        else if (const auto* real = std::get_if<double>(&value.value))
+            m_statement.bind(parameter, *real);
+        else
+            m_statement.bind(parameter);
+    });
+}
+
+bool Statement::step()
+{
+    const int result = m_statement.tryExecuteStep();
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(m_path, result, m_statement.getErrorMsg());
+    return result == SQLITE_ROW;
+}
+
+int Statement::run()
+{
+    while (step()) {
+    }
+    m_statement.tryReset();
+    return m_statement.getChanges();
+}
+
+bool Statement::isNull(int column) const
+{
+    return m_statement.isColumnNull(column);
+}
+
+qint64 Statement::integer(int column) const
+{
+    return m_statement.getColumn(column).getInt64();
+}
+
+double Statement::real(int column) const
+{
+    return m_statement.getColumn(column).getDouble();
+}
+
+QString Statement::text(int column) const
+{
+    const SQLite::Column value = m_statement.getColumn(column);
+    const char* utf8 = value.getText();
+    return QString::fromUtf8(utf8, value.getBytes());
+}
+
+Database::Database(const QString& path) : m_path(path)
+{
+    createForOwner(path);
+    translatingErrors(path, [&] {
+        m_connection = std::make_unique<SQLite::Database>(
+            path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, busyTimeoutMs);
+        m_connection->createFunction("contains_folded", 2, true, nullptr, containsFolded);
+        m_connection->createFunction("equals_folded", 2, true, nullptr, equalsFolded);
+    });
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
+}
+
+Database::~Database() = default;
+
+void Database::execute(const std::string& sql)
+{
+    translatingErrors(m_path, [&] { m_connection->exec(sql); });
+}
+
+Statement Database::prepare(const std::string& sql, const std::vector<SqlValue>& values)
+{
+    // After a full disk SQLite drops the whole transaction. Should a caller swallow that error
+    // and go on, its remaining writes must not be committed one by one.
+    if (m_depth > 0 && !sqliteIsInTransaction())
+        fail(m_path, SQLITE_ABORT, "the transaction was rolled back");
+    std::unique_ptr<SQLite::Statement>& statement = m_statements[sql];
+    if (!statement) {
+        translatingErrors(
+            m_path, [&] { statement = std::make_unique<SQLite::Statement>(*m_connection, sql); });
+    }
+    return Statement(*statement, values, m_path);
+}
+
+qint64 Database::lastInsertedId() const
+{
+    return m_connection->getLastInsertRowid();
+}
+
+void Database::afterCommit(std::function<void()> action)
+{
+    if (m_depth > 0)
+        m_afterCommit.push_back(std::move(action));
+    else
+        runReportingErrors(action);
+}
+
+std::vector<std::string> Database::preparedSql() const
+{
+    std::vector<std::string> texts;
+    for (const auto& [sql, statement] : m_statements)
+        texts.push_back(sql);
+    return texts;
+}
+
+void Database::runInTransaction(const std::function<void()>& work)
+{
+    const bool outermost = m_depth == 0;
+    const std::size_t earlierActions = m_afterCommit.size();
+    prepare(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested").run();
+    ++m_depth;
+    auto undo = qScopeGuard([&] {
+        rollBack();
+        m_afterCommit.resize(earlierActions);
+    });
+    work();
+    prepare(outermost ? "COMMIT" : "RELEASE nested").run();
+    undo.dismiss();
+    if (--m_depth > 0)
+        return;
+    for (const std::function<void()>& action : std::exchange(m_afterCommit, {}))
+        runReportingErrors(action);
+}
+
+void Database::rollBack() noexcept
+{
+    --m_depth;
+    if (sqliteIsInTransaction())
+        m_connection->tryExec(m_depth == 0 ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+}
+
+bool Database::sqliteIsInTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection->getHandle()) == 0;
+}
+
+} // namespace vanu
