@@ -11,7 +11,10 @@ public:
     explicit Scanner(QStringView text) : m_rest(text) {}
 
     [[nodiscard]] bool atEnd() const { return m_rest.isEmpty(); }
-    [[nodiscard]] bool atDigit() const { return !atEnd() && m_rest[0] >= u'0' && m_rest[0] <= u'9'; }
+    [[nodiscard]] bool atDigit() const
+    {
+        return !atEnd() && m_rest[0] >= u'0' && m_rest[0] <= u'9';
+    }
 
     bool skip(char16_t character)
     {

@@ -25,7 +25,8 @@ struct CustomerObject {
     int isSync = 0;
     bool selected = false;
     std::optional<QString> customerPromotion;
-    /// Progress by customer promotion id, as the text of a JSON object. It never leaves the terminal.
+    /// Progress by customer promotion id, as the text of a JSON object. It never leaves the
+    /// terminal.
     std::optional<QString> cussstomerMapp;
     qint64 revision = 0;
 

@@ -103,8 +103,8 @@ Json conversion::epochOfDateText(const Json& text)
 {
     if (text.is_null())
         return {};
-    const std::optional<QDateTime> moment
-        = parseIsoDate(valueAs<QString>(text).value_or(QString()));
+    const std::optional<QDateTime> moment =
+        parseIsoDate(valueAs<QString>(text).value_or(QString()));
     return moment ? Json(moment->toMSecsSinceEpoch()) : unreadable();
 }
 

@@ -18,10 +18,10 @@
 namespace vanu {
 
 /// The kinds of member that a record may have. A `Json` member cannot be stored.
-using FieldPointer
-    = std::variant<bool*, int*, qint64*, double*, QString*, QDateTime*, QStringList*, Json*,
-                   std::optional<bool>*, std::optional<int>*, std::optional<qint64>*,
-                   std::optional<double>*, std::optional<QString>*, std::optional<QDateTime>*>;
+using FieldPointer =
+    std::variant<bool*, int*, qint64*, double*, QString*, QDateTime*, QStringList*, Json*,
+                 std::optional<bool>*, std::optional<int>*, std::optional<qint64>*,
+                 std::optional<double>*, std::optional<QString>*, std::optional<QDateTime>*>;
 
 template <typename Record, auto member>
 FieldPointer locateMember(void* record)
@@ -46,7 +46,8 @@ struct Field {
     /// Turns one JSON value into another. A missing key arrives as null.
     using Conversion = Json (*)(const Json&);
 
-    Field(int property, const char* name, FieldPointer kind, Locate locate, const char* key = nullptr)
+    Field(int property, const char* name, FieldPointer kind, Locate locate,
+          const char* key = nullptr)
         : property(property), name(name), kind(kind), locate(locate), key(key)
     {}
 

@@ -77,8 +77,8 @@ void readField(const JsonReader& reader, const Field& field, void* record)
     if (value->is_null())
         value = &field.fallback;
 
-    const bool fits
-        = std::visit([&](auto* target) { return assign(*target, *value); }, field.locate(record));
+    const bool fits =
+        std::visit([&](auto* target) { return assign(*target, *value); }, field.locate(record));
     if (value->is_null() && (field.isRequired || !fits))
         reader.fail(key, "is missing");
     if (!fits)

@@ -7,14 +7,15 @@ const RecordType& SyncEnsure::recordType()
     using Record = SyncEnsure;
     static const RecordType type{
         .entity = {.name = "SyncEnsure", .id = 7318587079480381185},
-        .fields = {
-            VANU_FIELD(unnumbered, id).storeId(),
-            VANU_FIELD(0, attemptCount),
-            VANU_FIELD(1, done),
-            VANU_FIELD(2, ips),
-            VANU_FIELD(3, type),
-            VANU_FIELD(4, typeId),
-        },
+        .fields =
+            {
+                VANU_FIELD(unnumbered, id).storeId(),
+                VANU_FIELD(0, attemptCount),
+                VANU_FIELD(1, done),
+                VANU_FIELD(2, ips),
+                VANU_FIELD(3, type),
+                VANU_FIELD(4, typeId),
+            },
         .indexes = {"typeId", "attemptCount"},
     };
     return type;

@@ -73,17 +73,17 @@ QStringView textArgument(sqlite3_value* value)
 void containsFolded(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const QStringView text = textArgument(arguments[0]);
-    sqlite3_result_int(context, sqlite3_value_type(arguments[0]) != SQLITE_NULL
-                                    && text.contains(textArgument(arguments[1]),
-                                                     Qt::CaseInsensitive));
+    sqlite3_result_int(context,
+                       sqlite3_value_type(arguments[0]) != SQLITE_NULL
+                           && text.contains(textArgument(arguments[1]), Qt::CaseInsensitive));
 }
 
 void equalsFolded(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const QStringView text = textArgument(arguments[0]);
-    sqlite3_result_int(context, sqlite3_value_type(arguments[0]) != SQLITE_NULL
-                                    && text.compare(textArgument(arguments[1]),
-                                                    Qt::CaseInsensitive) == 0);
+    sqlite3_result_int(context,
+                       sqlite3_value_type(arguments[0]) != SQLITE_NULL
+                           && text.compare(textArgument(arguments[1]), Qt::CaseInsensitive) == 0);
 }
 
 } // namespace

@@ -47,8 +47,8 @@ void Selection::addFoldedSearch(std::initializer_list<std::string> columns, cons
 
 Statement Selection::select(int limit) const
 {
-    std::string sql
-        = m_table.selectSql() + m_conditions + " ORDER BY " + m_order + m_table.idColumn();
+    std::string sql =
+        m_table.selectSql() + m_conditions + " ORDER BY " + m_order + m_table.idColumn();
     if (limit >= 0)
         sql += " LIMIT " + std::to_string(limit);
     return m_table.database().prepare(sql, m_values);

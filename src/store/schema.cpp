@@ -107,9 +107,9 @@ RecordedModel readRecordedModel(Database& database)
                      "PRIMARY KEY (entityId, propertyId))");
     RecordedModel recorded;
     for (Statement row = database.prepare("SELECT * FROM model"); row.step();) {
-        recorded[{row.integer(0), row.integer(1)}]
-            = {row.text(2),    row.integer(3), row.text(4),    row.integer(5),
-               row.integer(6), row.integer(7), row.integer(8), row.integer(9)};
+        recorded[{row.integer(0), row.integer(1)}] = {
+            row.text(2),    row.integer(3), row.text(4),    row.integer(5),
+            row.integer(6), row.integer(7), row.integer(8), row.integer(9)};
     }
     return recorded;
 }
@@ -120,8 +120,7 @@ void record(Database& database, const Entity& entity, const Field& field)
     database
         .prepare("INSERT INTO model VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  {entity.id, field.property, property.entity, property.entityUid, property.name,
-                  property.uid, property.type, property.flags, property.indexId,
-                  property.indexUid})
+                  property.uid, property.type, property.flags, property.indexId, property.indexUid})
         .run();
 }
 

@@ -1,0 +1,53 @@
+// What the data layer needs from the layers above it. Start-up hands each to DatabaseController
+// once it exists; until then, and in tests without one, the stated fallback holds.
+#pragma once
+
+#include "base/json.h"
+#include "base/task.h"
+#include "model/customer_object.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace vanu {
+
+/// The dialogs of ticket creation and of the void at the end of a shift. Fallback: dismissed.
+class TicketPrompts {
+public:
+    virtual ~TicketPrompts() = default;
+
+    /// The customer form, in the mode that closes with the saved customer.
+    [[nodiscard]] virtual Task<std::optional<CustomerObject>> askCustomer(QString orderType) = 0;
+    /// Closes the dialog that is open, if any, and gives the `id` of the table that staff choose.
+    [[nodiscard]] virtual Task<std::optional<qint64>> askTable() = 0;
+    [[nodiscard]] virtual Task<std::optional<int>> askGuests() = 0;
+
+    /// Titled "ALERT".
+    [[nodiscard]] virtual Task<> showRefusal(QString message) = 0;
+    /// Titled "Alert": true for "Ok", false for "Cancel", nothing for a tap outside.
+    [[nodiscard]] virtual Task<std::optional<bool>> askOkOrCancel(QString question) = 0;
+};
+
+/// The link to the shop's other terminals. Fallback: no peers.
+class RelaySender {
+public:
+    virtual ~RelaySender() = default;
+
+    [[nodiscard]] virtual QStringList peerAddresses() = 0;
+    /// Queues the record for every peer. Sends nothing while local sync is off.
+    virtual void emitSocketDataForSlaves(const QString& event, const Json& data) = 0;
+    /// Ends when the record has gone to that one peer, or has failed to.
+    [[nodiscard]] virtual Task<> emitSocketData(QString event, Json data, QString address) = 0;
+};
+
+/// The back office's shop-wide ticket counter. Fallback: the terminal's own.
+class ShortIdCounter {
+public:
+    virtual ~ShortIdCounter() = default;
+
+    /// Answers within a second.
+    [[nodiscard]] virtual Task<std::optional<qint64>> getCounterLock() = 0;
+};
+
+} // namespace vanu

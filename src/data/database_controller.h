@@ -1,0 +1,77 @@
+// The one door to the stored records. It owns the stores and an access class for each concern.
+#pragma once
+
+#include "base/prompts.h"
+#include "data/data_neighbours.h"
+#include "data/side_store_controller.h"
+#include "platform/folders.h"
+#include "store/object_store.h"
+
+#include <QObject>
+
+namespace vanu {
+
+/// Store calls are synchronous and throw a StoreError, having changed nothing, when they fail.
+class DatabaseController : public QObject {
+    Q_OBJECT
+
+public:
+    using Signal = void (DatabaseController::*)();
+
+    /// Opens nothing.
+    explicit DatabaseController(Prompts& prompts);
+    ~DatabaseController() override;
+
+    /// Opens both stores. A StoreError says why it could not; the files are left as they are.
+    void initialiseDbs(const Folders& folders);
+    [[nodiscard]] bool databaseReady() const { return m_store.has_value(); }
+
+    void setTicketPrompts(TicketPrompts* prompts) { m_ticketPrompts = prompts; }
+    void setRelaySender(RelaySender* sender) { m_relaySender = sender; }
+    void setShortIdCounter(ShortIdCounter* counter) { m_shortIdCounter = counter; }
+
+    [[nodiscard]] SideStoreController& sideStore() { return m_sideStore; }
+
+    /// Makes several operations one: all of them are stored, or, when `work` throws, none. Relays
+    /// and signals follow the outermost commit. `work` must not be a coroutine.
+    template <typename Work>
+    decltype(auto) transaction(Work&& work)
+    {
+        return store().database().transaction(std::forward<Work>(work));
+    }
+
+    /// Emits one of the signals below after the outermost commit, once however often it is asked.
+    void announce(Signal signal);
+
+    // For the access classes only.
+
+    template <DescribedRecord T>
+    [[nodiscard]] Box<T> box()
+    {
+        return store().box<T>();
+    }
+    [[nodiscard]] ObjectStore& store();
+    [[nodiscard]] Prompts& prompts() const { return m_prompts; }
+    [[nodiscard]] TicketPrompts* ticketPrompts() const { return m_ticketPrompts; }
+    [[nodiscard]] RelaySender* relaySender() const { return m_relaySender; }
+    [[nodiscard]] ShortIdCounter* shortIdCounter() const { return m_shortIdCounter; }
+
+signals:
+    void databaseOpened();
+    /// A ticket was written: the table floor reloads.
+    void ticketsChanged();
+    /// Lines came from a peer or the back office: the kitchen display reloads.
+    void orderLinesReceived();
+
+private:
+    Prompts& m_prompts;
+    TicketPrompts* m_ticketPrompts = nullptr;
+    RelaySender* m_relaySender = nullptr;
+    ShortIdCounter* m_shortIdCounter = nullptr;
+
+    std::optional<ObjectStore> m_store;
+    SideStoreController m_sideStore;
+    std::vector<Signal> m_dueSignals;
+};
+
+} // namespace vanu

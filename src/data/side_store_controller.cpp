@@ -1,0 +1,77 @@
+#include "data/side_store_controller.h"
+
+#include "store/store_model.h"
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+bool isAcknowledgedByAll(const SyncEnsure& row, const QStringList& peers)
+{
+    return std::ranges::all_of(peers, [&](const QString& peer) { return row.ips.contains(peer); });
+}
+
+} // namespace
+
+void SideStoreController::initSideStore(const QString& documentsFolder)
+{
+    m_store.emplace(documentsFolder + "/default.sqlite", getSideStoreModel());
+}
+
+void SideStoreController::clearDatabase()
+{
+    store().clear();
+}
+
+ObjectStore& SideStoreController::store()
+{
+    if (!m_store)
+        throw StoreError("The side store is not open");
+    return *m_store;
+}
+
+void SideStoreController::addSyncModel(const QString& type, const QString& typeId)
+{
+    store().box<SyncEnsure>().put(SyncEnsure{.type = type, .typeId = typeId});
+}
+
+void SideStoreController::updateModel(const QString& type, const QString& typeId, const QString& ip,
+                                      const QStringList& peers)
+{
+    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    for (SyncEnsure& row :
+         queue.query().equal(&SyncEnsure::typeId, typeId).equal(&SyncEnsure::type, type).find()) {
+        if (row.ips.contains(ip))
+            continue;
+        row.ips << ip;
+        row.done = row.done || isAcknowledgedByAll(row, peers);
+        queue.put(row);
+        return;
+    }
+}
+
+std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)
+{
+    // Delivered rows stay until the purge, so they are left out here and not after reading.
+    return store()
+        .box<SyncEnsure>()
+        .query()
+        .between(&SyncEnsure::attemptCount, 0, maxAttempts - 1)
+        .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
+               {jsonText(peers)})
+        .find();
+}
+
+std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
+{
+    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    std::optional<SyncEnsure> row = queue.get(rowId);
+    if (row) {
+        row->done = ++row->attemptCount >= maxAttempts || row->done;
+        queue.put(*row);
+    }
+    return row;
+}
+
+} // namespace vanu

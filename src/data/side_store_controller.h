@@ -1,0 +1,36 @@
+// The second, smaller store, and the queue in it that tracks relayed records until every peer has
+// acknowledged them.
+#pragma once
+
+#include "model/sync_ensure.h"
+#include "store/object_store.h"
+
+#include <optional>
+
+namespace vanu {
+
+class SideStoreController {
+public:
+    static constexpr int maxAttempts = 5;
+
+    void initSideStore(const QString& documentsFolder);
+    void clearDatabase();
+
+    /// For the data layer only.
+    [[nodiscard]] ObjectStore& store();
+
+    /// Queues a further row, even when the record already has one.
+    void addSyncModel(const QString& type, const QString& typeId);
+    /// Notes a peer's acknowledgement on the record's oldest row that lacks it.
+    void updateModel(const QString& type, const QString& typeId, const QString& ip,
+                     const QStringList& peers);
+    /// The rows with attempts left that one of the peers has not acknowledged, oldest first.
+    [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);
+    /// Counts a re-send run on the row as it is stored now, and gives that row.
+    [[nodiscard]] std::optional<SyncEnsure> countAttempt(qint64 rowId);
+
+private:
+    std::optional<ObjectStore> m_store;
+};
+
+} // namespace vanu
