@@ -53,6 +53,7 @@ constexpr auto entries = std::to_array<Entry>({
      "http://127.0.0.1:4014/"},
     {"drawerAddress", &Deployment::drawerAddress, Form::IpAddress, Need::Optional, "192.168.1.87"},
     {"drawerPort", &Deployment::drawerPort, Form::Text, Need::Optional, "9100"},
+    {"objectStorage", &Deployment::objectStorage, Form::SecureBase},
     {"productionInstaller", &Deployment::productionInstaller, Form::Secure},
     {"developmentInstaller", &Deployment::developmentInstaller, Form::Secure},
     {"website", &Deployment::website, Form::Secure},

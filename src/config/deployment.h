@@ -24,6 +24,7 @@ struct Deployment {
 
     QString productionEvents;
     QString siblingEvents;
+    QString objectStorage;
 
     /// These three have a value even when the file leaves them out.
     QString printService;

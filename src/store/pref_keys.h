@@ -69,6 +69,8 @@ inline constexpr TextPref paymentController{"CONTROLLER"};
 // Modes, devices and appearance
 inline constexpr BoolPref isSelfKiosk{"IS_SELF_KIOS"};
 inline constexpr BoolPref customerDisplay{"CUSTOMER_DISPLAY"};
+inline constexpr TextPref customerDisplayId{"CUS_DIS_ID"};
+inline constexpr TextPref printerRelay{"PRINTER_RELAY", "NONE"};
 inline constexpr BoolPref containsChinese{"CONTAINS_CHINEESE"};
 inline constexpr BoolPref autoLogout{"AUTO_LOGOUT"};
 inline constexpr BoolPref darkTheme{"DARK_THEME", true};

@@ -4,6 +4,7 @@
 #include "support/event_loop.h"
 #include "support/manual_clock.h"
 #include "support/qt_printers.h"
+#include "support/recording_speaker.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ protected:
 
     ManualClock clock;
     QTemporaryDir folder;
+    RecordingSpeaker speaker;
 
 private:
     QStringList m_crashReports;

@@ -1,0 +1,145 @@
+// The shop-wide state: the back office's settings, the theme, the ticket lock and the sending side
+// of the relay between terminals.
+#pragma once
+
+#include "base/job_queue.h"
+#include "base/json.h"
+#include "base/prompts.h"
+#include "base/task_owner.h"
+#include "protocol/terminal_link/link_messenger.h"
+
+#include <QObject>
+#include <QStringList>
+
+namespace vanu {
+
+class SyncController;
+struct TerminalObject;
+
+class GlobalStateController : public QObject, private TaskOwner {
+    Q_OBJECT
+
+public:
+    GlobalStateController(SyncController& backOffice, Prompts& prompts);
+
+    /// Fetches the settings, starts the update check and, while "LOCAL_SYNC" is on, listens for
+    /// peers with the given command.
+    void onInit(Command& relayCommand);
+
+    // Values that screens watch
+
+    [[nodiscard]] bool darkTheme() const { return m_darkTheme; }
+    /// Loads the stored theme now, and again a second later.
+    void getTheme();
+    void setTheme(bool dark);
+
+    [[nodiscard]] qint64 currentStaffId() const { return m_currentStaffId; }
+    [[nodiscard]] int pendingOnlineOrders() const { return m_pendingOnlineOrders; }
+    void setPendingOnlineOrders(int count);
+
+    /// The setting chosen in the settings search, for the page that opens to take.
+    QString settingsSearchText;
+
+    // The back office
+
+    /// The global settings and permissions: an object.
+    [[nodiscard]] const Json& permissions() const { return m_permissions; }
+    /// Raises the admin alert when they hold one.
+    void setPermissions(const Json& permissions);
+    /// Fetches the permissions again, without waiting for them.
+    void responsiveListner();
+    void acknowledgeAdminAlert();
+
+    /// Null when the account has none.
+    [[nodiscard]] const Json& configurationData() const { return m_configurationData; }
+    [[nodiscard]] Task<> getConfigurationData();
+
+    /// Pings the back office now and every 30 minutes.
+    void refreshTerminals();
+    [[nodiscard]] static Task<> checkStatus();
+    /// Empty on any failure.
+    [[nodiscard]] Task<std::vector<TerminalObject>> loadTerminals();
+    /// The device's id for the registration.
+    [[nodiscard]] static QString getUniqueId();
+
+    // The payment screen's hold on its ticket, which lapses after 30 seconds
+
+    void lockTicket(const QString& ticketId);
+    void unlockTicket(const QString& ticketId);
+    [[nodiscard]] const std::optional<QString>& lockedTicketId() const { return m_lockedTicketId; }
+
+    // The relay. Queued events leave one at a time, and only while "LOCAL_SYNC" is on; a peer that
+    // cannot be reached is passed over, so these tasks cannot fail.
+
+    Task<> emitSocketDataForSlaves(QString event, Json data);
+    Task<> emitSocketData(QString event, Json data, QString address);
+    /// Sends a ping or a reply at once, past the queue. Throws Error.
+    [[nodiscard]] Task<> sendDirectly(QString address, Json body);
+
+    [[nodiscard]] const QStringList& subIps() const { return m_subIps; }
+    void reloadPeerAddresses();
+
+signals:
+    void darkThemeChanged(bool dark);
+    void currentStaffIdChanged(qint64 staffId);
+    void pendingOnlineOrdersChanged(int count);
+    void permissionsChanged();
+    void subIpsChanged(const QStringList& addresses);
+
+    /// To be shown over everything until `adminAlertClosed`.
+    void adminAlertRaised(const QString& message);
+    void adminAlertClosed();
+    /// To be printed on the receipt printer.
+    void adminAlertAcknowledged(const QString& message);
+
+private:
+    void followStaffId(const QString& changedKey);
+    void loadTheme();
+    void listenForResponse();
+    void raiseAdminAlert(const QString& message);
+    [[nodiscard]] Task<> checkForUpdate();
+    void startRelayListener(Command& command);
+    [[nodiscard]] Task<> relay(QString event, Json data, QStringList addresses);
+
+    SyncController& m_backOffice;
+    Prompts& m_prompts;
+
+    bool m_darkTheme = false;
+    qint64 m_currentStaffId = 0;
+    int m_pendingOnlineOrders = 0;
+    Json m_permissions = Json::object();
+    Json m_configurationData;
+    std::optional<QString> m_lockedTicketId;
+    /// The alert that is shown or about to be; nothing once it has been acknowledged.
+    std::optional<QString> m_adminAlert = QString();
+
+    LinkMessenger m_sender;
+    LinkMessenger m_listener;
+    QStringList m_subIps;
+    JobQueue m_emitQueue{500ms};
+
+    Timer m_themeTimer;
+    Timer m_lockTimer;
+    Timer m_accountPoll;
+    Timer m_alertTimer;
+    Timer m_statusTimer;
+    Timer m_updateTimer;
+};
+
+namespace utils {
+
+enum class PermissionScope { shop, thisTerminal };
+
+/// True unless the back office has set the key to anything but true. For `thisTerminal`, a key
+/// that is set must also list this terminal under the key followed by "TERMINALS".
+[[nodiscard]] bool modulePermission(const GlobalStateController& state, const QString& key,
+                                    PermissionScope scope = PermissionScope::shop);
+
+} // namespace utils
+
+namespace UiUtil {
+/// Whether the back office lets products be added without asking for their modifiers.
+[[nodiscard]] bool checkPrefForGlobalSetting(const GlobalStateController& state);
+} // namespace UiUtil
+
+} // namespace vanu
