@@ -4,8 +4,6 @@
 #include "base/number_text.h"
 #include "store/pref_keys.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <map>
 
 namespace vanu {
@@ -36,39 +34,31 @@ void validate(const PrefChange& change)
 /// A row holds its value in the column of its kind.
 enum Column { KeyColumn, TextColumn, FlagColumn, NumberColumn };
 
-PrefValue readValue(const SQLite::Statement& row)
+PrefValue readValue(const Statement& row)
 {
-    if (!row.isColumnNull(FlagColumn))
-        return row.getColumn(FlagColumn).getInt() != 0;
-    if (!row.isColumnNull(NumberColumn))
-        return qint64(row.getColumn(NumberColumn).getInt64());
-    return QString::fromStdString(row.getColumn(TextColumn).getString());
+    if (!row.isNull(FlagColumn))
+        return row.integer(FlagColumn) != 0;
+    if (!row.isNull(NumberColumn))
+        return row.integer(NumberColumn);
+    return row.text(TextColumn);
 }
 
-void bindValue(SQLite::Statement& statement, const PrefValue& value)
+template <typename Kind>
+SqlValue columnFor(const PrefValue& value)
 {
-    if (const auto* text = std::get_if<QString>(&value))
-        statement.bind(TextColumn + 1, text->toStdString());
-    else if (const auto* flag = std::get_if<bool>(&value))
-        statement.bind(FlagColumn + 1, int(*flag));
-    else
-        statement.bind(NumberColumn + 1, std::int64_t(std::get<qint64>(value)));
+    const auto* held = std::get_if<Kind>(&value);
+    return held ? SqlValue(*held) : SqlValue();
 }
 
 } // namespace
 
-PreferenceController::PreferenceController(const Folders& folders) : m_secrets(folders)
+PreferenceController::PreferenceController(const Folders& folders)
+    : m_secrets(folders), m_database(folders.applicationSupport + "/preferences.db")
 {
-    const QString path = folders.applicationSupport + "/preferences.db";
-    m_database = std::make_unique<SQLite::Database>(path.toStdString(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    m_database->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-    m_database->exec("CREATE TABLE IF NOT EXISTS Preference (key TEXT PRIMARY KEY, text TEXT, "
-                     "flag INTEGER, number INTEGER) WITHOUT ROWID");
-    SQLite::Statement rows(*m_database, "SELECT key, text, flag, number FROM Preference");
-    while (rows.executeStep())
-        m_values.insert(QString::fromStdString(rows.getColumn(KeyColumn).getString()),
-                        readValue(rows));
+    m_database.execute("CREATE TABLE IF NOT EXISTS Preference (key TEXT PRIMARY KEY, text TEXT, "
+                       "flag INTEGER, number INTEGER) WITHOUT ROWID");
+    for (Statement row = m_database.prepare("SELECT * FROM Preference"); row.step();)
+        m_values.insert(row.text(KeyColumn), readValue(row));
     openController = this;
 }
 
@@ -126,10 +116,10 @@ void PreferenceController::apply(const std::vector<PrefChange>& changes)
     if (pending.empty())
         return;
 
-    SQLite::Transaction transaction(*m_database);
-    for (const auto& [key, change] : pending)
-        save(*change);
-    transaction.commit();
+    m_database.transaction([&] {
+        for (const auto& [key, change] : pending)
+            save(*change);
+    });
 
     for (const auto& [key, change] : pending) {
         if (change->value && !secretKeys().contains(key))
@@ -145,15 +135,13 @@ void PreferenceController::save(const PrefChange& change)
 {
     if (secretKeys().contains(change.key)) {
         m_secrets.set(change.key, textIn(change.value));
-        return;
+    } else if (const std::optional<PrefValue>& value = change.value) {
+        const std::vector<SqlValue> row{change.key, columnFor<QString>(*value),
+                                        columnFor<bool>(*value), columnFor<qint64>(*value)};
+        m_database.prepare("REPLACE INTO Preference VALUES (?, ?, ?, ?)", row).run();
+    } else {
+        m_database.prepare("DELETE FROM Preference WHERE key = ?", {change.key}).run();
     }
-    SQLite::Statement statement(*m_database, change.value
-                                                 ? "REPLACE INTO Preference VALUES (?, ?, ?, ?)"
-                                                 : "DELETE FROM Preference WHERE key = ?");
-    statement.bind(KeyColumn + 1, change.key.toStdString());
-    if (change.value)
-        bindValue(statement, *change.value);
-    statement.exec();
 }
 
 } // namespace vanu

@@ -2,16 +2,11 @@
 #pragma once
 
 #include "platform/secrets.h"
+#include "store/database.h"
 #include "store/pref.h"
 
 #include <QHash>
 #include <QObject>
-
-#include <memory>
-
-namespace SQLite {
-class Database;
-}
 
 namespace vanu {
 
@@ -44,7 +39,7 @@ private:
     void save(const PrefChange& change);
 
     Secrets m_secrets;
-    std::unique_ptr<SQLite::Database> m_database;
+    Database m_database;
     QHash<QString, PrefValue> m_values;
 };
 
