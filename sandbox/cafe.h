@@ -29,4 +29,7 @@ inline constexpr qint64 cashierId = 2;
 inline constexpr char cashierName[] = "Ben";
 inline constexpr char cashierPin[] = "5678";
 
+/// On "Sparkling Water".
+inline constexpr char barcode[] = "0400000001012";
+
 } // namespace vanu::sandbox::cafe
