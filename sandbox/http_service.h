@@ -25,8 +25,7 @@ struct Fault {
     QByteArray method;
     /// Empty for any.
     QString path;
-    /// Qt's client sends a request again by itself when its connection is cut, so a Drop that is
-    /// to be noticed has to last.
+    /// A client may repeat a GET by itself when its connection is cut, which counts here too.
     int times = std::numeric_limits<int>::max();
     Reply reply = Reply::refusal(500, "Server Error");
 };

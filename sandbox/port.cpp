@@ -3,11 +3,13 @@
 #include "sandbox/json_file.h"
 
 #include <QFile>
+#include <QNetworkProxy>
 
 namespace vanu::sandbox {
 
 Port::Port(quint16 preferred)
 {
+    m_reservation.setProxy(QNetworkProxy::NoProxy);
     if (!m_server.listen(QHostAddress::LocalHost, preferred)
         && !m_server.listen(QHostAddress::LocalHost))
         throw Error("No free loopback port: " + m_server.errorString());

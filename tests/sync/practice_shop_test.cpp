@@ -1,6 +1,5 @@
-#include "sandbox/practice_shop.h"
-
 #include "protocol/http/http_client.h"
+#include "sandbox/practice_shop.h"
 #include "support/base_fixture.h"
 
 #include <QFile>
