@@ -89,7 +89,9 @@ QString BackOffice::routedPath(const QString& path) const
 
 bool BackOffice::admits(const Request& request) const
 {
-    return request.path == "login" || AccountService::admits(request);
+    // What lies outside the REST interface is a page for a browser, which has no token.
+    const bool isPage = request.path.startsWith('/');
+    return isPage || request.path == "login" || AccountService::admits(request);
 }
 
 void BackOffice::routeAccount()

@@ -23,6 +23,12 @@ struct Request {
         return query.queryItemValue(key, QUrl::FullyDecoded);
     }
 
+    /// The same for a field of a form in the body.
+    [[nodiscard]] QString formValue(const QString& key) const
+    {
+        return QUrlQuery(QString::fromUtf8(body)).queryItemValue(key, QUrl::FullyDecoded);
+    }
+
     /// Null when the body is not JSON.
     [[nodiscard]] Json json() const { return parseJson(body).value_or(Json()); }
 };
@@ -36,6 +42,9 @@ struct Reply {
     {
         return {.status = status, .body = jsonBytes(value)};
     }
+
+    /// Cuts the connection in place of a reply.
+    [[nodiscard]] static Reply hangUp() { return {.status = 0}; }
 
     [[nodiscard]] static Reply refusal(int status, const QString& message)
     {

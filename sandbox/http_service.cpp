@@ -29,6 +29,8 @@ HttpService::Respond responderFor(QPointer<QTcpSocket> connection)
     return [connection](const Reply& reply) {
         if (!connection || !connection->isOpen())
             return;
+        if (reply.status == Reply::hangUp().status)
+            return connection->abort();
         connection->write("HTTP/1.1 " + QByteArray::number(reply.status)
                           + (reply.status < 300 ? " OK" : " Error")
                           + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: "

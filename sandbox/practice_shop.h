@@ -3,6 +3,11 @@
 
 #include "sandbox/back_office.h"
 #include "sandbox/cafe.h"
+#include "sandbox/payments/card_terminal.h"
+#include "sandbox/payments/gateway_service.h"
+#include "sandbox/payments/hit_service.h"
+#include "sandbox/payments/smart_connect_service.h"
+#include "sandbox/payments/wallet_service.h"
 #include "sandbox/printers/network_printer.h"
 #include "sandbox/second_service.h"
 
@@ -37,6 +42,13 @@ public:
     /// Where a terminal's drawer kicks go unless its settings say otherwise.
     [[nodiscard]] NetworkPrinter& cashDrawer() { return m_cashDrawer; }
     [[nodiscard]] SecondService& secondService() { return m_secondService; }
+    /// Scripts the outcome of payments, and knows what was charged.
+    [[nodiscard]] Acquirer& acquirer() { return m_acquirer; }
+    [[nodiscard]] CardTerminal& cardTerminal() { return m_cardTerminal; }
+    [[nodiscard]] HitService& windcave() { return m_windcave; }
+    [[nodiscard]] SmartConnectService& smartConnect() { return m_smartConnect; }
+    [[nodiscard]] GatewayService& gateway() { return m_gateway; }
+    [[nodiscard]] WalletService& wallet() { return m_wallet; }
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
 private:
@@ -56,6 +68,13 @@ private:
 
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};
+
+    Acquirer m_acquirer{pathOf("charges.jsonl"), m_options.console};
+    CardTerminal m_cardTerminal{m_ports["cardTerminal"], m_acquirer};
+    HitService m_windcave{m_ports, m_log, m_acquirer};
+    SmartConnectService m_smartConnect{m_ports, m_log, m_acquirer};
+    GatewayService m_gateway{m_ports, m_log, m_acquirer, m_backOffice};
+    WalletService m_wallet{m_ports, m_log, m_acquirer};
 };
 
 } // namespace vanu::sandbox

@@ -40,6 +40,16 @@ struct Deployment {
 
     QString qrWalletService;
     QString razorService;
+    QString hitService;
+    QString hitAuthorization;
+    QString hitNamespace;
+    QString smartConnectService;
+    QString qrChartService;
+
+    QString razorAccount;
+    QString razorLogo;
+    QString razorEmail;
+    QString razorContact;
     QString razorKey;
     QString razorSecret;
 

@@ -65,6 +65,8 @@ inline constexpr TextPref paymentBalance{"BALANCE", "0"};
 inline constexpr TextPref paymentInvoiceNo{"INVOICE_NO"};
 inline constexpr TextPref paymentBackEnd{"TYPE"};
 inline constexpr TextPref paymentController{"CONTROLLER"};
+inline constexpr TextPref paymentCashOut{"PAYMENT_CASH_OUT"};
+inline constexpr TextPref paymentEarlierCards{"PAYMENT_EARLIER_CARDS", "0"};
 
 // Modes, devices and appearance
 inline constexpr BoolPref isSelfKiosk{"IS_SELF_KIOS"};
