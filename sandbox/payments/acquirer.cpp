@@ -26,7 +26,9 @@ Json ledgerLine(const Transaction& charge)
 
 Transaction chargeIn(const Json& line)
 {
-    const auto number = [&](const char* key) { return valueAs<qint64>(member(line, key)).value_or(0); };
+    const auto number = [&](const char* key) {
+        return valueAs<qint64>(member(line, key)).value_or(0);
+    };
     return {.service = textOf(member(line, "service")),
             .reference = textOf(member(line, "reference")),
             .cents = number("cents"),

@@ -38,9 +38,10 @@ Reply GatewayService::createOrder(const Request& request)
     const auto cents = order.required<double>("amount");
     if (cents <= 0 || cents != std::round(cents) || order["stripe_acc_id"] != account)
         return Reply::refusal(400, "Bad Request");
-    const Transaction& started = m_acquirer.begin({.service = service,
-                                                   .reference = "order_" + UiUtil::getRandomString(),
-                                                   .cents = std::llround(cents)});
+    const Transaction& started =
+        m_acquirer.begin({.service = service,
+                          .reference = "order_" + UiUtil::getRandomString(),
+                          .cents = std::llround(cents)});
     return Reply::json({{"order_id", started.reference}});
 }
 

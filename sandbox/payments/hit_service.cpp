@@ -89,11 +89,11 @@ Reply HitService::answer(const Request& request)
     const QString type = elements["TxnType"];
     if (type == "Purchase" || type == "Refund") {
         const qint64 cents = toCents(elements["Amount"].toDouble());
-        Transaction& started
-            = m_acquirer.begin({.service = service,
-                                .reference = elements["TxnRef"],
-                                .cents = type == "Refund" ? -cents : cents,
-                                .cashOutCents = toCents(elements["AmountCash"].toDouble())});
+        Transaction& started =
+            m_acquirer.begin({.service = service,
+                              .reference = elements["TxnRef"],
+                              .cents = type == "Refund" ? -cents : cents,
+                              .cashOutCents = toCents(elements["AmountCash"].toDouble())});
         return takeLinkDrop(started) ? Reply::hangUp() : stateOf(&started);
     }
     Transaction* transaction = m_acquirer.latest(service, elements["TxnRef"]);

@@ -46,7 +46,8 @@ QByteArray pictureOf(const QString& content)
 WalletService::WalletService(PortBook& ports, RequestLog& log, Acquirer& acquirer)
     : HttpService("wallet", ports, log), m_acquirer(acquirer)
 {
-    route("GET", "chart", [this](const Request& request) { return drawCode(request.value("chl")); });
+    route("GET", "chart",
+          [this](const Request& request) { return drawCode(request.value("chl")); });
     route("POST", "api/checkPaymentComplete",
           [this](const Request& request) { return checkPayment(request); });
 }
@@ -55,8 +56,8 @@ Reply WalletService::drawCode(const QString& content)
 {
     const Json parsed = parseJson(content).value_or(Json());
     const JsonReader code(parsed, "QR code");
-    const QString reference
-        = code.required<QString>("address") + '/' + code.required<QString>("secret");
+    const QString reference =
+        code.required<QString>("address") + '/' + code.required<QString>("secret");
     // The customer display draws the same code.
     if (!m_acquirer.latest(service, reference)) {
         m_acquirer.begin({.service = service,

@@ -12,6 +12,7 @@ inline constexpr char card[] = "EFTPOS";
 inline constexpr char customerAccount[] = "Customer";
 inline constexpr char cashMovement[] = "CashInRecord";
 inline constexpr char crypto[] = "CRYPTO";
+inline constexpr char gateway[] = "Razorpay";
 } // namespace paymentNames
 
 /// How the id of a cash movement begins.

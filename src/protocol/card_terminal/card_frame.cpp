@@ -22,9 +22,12 @@ struct CommandLayout {
 };
 
 constexpr CommandLayout layouts[] = {
-    {CardCommand::Purchase, "PR", true, false}, {CardCommand::PurchaseWithCashOut, "PC", true, true},
-    {CardCommand::CashOut, "CO", false, true},  {CardCommand::Refund, "RF", true, false},
-    {CardCommand::Status, "RS?", false, false}, {CardCommand::Settlement, "SC", false, false},
+    {CardCommand::Purchase, "PR", true, false},
+    {CardCommand::PurchaseWithCashOut, "PC", true, true},
+    {CardCommand::CashOut, "CO", false, true},
+    {CardCommand::Refund, "RF", true, false},
+    {CardCommand::Status, "RS?", false, false},
+    {CardCommand::Settlement, "SC", false, false},
     {CardCommand::Logon, "LO", false, false},
 };
 

@@ -8,7 +8,15 @@
 
 namespace vanu {
 
-enum class CardCommand { Purchase, PurchaseWithCashOut, CashOut, Refund, Status, Settlement, Logon };
+enum class CardCommand {
+    Purchase,
+    PurchaseWithCashOut,
+    CashOut,
+    Refund,
+    Status,
+    Settlement,
+    Logon
+};
 
 struct CardRequest {
     CardCommand command = CardCommand::Status;
