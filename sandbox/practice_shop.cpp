@@ -19,6 +19,9 @@ ShopOptions withDirectoryMade(ShopOptions options)
 PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(std::move(options)))
 {
     m_secondService.routeOn(m_backOffice);
+    m_backOffice.onForcePush = [this] {
+        m_eventServer.send(QString::number(cafe::accountId), "FORCEPUSH");
+    };
 
     seedFromFolder(m_ledger, m_options.folder, m_ports);
     padMenu(m_ledger, m_options.products);

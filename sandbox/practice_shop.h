@@ -8,6 +8,7 @@
 #include "sandbox/payments/hit_service.h"
 #include "sandbox/payments/smart_connect_service.h"
 #include "sandbox/payments/wallet_service.h"
+#include "sandbox/event_server.h"
 #include "sandbox/printers/network_printer.h"
 #include "sandbox/second_service.h"
 
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] Json deployment();
 
     [[nodiscard]] BackOffice& backOffice() { return m_backOffice; }
+    [[nodiscard]] EventServer& eventServer() { return m_eventServer; }
     [[nodiscard]] NetworkPrinter& kitchenPrinter() { return m_kitchenPrinter; }
     [[nodiscard]] NetworkPrinter& receiptPrinter() { return m_receiptPrinter; }
     /// Where a terminal's drawer kicks go unless its settings say otherwise.
@@ -66,6 +68,7 @@ private:
     NetworkPrinter m_cashDrawer{"drawer", m_ports["cashDrawer"], pathOf("prints"),
                                 m_options.console};
 
+    EventServer m_eventServer{m_ports};
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};
 

@@ -33,13 +33,13 @@ Task<QStringList> scanForPeers(LinkEndpoint own)
     for (int host = 1; host <= lastHost; ++host)
         probes.push_back(accepts({.address = subnet + QString::number(host), .port = own.port}));
 
-    for (int host = 1; Task<bool> & probe : probes) {
+    for (int host = 1; host <= lastHost; ++host) {
         const QString address = subnet + QString::number(host);
-        if (co_await probe && address != own.address) {
+        if (co_await probes[host - 1] && address != own.address) {
             qCDebug(logLinks) << "Found device: " << address;
             found << address;
         }
-        qCDebug(logLinks) << "Progress for host discovery : " << 100 * host++ / lastHost;
+        qCDebug(logLinks) << "Progress for host discovery : " << 100 * host / lastHost;
     }
     qCDebug(logLinks) << "Scan completed";
     co_return found;
