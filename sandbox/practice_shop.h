@@ -3,12 +3,12 @@
 
 #include "sandbox/back_office.h"
 #include "sandbox/cafe.h"
+#include "sandbox/event_server.h"
 #include "sandbox/payments/card_terminal.h"
 #include "sandbox/payments/gateway_service.h"
 #include "sandbox/payments/hit_service.h"
 #include "sandbox/payments/smart_connect_service.h"
 #include "sandbox/payments/wallet_service.h"
-#include "sandbox/event_server.h"
 #include "sandbox/printers/network_printer.h"
 #include "sandbox/second_service.h"
 
