@@ -1,0 +1,52 @@
+#include "ui/app_bar.h"
+
+#include "ui/label.h"
+#include "ui/navigator.h"
+
+namespace vanu::ui {
+namespace {
+
+class SideMenu : public DialogOf<Action> {
+public:
+    SideMenu(const QString& title, const std::vector<MenuEntry>& entries, Placement edge)
+        : WithResult({.title = title, .width = 340, .closeButton = true, .placement = edge})
+    {
+        QBoxLayout* list = column({}, {.between = 4});
+        for (const MenuEntry& entry : entries) {
+            if (entry.shown) {
+                list->addWidget(button({.text = entry.text, .icon = entry.icon, .alignStart = true},
+                                       [this, action = entry.action] { finish(action); }));
+            }
+        }
+        list->addStretch();
+        addContent(grow(new ScrollArea(list)));
+    }
+};
+
+} // namespace
+
+AppBar::AppBar(const QString& title, const std::vector<Item>& controls)
+    : AppBar(std::vector<Item>{backButton(), space(4), grow(label(title, text::title)),
+                               row(controls)})
+{}
+
+AppBar::AppBar(const std::vector<Item>& items) : Panel(row(items), Tone::Surface, 0)
+{
+    layout()->setContentsMargins(padding, gap, padding, gap);
+    setFixedHeight(touchSize + 2 * gap);
+}
+
+Button* AppBar::backButton()
+{
+    Button* made = iconButton(Icon::ArrowBack, "Back", {});
+    made->setAction([made] { View::of(made)->back(); });
+    return made;
+}
+
+Task<> showSideMenu(QString title, std::vector<MenuEntry> entries, Placement edge)
+{
+    if (const auto chosen = co_await navigator().show<SideMenu>(title, entries, edge))
+        co_await (*chosen)();
+}
+
+} // namespace vanu::ui

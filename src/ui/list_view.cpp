@@ -1,0 +1,253 @@
+#include "ui/list_view.h"
+
+#include "base/error_report.h"
+#include "ui/drag_scroller.h"
+#include "ui/painting.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractListModel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace vanu::ui {
+
+class ListView::Model : public QAbstractListModel {
+public:
+    explicit Model(ListView& list) : QAbstractListModel(&list), m_list(list) {}
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_rows; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::AccessibleTextRole ? m_list.describeItem(index.row()) : QVariant();
+    }
+
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        m_rows = m_list.count();
+        endResetModel();
+    }
+
+private:
+    ListView& m_list;
+    int m_rows = 0;
+};
+
+class ListView::Delegate : public QAbstractItemDelegate {
+public:
+    explicit Delegate(ListView& list) : QAbstractItemDelegate(&list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const Cell cell{m_list.areaWithin(option.rect, row), row, row == m_list.m_selected};
+        painter->save();
+        runReportingErrors([&] { m_list.paintItem(*painter, cell); });
+        painter->restore();
+        if (row == m_list.m_pressed)
+            shadePressed(*painter, cell.area);
+        if (option.state & QStyle::State_HasFocus)
+            outlineRounded(*painter, cell.area, Tone::Text);
+    }
+
+    // A slot holds the item and the spacing below it. Qt wraps a row that is exactly full.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int measured = m_list.measureItem(index.row(), m_list.itemWidth());
+        return {(m_list.viewport()->width() - 1) / m_list.columns(),
+                (measured > 0 ? measured : m_list.m_options.itemHeight) + m_list.m_options.spacing};
+    }
+
+private:
+    ListView& m_list;
+};
+
+ListView::ListView(ListOptions options) : m_options(std::move(options)), m_model(new Model(*this))
+{
+    makeTouchScrollable(*this);
+    setAccessibleName(m_options.name);
+    setFocusPolicy(Qt::TabFocus);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerPixel);
+    setFlow(LeftToRight);
+    setWrapping(true);
+    setItemDelegate(new Delegate(*this));
+    setModel(m_model);
+}
+
+void ListView::setColumns(int columns)
+{
+    m_options.columns = columns;
+    refresh();
+}
+
+void ListView::setItemHeight(int height)
+{
+    m_options.itemHeight = height;
+    refresh();
+}
+
+void ListView::setEmptyText(const QString& text)
+{
+    m_options.emptyText = text;
+    viewport()->update();
+}
+
+int ListView::columns() const
+{
+    const int pitch = m_options.leastItemWidth + m_options.spacing;
+    return std::max(1, m_options.leastItemWidth > 0
+                           ? (viewport()->width() + m_options.spacing) / pitch
+                           : m_options.columns);
+}
+
+int ListView::itemWidth() const
+{
+    return (viewport()->width() + m_options.spacing) / columns() - m_options.spacing;
+}
+
+void ListView::setSelectedIndex(int index)
+{
+    if (std::exchange(m_selected, index) != index)
+        refresh();
+}
+
+void ListView::scrollToIndex(int index)
+{
+    executeDelayedItemsLayout();
+    scrollTo(m_model->index(index));
+}
+
+QRect ListView::itemArea(int index) const
+{
+    return areaWithin(visualRect(m_model->index(index)), index);
+}
+
+// Items are spread so that the first and last columns touch the list's edges.
+QRect ListView::areaWithin(const QRect& slot, int index) const
+{
+    const int left = index % columns() * (viewport()->width() + m_options.spacing) / columns();
+    return {left, slot.top(), itemWidth(), slot.height() - m_options.spacing};
+}
+
+void ListView::refresh()
+{
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+}
+
+void ListView::resetItems(const std::function<void()>& change)
+{
+    // A finger stays on its item through a reload that leaves the item in place.
+    const QString pressed = m_pressed >= 0 ? describeItem(m_pressed) : QString();
+    m_model->reset(change);
+    if (m_pressed >= count() || (m_pressed >= 0 && describeItem(m_pressed) != pressed))
+        setPressed(-1);
+    if (m_selected >= count())
+        m_selected = -1;
+}
+
+void ListView::paintEvent(QPaintEvent* event)
+{
+    if (count() > 0) {
+        QListView::paintEvent(event);
+        return;
+    }
+    if (m_options.emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    const QRect area = viewport()->rect().adjusted(padding, 0, -padding, 0);
+    const int middle = area.center().y();
+    drawIcon(painter, {area.left(), middle - 44, area.width(), 48}, m_options.emptyIcon, Tone::Line,
+             48);
+    drawWrappedText(painter, {area.left(), middle + 12, area.width(), 48}, m_options.emptyText,
+                    text::muted, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    refresh();
+}
+
+void ListView::setPressed(int index)
+{
+    m_longPress.stop();
+    for (const int changed : {std::exchange(m_pressed, index), index}) {
+        if (changed >= 0 && changed < count())
+            viewport()->update(itemArea(changed));
+    }
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    setPressed(indexAt(event->pos()).row());
+    if (m_pressed >= 0) {
+        m_longPress.startOnce(500ms, [this] {
+            if (longPressed(m_pressed))
+                setPressed(-1);
+        });
+    }
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int pressed = m_pressed;
+    setPressed(-1);
+    if (pressed >= 0 && pressed == indexAt(event->pos()).row())
+        tapped(pressed);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool chooses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (chooses && currentIndex().isValid())
+        tapped(currentIndex().row());
+    else if (event->text().isEmpty())
+        QListView::keyPressEvent(event);
+    else
+        event->ignore();
+}
+
+QString describeRow(const RowText& row)
+{
+    QStringList lines{row.title, row.subtitle, row.value};
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+void paintCard(QPainter& painter, const Cell& cell)
+{
+    fillRounded(painter, cell.area, Tone::Raised);
+    if (cell.selected)
+        outlineRounded(painter, cell.area, Tone::AccentText);
+}
+
+void paintRow(QPainter& painter, const RowText& row, const Cell& cell)
+{
+    paintCard(painter, cell);
+    QRect area = cell.area.adjusted(padding, 0, -padding, 0);
+    if (row.icon != Icon::None) {
+        drawIcon(painter, {area.topLeft(), QSize(24, area.height())}, row.icon, Tone::Muted);
+        area.adjust(36, 0, 0, 0);
+    }
+    if (!row.value.isEmpty()) {
+        drawText(painter, area, row.value, text::strong.in(row.valueTone), alignEnd);
+        area.adjust(0, 0, -textWidth(row.value, text::strong) - gap, 0);
+    }
+    const int shift = row.subtitle.isEmpty() ? 0 : 10;
+    drawText(painter, area.translated(0, -shift), row.title, text::strong);
+    drawText(painter, area.translated(0, shift + 1), row.subtitle, text::caption);
+}
+
+} // namespace vanu::ui

@@ -1,0 +1,176 @@
+// Lists and grids of any length: the items are values, and only those in view are painted.
+#pragma once
+
+#include "base/clock.h"
+#include "ui/action.h"
+#include "ui/icon.h"
+#include "ui/theme.h"
+
+#include <QListView>
+
+#include <vector>
+
+namespace vanu::ui {
+
+/// Where and how an item is painted. The list itself shades an item that is pressed.
+struct Cell {
+    QRect area;
+    int index = 0;
+    bool selected = false;
+};
+
+struct ListOptions {
+    /// The accessible name.
+    QString name;
+    QString emptyText;
+    Icon emptyIcon = Icon::Inbox;
+    int itemHeight = 56;
+    /// More than one makes a grid.
+    int columns = 1;
+    /// When above 0, a grid has as many columns as fit at this width.
+    int leastItemWidth = 0;
+    int spacing = gap;
+};
+
+/// The part of ListOf that does not depend on the item type.
+class ListView : public QListView {
+public:
+    void setColumns(int columns);
+    void setItemHeight(int height);
+    void setEmptyText(const QString& text);
+    [[nodiscard]] const QString& emptyText() const { return m_options.emptyText; }
+    [[nodiscard]] int columns() const;
+    [[nodiscard]] int itemWidth() const;
+
+    /// -1 selects nothing. A tap does not select by itself.
+    void setSelectedIndex(int index);
+    [[nodiscard]] int selectedIndex() const { return m_selected; }
+    void scrollToIndex(int index);
+
+    /// In the coordinates of `viewport()`, which may hold real controls laid over an item.
+    [[nodiscard]] QRect itemArea(int index) const;
+
+    /// Measures and paints again, after something that the items' look depends on has changed.
+    void refresh();
+
+    [[nodiscard]] virtual int count() const = 0;
+    [[nodiscard]] virtual QString describeItem(int index) const = 0;
+
+protected:
+    explicit ListView(ListOptions options);
+
+    virtual void paintItem(QPainter& painter, const Cell& cell) const = 0;
+    /// 0 for the height of the options.
+    [[nodiscard]] virtual int measureItem(int index, int width) const = 0;
+    virtual void tapped(int index) = 0;
+    /// False when long presses mean nothing here.
+    virtual bool longPressed(int index) = 0;
+
+    /// Runs `change`, which replaces the items. The scroll position stays.
+    void resetItems(const std::function<void()>& change);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class Model;
+    class Delegate;
+
+    void setPressed(int index);
+    [[nodiscard]] QRect areaWithin(const QRect& slot, int index) const;
+
+    ListOptions m_options;
+    Model* m_model;
+    int m_selected = -1;
+    int m_pressed = -1;
+    Timer m_longPress;
+};
+
+template <typename T>
+struct ItemLook {
+    /// Every text that the item shows, its main one first, one per line. This is the accessible
+    /// name, by which tests also find and read it.
+    std::function<QString(const T&)> describe;
+    std::function<void(QPainter&, const T&, const Cell&)> paint;
+    /// Only for rows of differing heights.
+    std::function<int(const T&, const Cell&)> height;
+};
+
+template <typename T>
+class ListOf : public ListView {
+public:
+    ListOf(ListOptions options, ItemLook<T> look)
+        : ListView(std::move(options)), m_look(std::move(look))
+    {
+        setUniformItemSizes(!m_look.height);
+    }
+
+    void setItems(std::vector<T> items)
+    {
+        resetItems([&] { m_items = std::move(items); });
+    }
+    [[nodiscard]] const std::vector<T>& items() const { return m_items; }
+
+    /// The handlers get a copy of the item and its index.
+    void onTap(Handler<T, int> handler) { m_tap = std::move(handler); }
+    void onLongPress(Handler<T, int> handler) { m_longPress = std::move(handler); }
+
+    [[nodiscard]] int count() const override { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] QString describeItem(int index) const override
+    {
+        return m_look.describe(m_items[index]);
+    }
+
+private:
+    void paintItem(QPainter& painter, const Cell& cell) const override
+    {
+        m_look.paint(painter, m_items[cell.index], cell);
+    }
+    [[nodiscard]] int measureItem(int index, int width) const override
+    {
+        const Cell cell{{0, 0, width, 0}, index, index == selectedIndex()};
+        return m_look.height ? m_look.height(m_items[index], cell) : 0;
+    }
+    void tapped(int index) override { m_tap.launch(*this, m_items[index], index); }
+    bool longPressed(int index) override
+    {
+        m_longPress.launch(*this, m_items[index], index);
+        return static_cast<bool>(m_longPress);
+    }
+
+    ItemLook<T> m_look;
+    std::vector<T> m_items;
+    Handler<T, int> m_tap;
+    Handler<T, int> m_longPress;
+};
+
+/// The usual row: an icon, a title over a subtitle, and a value at the end. Any may be empty.
+struct RowText {
+    QString title;
+    QString subtitle;
+    QString value;
+    Icon icon = Icon::None;
+    Tone valueTone = Tone::Text;
+};
+
+[[nodiscard]] QString describeRow(const RowText& row);
+void paintRow(QPainter& painter, const RowText& row, const Cell& cell);
+/// The raised card behind a row or tile, outlined while selected.
+void paintCard(QPainter& painter, const Cell& cell);
+
+/// The look of a list whose items are usual rows.
+template <typename T>
+[[nodiscard]] ItemLook<T> rowLook(std::function<RowText(const T&)> textOf)
+{
+    return {[textOf](const T& item) { return describeRow(textOf(item)); },
+            [textOf](QPainter& painter, const T& item, const Cell& cell) {
+                paintRow(painter, textOf(item), cell);
+            }};
+}
+
+} // namespace vanu::ui

@@ -1,0 +1,166 @@
+#include "ui/navigator.h"
+
+#include "ui/drag_scroller.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <ranges>
+
+namespace vanu {
+namespace {
+
+ui::Navigator* currentNavigator = nullptr;
+
+} // namespace
+
+ui::Navigator& navigator()
+{
+    Q_ASSERT(currentNavigator);
+    return *currentNavigator;
+}
+
+namespace ui {
+
+Navigator::Navigator()
+{
+    currentNavigator = this;
+    QCoreApplication::instance()->installEventFilter(new DragScroller(this));
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+Navigator::~Navigator()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_stack.clear();
+    // Views may still ask for the navigator as they go.
+    while (!children().isEmpty())
+        delete children().last();
+    currentNavigator = nullptr;
+}
+
+void Navigator::pop()
+{
+    if (m_stack.size() > 1)
+        top()->close();
+}
+
+void Navigator::popTo(const QString& routeName)
+{
+    closeAbove([&](const View& view) { return view.routeName() == routeName; });
+}
+
+void Navigator::closeDialogs()
+{
+    closeAbove([](const View& view) { return view.isOpaque() || !view.isDismissible(); });
+}
+
+// From the bottom up, so that only the view that stays is revealed.
+void Navigator::closeAbove(const std::function<bool(const View&)>& stays)
+{
+    std::vector<View*> leaving;
+    for (View* view : m_stack | std::views::reverse) {
+        if (stays(*view) || view == m_stack.front())
+            break;
+        leaving.push_back(view);
+    }
+    for (View* view : leaving | std::views::reverse)
+        view->close();
+}
+
+QString Navigator::currentRouteName() const
+{
+    const auto page = std::find_if(m_stack.rbegin(), m_stack.rend(), std::mem_fn(&View::isOpaque));
+    return page == m_stack.rend() ? QString() : (*page)->routeName();
+}
+
+bool Navigator::contains(const QString& routeName) const
+{
+    return std::ranges::find(m_stack, routeName, &View::routeName) != m_stack.end();
+}
+
+Completer<std::any> Navigator::add(std::unique_ptr<View> view, const QString& routeName,
+                                   std::vector<View*> replaced)
+{
+    const Completer<std::any> closing = view->m_result;
+    if (view->isClosed())
+        return closing;
+    View* added = view.release();
+    added->m_routeName = routeName;
+    added->setParent(this);
+    added->setGeometry(rect());
+    m_stack.push_back(added);
+    showTopViews();
+    for (View* old : replaced)
+        old->close();
+    runReportingErrors([added] { added->opened(); });
+    return closing;
+}
+
+void Navigator::remove(View& view)
+{
+    const bool wasOnTop = top() == &view;
+    if (std::erase(m_stack, &view) == 0)
+        return;
+    showTopViews();
+    view.hide();
+    runReportingErrors([&] { view.closed(); });
+    if (wasOnTop && top())
+        runReportingErrors([this] { top()->revealed(); });
+}
+
+void Navigator::showTopViews()
+{
+    if (!top())
+        return;
+    // The focus moves first: Qt would otherwise move it on from a view that is being hidden, and
+    // that view would forget its field.
+    QWidget* focus = top()->focusWidget();
+    (focus && focus->isVisibleTo(top()) ? focus : top())->setFocus();
+
+    bool covered = false;
+    for (View* view : m_stack | std::views::reverse) {
+        view->setVisible(!covered);
+        covered = covered || view->isOpaque();
+    }
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched->isWidgetType())
+            m_pressedView = top();
+        [[fallthrough]];
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel:
+        emit userActed();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // The second half of a double tap is not meant for the view that the first half brought.
+        return watched->isWidgetType() && m_pressedView != top();
+    default:
+        return false;
+    }
+}
+
+void Navigator::resizeEvent(QResizeEvent*)
+{
+    for (View* view : m_stack)
+        view->setGeometry(rect());
+}
+
+void Navigator::showEvent(QShowEvent*)
+{
+    if (std::exchange(m_wasHidden, false))
+        emit resumed();
+}
+
+void Navigator::hideEvent(QHideEvent*)
+{
+    m_wasHidden = true;
+}
+
+} // namespace ui
+} // namespace vanu

@@ -1,0 +1,51 @@
+// Uses the window as a person would: finds controls by what they show, taps, types and reads.
+#pragma once
+
+#include "support/event_loop.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace vanu::test {
+
+/// Sees only the top page or dialog. A control is named by its text or accessible name, and a
+/// list item by any one line of its description. Each step first waits, as `runUntil` does, for
+/// its control to be there, and throws with the screen's text when it never comes.
+class ScreenDriver {
+public:
+    /// `within` is the accessible name of the list or panel to look in, where a name is repeated.
+    void tap(const QString& name, const QString& within = {});
+    void doubleTap(const QString& name, const QString& within = {});
+    void longPress(const QString& name, const QString& within = {});
+    /// Taps one key for each character: `tapKeys("12.50")`.
+    void tapKeys(const QString& keys, const QString& within = {});
+    void tapOutside();
+    /// Drags from the middle of the named widget.
+    void drag(const QString& name, QPoint distance);
+
+    /// Replaces the text of the field with that hint, by typing.
+    void fill(const QString& field, const QString& text);
+    /// Types at whatever has the focus, as a keyboard or scanner does; '\n' is Enter.
+    void type(const QString& text);
+    void press(Qt::Key key);
+
+    /// Everything that the top view and the snackbar show, one text per line.
+    [[nodiscard]] QString text(const QString& within = {}) const;
+    /// Waits until the text is on the screen: `EXPECT_TRUE(screen.shows("$5.50"))`.
+    [[nodiscard]] testing::AssertionResult shows(const QString& part);
+    /// At this moment, without waiting.
+    [[nodiscard]] bool has(const QString& part) const { return text().contains(part); }
+    /// Whether an enabled control of that name is there at this moment.
+    [[nodiscard]] bool offers(const QString& name, const QString& within = {}) const;
+
+    void resize(int width, int height);
+    void save(const QString& pngFile);
+    /// Saves NAME-dark.png and NAME-light.png in the build's "tour" folder, but only when the
+    /// environment variable VANU_PICTURES is set.
+    void picture(const QString& name);
+};
+
+} // namespace vanu::test

@@ -1,0 +1,189 @@
+#include "support/window_fixture.h"
+#include "ui/alert_box.h"
+#include "ui/app_bar.h"
+#include "ui/field.h"
+#include "ui/key_pad.h"
+#include "ui/label.h"
+#include "ui/list_view.h"
+#include "ui/loading.h"
+#include "ui/number_dialog.h"
+#include "ui/snackbar.h"
+#include "ui/tabs.h"
+
+#include <QScrollBar>
+
+namespace vanu::test {
+namespace {
+
+using namespace ui;
+
+struct FirstRoute {
+    static constexpr char name[] = "/first";
+};
+
+struct CountRoute {
+    static constexpr char name[] = "/count";
+    using Result = int;
+    int start = 0;
+};
+
+class CountPage : public PageOf<int> {
+public:
+    explicit CountPage(const CountRoute& route)
+    {
+        setLayout(column({button({.text = "Done"}, [=, this] { finish(route.start + 1); })}));
+    }
+};
+
+class Toolkit : public WindowFixture<> {
+protected:
+    Toolkit()
+    {
+        window.registerRoute<FirstRoute, Page>();
+        window.registerRoute<CountRoute, CountPage>();
+    }
+
+    QPointer<Page> openPage(const std::vector<Item>& items)
+    {
+        auto page = std::make_unique<Page>();
+        page->setLayout(column(items, {.around = padding}));
+        const QPointer<Page> opened = page.get();
+        window.open(std::move(page));
+        return opened;
+    }
+};
+
+TEST_F(Toolkit, AClosedPageLivesUntilItsTaskHasEnded)
+{
+    const std::function<void()> waysToClose[] = {[&] { window.pop(); },
+                                                 [&] { window.replaceAll(FirstRoute{}); }};
+    for (const auto& close : waysToClose) {
+        Label* state = label("Paying");
+        QString recorded;
+        const QPointer<Page> page = openPage({state, button({.text = "Pay"}, [&]() -> Task<> {
+                                                  co_await delay(10s);
+                                                  recorded = state->text();
+                                              })});
+        screen.tap("Pay");
+
+        close();
+        clock.advance(9s);
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->isVisible());
+
+        clock.advance(1s);
+        EXPECT_EQ(recorded, "Paying");
+        EXPECT_FALSE(page);
+    }
+}
+
+TEST_F(Toolkit, RoutesGiveTheirResultOrNothing)
+{
+    window.push(FirstRoute{});
+    auto counted = window.push(CountRoute{.start = 4});
+    EXPECT_EQ(window.currentRouteName(), "/count");
+    screen.tap("Done");
+    EXPECT_EQ(finish(std::move(counted)), 5);
+
+    auto abandoned = window.push(CountRoute{});
+    AlertBox::notify("On top");
+    window.popTo("/first");
+    EXPECT_EQ(finish(std::move(abandoned)), std::nullopt);
+    EXPECT_EQ(window.top()->routeName(), "/first");
+}
+
+TEST_F(Toolkit, ADialogClosedByTimeOrByHandleLeavesTheOneAboveIt)
+{
+    Toast::show("Saved");
+    AlertBox::paymentAlertWithoutConfirm("APPROVED", "Payment");
+    Waiting waiting = utils::showLoadingDialog("Printing");
+    auto accepted = AlertBox::paymentAlert("No answer from the card terminal", "Warning..");
+    screen.picture("payment-question");
+
+    clock.advance(3s);
+    waiting.reset();
+
+    EXPECT_EQ(window.stack().size(), 2U);
+    screen.tapOutside();
+    screen.tap("Accept Payment");
+    EXPECT_TRUE(finish(std::move(accepted)));
+}
+
+TEST_F(Toolkit, ADoubleTapActsOnce)
+{
+    // The new page has its own button under the finger.
+    openPage({button({.text = "Open"}, [&] { return window.push(CountRoute{}); })});
+    screen.doubleTap("Open");
+    EXPECT_EQ(window.stack().size(), 3U);
+
+    int started = 0;
+    openPage({button({.text = "Slow"}, [&]() -> Task<> {
+        ++started;
+        co_await delay(1s);
+    })});
+    screen.doubleTap("Slow");
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(Toolkit, DraggingAListScrollsItAndTapsNothing)
+{
+    auto* list = new ListOf<RowText>({.name = "Menu", .columns = 5}, {describeRow, paintRow});
+    std::vector<RowText> rows;
+    for (int number = 0; number < 500; ++number)
+        rows.push_back({.title = QString("Item %1").arg(number), .value = "$5.50"});
+    list->setItems(rows);
+    QStringList tapped;
+    list->onTap([&](const RowText& row, int) { tapped << row.title; });
+    list->onLongPress([&](const RowText& row, int) { tapped << "held " + row.title; });
+    openPage({list});
+
+    screen.drag("Menu", {0, -200});
+    EXPECT_EQ(list->verticalScrollBar()->value(), 200);
+    list->setItems(rows);
+    settle();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 200);
+
+    screen.doubleTap("Item 499");
+    screen.longPress("Item 3");
+    EXPECT_THAT(tapped, testing::ElementsAre("Item 499", "Item 499", "held Item 3"));
+}
+
+TEST_F(Toolkit, TheKeyboardWorksAKeypadAndStaysInsideItsDialog)
+{
+    auto* beneath = new TextField({.hint = "Name"});
+    openPage({beneath});
+    screen.fill("Name", "Ana");
+
+    auto amount = window.show<NumberDialog>(NumberRequest{"Cash", "5.00", "$"});
+    screen.type("12.5.09");
+    EXPECT_TRUE(screen.has("$12.50"));
+    screen.picture("amount");
+    screen.type("\n");
+    EXPECT_EQ(finish(std::move(amount)), "12.50");
+
+    auto confirmed = AlertBox::confirmAlert("Sure?");
+    for (int step = 0; step < 4; ++step)
+        screen.press(Qt::Key_Tab);
+    screen.press(Qt::Key_Escape);
+    screen.type("\n");
+    EXPECT_TRUE(finish(std::move(confirmed)));
+
+    screen.type("!");
+    EXPECT_EQ(beneath->text(), "Ana!");
+}
+
+TEST_F(Toolkit, Gallery)
+{
+    auto* list = new ListOf<RowText>({.name = "Menu", .columns = 3}, {describeRow, paintRow});
+    list->setItems(std::vector<RowText>(40, {"Flat White", "Large", "$5.50", Icon::Coffee}));
+    openPage({new AppBar("Title", {button({"Void", Icon::Block, ButtonStyle::Danger}, {})}), new Tabs({"All", "Tea"}, {}),
+     row({new TextField({.hint="Search or scan", .icon=Icon::Search}), new TextArea("Note"), new Toggle("On", true), new DropDown("F", {"A"}, 0, {})}),
+     grow(row({grow(list), new KeyPad([](QString){})})), row({button({.text="Orders", .icon=Icon::Receipt, .height=72, .iconAbove=true}, {}), button({"Pay", Icon::None, ButtonStyle::Primary}, {})})});
+    showSnackbar("Sorry", "You Have Entered An Incorrect Pin");
+    screen.picture("gallery");
+    screen.tap("F");
+    screen.picture("gallery2");
+}
+
+} // namespace
+} // namespace vanu::test
