@@ -139,18 +139,17 @@ QString Config::splashText()
 
 QString Config::logo()
 {
-    return isSiblingBrand() ? "assets/images/rondu_logo.png" : "assets/images/logo.png";
+    return isSiblingBrand() ? ":/images/rondu_logo.svg" : ":/images/logo.svg";
 }
 
 QString Config::logosquare()
 {
-    return isSiblingBrand() ? "assets/images/rondu_logo_small.png"
-                            : "assets/images/logo_square.png";
+    return logo(); // Both brands' logos are square.
 }
 
 QString Config::background()
 {
-    return "assets/images/Group.png";
+    return ":/images/background.svg";
 }
 
 QString Config::currency()

@@ -26,8 +26,8 @@ public:
 } // namespace
 
 AppBar::AppBar(const QString& title, const std::vector<Item>& controls)
-    : AppBar(std::vector<Item>{backButton(), space(4), grow(label(title, text::title)),
-                               row(controls)})
+    : AppBar(
+          std::vector<Item>{backButton(), space(4), grow(label(title, text::title)), row(controls)})
 {}
 
 AppBar::AppBar(const std::vector<Item>& items) : Panel(row(items), Tone::Surface, 0)

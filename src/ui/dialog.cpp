@@ -9,9 +9,12 @@
 namespace vanu::ui {
 
 Dialog::Dialog(DialogOptions options)
-    : m_options(std::move(options)), m_card(new QWidget(this)),
-      m_title(paragraph({}, text::title)), m_titleControls(row({})),
-      m_content(column({}, {.between = 12})), m_buttons(row({}))
+    : m_options(std::move(options)),
+      m_card(new QWidget(this)),
+      m_title(paragraph({}, text::title)),
+      m_titleControls(row({})),
+      m_content(column({}, {.between = 12})),
+      m_buttons(row({}))
 {
     setDismissible(m_options.dismissible);
     Button* cross = nullptr;
@@ -41,6 +44,7 @@ Button* Dialog::addButton(ButtonOptions options, Action action)
 {
     options.height = std::max(options.height, 56);
     Button* added = button(std::move(options), std::move(action));
+    m_buttons->setContentsMargins(0, 12, 0, 0);
     m_buttons->addWidget(added, 1);
     return added;
 }

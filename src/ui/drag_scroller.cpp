@@ -73,7 +73,8 @@ bool DragScroller::press(QWidget& widget, const QMouseEvent& event)
     m_position = event.globalPosition().toPoint();
     m_pixelsPerMillisecond = 0;
     // A finger that stops a coasting list does not also choose what happens to be under it.
-    m_dragging = m_coasting.isActive() && m_bar && m_bar->parentWidget()->parentWidget()->isAncestorOf(&widget);
+    m_dragging = m_coasting.isActive() && m_bar
+                 && m_bar->parentWidget()->parentWidget()->isAncestorOf(&widget);
     m_coasting.stop();
     return m_dragging;
 }

@@ -116,6 +116,7 @@ void Navigator::showTopViews()
     // The focus moves first: Qt would otherwise move it on from a view that is being hidden, and
     // that view would forget its field.
     QWidget* focus = top()->focusWidget();
+    top()->show();
     (focus && focus->isVisibleTo(top()) ? focus : top())->setFocus();
 
     bool covered = false;

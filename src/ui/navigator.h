@@ -78,8 +78,9 @@ public:
     template <typename Route, typename Screen>
     void registerRoute()
     {
-        static_assert(std::is_void_v<typename RouteResult<Route>::Type>
-                      || std::is_same_v<typename RouteResult<Route>::Type, typename Screen::Result>);
+        static_assert(
+            std::is_void_v<typename RouteResult<Route>::Type>
+            || std::is_same_v<typename RouteResult<Route>::Type, typename Screen::Result>);
         m_routes[typeid(Route)] = [](const void* route) -> std::unique_ptr<View> {
             if constexpr (std::is_constructible_v<Screen, const Route&>)
                 return std::make_unique<Screen>(*static_cast<const Route*>(route));

@@ -8,7 +8,8 @@ namespace vanu::ui {
 
 NumberDialog::NumberDialog(NumberRequest request)
     : WithResult({.title = request.title, .width = 400, .closeButton = true}),
-      m_request(std::move(request)), m_text(m_request.start),
+      m_request(std::move(request)),
+      m_text(m_request.start),
       m_display(label({}, text::headline, Qt::AlignRight))
 {
     std::vector<QStringList> rows{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}};

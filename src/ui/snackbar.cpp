@@ -15,7 +15,8 @@ public:
         setAccessibleName(m_text);
         const QRect window = parentWidget()->rect();
         const int barWidth = std::min(520, window.width() - 2 * padding);
-        const int barHeight = wrappedTextHeight(m_text, style, barWidth - 2 * padding) + 2 * padding;
+        const int barHeight =
+            wrappedTextHeight(m_text, style, barWidth - 2 * padding) + 2 * padding;
         setGeometry((window.width() - barWidth) / 2, window.height() - barHeight - 24, barWidth,
                     barHeight);
         m_closing.startOnce(3s, [this] { deleteLater(); });

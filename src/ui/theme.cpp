@@ -81,11 +81,11 @@ QColor colour(Tone tone)
     case Tone::Success:
         return byTheme(0x3DC98A, 0x11693F);
     case Tone::Accent:
-        return {Config::primaryColor()};
+        return {Config::primaryColor};
     case Tone::AccentDark:
-        return {Config::primaryColorDark()};
+        return {Config::primaryColorDark};
     case Tone::AccentText:
-        return byTheme(Config::primaryColor(), 0xA85500);
+        return byTheme(Config::primaryColor, 0xA85500);
     case Tone::OnAccent:
         return {0x1A1300};
     case Tone::Alarm:

@@ -1,14 +1,10 @@
 #include "support/window_fixture.h"
 #include "ui/alert_box.h"
-#include "ui/app_bar.h"
 #include "ui/field.h"
-#include "ui/key_pad.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/loading.h"
 #include "ui/number_dialog.h"
-#include "ui/snackbar.h"
-#include "ui/tabs.h"
 
 #include <QScrollBar>
 
@@ -98,7 +94,6 @@ TEST_F(Toolkit, ADialogClosedByTimeOrByHandleLeavesTheOneAboveIt)
     AlertBox::paymentAlertWithoutConfirm("APPROVED", "Payment");
     Waiting waiting = utils::showLoadingDialog("Printing");
     auto accepted = AlertBox::paymentAlert("No answer from the card terminal", "Warning..");
-    screen.picture("payment-question");
 
     clock.advance(3s);
     waiting.reset();
@@ -157,7 +152,6 @@ TEST_F(Toolkit, TheKeyboardWorksAKeypadAndStaysInsideItsDialog)
     auto amount = window.show<NumberDialog>(NumberRequest{"Cash", "5.00", "$"});
     screen.type("12.5.09");
     EXPECT_TRUE(screen.has("$12.50"));
-    screen.picture("amount");
     screen.type("\n");
     EXPECT_EQ(finish(std::move(amount)), "12.50");
 
@@ -170,19 +164,6 @@ TEST_F(Toolkit, TheKeyboardWorksAKeypadAndStaysInsideItsDialog)
 
     screen.type("!");
     EXPECT_EQ(beneath->text(), "Ana!");
-}
-
-TEST_F(Toolkit, Gallery)
-{
-    auto* list = new ListOf<RowText>({.name = "Menu", .columns = 3}, {describeRow, paintRow});
-    list->setItems(std::vector<RowText>(40, {"Flat White", "Large", "$5.50", Icon::Coffee}));
-    openPage({new AppBar("Title", {button({"Void", Icon::Block, ButtonStyle::Danger}, {})}), new Tabs({"All", "Tea"}, {}),
-     row({new TextField({.hint="Search or scan", .icon=Icon::Search}), new TextArea("Note"), new Toggle("On", true), new DropDown("F", {"A"}, 0, {})}),
-     grow(row({grow(list), new KeyPad([](QString){})})), row({button({.text="Orders", .icon=Icon::Receipt, .height=72, .iconAbove=true}, {}), button({"Pay", Icon::None, ButtonStyle::Primary}, {})})});
-    showSnackbar("Sorry", "You Have Entered An Incorrect Pin");
-    screen.picture("gallery");
-    screen.tap("F");
-    screen.picture("gallery2");
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#include "ui/picture.h"
+
+#include "config/config.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vanu::ui {
+
+Picture::Picture(QString resource) : m_resource(std::move(resource)) {}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    const QSize pixels = size() * devicePixelRatioF();
+    if (m_rendered.size() != pixels) {
+        m_rendered = QPixmap(pixels);
+        m_rendered.fill(Qt::transparent);
+        QSvgRenderer drawing(m_resource);
+        QRectF area({}, drawing.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+        area.moveCenter(QRectF(m_rendered.rect()).center());
+        QPainter painter(&m_rendered);
+        drawing.render(&painter, area);
+    }
+    QPainter(this).drawPixmap(rect(), m_rendered);
+}
+
+QWidget* logo(int height)
+{
+    auto* mark = new Picture(Config::logo());
+    mark->setFixedSize(height, height);
+    QWidget* made = group(row({mark, label(Config::name(), text::headline.sized(height / 2))},
+                              {.between = height / 4}));
+    made->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return made;
+}
+
+} // namespace vanu::ui
