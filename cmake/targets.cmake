@@ -56,6 +56,8 @@ function(vanu_target target)
     target_sources(${target} PRIVATE ${arg_SOURCES})
     target_link_libraries(${target} PUBLIC ${arg_USES} ${arg_PCH}_pch)
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # moc looks again only when a file it already knows changes, and so would miss a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     if(TARGET ${arg_PCH}_pch_file)
         set(pch ${PROJECT_BINARY_DIR}/pch/${arg_PCH}.pch)
         target_compile_options(${target} PRIVATE "SHELL:-include-pch \"${pch}\"")
