@@ -16,21 +16,24 @@ QString withoutQuery(const QString& url)
     return url.section('?', 0, 0);
 }
 
-[[noreturn]] void fail(const QString& url, const QString& problem)
+[[noreturn]] void fail(const QString& url, const HttpResponse& response)
 {
-    throw Error(withoutQuery(url) + ": " + problem);
+    const QString message = withoutQuery(url) + ": " + response.problem();
+    if (response.timedOut)
+        throw TimeoutError(message);
+    throw Error(message);
 }
 
 Task<Json> getDecoded(HttpRequest request)
 {
     const HttpResponse response = co_await HttpClient::send(request);
     if (!response.isSuccess())
-        fail(request.url, response.problem());
+        fail(request.url, response);
     if (!response.contentType.toLower().contains("json"))
         co_return Json(response.text());
     std::optional<Json> decoded = parseJson(response.text());
     if (!decoded)
-        fail(request.url, "The reply is not JSON");
+        throw Error(withoutQuery(request.url) + ": The reply is not JSON");
     co_return *std::move(decoded);
 }
 
@@ -38,7 +41,7 @@ Task<HttpResponse> sendOrThrow(HttpRequest request)
 {
     HttpResponse response = co_await HttpClient::send(request);
     if (!response.arrived())
-        fail(request.url, response.problem());
+        fail(request.url, response);
     co_return response;
 }
 
@@ -73,14 +76,14 @@ Task<std::optional<Json>> NetworkUtil::get(QString url, Milliseconds timeout)
     co_return std::optional<Json>();
 }
 
-Task<QString> NetworkUtil::getString(QString url)
+Task<std::optional<Json>> NetworkUtil::tryFetch(QString url)
 {
     try {
-        co_return jsonText(co_await fetch(url));
+        co_return std::optional<Json>(co_await fetch(url));
     } catch (const std::exception& error) {
         qCWarning(logNetwork).noquote() << "Client error:" << messageOf(error);
     }
-    co_return QString();
+    co_return std::optional<Json>();
 }
 
 Task<Json> NetworkUtil::getRazor(QString url)
@@ -110,6 +113,14 @@ Task<HttpResponse> NetworkUtil::postForResponse(QString url, Json body, Reply re
             << "Error" << withoutQuery(url) << response.problem() << text.left(longestLoggedReply);
     }
     co_return response;
+}
+
+bool NetworkUtil::isAcceptance(const HttpResponse& response)
+{
+    if (!response.isSuccess())
+        return false;
+    const std::optional<Json> reply = parseJson(response.text());
+    return reply ? member(*reply, "status") != false : response.body.isEmpty();
 }
 
 Task<std::optional<Json>> NetworkUtil::postFormData(Query fields)

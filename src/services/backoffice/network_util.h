@@ -7,9 +7,17 @@
 
 #include <optional>
 
+namespace vanu {
+
+/// The server stayed silent until the request's time ran out.
+class TimeoutError : public Error {
+public:
+    using Error::Error;
+};
+
 /// Nothing is kept between requests, retried or shown to the user. Logs and crash reports get an
 /// address without its query, and never a header or a request's body.
-namespace vanu::NetworkUtil {
+namespace NetworkUtil {
 
 /// The JSON content type, and the bearer token when one is stored.
 [[nodiscard]] HttpHeaders getHeader();
@@ -20,8 +28,8 @@ namespace vanu::NetworkUtil {
 /// Like `fetch`, but a failure goes to the crash reporter and gives nothing.
 [[nodiscard]] Task<std::optional<Json>> get(QString url,
                                             Milliseconds timeout = HttpRequest::defaultTimeout);
-/// Like `fetch`, but gives JSON text; a failure is logged and gives the empty text.
-[[nodiscard]] Task<QString> getString(QString url);
+/// Like `get`, but a failure is only logged.
+[[nodiscard]] Task<std::optional<Json>> tryFetch(QString url);
 /// Like `fetch`, with the payment gateway's key pair in place of the bearer token.
 [[nodiscard]] Task<Json> getRazor(QString url);
 
@@ -33,6 +41,8 @@ enum class Reply { Loggable, Confidential };
 /// Like `post`, for a caller that judges the status too.
 [[nodiscard]] Task<HttpResponse> postForResponse(QString url, Json body,
                                                  Reply reply = Reply::Loggable);
+/// A 2xx reply that is empty, or is JSON whose "status" is not false.
+[[nodiscard]] bool isAcceptance(const HttpResponse& response);
 /// Asks the QR payment provider whether a payment is complete. Results as for `post`.
 [[nodiscard]] Task<std::optional<Json>> postFormData(Query fields);
 
@@ -41,4 +51,6 @@ enum class Reply { Loggable, Confidential };
 /// Posts to the local payment-terminal driver. Throws Error when no reply arrives.
 [[nodiscard]] Task<HttpResponse> sendToDriver(QString url, Json body);
 
-} // namespace vanu::NetworkUtil
+} // namespace NetworkUtil
+
+} // namespace vanu
