@@ -13,12 +13,16 @@ constexpr std::array unsentKeyParts{"TIME", "TOKEN", "USER_DATA", "TERMINAL_DATA
 /// The state of this terminal right now. The back office's copy is out of date, and would bring
 /// back a finished card payment, erase a pending one or change who is at the till.
 constexpr std::array ownKeys{
-    prefs::mainTerminal, prefs::staffId, prefs::paymentStatus, prefs::paymentIncompleteId, prefs::paymentInvoiceNo, prefs::paymentPaying, prefs::paymentController, prefs::paymentPaid, prefs::paymentBalance, prefs::paymentBackEnd,
+    prefs::mainTerminal,        prefs::staffId,          prefs::paymentStatus,
+    prefs::paymentIncompleteId, prefs::paymentInvoiceNo, prefs::paymentPaying,
+    prefs::paymentController,   prefs::paymentPaid,      prefs::paymentBalance,
+    prefs::paymentBackEnd,
 };
 
 bool staysHere(const QString& key)
 {
-    return std::ranges::any_of(unsentKeyParts, [&](const char* part) { return key.contains(part); });
+    return std::ranges::any_of(unsentKeyParts,
+                               [&](const char* part) { return key.contains(part); });
 }
 
 bool isOwn(const QString& key)
@@ -44,7 +48,8 @@ PrefData PrefData::collect()
     for (const QString& key : Pref::getPreferenceValues()) {
         if (staysHere(key))
             continue;
-        Json value = std::visit([](const auto& held) { return Json(held); }, Pref::value(key).value());
+        Json value =
+            std::visit([](const auto& held) { return Json(held); }, Pref::value(key).value());
         const QString text = textOf(value);
         if (text.contains("instance of"))
             continue;

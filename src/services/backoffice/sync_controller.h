@@ -76,7 +76,8 @@ public:
     /// Throws Error on any failure.
     [[nodiscard]] Task<ListVouchers> getVoucherViaCode(QString code);
     [[nodiscard]] Task<std::optional<Json>> claimVoucher(Json body);
-    [[nodiscard]] Task<std::optional<CreateVouchers>> createVouchers(QString code, QString customerId, QString paymentRecordId, double value);
+    [[nodiscard]] Task<std::optional<CreateVouchers>>
+    createVouchers(QString code, QString customerId, QString paymentRecordId, double value);
     [[nodiscard]] Task<std::optional<CouponRoot>> getCoupons();
     [[nodiscard]] Task<std::optional<Json>> getCustomerData(QString customerId);
     Task<bool> shareTicketsToEmail(Json body);

@@ -24,7 +24,8 @@ constexpr RestPath messageAcknowledgement{"permissionRoute/message_acknowledge",
 
 /// What `read` makes of the reply. Nothing when none came or `read` throws.
 template <typename Read>
-Task<std::optional<std::invoke_result_t<Read, const Json&>>> readReply(JsonRequest request, Read read)
+Task<std::optional<std::invoke_result_t<Read, const Json&>>> readReply(JsonRequest request,
+                                                                       Read read)
 {
     std::optional<std::invoke_result_t<Read, const Json&>> result;
     try {
@@ -39,13 +40,15 @@ Task<std::optional<std::invoke_result_t<Read, const Json&>>> readReply(JsonReque
 template <typename Record>
 Task<std::optional<Record>> getRecord(const RestPath& path, qint64 id)
 {
-    return readReply(NetworkUtil::get(path.url({{"id", QString::number(id)}})), [](const Json& reply) { return fromJson<Record>(member(reply, "data")); });
+    return readReply(NetworkUtil::get(path.url({{"id", QString::number(id)}})),
+                     [](const Json& reply) { return fromJson<Record>(member(reply, "data")); });
 }
 
 /// Posts a command whose reply says nothing but whether it was carried out.
 Task<bool> command(QString url, Json body)
 {
-    co_return NetworkUtil::isAcceptance(co_await NetworkUtil::postForResponse(url, std::move(body)));
+    co_return NetworkUtil::isAcceptance(
+        co_await NetworkUtil::postForResponse(url, std::move(body)));
 }
 
 Task<ListVouchers> getVoucherList(QString url)
@@ -64,7 +67,8 @@ Task<std::optional<Json>> SyncController::reInintToken()
 {
     // A sign-out or another login during the wait changes it, and must not be undone.
     const QString oldToken = Pref::get(prefs::token);
-    std::optional<Json> reply = co_await NetworkUtil::get(Constants::REINITIATE_TOKEN.url({{"user_id", Pref::get(prefs::userId)}}));
+    std::optional<Json> reply = co_await NetworkUtil::get(
+        Constants::REINITIATE_TOKEN.url({{"user_id", Pref::get(prefs::userId)}}));
     if (!reply)
         co_return reply;
     co_await NetworkUtil::get(Constants::VERIFYTOKEN.url());
@@ -80,9 +84,12 @@ Task<std::optional<Json>> SyncController::reInintToken()
 
 Task<std::optional<std::vector<TerminalObject>>> SyncController::getAllTerminals()
 {
-    return readReply(NetworkUtil::post(Constants::ALL_TERMINAL.url(), {{"data", ""}}), [](const Json& reply) {
-        return member(reply, "status") == true ? listFromJson<TerminalObject>(member(reply, "data")) : std::vector<TerminalObject>();
-    });
+    return readReply(NetworkUtil::post(Constants::ALL_TERMINAL.url(), {{"data", ""}}),
+                     [](const Json& reply) {
+                         return member(reply, "status") == true
+                                    ? listFromJson<TerminalObject>(member(reply, "data"))
+                                    : std::vector<TerminalObject>();
+                     });
 }
 
 Task<bool> SyncController::syncRefresh()
@@ -141,10 +148,16 @@ Task<std::optional<Json>> SyncController::claimVoucher(Json body)
     return NetworkUtil::post(voucherClaim.url(), std::move(body), Reply::Confidential);
 }
 
-Task<std::optional<CreateVouchers>> SyncController::createVouchers(QString code, QString customerId, QString paymentRecordId, double value)
+Task<std::optional<CreateVouchers>> SyncController::createVouchers(QString code, QString customerId,
+                                                                   QString paymentRecordId,
+                                                                   double value)
 {
-    const Json body{{"voucherCode", code}, {"value", value}, {"cusId", customerId}, {"paymentId", paymentRecordId}};
-    return readReply(NetworkUtil::post(voucherCreation.url(), body, Reply::Confidential), CreateVouchers::fromJson);
+    const Json body{{"voucherCode", code},
+                    {"value", value},
+                    {"cusId", customerId},
+                    {"paymentId", paymentRecordId}};
+    return readReply(NetworkUtil::post(voucherCreation.url(), body, Reply::Confidential),
+                     CreateVouchers::fromJson);
 }
 
 Task<std::optional<CouponRoot>> SyncController::getCoupons()
@@ -179,7 +192,8 @@ Task<std::optional<Json>> SyncController::getTableBookings(QString status)
 
 Task<bool> SyncController::acceptOrRejectTableBooking(QString reservationId, QString status)
 {
-    return command(Constants::ACCEPT_OR_REJECT_TABLE_BOOKING.url(), {{"reservation_id", reservationId}, {"status", status}});
+    return command(Constants::ACCEPT_OR_REJECT_TABLE_BOOKING.url(),
+                   {{"reservation_id", reservationId}, {"status", status}});
 }
 
 Task<std::optional<Json>> SyncController::razorpayInit(Json body)
@@ -190,7 +204,8 @@ Task<std::optional<Json>> SyncController::razorpayInit(Json body)
 Task<std::optional<Json>> SyncController::checkPayment(QString orderId)
 {
     try {
-        co_return std::optional<Json>(co_await NetworkUtil::getRazor(Deployment::current().razorService + "v1/orders/" + percentEncoded(orderId)));
+        co_return std::optional<Json>(co_await NetworkUtil::getRazor(
+            Deployment::current().razorService + "v1/orders/" + percentEncoded(orderId)));
     } catch (const std::exception& error) {
         qCWarning(logNetwork).noquote() << messageOf(error);
     }

@@ -31,7 +31,9 @@ private:
 /// What staff are told in place of a success message.
 [[nodiscard]] inline QString failureText(int failures)
 {
-    return QString("Sync incomplete: %1 %2 failed").arg(failures).arg(failures == 1 ? "request" : "requests");
+    return QString("Sync incomplete: %1 %2 failed")
+        .arg(failures)
+        .arg(failures == 1 ? "request" : "requests");
 }
 
 } // namespace vanu
