@@ -12,6 +12,10 @@ namespace vanu {
 
 // The shell
 
+struct SplashRoute {
+    static constexpr char name[] = "/";
+};
+
 /// The router: runs the start-up checks and opens the landing screen of the terminal's mode.
 struct HomeRoute {
     static constexpr char name[] = "/Home";

@@ -1,0 +1,23 @@
+// What the command line says.
+#pragma once
+
+#include "platform/folders.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+
+namespace vanu {
+
+struct LaunchOptions {
+    Folders folders;
+    QString deploymentFile;
+    /// Full screen without one.
+    std::optional<QSize> windowSize;
+
+    /// Throws Error on a malformed argument. Ends the process for --help and --version.
+    [[nodiscard]] static LaunchOptions parse(const QStringList& arguments);
+};
+
+} // namespace vanu

@@ -1,0 +1,20 @@
+#include "app/route_table.h"
+
+#include "app/home.h"
+#include "screens/login/customer_support.h"
+#include "screens/login/login_widget.h"
+#include "screens/login/splash.h"
+#include "screens/shared/routes.h"
+#include "ui/navigator.h"
+
+namespace vanu {
+
+void registerRoutes(ui::Navigator& navigator)
+{
+    navigator.registerRoute<SplashRoute, Splash>();
+    navigator.registerRoute<HomeRoute, Home>();
+    navigator.registerRoute<LoginRoute, LoginWidget>();
+    navigator.registerRoute<SupportRoute, CustomerSupport>();
+}
+
+} // namespace vanu

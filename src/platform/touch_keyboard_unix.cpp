@@ -1,0 +1,9 @@
+#include "platform/touch_keyboard.h"
+
+namespace vanu {
+
+void WindowsOSK::show() {}
+
+void WindowsOSK::close() {}
+
+} // namespace vanu

@@ -1,0 +1,27 @@
+#include "screens/login/splash.h"
+
+#include "config/config.h"
+#include "screens/shared/routes.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/navigator.h"
+#include "ui/picture.h"
+
+namespace vanu {
+
+using namespace ui;
+
+Splash::Splash()
+{
+    setDismissible(false);
+    setLayout(column({stretch(), aligned(logo(96), Qt::AlignHCenter),
+                      label(Config::splashText(), text::muted.sized(20), Qt::AlignHCenter),
+                      stretch()},
+                     {.between = 24}));
+    m_leaving.startOnce(3s, [this] {
+        if (!isClosed())
+            navigator().replace(*this, HomeRoute{});
+    });
+}
+
+} // namespace vanu

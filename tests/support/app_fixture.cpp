@@ -1,0 +1,53 @@
+#include "support/app_fixture.h"
+
+#include "screens/shared/routes.h"
+#include "store/pref_keys.h"
+
+namespace vanu::test {
+
+AppFixture::AppFixture(int products)
+    : shop({.directory = folder.filePath("shop"), .products = products})
+{}
+
+void AppFixture::start()
+{
+    m_application.emplace(LaunchOptions{.folders = Folders::under(dataFolder()),
+                                        .deploymentFile = shop.deploymentFile(),
+                                        .windowSize = QSize(1366, 768)});
+    clock.advance(3s);
+}
+
+void AppFixture::stop()
+{
+    m_application.reset();
+}
+
+void AppFixture::openTill(const char* pin)
+{
+    start();
+    logIn();
+    if (!screen.shows("Front counter"))
+        throw Error("The registration did not open:\n" + screen.text());
+    Pref::set(prefs::firstLogin, false);
+    screen.tap("Front counter");
+    screen.tap("Register");
+    unlock(pin);
+}
+
+void AppFixture::logIn()
+{
+    screen.fill("E-mail", sandbox::cafe::email);
+    screen.fill("Password", sandbox::cafe::password);
+    screen.tap("Login");
+}
+
+void AppFixture::unlock(const char* pin)
+{
+    if (!screen.shows("Enter your PIN"))
+        throw Error("The lock did not open:\n" + screen.text());
+    screen.tapKeys(pin);
+    if (!waitUntil([] { return !navigator().contains(HomeRoute::name); }))
+        throw Error("The router did not finish:\n" + screen.text());
+}
+
+} // namespace vanu::test

@@ -1,0 +1,36 @@
+// The real application over a temporary folder and the manual clock, beside the practice shop.
+#pragma once
+
+#include "app/application.h"
+#include "sandbox/practice_shop.h"
+#include "support/base_fixture.h"
+#include "support/screen_driver.h"
+
+namespace vanu::test {
+
+/// Change the shop first, then call `openTill`. Controllers are in the Registry.
+class AppFixture : public BaseFixture {
+protected:
+    AppFixture() = default;
+    explicit AppFixture(int products);
+
+    /// Starts the terminal, or ends it as a power cut would and starts it again. Skips the splash.
+    void start();
+    void stop();
+
+    /// From an empty folder to the landing screen: login, registration, first sync and PIN.
+    void openTill(const char* pin = sandbox::cafe::managerPin);
+    void logIn();
+    /// Enters the PIN once the lock shows, and waits for the router to finish.
+    void unlock(const char* pin = sandbox::cafe::managerPin);
+
+    [[nodiscard]] QString dataFolder() const { return folder.filePath("terminal"); }
+
+    sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};
+    ScreenDriver screen;
+
+private:
+    std::optional<Application> m_application;
+};
+
+} // namespace vanu::test
