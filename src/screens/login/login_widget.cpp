@@ -41,9 +41,10 @@ LoginWidget::LoginWidget()
                [this] { return logIn(); });
     m_email->onSubmit([this] { m_password->setFocus(); });
     m_password->onSubmit([submit] { submit->click(); });
-    compose({iconButton(Icon::Keyboard, "Keyboard", UiUtil::bringWindowsKeyboard), flavourChooser()},
-            {logo(56), paragraph("Sign in with your shop's back-office account.", text::muted),
-             m_email, m_password, space(4), submit});
+    compose(
+        {iconButton(Icon::Keyboard, "Keyboard", UiUtil::bringWindowsKeyboard), flavourChooser()},
+        {logo(56), paragraph("Sign in with your shop's back-office account.", text::muted), m_email,
+         m_password, space(4), submit});
 }
 
 void LoginWidget::opened()

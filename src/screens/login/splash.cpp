@@ -14,10 +14,10 @@ using namespace ui;
 Splash::Splash()
 {
     setDismissible(false);
-    setLayout(column({stretch(), aligned(logo(96), Qt::AlignHCenter),
-                      label(Config::splashText(), text::muted.sized(20), Qt::AlignHCenter),
-                      stretch()},
-                     {.between = 24}));
+    setLayout(
+        column({stretch(), aligned(logo(96), Qt::AlignHCenter),
+                label(Config::splashText(), text::muted.sized(20), Qt::AlignHCenter), stretch()},
+               {.between = 24}));
     m_leaving.startOnce(3s, [this] {
         if (!isClosed())
             navigator().replace(*this, HomeRoute{});
