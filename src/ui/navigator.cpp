@@ -41,7 +41,7 @@ Navigator::~Navigator()
 
 void Navigator::pop()
 {
-    if (m_stack.size() > 1)
+    if (m_stack.size() > 1 && !top()->m_pinned)
         top()->close();
 }
 
@@ -60,6 +60,8 @@ void Navigator::closeAbove(const std::function<bool(const View&)>& stays)
 {
     std::vector<View*> leaving;
     for (View* view : m_stack | std::views::reverse) {
+        if (view->m_pinned)
+            continue;
         if (stays(*view) || view == m_stack.front())
             break;
         leaving.push_back(view);
@@ -89,10 +91,15 @@ Completer<std::any> Navigator::add(std::unique_ptr<View> view, const QString& ro
     added->m_routeName = routeName;
     added->setParent(this);
     added->setGeometry(rect());
-    m_stack.push_back(added);
+    const auto firstPinned = std::ranges::find_if(m_stack, &View::m_pinned);
+    if (firstPinned != m_stack.end())
+        added->stackUnder(*firstPinned);
+    m_stack.insert(firstPinned, added);
     showTopViews();
-    for (View* old : replaced)
-        old->close();
+    for (View* old : replaced) {
+        if (!old->m_pinned)
+            old->close();
+    }
     runReportingErrors([added] { added->opened(); });
     return closing;
 }

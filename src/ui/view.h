@@ -49,6 +49,8 @@ protected:
     [[nodiscard]] virtual bool isOpaque() const = 0;
 
     void closeWith(std::any result);
+    /// For the constructor: other views open beneath it, and only `close` removes it.
+    void pinOnTop() { m_pinned = true; }
 
     /// Typed keys that no field takes go to the view's keypad, when it has one.
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +66,7 @@ private:
     Completer<std::any> m_result;
     QString m_routeName;
     bool m_dismissible = true;
+    bool m_pinned = false;
     std::optional<bool> m_arrangedForPortrait;
 };
 

@@ -75,6 +75,10 @@ struct SettingsRoute {
     static constexpr char name[] = "/settings";
 };
 
+struct SubPosIpRoute {
+    static constexpr char name[] = "/SubPosIp";
+};
+
 struct CustomersRoute {
     static constexpr char name[] = "/customer";
 };

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/number_text.h"
 #include "config/config.h"
+#include "services/links/relay_events.h"
 #include "store/identity.h"
 #include "store/pref_keys.h"
 
@@ -16,13 +17,13 @@ constexpr char shiftUpdate[] = "SHIFT_UPDATE";
 constexpr char acknowledged[] = "ACK";
 
 // A marker counts wherever it stands in the text, so the order matters.
-constexpr std::array<std::pair<const char*, AnnouncedTable>, 6> tableMarkers{{
-    {"TICKETS", AnnouncedTable::tickets},
-    {"ORDERS", AnnouncedTable::orders},
-    {"MODIFIERS", AnnouncedTable::orderModifiers},
-    {"CUSTOMERS", AnnouncedTable::customers},
-    {"PAYMENTS", AnnouncedTable::payments},
-    {"ATTENDANCE", AnnouncedTable::attendance},
+constexpr std::array<std::pair<const char*, DownTable>, 6> tableMarkers{{
+    {"TICKETS", DownTable::Tickets},
+    {"ORDERS", DownTable::Orders},
+    {"MODIFIERS", DownTable::OrderModifiers},
+    {"CUSTOMERS", DownTable::Customers},
+    {"PAYMENTS", DownTable::PaymentRecords},
+    {"ATTENDANCE", DownTable::Attendance},
 }};
 
 constexpr std::array<std::pair<const char*, RemoteCommand>, 3> remoteCommands{{
@@ -227,7 +228,7 @@ void EventController::emitInitialisedForLocalSync()
 void EventController::requestForLastTickets()
 {
     if (const qint64 awakeAt = parseInt64(Pref::get(prefs::lastUpdated)).value_or(0))
-        emit peerNoticeReady("NOW_I_AM_AWAKE",
+        emit peerNoticeReady(relayEvents::awake,
                              {{"awakeAt", awakeAt}, {"me", utils::getCurrentTerminal()}});
 }
 

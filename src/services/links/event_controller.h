@@ -5,6 +5,7 @@
 #include "base/prompts.h"
 #include "base/task_owner.h"
 #include "protocol/socketio/socket_io_client.h"
+#include "services/backoffice/down_table.h"
 #include "services/links/shop_events.h"
 
 #include <set>
@@ -68,7 +69,7 @@ signals:
     // Sync
     void ticketReloadRequested(const QString& ticketId);
     void fullSyncRequested();
-    void tableDownSyncRequested(AnnouncedTable table);
+    void tableDownSyncRequested(DownTable table);
     /// Another terminal has pushed records.
     void downSyncRequested();
     void permissionsChanged();

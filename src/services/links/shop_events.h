@@ -26,7 +26,4 @@ struct CompletedOrder {
 /// The back office orders these; staff get three seconds to cancel.
 enum class RemoteCommand { totalRefresh, killApp, logOut };
 
-/// The tables whose changes the back office announces.
-enum class AnnouncedTable { tickets, orders, orderModifiers, customers, payments, attendance };
-
 } // namespace vanu

@@ -1,0 +1,26 @@
+// The notices that come from outside the terminal and only want acknowledging.
+#pragma once
+
+#include "services/links/shop_events.h"
+#include "ui/dialog.h"
+
+namespace vanu {
+
+/// The kitchen has finished an order.
+class TicketCompletedAlert : public ui::Dialog {
+public:
+    explicit TicketCompletedAlert(const CompletedOrder& order);
+};
+
+class KioskAlert : public ui::Dialog {
+public:
+    KioskAlert();
+};
+
+/// The back office's message. It stays above every screen until it is acknowledged or replaced.
+class AdminAlert : public ui::Dialog {
+public:
+    explicit AdminAlert(const QString& message);
+};
+
+} // namespace vanu

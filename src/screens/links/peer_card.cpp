@@ -1,0 +1,69 @@
+#include "screens/links/peer_card.h"
+
+#include "ui/field.h"
+#include "ui/layout.h"
+#include "ui/painting.h"
+
+#include <algorithm>
+
+namespace vanu {
+
+using namespace ui;
+
+namespace {
+
+constexpr double widthPerHeight = 1.9;
+
+class StatusMark : public QWidget {
+public:
+    explicit StatusMark(bool replied) : m_colour(replied ? repliedColour : silentColour)
+    {
+        setAccessibleName(replied ? "Replied" : "No reply");
+        setFixedSize(20, 20);
+    }
+
+private:
+    static constexpr QRgb repliedColour = 0xFF4CAF50;
+    static constexpr QRgb silentColour = 0xFFF44336;
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        fillRounded(painter, rect(), m_colour, width() / 2);
+    }
+
+    QColor m_colour;
+};
+
+TextField* field(const QString& hint, const Json& value, const Handler<QString>& edited)
+{
+    auto* input = new TextField({.hint = hint, .text = valueAs<QString>(value).value_or("")});
+    input->onEdit(edited);
+    return input;
+}
+
+QLayout* contents(const Json& entry, const PeerCard::Handlers& handlers)
+{
+    Button* remove = iconButton(Icon::Delete, "Delete", handlers.deleted, ButtonStyle::Flat);
+    remove->setIconTone(Tone::Danger);
+    return column({stretch(),
+                   row({new StatusMark(!member(entry, "replied").is_null()),
+                        grow(field("Address", member(entry, "ip"), handlers.addressEdited))}),
+                   row({grow(field("Label", member(entry, "name"), handlers.nameEdited)), remove}),
+                   stretch()},
+                  {.around = 12});
+}
+
+} // namespace
+
+PeerCard::PeerCard(const Json& entry, const Handlers& handlers) : Panel(contents(entry, handlers))
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void PeerCard::resizeEvent(QResizeEvent*)
+{
+    setFixedHeight(std::max(qRound(width() / widthPerHeight), minimumSizeHint().height()));
+}
+
+} // namespace vanu
