@@ -10,7 +10,7 @@ QString percentEncoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QString queryText(const Query& query)
+QString queryText(const UrlQuery& query)
 {
     QStringList pairs;
     for (const auto& [name, value] : query)
@@ -18,7 +18,7 @@ QString queryText(const Query& query)
     return pairs.join('&');
 }
 
-QString RestPath::url(const Query& query) const
+QString RestPath::url(const UrlQuery& query) const
 {
     const QString address = base() + path;
     return query.empty() ? address : address + '?' + queryText(query);

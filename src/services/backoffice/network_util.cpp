@@ -123,7 +123,7 @@ bool NetworkUtil::isAcceptance(const HttpResponse& response)
     return reply ? member(*reply, "status") != false : response.body.isEmpty();
 }
 
-Task<std::optional<Json>> NetworkUtil::postFormData(Query fields)
+Task<std::optional<Json>> NetworkUtil::postFormData(UrlQuery fields)
 {
     const HttpResponse response = co_await HttpClient::send({
         .method = "POST",

@@ -44,7 +44,7 @@ enum class Reply { Loggable, Confidential };
 /// A 2xx reply that is empty, or is JSON whose "status" is not false.
 [[nodiscard]] bool isAcceptance(const HttpResponse& response);
 /// Asks the QR payment provider whether a payment is complete. Results as for `post`.
-[[nodiscard]] Task<std::optional<Json>> postFormData(Query fields);
+[[nodiscard]] Task<std::optional<Json>> postFormData(UrlQuery fields);
 
 /// The reply's text whatever its status. Throws Error when none arrives.
 [[nodiscard]] Task<QString> deleteRequest(QString url, Json body);

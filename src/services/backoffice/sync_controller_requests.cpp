@@ -56,7 +56,7 @@ Task<ListVouchers> getVoucherList(QString url)
     co_return ListVouchers::fromJson(co_await NetworkUtil::fetch(url));
 }
 
-Query accountQuery()
+UrlQuery accountQuery()
 {
     return {{"res_id", QString::number(UiUtil::getUser())}};
 }
