@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/task.h"
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QStringList>
 
@@ -48,6 +49,15 @@ public:
 
     /// Answers within a second.
     [[nodiscard]] virtual Task<std::optional<qint64>> getCounterLock() = 0;
+};
+
+/// Single records from the back office, or nothing on any failure. Fallback: nothing.
+class RecordFetcher {
+public:
+    virtual ~RecordFetcher() = default;
+
+    [[nodiscard]] virtual Task<std::optional<ProductObject>> singleProduct(qint64 id) = 0;
+    [[nodiscard]] virtual Task<std::optional<ModifiersObject>> singleModifier(qint64 id) = 0;
 };
 
 } // namespace vanu

@@ -3,7 +3,13 @@
 
 #include "base/prompts.h"
 #include "data/data_neighbours.h"
+#include "data/down_sync_writer.h"
+#include "data/menu_access.h"
+#include "data/offer_access.h"
+#include "data/set_up_access.h"
 #include "data/side_store_controller.h"
+#include "data/staff_access.h"
+#include "data/up_sync_ledger.h"
 #include "platform/folders.h"
 #include "store/object_store.h"
 
@@ -29,6 +35,14 @@ public:
     void setTicketPrompts(TicketPrompts* prompts) { m_ticketPrompts = prompts; }
     void setRelaySender(RelaySender* sender) { m_relaySender = sender; }
     void setShortIdCounter(ShortIdCounter* counter) { m_shortIdCounter = counter; }
+    void setRecordFetcher(RecordFetcher* fetcher) { m_recordFetcher = fetcher; }
+
+    [[nodiscard]] MenuAccess& menu() { return m_menu; }
+    [[nodiscard]] OfferAccess& offers() { return m_offers; }
+    [[nodiscard]] SetUpAccess& setUp() { return m_setUp; }
+    [[nodiscard]] StaffAccess& staff() { return m_staff; }
+    [[nodiscard]] DownSyncWriter& downSync() { return m_downSync; }
+    [[nodiscard]] UpSyncLedger& upSync() { return m_upSync; }
 
     [[nodiscard]] SideStoreController& sideStore() { return m_sideStore; }
 
@@ -55,6 +69,7 @@ public:
     [[nodiscard]] TicketPrompts* ticketPrompts() const { return m_ticketPrompts; }
     [[nodiscard]] RelaySender* relaySender() const { return m_relaySender; }
     [[nodiscard]] ShortIdCounter* shortIdCounter() const { return m_shortIdCounter; }
+    [[nodiscard]] RecordFetcher* recordFetcher() const { return m_recordFetcher; }
 
 signals:
     void databaseOpened();
@@ -68,6 +83,14 @@ private:
     TicketPrompts* m_ticketPrompts = nullptr;
     RelaySender* m_relaySender = nullptr;
     ShortIdCounter* m_shortIdCounter = nullptr;
+    RecordFetcher* m_recordFetcher = nullptr;
+
+    MenuAccess m_menu{*this};
+    OfferAccess m_offers{*this};
+    SetUpAccess m_setUp{*this};
+    StaffAccess m_staff{*this};
+    DownSyncWriter m_downSync{*this};
+    UpSyncLedger m_upSync{*this};
 
     std::optional<ObjectStore> m_store;
     SideStoreController m_sideStore;

@@ -74,4 +74,34 @@ std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
     return row;
 }
 
+void SideStoreController::insertSurcharge(const std::vector<SurchargeObject>& rules)
+{
+    store().box<SurchargeObject>().putAll(rules);
+}
+
+std::vector<SurchargeObject> SideStoreController::getSurcharges()
+{
+    return store()
+        .box<SurchargeObject>()
+        .query()
+        .equal(&SurchargeObject::isAutomatic, 1)
+        .equal(&SurchargeObject::isDelete, 0)
+        .find();
+}
+
+void SideStoreController::insertCustomerPromotions(const std::vector<CustomerPromotions>& rules)
+{
+    store().box<CustomerPromotions>().putAll(rules);
+}
+
+std::vector<CustomerPromotions> SideStoreController::getAllLiveCustomerPromotions()
+{
+    return store()
+        .box<CustomerPromotions>()
+        .query()
+        .equal(&CustomerPromotions::enabled, true)
+        .equal(&CustomerPromotions::is_delete, false)
+        .find();
+}
+
 } // namespace vanu

@@ -1,7 +1,9 @@
-// The second, smaller store, and the queue in it that tracks relayed records until every peer has
-// acknowledged them.
+// The second, smaller store: surcharge rules, customer promotions, and the queue that tracks
+// relayed records until every peer has acknowledged them.
 #pragma once
 
+#include "model/customer_promotions.h"
+#include "model/surcharge_object.h"
 #include "model/sync_ensure.h"
 #include "store/object_store.h"
 
@@ -28,6 +30,13 @@ public:
     [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);
     /// Counts a re-send run on the row as it is stored now, and gives that row.
     [[nodiscard]] std::optional<SyncEnsure> countAttempt(qint64 rowId);
+
+    void insertSurcharge(const std::vector<SurchargeObject>& rules);
+    /// The live rules that are automatic.
+    [[nodiscard]] std::vector<SurchargeObject> getSurcharges();
+
+    void insertCustomerPromotions(const std::vector<CustomerPromotions>& rules);
+    [[nodiscard]] std::vector<CustomerPromotions> getAllLiveCustomerPromotions();
 
 private:
     std::optional<ObjectStore> m_store;

@@ -42,6 +42,9 @@ public:
     /// was read.
     bool markSynced(const T& sent) const { return m_table.markSynced(&sent); }
 
+    /// Grows whenever the box may have changed, for those who keep its records in memory.
+    [[nodiscard]] quint64 version() const { return m_table.version(); }
+
 private:
     [[nodiscard]] Query<T> withId(qint64 id) const
     {

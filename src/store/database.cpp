@@ -229,6 +229,7 @@ void Database::runInTransaction(const std::function<void()>& work)
 void Database::rollBack() noexcept
 {
     --m_depth;
+    ++m_rollbacks;
     if (sqliteIsInTransaction())
         m_connection->tryExec(m_depth == 0 ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
 }

@@ -82,6 +82,7 @@ public:
     [[nodiscard]] Statement prepare(const std::string& sql,
                                     const std::vector<SqlValue>& values = {});
     [[nodiscard]] qint64 lastInsertedId() const;
+    [[nodiscard]] quint64 rollbacks() const { return m_rollbacks; }
     [[nodiscard]] const QString& path() const { return m_path; }
 
     /// All or nothing: an exception undoes what `work` wrote. Inside another transaction it
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<SQLite::Database> m_connection;
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     int m_depth = 0;
+    quint64 m_rollbacks = 0;
     std::vector<std::function<void()>> m_afterCommit;
 };
 

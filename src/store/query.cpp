@@ -18,6 +18,7 @@ bool Selection::exists() const
 
 int Selection::remove() const
 {
+    m_table.noteChange();
     return m_table.database()
         .prepare("DELETE FROM " + m_table.name() + m_conditions, m_values)
         .run();

@@ -124,6 +124,7 @@ qint64 Table::put(void* record)
 
 qint64 Table::write(const void* record)
 {
+    noteChange();
     const SqlValue heldId = valueOf(*m_id, record);
     const qint64 id = std::holds_alternative<qint64>(heldId.value) ? get<qint64>(heldId.value) : 0;
     if (!m_replacingKey)
@@ -157,6 +158,7 @@ void Table::read(const Statement& row, void* record) const
 
 bool Table::markSynced(const void* record)
 {
+    noteChange();
     const Field& revision = require(Role::Revision);
     const std::string sql = "UPDATE " + m_name + " SET " + syncColumn() + " = 1 WHERE " + m_idColumn
                             + " = ? AND " + quotedName(revision.name) + " = ?";

@@ -18,6 +18,9 @@ public:
     void read(const Statement& row, void* record) const;
     bool markSynced(const void* record);
 
+    void noteChange() { ++m_changes; }
+    [[nodiscard]] quint64 version() const { return m_changes + m_database.rollbacks(); }
+
     [[nodiscard]] Database& database() const { return m_database; }
     [[nodiscard]] const std::string& selectSql() const { return m_selectSql; }
     /// Like the column names below, quoted for SQL.
@@ -43,6 +46,7 @@ private:
     std::string m_idColumn;
     std::string m_selectSql;
     std::string m_upsertSql;
+    quint64 m_changes = 0;
 };
 
 /// A table or column name as SQL wants it.

@@ -1,0 +1,195 @@
+#include "data/down_sync_writer.h"
+
+#include "data/database_controller.h"
+#include "model/attendance_object.h"
+#include "model/category_availability.h"
+#include "model/order_modifier_object.h"
+#include "model/order_object.h"
+#include "model/payment_record_object.h"
+#include "model/ticket_status.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+constexpr char lockedTicketQuestion[] =
+    "This Ticket as been changed from another terminal would you like to proceed with the update?";
+
+/// For records that are stored under the back office's id.
+template <typename T>
+void putUnlessChangedHere(const Box<T>& box, std::vector<T> records)
+{
+    QSet<qint64> unsent;
+    for (const T& record : box.query().unsynced().find())
+        unsent << record.id;
+    std::erase_if(records, [&](const T& record) { return unsent.contains(record.id); });
+    box.putAll(records);
+}
+
+/// For records that are matched by a key, and so keep the stored id or get a new one.
+/// `admit(received, stored)` may adjust the received record, and says whether to store it.
+template <typename T, typename Key, typename Admit>
+void merge(DatabaseController& db, std::vector<T> records, Key T::* key, Admit admit)
+{
+    const Box<T> box = db.box<T>();
+    db.transaction([&] {
+        for (T& received : records) {
+            const std::optional<T> stored = box.findBy(key, received.*key);
+            received.id = stored ? stored->id : 0;
+            if (admit(received, stored))
+                box.put(received);
+        }
+    });
+}
+
+constexpr auto always = [](const auto&, const auto&) { return true; };
+constexpr auto unlessChangedHere = [](const auto&, const auto& stored) {
+    return !stored || stored->isSync != 0;
+};
+
+bool admitCategory(const CategoryObject&, const std::optional<CategoryObject>& stored)
+{
+    return !stored || stored->is_sync != 0;
+}
+
+bool admitCustomer(CustomerObject& received, const std::optional<CustomerObject>& stored)
+{
+    if (stored)
+        received.cussstomerMapp = stored->cussstomerMapp;
+    return unlessChangedHere(received, stored);
+}
+
+bool admitLine(OrderObject& received, const std::optional<OrderObject>& stored)
+{
+    if (!stored)
+        received.isSync = 1;
+    return !stored || stored->updateAt < received.updateAt;
+}
+
+bool admitTicket(TicketsObject& received, const std::optional<TicketsObject>& stored)
+{
+    if (!stored)
+        return true;
+    if (stored->ticketStatus == ticketStatuses::paid && isOpenStatus(received.ticketStatus))
+        return false;
+    received.isSync = 1;
+    received.writeKds = stored->writeKds;
+    return stored->updateAt < received.updateAt;
+}
+
+} // namespace
+
+ObjectStore& DownSyncWriter::store()
+{
+    return m_db.store();
+}
+
+void DownSyncWriter::write(std::vector<ProductObject> products)
+{
+    putUnlessChangedHere(m_db.box<ProductObject>(), std::move(products));
+}
+
+void DownSyncWriter::write(std::vector<ModifiersObject> modifiers)
+{
+    putUnlessChangedHere(m_db.box<ModifiersObject>(), std::move(modifiers));
+}
+
+void DownSyncWriter::write(std::vector<PrinterObject> printers)
+{
+    for (PrinterObject& printer : printers)
+        printer.isSync = 1;
+    putUnlessChangedHere(m_db.box<PrinterObject>(), std::move(printers));
+}
+
+void DownSyncWriter::write(std::vector<CategoryObject> categories)
+{
+    merge(m_db, std::move(categories), &CategoryObject::catId, admitCategory);
+}
+
+void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
+{
+    merge(m_db, std::move(modifiers), &OrderModifierObject::ordermodifierId, unlessChangedHere);
+}
+
+void DownSyncWriter::write(std::vector<CustomerObject> customers)
+{
+    merge(m_db, std::move(customers), &CustomerObject::customerId, admitCustomer);
+}
+
+void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
+{
+    merge(m_db, std::move(payments), &PaymentRecordObject::recordId, unlessChangedHere);
+}
+
+void DownSyncWriter::write(std::vector<AttendanceObject> days)
+{
+    merge(m_db, std::move(days), &AttendanceObject::attendanceId, unlessChangedHere);
+}
+
+void DownSyncWriter::write(std::vector<SubCategoryObject> subCategories)
+{
+    merge(m_db, std::move(subCategories), &SubCategoryObject::subId, always);
+}
+
+void DownSyncWriter::write(std::vector<CategoryAvailability> hours)
+{
+    m_db.transaction([&] {
+        m_db.box<CategoryAvailability>().removeAll();
+        m_db.box<CategoryAvailability>().putAll(hours);
+    });
+}
+
+void DownSyncWriter::write(std::vector<StaffObject> staff)
+{
+    for (StaffObject& member : staff)
+        member.pinHash = StaffAccess::hashOfPin(member.pin);
+    m_db.box<StaffObject>().putAll(staff);
+}
+
+void DownSyncWriter::write(std::vector<SurchargeObject> rules)
+{
+    m_db.sideStore().insertSurcharge(rules);
+}
+
+void DownSyncWriter::write(std::vector<CustomerPromotions> rules)
+{
+    m_db.sideStore().insertCustomerPromotions(rules);
+}
+
+void DownSyncWriter::write(std::vector<OrderObject> lines)
+{
+    merge(m_db, std::move(lines), &OrderObject::orderId, admitLine);
+    m_db.announce(&DatabaseController::orderLinesReceived);
+}
+
+Task<> DownSyncWriter::write(std::vector<TicketsObject> tickets)
+{
+    std::vector<TicketsObject> free;
+    std::vector<TicketsObject> locked;
+    for (TicketsObject& ticket : tickets)
+        (m_isLocked && m_isLocked(ticket.ticketId) ? locked : free).push_back(std::move(ticket));
+
+    mergeTickets(std::move(free));
+    if (locked.empty() || !m_db.ticketPrompts())
+        co_return;
+    // The stored ticket is read only after the answer: it may have been paid meanwhile.
+    if (co_await m_db.ticketPrompts()->askOkOrCancel(lockedTicketQuestion) == true)
+        mergeTickets(std::move(locked));
+}
+
+void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
+{
+    merge(m_db, std::move(tickets), &TicketsObject::ticketId, admitTicket);
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
+void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
+{
+    merge(m_db, lines, &OrderObject::orderId, always);
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
+} // namespace vanu

@@ -1,0 +1,81 @@
+// Stores the records of a down-sync reply, each list in one transaction. The record type selects
+// the rule, so one routine can serve every table: `write(listFromJson<T>(data))`.
+#pragma once
+
+#include "base/task.h"
+#include "store/object_store.h"
+
+#include <functional>
+
+namespace vanu {
+
+class DatabaseController;
+struct AttendanceObject;
+struct CategoryAvailability;
+struct CategoryObject;
+struct CustomerObject;
+struct CustomerPromotions;
+struct ModifiersObject;
+struct OrderModifierObject;
+struct OrderObject;
+struct PaymentRecordObject;
+struct PrinterObject;
+struct ProductObject;
+struct StaffObject;
+struct SubCategoryObject;
+struct SurchargeObject;
+struct TicketsObject;
+
+class DownSyncWriter {
+public:
+    explicit DownSyncWriter(DatabaseController& db) : m_db(db) {}
+
+    /// Tells whether a ticket is on this terminal's payment screen. Without it none is.
+    void setLockTest(std::function<bool(const QString& ticketId)> isLocked)
+    {
+        m_isLocked = std::move(isLocked);
+    }
+
+    /// A record of the menu or the set-up replaces the one with its id. The rest stay.
+    template <DescribedRecord T>
+    void write(std::vector<T> records)
+    {
+        store().box<T>().putAll(records);
+    }
+
+    // A record of these kinds is skipped while the stored one has a change that is not sent yet.
+    void write(std::vector<ProductObject> products);
+    void write(std::vector<ModifiersObject> modifiers);
+    void write(std::vector<PrinterObject> printers);
+    void write(std::vector<CategoryObject> categories);
+    void write(std::vector<OrderModifierObject> modifiers);
+    void write(std::vector<CustomerObject> customers);
+    void write(std::vector<PaymentRecordObject> payments);
+    void write(std::vector<AttendanceObject> days);
+
+    void write(std::vector<SubCategoryObject> subCategories);
+    /// Replaces all stored hours, as they always come down whole.
+    void write(std::vector<CategoryAvailability> hours);
+    void write(std::vector<StaffObject> staff);
+    void write(std::vector<SurchargeObject> rules);
+    void write(std::vector<CustomerPromotions> rules);
+
+    /// Only a newer line replaces a stored one.
+    void write(std::vector<OrderObject> lines);
+    /// Only a newer ticket replaces a stored one, and never reopens a paid one. The ticket on the
+    /// payment screen comes last, and only when staff agree, which is why this one is awaited.
+    [[nodiscard]] Task<> write(std::vector<TicketsObject> tickets);
+
+    /// The lines of one reloaded ticket replace the stored ones whatever their age, and are
+    /// relayed.
+    void refreshTicket(std::vector<OrderObject> lines);
+
+private:
+    [[nodiscard]] ObjectStore& store();
+    void mergeTickets(std::vector<TicketsObject> tickets);
+
+    DatabaseController& m_db;
+    std::function<bool(const QString&)> m_isLocked;
+};
+
+} // namespace vanu
