@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/sorting.h"
 #include "data/live.h"
 #include "model/category_availability.h"
 #include "model/data_exlusion_object.h"
@@ -9,8 +10,6 @@
 #include "store/pref_keys.h"
 
 #include <QSet>
-
-#include <algorithm>
 
 namespace vanu {
 namespace {
@@ -41,16 +40,14 @@ std::vector<qint64> idsIn(const QString& text)
 
 std::vector<CategoryObject> byPosition(std::vector<CategoryObject> categories, qint64 whenAbsent)
 {
-    std::ranges::stable_sort(categories, {}, [&](const CategoryObject& category) {
+    return sortedBy(std::move(categories), [&](const CategoryObject& category) {
         return category.position.value_or(whenAbsent);
     });
-    return categories;
 }
 
 SharedProducts byCategory(SharedProducts products)
 {
-    std::ranges::stable_sort(products, {}, &ProductObject::categoryId);
-    return products;
+    return sortedBy(std::move(products), &ProductObject::categoryId);
 }
 
 /// The categories that have hours today, none of which cover the moment.
