@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
 #include "screens/login/splash.h"
@@ -15,6 +16,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<HomeRoute, Home>();
     navigator.registerRoute<LoginRoute, LoginWidget>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
+    navigator.registerRoute<SubPosIpRoute, SubPosIp>();
 }
 
 } // namespace vanu

@@ -1,9 +1,13 @@
 #include "app/start_up.h"
 
+#include "app/links_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/links/relay_command.h"
 
 namespace vanu {
 
@@ -12,11 +16,19 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     auto& db = registry.create<DatabaseController>(prompts);
     db.initialiseDbs(folders);
 
+    auto& backOffice = registry.create<SyncController>(db);
+    auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);
+    registry.create<MyCommandL>(db, globalState);
     registry.create<EventController>(prompts);
 
     registry.create<AlertNotification>();
+
+    wireLinks(registry);
 }
 
-void startJobs(Registry&) {}
+void startJobs(Registry&)
+{
+    Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
+}
 
 } // namespace vanu

@@ -4,8 +4,6 @@
 #include "ui/layout.h"
 #include "ui/painting.h"
 
-#include <algorithm>
-
 namespace vanu {
 
 using namespace ui;
@@ -19,7 +17,7 @@ public:
     explicit StatusMark(bool replied) : m_colour(replied ? repliedColour : silentColour)
     {
         setAccessibleName(replied ? "Replied" : "No reply");
-        setFixedSize(20, 20);
+        setFixedSize(touchSize, touchSize);
     }
 
 private:
@@ -29,7 +27,9 @@ private:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        fillRounded(painter, rect(), m_colour, width() / 2);
+        constexpr int inset = 14;
+        fillRounded(painter, rect() - QMargins(inset, inset, inset, inset), m_colour,
+                    touchSize / 2 - inset);
     }
 
     QColor m_colour;
@@ -46,11 +46,10 @@ QLayout* contents(const Json& entry, const PeerCard::Handlers& handlers)
 {
     Button* remove = iconButton(Icon::Delete, "Delete", handlers.deleted, ButtonStyle::Flat);
     remove->setIconTone(Tone::Danger);
-    return column({stretch(),
-                   row({new StatusMark(!member(entry, "replied").is_null()),
-                        grow(field("Address", member(entry, "ip"), handlers.addressEdited))}),
-                   row({grow(field("Label", member(entry, "name"), handlers.nameEdited)), remove}),
-                   stretch()},
+    auto* mark = new StatusMark(!member(entry, "replied").is_null());
+    TextField* address = field("Address", member(entry, "ip"), handlers.addressEdited);
+    TextField* name = field("Label", member(entry, "name"), handlers.nameEdited);
+    return column({stretch(), row({grow(address), mark}), row({grow(name), remove}), stretch()},
                   {.around = 12});
 }
 
@@ -61,9 +60,9 @@ PeerCard::PeerCard(const Json& entry, const Handlers& handlers) : Panel(contents
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void PeerCard::resizeEvent(QResizeEvent*)
+QSize PeerCard::sizeHint() const
 {
-    setFixedHeight(std::max(qRound(width() / widthPerHeight), minimumSizeHint().height()));
+    return minimumSizeHint().expandedTo({0, qRound(width() / widthPerHeight)});
 }
 
 } // namespace vanu

@@ -17,8 +17,10 @@ public:
 
     PeerCard(const Json& entry, const Handlers& handlers);
 
+    [[nodiscard]] QSize sizeHint() const override;
+
 private:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent*) override { updateGeometry(); }
 };
 
 } // namespace vanu

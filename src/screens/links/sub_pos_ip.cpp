@@ -67,8 +67,9 @@ SubPosIp::SubPosIp() : m_body(column({}, {.around = padding}))
     }
 
     auto* bar =
-        new AppBar("Sub Terminals", {iconButton(Icon::Hardware, "Ping", [this] { return ping(); }),
-                                     iconButton(Icon::Refresh, "Scan", [this] { return scan(); })});
+        new AppBar("Sub Terminals",
+                   {button({.text = "Ping", .icon = Icon::Hardware}, [this] { return ping(); }),
+                    button({.text = "Scan", .icon = Icon::Refresh}, [this] { return scan(); })});
     QWidget* buttons = group(column(
         {floatingButton(Icon::Save, "Save", ButtonStyle::Normal, [this] { save(); }),
          floatingButton(Icon::Add, "Add terminal", ButtonStyle::Primary, [this] { return add(); })},

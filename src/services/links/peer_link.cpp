@@ -1,0 +1,25 @@
+#include "services/links/peer_link.h"
+
+#include "services/links/global_state_controller.h"
+
+namespace vanu {
+
+QStringList PeerLink::peerAddresses()
+{
+    // After a restart, the re-send job may come before anything else has loaded the list.
+    if (m_state.subIps().isEmpty())
+        m_state.reloadPeerAddresses();
+    return m_state.subIps();
+}
+
+void PeerLink::emitSocketDataForSlaves(const QString& event, const Json& data)
+{
+    launch([this, event, data] { return m_state.emitSocketDataForSlaves(event, data); });
+}
+
+Task<> PeerLink::emitSocketData(QString event, Json data, QString address)
+{
+    return m_state.emitSocketData(std::move(event), std::move(data), std::move(address));
+}
+
+} // namespace vanu

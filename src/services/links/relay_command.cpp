@@ -1,0 +1,79 @@
+#include "services/links/relay_command.h"
+
+#include "base/log.h"
+#include "data/database_controller.h"
+#include "data/database_helper.h"
+#include "services/links/global_state_controller.h"
+#include "services/links/own_address.h"
+#include "services/links/peer_list.h"
+#include "services/links/relay_events.h"
+#include "store/pref_keys.h"
+
+namespace vanu {
+
+Task<> MyCommandL::execute(QByteArray body, QString sender)
+{
+    Pref::set(prefs::lastUpdated, QString::number(Clock::nowMs()));
+    const Json message = parseJson(body).value_or(Json());
+    const JsonReader reader(message, "Relay message");
+    const QString event = reader.optional<QString>("event").value_or("");
+
+    if (event == relayEvents::ping) {
+        co_await answerPing(reader.required<QString>("data"));
+    } else if (event == relayEvents::pingReply) {
+        qCDebug(logLinks) << "reply ping";
+        DatabaseHelper::firePingReply(reader.required<QString>("data"),
+                                      reader.optional<QString>("name").value_or(""));
+    } else if (isTrustedPeer(sender)) {
+        co_await applyFromPeer(event, message);
+    } else {
+        qCWarning(logLinks) << "Dropped a message from" << sender << "which is no listed terminal";
+    }
+}
+
+Task<> MyCommandL::applyFromPeer(QString event, Json message)
+{
+    const JsonReader reader(message, "Relay message");
+    if (event == relayEvents::acknowledge) {
+        qCDebug(logLinks) << "ACKNOWLEDGE received";
+        m_db.sideStore().updateModel(reader.required<QString>("type"),
+                                     reader.required<QString>("typeId"),
+                                     reader.required<QString>("data"), m_state.subIps());
+    } else if (event == relayEvents::print) {
+        print(reader["data"]);
+    } else if (const std::optional<QString> id = storeRecord(event, reader["data"])) {
+        DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
+        co_await replyBack(reader.optional<QString>("my_ip").value_or(""), event, *id);
+    }
+}
+
+std::optional<QString> MyCommandL::storeRecord(const QString&, const Json&)
+{
+    return std::nullopt;
+}
+
+void MyCommandL::print(const Json& request)
+{
+    const JsonReader reader(request, "Print request");
+    if (reader["TYPE"] == "KITCHEN") {
+        emit kitchenPrintRequested(reader.required<QString>("TICKET_ID"),
+                                   reader["reprintKot"] == true, reader["fromOnlineOrder"] == true);
+    }
+}
+
+Task<> MyCommandL::replyBack(QString address, QString type, QString id)
+{
+    return m_state.sendDirectly(address, {{"event", relayEvents::acknowledge},
+                                          {"data", Utils::staticGetIpAddress()},
+                                          {"type", type},
+                                          {"typeId", id}});
+}
+
+Task<> MyCommandL::answerPing(QString address)
+{
+    return m_state.sendDirectly(address, {{"event", relayEvents::pingReply},
+                                          {"data", Utils::staticGetIpAddress()},
+                                          {"name", Pref::get(prefs::terminalName)}});
+}
+
+} // namespace vanu
