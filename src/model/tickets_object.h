@@ -1,7 +1,11 @@
 // The header of one sale, keyed by `ticketId`. Stamps are epoch milliseconds.
 #pragma once
 
+#include "model/customer_object.h"
+#include "model/order_model.h"
+#include "model/order_type.h"
 #include "model/record.h"
+#include "model/ticket_status.h"
 
 namespace vanu {
 
@@ -55,6 +59,14 @@ struct TicketsObject {
     std::optional<QString> voidReason;
     std::optional<QString> tagId;
     qint64 revision = 0;
+
+    // Never stored: a reader that needs them fills them in.
+    std::vector<OrderModel> orders;
+    std::optional<CustomerObject> customer;
+    std::optional<QString> onlineOrderStatus;
+    std::optional<QString> customerName;
+
+    [[nodiscard]] bool isOpen() const { return isOpenStatus(ticketStatus); }
 
     [[nodiscard]] static const RecordType& recordType();
 };

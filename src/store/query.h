@@ -1,6 +1,7 @@
 // Conditions on the records of one box, all of which must hold. Every value is bound.
 #pragma once
 
+#include "model/period.h"
 #include "store/table.h"
 
 #include <QStringList>
@@ -63,6 +64,11 @@ public:
     Query& between(Column column, const SqlValue& low, const SqlValue& high)
     {
         return where(name(column) + " BETWEEN ? AND ?", {low, high});
+    }
+    /// For a column of epoch milliseconds.
+    Query& within(Column column, const Period& period)
+    {
+        return between(column, period.start.toMSecsSinceEpoch(), period.end.toMSecsSinceEpoch());
     }
 
     Query& oneOf(Column column, const QStringList& texts) { return listed(column, " IN", texts); }

@@ -1,0 +1,57 @@
+// Customers and their accounts.
+#pragma once
+
+#include "model/customer_object.h"
+#include "model/payment_record_object.h"
+
+#include <functional>
+
+namespace vanu {
+
+class DatabaseController;
+
+/// Single look-ups also find deleted customers; lists leave them out. Written customers are
+/// relayed, and a change of one who is not stored does nothing.
+class CustomerAccess {
+public:
+    explicit CustomerAccess(DatabaseController& db) : m_db(db) {}
+
+    [[nodiscard]] std::optional<CustomerObject>
+    getCustomerById(const std::optional<QString>& customerId) const;
+    /// The name may be in any case.
+    [[nodiscard]] std::optional<CustomerObject> getCustomerByPhone(const QString& tel,
+                                                                   const QString& name) const;
+    [[nodiscard]] std::optional<CustomerObject>
+    isCustomerAvailableInThisPhoneNumber(const QString& tel) const;
+    [[nodiscard]] std::vector<CustomerObject> getAllCustomer() const;
+    /// By part of the name, e-mail address or number, in any case.
+    [[nodiscard]] std::vector<CustomerObject> filterCustomer(const QString& text) const;
+    /// By part of the name, number or first address line, in any case; deleted customers too.
+    [[nodiscard]] std::vector<CustomerObject> searchWithAddress(const QString& text) const;
+
+    /// Stores the record as it is, in place of one with its `customerId`, and gives the store id.
+    qint64 addCustomer(CustomerObject customer);
+    /// Replaces the stored record whole. Prefer `editCustomer`, which cannot undo a change that
+    /// was made since the record was read.
+    void updateCustomer(const QString& customerId, CustomerObject customer);
+    /// Changes the customer as stored now, marks them unsynced, and gives the result.
+    std::optional<CustomerObject> editCustomer(const QString& customerId,
+                                               const std::function<void(CustomerObject&)>& change);
+    void deleteCustomer(const CustomerObject& customer);
+    /// Writes `cussstomerMapp` alone, which is neither relayed nor sent up.
+    void savePromotionProgress(const QString& customerId, const QString& progress);
+
+    /// Adds the signed amount to the balance.
+    void updateCustomerCredit(const QString& customerId, double amount);
+    /// A top-up: the balance and its payment record, in one transaction.
+    void addCreditToCustomer(const QString& customerId, double amount, const QString& paymentName);
+    [[nodiscard]] std::optional<PaymentRecordObject>
+    getLastPaymentRecordsByCustomer(const QString& customerId) const;
+
+private:
+    void put(CustomerObject& customer);
+
+    DatabaseController& m_db;
+};
+
+} // namespace vanu

@@ -1,0 +1,92 @@
+#include "data/housekeeping.h"
+
+#include "data/database_controller.h"
+#include "store/sync_stamps.h"
+
+namespace vanu {
+namespace {
+
+struct PurgeStep {
+    const char* relayType;
+    /// Takes the cut-off and gives the keys of the records it removed.
+    const char* sql;
+};
+
+// Each step keeps what belongs to a record that the step before it kept. Training records never go
+// up, so their sync flag does not count.
+constexpr PurgeStep purgeSteps[] = {
+    {relayTypes::ticket, R"(
+        DELETE FROM TicketsObject AS ticket
+        WHERE updateAt < ? AND (isSync IS NOT 0 OR trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM OrderObject
+                          WHERE ticketId = ticket.ticketId AND +isSync = 0 AND NOT trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM OrderObject AS line JOIN OrderModifierObject AS extra
+                              USING (orderId)
+                          WHERE line.ticketId = ticket.ticketId
+                            AND +extra.isSync = 0 AND NOT extra.trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM PaymentRecordObject
+                          WHERE ticketId = ticket.ticketId AND +isSync = 0 AND NOT trainingMode)
+        RETURNING ticketId)"},
+    {relayTypes::order, R"(
+        DELETE FROM OrderObject AS line
+        WHERE updateAt < ? AND (isSync IS NOT 0 OR trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM TicketsObject WHERE ticketId = line.ticketId)
+          AND NOT EXISTS (SELECT 1 FROM OrderModifierObject
+                          WHERE orderId = line.orderId AND +isSync = 0 AND NOT trainingMode)
+        RETURNING orderId)"},
+    {relayTypes::orderModifier, R"(
+        DELETE FROM OrderModifierObject AS extra
+        WHERE createAt < ? AND (isSync IS NOT 0 OR trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM OrderObject WHERE orderId = extra.orderId)
+        RETURNING ordermodifierId)"},
+    {relayTypes::paymentRecord, R"(
+        DELETE FROM PaymentRecordObject AS payment
+        WHERE date < ? AND (isSync IS NOT 0 OR trainingMode)
+          AND NOT EXISTS (SELECT 1 FROM TicketsObject WHERE ticketId = payment.ticketId)
+        RETURNING recordId)"},
+};
+
+template <typename... Records>
+void removeTrainingRecords(DatabaseController& db)
+{
+    (db.box<Records>().query().equal(&Records::trainingMode, true).remove(), ...);
+}
+
+} // namespace
+
+void Housekeeping::cleanup(qint64 cutoff)
+{
+    m_db.transaction([&] {
+        Database& database = m_db.store().database();
+        for (const PurgeStep& step : purgeSteps) {
+            QStringList keys;
+            for (Statement removed = database.prepare(step.sql, {cutoff}); removed.step();)
+                keys << removed.text(0);
+            if (keys.isEmpty())
+                continue;
+            database.afterCommit(
+                [this, &step, keys] { m_db.sideStore().removeSyncModels(step.relayType, keys); });
+            m_db.announce(&DatabaseController::ticketsChanged);
+        }
+    });
+}
+
+void Housekeeping::deleteDb()
+{
+    // The stamps go first: should the wipe be cut short, too much comes down and not too little.
+    resetDownSyncStamps();
+    m_db.store().clear();
+    m_db.sideStore().clearDatabase();
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
+void Housekeeping::deleteTrainingData()
+{
+    m_db.transaction([&] {
+        removeTrainingRecords<TicketsObject, OrderObject, OrderModifierObject, PaymentRecordObject>(
+            m_db);
+        m_db.announce(&DatabaseController::ticketsChanged);
+    });
+}
+
+} // namespace vanu

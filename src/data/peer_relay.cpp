@@ -1,0 +1,221 @@
+#include "data/peer_relay.h"
+
+#include "base/log.h"
+#include "data/database_controller.h"
+#include "store/identity.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vanu {
+namespace {
+
+/// How the records of one relay type are found and received.
+struct RelayKind {
+    const char* type;
+    bool (*exists)(DatabaseController&, const QString& key);
+    std::optional<Json> (*load)(DatabaseController&, const QString& key);
+    QString (*receive)(PeerRelay&, const Json& data);
+};
+
+template <typename T, QString T::* key, void (PeerRelay::*receiver)(T)>
+constexpr RelayKind kindOf(const char* type)
+{
+    return {type,
+            [](DatabaseController& db, const QString& value) {
+                return db.box<T>().query().equal(key, value).exists();
+            },
+            [](DatabaseController& db, const QString& value) {
+                const std::optional<T> record = db.box<T>().findBy(key, value);
+                return record ? std::optional<Json>(std::in_place, toJson(*record)) : std::nullopt;
+            },
+            [](PeerRelay& relay, const Json& data) {
+                const T record = fromJson<T>(data);
+                (relay.*receiver)(record);
+                return record.*key;
+            }};
+}
+
+constexpr RelayKind relayKinds[] = {
+    kindOf<TicketsObject, &TicketsObject::ticketId, &PeerRelay::updateTicketFromLocalSync>(
+        relayTypes::ticket),
+    kindOf<OrderObject, &OrderObject::orderId, &PeerRelay::updateOrderFromLocalSync>(
+        relayTypes::order),
+    kindOf<OrderModifierObject, &OrderModifierObject::ordermodifierId,
+           &PeerRelay::updateOrderModifierFromLocalSync>(relayTypes::orderModifier),
+    kindOf<PaymentRecordObject, &PaymentRecordObject::recordId,
+           &PeerRelay::updatePaymentRecordFromLocalSync>(relayTypes::paymentRecord),
+    kindOf<CustomerObject, &CustomerObject::customerId, &PeerRelay::updateCustomerFromLocalSync>(
+        relayTypes::customer),
+    kindOf<AttendanceObject, &AttendanceObject::attendanceId,
+           &PeerRelay::updateAttendanceFromLocalSync>(relayTypes::attendance),
+};
+
+const RelayKind* findKind(const QString& type)
+{
+    const auto found
+        = std::ranges::find_if(relayKinds, [&](const RelayKind& kind) { return type == kind.type; });
+    return found == std::end(relayKinds) ? nullptr : &*found;
+}
+
+template <typename T>
+void merge(Box<T> box, T& received, QString T::* key)
+{
+    const std::optional<T> local = box.findBy(key, received.*key);
+    // A sender whose own flag is 0 uploads the record itself. Otherwise, an unsent local record
+    // must stay unsent, or no terminal would ever upload it.
+    received.isSync = local && local->isSync == 0 && received.isSync != 0 ? 0 : 1;
+    received.id = local ? local->id : 0;
+    box.put(received);
+}
+
+} // namespace
+
+void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
+{
+    if (UiUtil::trainingMode())
+        return;
+    m_db.store().database().afterCommit([this, ticketId] {
+        const auto timer = m_ticketDelays.emplace(m_ticketDelays.end());
+        timer->startOnce(1s, [this, ticketId, timer] {
+            deliverAfterCommit(relayTypes::ticket, ticketId);
+            m_ticketDelays.erase(timer);
+        });
+    });
+}
+
+void PeerRelay::relayOrderToOtherPos(const QString& orderId)
+{
+    if (!UiUtil::trainingMode())
+        deliverAfterCommit(relayTypes::order, orderId);
+}
+
+void PeerRelay::relayOrderModifiersToOtherPos(const QString& ordermodifierId)
+{
+    if (!UiUtil::trainingMode())
+        deliverAfterCommit(relayTypes::orderModifier, ordermodifierId);
+}
+
+void PeerRelay::relayPaymentRecordToOtherPos(const QString& recordId)
+{
+    if (!UiUtil::trainingMode())
+        deliverAfterCommit(relayTypes::paymentRecord, recordId);
+}
+
+void PeerRelay::relayCustomerToOtherPos(const QString& customerId)
+{
+    deliverAfterCommit(relayTypes::customer, customerId);
+}
+
+void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
+{
+    deliverAfterCommit(relayTypes::attendance, attendanceId);
+}
+
+void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
+{
+    const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
+    if (local && local->ticketStatus == ticketStatuses::paid && ticket.isOpen())
+        return;
+    merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
+void PeerRelay::updateOrderFromLocalSync(OrderObject order)
+{
+    merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+    m_db.announce(&DatabaseController::orderLinesReceived);
+}
+
+void PeerRelay::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
+{
+    merge(m_db.box<OrderModifierObject>(), modifier, &OrderModifierObject::ordermodifierId);
+}
+
+void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
+{
+    merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
+}
+
+void PeerRelay::updateCustomerFromLocalSync(CustomerObject customer)
+{
+    if (const auto local = m_db.customers().getCustomerById(customer.customerId))
+        customer.cussstomerMapp = local->cussstomerMapp;
+    merge(m_db.box<CustomerObject>(), customer, &CustomerObject::customerId);
+}
+
+void PeerRelay::updateAttendanceFromLocalSync(AttendanceObject attendance)
+{
+    merge(m_db.box<AttendanceObject>(), attendance, &AttendanceObject::attendanceId);
+}
+
+std::optional<QString> PeerRelay::receive(const QString& type, const Json& data)
+{
+    const RelayKind* kind = findKind(type);
+    return kind ? std::optional(kind->receive(*this, data)) : std::nullopt;
+}
+
+void PeerRelay::updateModel(const QString& type, const QString& typeId, const QString& ip)
+{
+    m_db.sideStore().updateModel(type, typeId, ip, peerAddresses());
+}
+
+Task<> PeerRelay::resendUnacknowledged()
+{
+    if (!UiUtil::isLocalSyncEnabled())
+        co_return;
+    const QStringList peers = peerAddresses();
+    const std::vector<SyncEnsure> rows = m_db.sideStore().getUnSyncedModels(peers);
+    qCDebug(logLinks) << "Unsync data count" << rows.size() << "Total Sockets Countr"
+                      << peers.size();
+    for (const SyncEnsure& selected : rows) {
+        // Acknowledgements keep arriving during the run.
+        const std::optional<SyncEnsure> row = m_db.sideStore().countAttempt(selected.id);
+        const RelayKind* kind = findKind(selected.type);
+        if (!row || !kind)
+            continue;
+        qCDebug(logLinks) << "data type" << row->type << "data attemptCount" << row->attemptCount;
+        for (const QString& peer : peers) {
+            if (row->ips.contains(peer))
+                continue;
+            if (std::optional<Json> record = kind->load(m_db, row->typeId))
+                co_await m_db.relaySender()->emitSocketData(row->type, *std::move(record), peer);
+        }
+    }
+}
+
+void PeerRelay::deliverAfterCommit(const char* type, const QString& key)
+{
+    const auto delivery = std::make_shared<Delivery>(Delivery{type, key});
+    m_due.push_back(delivery);
+    m_db.store().database().afterCommit([this, delivery] { deliverDue(); });
+}
+
+// Takes all the records of a commit together, so that their rows cost one write to the disk.
+void PeerRelay::deliverDue()
+{
+    if (m_due.empty())
+        return;
+    RelaySender* sender = UiUtil::isLocalSyncEnabled() ? m_db.relaySender() : nullptr;
+    std::vector<Delivery> stored;
+    for (const std::weak_ptr<Delivery>& due : std::exchange(m_due, {})) {
+        const std::shared_ptr<Delivery> delivery = due.lock();
+        const RelayKind* kind = delivery ? findKind(delivery->type) : nullptr;
+        if (!kind || !kind->exists(m_db, delivery->key))
+            continue;
+        if (sender)
+            sender->emitSocketDataForSlaves(delivery->type, *kind->load(m_db, delivery->key));
+        stored.push_back(*delivery);
+    }
+    m_db.sideStore().store().database().transaction([&] {
+        for (const Delivery& delivery : stored)
+            m_db.sideStore().addSyncModel(delivery.type, delivery.key);
+    });
+}
+
+QStringList PeerRelay::peerAddresses() const
+{
+    return m_db.relaySender() ? m_db.relaySender()->peerAddresses() : QStringList();
+}
+
+} // namespace vanu

@@ -1,0 +1,70 @@
+// The data side of the copy between a shop's terminals: records out, records in, and the re-send.
+#pragma once
+
+#include "base/clock.h"
+#include "base/task.h"
+#include "model/attendance_object.h"
+#include "model/order_modifier_object.h"
+#include "model/order_object.h"
+#include "model/payment_record_object.h"
+#include "model/sync_ensure.h"
+#include "model/tickets_object.h"
+
+#include <list>
+#include <memory>
+
+namespace vanu {
+
+class DatabaseController;
+
+class PeerRelay {
+public:
+    explicit PeerRelay(DatabaseController& db) : m_db(db) {}
+
+    // After the outermost commit, each sends the record as it is then stored and queues its
+    // delivery. In training mode only customers and attendance are relayed.
+
+    /// Waits a second first.
+    void relayTicketToOtherPos(const QString& ticketId);
+    void relayOrderToOtherPos(const QString& orderId);
+    void relayOrderModifiersToOtherPos(const QString& ordermodifierId);
+    void relayPaymentRecordToOtherPos(const QString& recordId);
+    void relayCustomerToOtherPos(const QString& customerId);
+    void relayAttendenceToOtherPos(const QString& attendanceId);
+
+    // Each stores a peer's record in place of the local one with its key.
+
+    /// An open ticket never replaces a paid one.
+    void updateTicketFromLocalSync(TicketsObject ticket);
+    void updateOrderFromLocalSync(OrderObject order);
+    void updateOrderModifierFromLocalSync(OrderModifierObject modifier);
+    void updatePaymentRecordFromLocalSync(PaymentRecordObject record);
+    void updateCustomerFromLocalSync(CustomerObject customer);
+    void updateAttendanceFromLocalSync(AttendanceObject attendance);
+
+    /// Reads and stores a record of one of the `relayTypes`, and gives the key to acknowledge;
+    /// nothing for any other type. Throws JsonError when the record cannot be read.
+    std::optional<QString> receive(const QString& type, const Json& data);
+    /// The peer at `ip` has acknowledged the record.
+    void updateModel(const QString& type, const QString& typeId, const QString& ip);
+
+    /// One run of the re-send job.
+    [[nodiscard]] Task<> resendUnacknowledged();
+
+private:
+    struct Delivery {
+        QString type;
+        QString key;
+    };
+
+    void deliverAfterCommit(const char* type, const QString& key);
+    void deliverDue();
+    [[nodiscard]] QStringList peerAddresses() const;
+
+    DatabaseController& m_db;
+    /// Each is owned by its after-commit action, so that a rollback cancels it.
+    std::vector<std::weak_ptr<Delivery>> m_due;
+    std::list<Timer> m_ticketDelays;
+};
+
+} // namespace vanu

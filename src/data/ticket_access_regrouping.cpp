@@ -1,0 +1,141 @@
+// Voiding, splitting and merging: the changes that take in a ticket's lines or several tickets.
+
+#include "base/random.h"
+#include "data/database_controller.h"
+#include "data/edit_stamp.h"
+#include "store/identity.h"
+
+namespace vanu {
+namespace {
+
+TicketsObject ticketSplitFrom(const TicketsObject& source, const QString& shortId)
+{
+    const qint64 terminalId = utils::getCurrentTerminal();
+    const qint64 now = Clock::nowMs();
+    return {
+        .ticketId = newRecordKey(terminalId),
+        .tableId = source.tableId,
+        .guest = 1,
+        .userId = UiUtil::getUser(),
+        .terminalId = terminalId,
+        .ticketType = source.ticketType,
+        .ticketStatus = source.ticketStatus,
+        .createBy = utils::getCurrentStaff(),
+        .isSync = 0,
+        .shortId = shortId,
+        .createAt = now,
+        .payAt = now,
+        .updateAt = now,
+        // This one transaction id begins with microseconds.
+        .transId = QString::number(Clock::uniqueMs() * 1000) + QString::number(randomBelow(999)),
+        .editedTerminal = terminalId,
+        .deliveryTime = source.deliveryTime,
+        .deliveryType = source.deliveryType,
+        .trainingMode = UiUtil::trainingMode(),
+    };
+}
+
+} // namespace
+
+void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason)
+{
+    m_db.transaction([&] {
+        edit(ticketId, [&](TicketsObject& ticket) {
+            ticket.ticketStatus = ticketStatuses::voided;
+            ticket.voidReason = voidReason;
+        });
+        for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticketId)) {
+            if (line.voidItem != 1)
+                m_db.lines().voidOrder(line.orderId, "");
+        }
+    });
+}
+
+Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()
+{
+    std::optional<bool> answer;
+    if (TicketPrompts* prompts = m_db.ticketPrompts())
+        answer = co_await prompts->askOkOrCancel("Would you like to confirm void all unapid tickets?");
+    if (answer == true) {
+        confirmVoid();
+        co_await m_db.prompts().alertAlert("All tickets are force void");
+    }
+    co_return answer ? std::optional(true) : std::nullopt;
+}
+
+void TicketAccess::confirmVoid()
+{
+    m_db.transaction([&] {
+        for (const TicketsObject& ticket : m_db.ticketLists().getAllUnpaidTickets())
+            voidTicket(ticket.ticketId, "end shift trigger");
+    });
+}
+
+Task<QString> TicketAccess::splitBill(QString ticketId, LineSelection selection)
+{
+    const QString shortId = co_await getShortId();
+    co_return m_db.transaction([&] {
+        const std::optional<TicketsObject> source = getTicketById(ticketId);
+        if (!source)
+            throw Error("Ticket not found");
+        TicketsObject split = ticketSplitFrom(*source, shortId);
+        std::vector<OrderModel> moving;
+        for (const LineUnits& chosen : selection)
+            moving.push_back(detachUnits(ticketId, chosen));
+        split.subtotal = subtotalOf(moving);
+        addTicket(split);
+        for (const OrderModel& line : moving)
+            m_db.lines().changeOrder(*line.id, split.ticketId);
+        updateTicketPrice(ticketId, source->subtotal - split.subtotal);
+        return split.ticketId;
+    });
+}
+
+// Goes by the stored line, which a peer may have changed since staff chose its units.
+OrderModel TicketAccess::detachUnits(const QString& ticketId, const LineUnits& chosen)
+{
+    const std::optional<OrderObject> stored
+        = m_db.lines().getOrderByIdOrder(chosen.line.id.value_or(QString()));
+    if (!stored || stored->ticketId != ticketId || chosen.units <= 0
+        || chosen.units > stored->productCount)
+        throw Error("The chosen items are no longer on this ticket");
+    const OrderModel line = m_db.cartLines().fromStored(*stored);
+    if (chosen.units == line.count)
+        return line;
+    m_db.lines().createNewOrderUpdate(line, line.count - chosen.units);
+    return m_db.lines().createNewOrder(line, chosen.units).value();
+}
+
+std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
+{
+    const std::vector<TicketsObject> open = m_db.ticketLists().getUnpaidTicketsbyTable(tableId);
+    if (open.size() < 2)
+        return open.empty() ? std::nullopt : std::optional(open.front());
+    const TicketsObject& target = open.front();
+    m_db.transaction([&] {
+        TicketParams params{.adjustments = adjustmentsOf(target),
+                            .discountReason = target.discountReason.value_or(QString()),
+                            .paid = 0,
+                            .subtotal = 0};
+        for (const TicketsObject& ticket : open) {
+            for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId))
+                m_db.lines().changeOrder(line.orderId, target.ticketId);
+            if (ticket.id != target.id)
+                mergedTicket(ticket.ticketId);
+            *params.paid += ticket.paid;
+            *params.subtotal += ticket.subtotal;
+        }
+        updateTicketParams(target.ticketId, params);
+    });
+    return getTicketById(target.ticketId);
+}
+
+void TicketAccess::mergedTicket(const QString& ticketId)
+{
+    edit(ticketId, [](TicketsObject& ticket) {
+        ticket.ticketStatus = ticketStatuses::merged;
+        ticket.payAt = ticket.updateAt;
+    });
+}
+
+} // namespace vanu
