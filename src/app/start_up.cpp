@@ -28,6 +28,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 
 void startJobs(Registry&)
 {
+    Registry::find<DatabaseController>().startJobs();
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
 }
 

@@ -76,8 +76,8 @@ bool CartLineAccess::isCompleted(const OrderModel& line)
 Json CartLineAccess::toJson(const OrderModel& line) const
 {
     const std::optional<qint64> comboId = parseInt64(line.comboId.value_or(QString()));
-    const std::optional<ComboObject> combo
-        = comboId ? m_db.box<ComboObject>().get(*comboId) : std::nullopt;
+    const std::optional<ComboObject> combo =
+        comboId ? m_db.box<ComboObject>().get(*comboId) : std::nullopt;
     return line.toJson(combo ? std::optional(combo->comboName) : std::nullopt);
 }
 

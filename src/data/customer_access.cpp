@@ -24,7 +24,8 @@ std::optional<Customer> CustomerAccess::getCustomerByPhone(const QString& tel,
         .first();
 }
 
-std::optional<Customer> CustomerAccess::isCustomerAvailableInThisPhoneNumber(const QString& tel) const
+std::optional<Customer>
+CustomerAccess::isCustomerAvailableInThisPhoneNumber(const QString& tel) const
 {
     return m_db.box<Customer>().findBy(&Customer::tel, tel);
 }

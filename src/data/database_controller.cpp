@@ -15,6 +15,16 @@ void DatabaseController::initialiseDbs(const Folders& folders)
     emit databaseOpened();
 }
 
+void DatabaseController::startJobs()
+{
+    m_purgeJob.emplace("* 4 * * *", [this]() -> Task<> {
+        constexpr Milliseconds salesAreKeptFor = std::chrono::days(10);
+        m_housekeeping.cleanup(Clock::nowMs() - salesAreKeptFor.count());
+        co_return;
+    });
+    m_resendJob.emplace("*/2 * * * *", [this] { return m_relay.resendUnacknowledged(); });
+}
+
 ObjectStore& DatabaseController::store()
 {
     if (!m_store)

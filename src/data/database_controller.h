@@ -1,14 +1,23 @@
 // The one door to the stored records. It owns the stores and an access class for each concern.
 #pragma once
 
+#include "base/cron.h"
 #include "base/prompts.h"
+#include "data/cart_line_access.h"
+#include "data/customer_access.h"
 #include "data/data_neighbours.h"
 #include "data/down_sync_writer.h"
+#include "data/housekeeping.h"
 #include "data/menu_access.h"
 #include "data/offer_access.h"
+#include "data/order_line_access.h"
+#include "data/payment_access.h"
+#include "data/peer_relay.h"
 #include "data/set_up_access.h"
 #include "data/side_store_controller.h"
 #include "data/staff_access.h"
+#include "data/ticket_access.h"
+#include "data/ticket_list_access.h"
 #include "data/up_sync_ledger.h"
 #include "platform/folders.h"
 #include "store/object_store.h"
@@ -31,6 +40,8 @@ public:
     /// Opens both stores. A StoreError says why it could not; the files are left as they are.
     void initialiseDbs(const Folders& folders);
     [[nodiscard]] bool databaseReady() const { return m_store.has_value(); }
+    /// Schedules the nightly purge and the re-send to peer terminals.
+    void startJobs();
 
     void setTicketPrompts(TicketPrompts* prompts) { m_ticketPrompts = prompts; }
     void setRelaySender(RelaySender* sender) { m_relaySender = sender; }
@@ -44,6 +55,14 @@ public:
     [[nodiscard]] DownSyncWriter& downSync() { return m_downSync; }
     [[nodiscard]] UpSyncLedger& upSync() { return m_upSync; }
 
+    [[nodiscard]] TicketAccess& tickets() { return m_tickets; }
+    [[nodiscard]] TicketListAccess& ticketLists() { return m_ticketLists; }
+    [[nodiscard]] OrderLineAccess& lines() { return m_lines; }
+    [[nodiscard]] CartLineAccess& cartLines() { return m_cartLines; }
+    [[nodiscard]] PaymentAccess& payments() { return m_payments; }
+    [[nodiscard]] CustomerAccess& customers() { return m_customers; }
+    [[nodiscard]] PeerRelay& relay() { return m_relay; }
+    [[nodiscard]] Housekeeping& housekeeping() { return m_housekeeping; }
     [[nodiscard]] SideStoreController& sideStore() { return m_sideStore; }
 
     /// Makes several operations one: all of them are stored, or, when `work` throws, none. Relays
@@ -92,9 +111,20 @@ private:
     DownSyncWriter m_downSync{*this};
     UpSyncLedger m_upSync{*this};
 
+    TicketAccess m_tickets{*this};
+    TicketListAccess m_ticketLists{*this};
+    OrderLineAccess m_lines{*this};
+    CartLineAccess m_cartLines{*this};
+    PaymentAccess m_payments{*this};
+    CustomerAccess m_customers{*this};
+    PeerRelay m_relay{*this};
+    Housekeeping m_housekeeping{*this};
+
     std::optional<ObjectStore> m_store;
     SideStoreController m_sideStore;
     std::vector<Signal> m_dueSignals;
+    std::optional<CronJob> m_purgeJob;
+    std::optional<CronJob> m_resendJob;
 };
 
 } // namespace vanu

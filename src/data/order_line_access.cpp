@@ -136,8 +136,8 @@ void OrderLineAccess::UpdateOrders(const std::vector<OrderModel>& orders, const 
     m_db.transaction([&] {
         for (const OrderModel& line : orders) {
             const QString& orderId = line.id.value();
-            OrderObject stored
-                = getOrderByIdOrder(orderId).value_or(OrderObject{.orderId = orderId});
+            OrderObject stored =
+                getOrderByIdOrder(orderId).value_or(OrderObject{.orderId = orderId});
             fillFromCart(stored, line, origin);
             stored.batch = line.batch;
             put(stored);
@@ -362,9 +362,9 @@ std::optional<OrderModel> OrderLineAccess::cutOff(const OrderModel& line, double
 void OrderLineAccess::shareModifiers(const OrderObject& source, const OrderObject& part,
                                      double share)
 {
-    for (int index = 0; OrderModifierObject& modifier : getModifiersOf(source.orderId)) {
-        OrderModifierObject copy = newModifier(part.orderId + QString::number(index++),
-                                               takeShare(modifier, share), part);
+    for (int index = 0; OrderModifierObject & modifier : getModifiersOf(source.orderId)) {
+        OrderModifierObject copy =
+            newModifier(part.orderId + QString::number(index++), takeShare(modifier, share), part);
         put(modifier);
         copy.userId = source.userId;
         insertData(copy);

@@ -193,7 +193,10 @@ double PaymentAccess::recordedAmount(const QString& ticketId) const
 
 std::vector<PaymentRecordObject> PaymentAccess::getPaymentRecords(const Period& period) const
 {
-    return m_db.box<PaymentRecordObject>().query().within(&PaymentRecordObject::date, period).find();
+    return m_db.box<PaymentRecordObject>()
+        .query()
+        .within(&PaymentRecordObject::date, period)
+        .find();
 }
 
 std::vector<PaymentRecordObject> PaymentAccess::withdrawCashRecord(const Period& period) const

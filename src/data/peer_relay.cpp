@@ -53,8 +53,8 @@ constexpr RelayKind relayKinds[] = {
 
 const RelayKind* findKind(const QString& type)
 {
-    const auto found
-        = std::ranges::find_if(relayKinds, [&](const RelayKind& kind) { return type == kind.type; });
+    const auto found =
+        std::ranges::find_if(relayKinds, [&](const RelayKind& kind) { return type == kind.type; });
     return found == std::end(relayKinds) ? nullptr : &*found;
 }
 

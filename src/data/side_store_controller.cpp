@@ -74,6 +74,12 @@ std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
     return row;
 }
 
+void SideStoreController::removeSyncModels(const QString& type, const QStringList& typeIds)
+{
+    Query<SyncEnsure> rows = store().box<SyncEnsure>().query();
+    rows.oneOf(&SyncEnsure::typeId, typeIds).equal(&SyncEnsure::type, type).remove();
+}
+
 void SideStoreController::insertSurcharge(const std::vector<SurchargeObject>& rules)
 {
     store().box<SurchargeObject>().putAll(rules);

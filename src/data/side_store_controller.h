@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);
     /// Counts a re-send run on the row as it is stored now, and gives that row.
     [[nodiscard]] std::optional<SyncEnsure> countAttempt(qint64 rowId);
+    /// For records that are no longer stored.
+    void removeSyncModels(const QString& type, const QStringList& typeIds);
 
     void insertSurcharge(const std::vector<SurchargeObject>& rules);
     /// The live rules that are automatic.

@@ -41,8 +41,8 @@ const char* zeroValueRefusal(const NewTicket& draft)
 TicketsObject ticketFrom(const NewTicket& draft)
 {
     TicketsObject ticket{
-        .ticketId
-        = draft.prefix + (draft.ticketId ? *draft.ticketId : newRecordKey(draft.terminalId)),
+        .ticketId =
+            draft.prefix + (draft.ticketId ? *draft.ticketId : newRecordKey(draft.terminalId)),
         .tableId = draft.tableId,
         .guest = draft.guest,
         .userId = draft.userId,

@@ -55,7 +55,8 @@ Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()
 {
     std::optional<bool> answer;
     if (TicketPrompts* prompts = m_db.ticketPrompts())
-        answer = co_await prompts->askOkOrCancel("Would you like to confirm void all unapid tickets?");
+        answer =
+            co_await prompts->askOkOrCancel("Would you like to confirm void all unapid tickets?");
     if (answer == true) {
         confirmVoid();
         co_await m_db.prompts().alertAlert("All tickets are force void");
@@ -94,8 +95,8 @@ Task<QString> TicketAccess::splitBill(QString ticketId, LineSelection selection)
 // Goes by the stored line, which a peer may have changed since staff chose its units.
 OrderModel TicketAccess::detachUnits(const QString& ticketId, const LineUnits& chosen)
 {
-    const std::optional<OrderObject> stored
-        = m_db.lines().getOrderByIdOrder(chosen.line.id.value_or(QString()));
+    const std::optional<OrderObject> stored =
+        m_db.lines().getOrderByIdOrder(chosen.line.id.value_or(QString()));
     if (!stored || stored->ticketId != ticketId || chosen.units <= 0
         || chosen.units > stored->productCount)
         throw Error("The chosen items are no longer on this ticket");

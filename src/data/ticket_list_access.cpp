@@ -87,7 +87,8 @@ Tickets TicketListAccess::getLaterTickets(const Period& period, const QString& c
         .find();
 }
 
-Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period, const QString& orderState,
+Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
+                                                     const QString& orderState,
                                                      const QStringList& types) const
 {
     return query()

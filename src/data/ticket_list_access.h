@@ -47,7 +47,8 @@ public:
 
     // Created within the period.
 
-    [[nodiscard]] Tickets getAcceptedTicketsByStatus(const Period& period, const QString& orderState,
+    [[nodiscard]] Tickets getAcceptedTicketsByStatus(const Period& period,
+                                                     const QString& orderState,
                                                      const QStringList& types) const;
     /// Without an order state, and of those types or any online one.
     [[nodiscard]] Tickets getAcceptedTicketsByStatusNull(const Period& period,

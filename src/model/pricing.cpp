@@ -65,7 +65,8 @@ double selectionAmount(const LineSelection& selection)
 
 Adjustments adjustmentsOf(const TicketsObject& ticket)
 {
-    return {.surcharge = ticket.surcharge, .discount = ticket.discount, .gratuity = ticket.gratuity};
+    return {
+        .surcharge = ticket.surcharge, .discount = ticket.discount, .gratuity = ticket.gratuity};
 }
 
 double ticketTotal(double subtotal, const Adjustments& adjustments)
@@ -91,8 +92,8 @@ void setComboCombinedPrices(std::vector<OrderModel>& lines)
 double utils::ticketPrice(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
                           bool withoutAdjustments)
 {
-    const double sum
-        = ticket.ticketStatus == ticketStatuses::voided ? getTotal(lines) : subtotalOf(lines);
+    const double sum =
+        ticket.ticketStatus == ticketStatuses::voided ? getTotal(lines) : subtotalOf(lines);
     return withoutAdjustments ? sum : ticketTotal(sum, adjustmentsOf(ticket));
 }
 
