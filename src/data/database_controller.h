@@ -3,12 +3,14 @@
 
 #include "base/cron.h"
 #include "base/prompts.h"
+#include "data/attendance_access.h"
 #include "data/cart_line_access.h"
 #include "data/customer_access.h"
 #include "data/data_neighbours.h"
 #include "data/down_sync_writer.h"
 #include "data/housekeeping.h"
 #include "data/menu_access.h"
+#include "data/modifier_access.h"
 #include "data/offer_access.h"
 #include "data/order_line_access.h"
 #include "data/payment_access.h"
@@ -49,9 +51,11 @@ public:
     void setRecordFetcher(RecordFetcher* fetcher) { m_recordFetcher = fetcher; }
 
     [[nodiscard]] MenuAccess& menu() { return m_menu; }
+    [[nodiscard]] ModifierAccess& modifiers() { return m_modifiers; }
     [[nodiscard]] OfferAccess& offers() { return m_offers; }
     [[nodiscard]] SetUpAccess& setUp() { return m_setUp; }
     [[nodiscard]] StaffAccess& staff() { return m_staff; }
+    [[nodiscard]] AttendanceAccess& attendance() { return m_attendance; }
     [[nodiscard]] DownSyncWriter& downSync() { return m_downSync; }
     [[nodiscard]] UpSyncLedger& upSync() { return m_upSync; }
 
@@ -105,9 +109,11 @@ private:
     RecordFetcher* m_recordFetcher = nullptr;
 
     MenuAccess m_menu{*this};
+    ModifierAccess m_modifiers{*this};
     OfferAccess m_offers{*this};
     SetUpAccess m_setUp{*this};
     StaffAccess m_staff{*this};
+    AttendanceAccess m_attendance{*this};
     DownSyncWriter m_downSync{*this};
     UpSyncLedger m_upSync{*this};
 

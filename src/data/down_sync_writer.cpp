@@ -189,6 +189,8 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
 void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
 {
     merge(m_db, lines, &OrderObject::orderId, always);
+    for (const OrderObject& line : lines)
+        m_db.relay().relayOrderToOtherPos(line.orderId);
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 

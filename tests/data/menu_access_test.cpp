@@ -64,10 +64,12 @@ TEST_F(MenuAccessTest, CategoriesComeByPositionWithoutTheDeletedAndExcluded)
     exclude(exclusionKeys::SUB_CATEGORY, 12);
 
     EXPECT_THAT(fieldsOf(db.menu().getAllCategory(), &CategoryObject::catId), ElementsAre(4, 3, 1));
-    EXPECT_THAT(fieldsOf(db.menu().getAllCategoryForPrint(), &CategoryObject::catId), ElementsAre(1, 2, 5, 4, 3));
+    EXPECT_THAT(fieldsOf(db.menu().getAllCategoryForPrint(), &CategoryObject::catId),
+                ElementsAre(1, 2, 5, 4, 3));
     EXPECT_THAT(kioskCategories(), ElementsAre(4, 1));
     EXPECT_THAT(db.menu().getUberAndHubsterCategory(), ElementsAre(2));
-    EXPECT_THAT(fieldsOf(db.menu().getSubCategory(4), &SubCategoryObject::subId), ElementsAre(11, 10));
+    EXPECT_THAT(fieldsOf(db.menu().getSubCategory(4), &SubCategoryObject::subId),
+                ElementsAre(11, 10));
 }
 
 TEST_F(MenuAccessTest, TheKioskKeepsToTodaysHours)
@@ -75,7 +77,8 @@ TEST_F(MenuAccessTest, TheKioskKeepsToTodaysHours)
     // It is Tuesday 09:41, in a zone that was twelve hours ahead of UTC in 1970.
     constexpr int monday = 1, tuesday = 2;
     const auto hours = [](int day, const char* start, const char* end, int isActive = 1) {
-        return CategoryAvailability{.catId = 1, .day = day, .isActive = isActive, .start = start, .end = end};
+        return CategoryAvailability{
+            .catId = 1, .day = day, .isActive = isActive, .start = start, .end = end};
     };
     const struct {
         const char* name;
@@ -88,7 +91,9 @@ TEST_F(MenuAccessTest, TheKioskKeepsToTodaysHours)
         {"until midnight", {hours(tuesday, "20:00:00", "12:00:00")}, true},
         {"since last night", {hours(tuesday, "10:00:00", "22:00:00")}, true},
         {"outside a night", {hours(tuesday, "10:00:00", "14:00:00")}, false},
-        {"one of two", {hours(tuesday, "01:00:00", "02:00:00"), hours(tuesday, "21:00:00", "22:00:00")}, true},
+        {"one of two",
+         {hours(tuesday, "01:00:00", "02:00:00"), hours(tuesday, "21:00:00", "22:00:00")},
+         true},
         {"another day", {hours(monday, "01:00:00", "02:00:00")}, true},
         {"not in force", {hours(tuesday, "01:00:00", "02:00:00", 0)}, true},
     };
@@ -115,9 +120,20 @@ TEST_F(MenuAccessTest, ProductsAreFoundByGridCodeAndText)
     receive<CategoryObject>({{.catId = 1, .hideFromMenu = 0}, {.catId = 2, .hideFromMenu = 0}});
     receive<ProductObject>({
         {.id = 1, .categoryId = 1, .name = "Old éclair", .code = "A1", .isDelete = 1},
-        {.id = 2, .categoryId = 2, .subcategoryId = 9, .name = "Éclair", .code = "A1", .isDelete = 0},
+        {.id = 2,
+         .categoryId = 2,
+         .subcategoryId = 9,
+         .name = "Éclair",
+         .code = "A1",
+         .isDelete = 0},
         {.id = 3, .categoryId = 1, .name = "100% éclair", .isDelete = 0, .position = 2},
-        {.id = 4, .categoryId = 1, .name = "Secret éclair", .shortName = "Hush", .isDelete = 0, .position = 1, .isHidden = 1},
+        {.id = 4,
+         .categoryId = 1,
+         .name = "Secret éclair",
+         .shortName = "Hush",
+         .isDelete = 0,
+         .position = 1,
+         .isHidden = 1},
         {.id = 5, .categoryId = 1, .name = "Excluded éclair", .isDelete = 0},
         {.id = 6, .name = "Stray éclair", .isDelete = 0},
         {.id = 7, .code = "GONE", .isDelete = 1},
@@ -183,9 +199,11 @@ TEST_F(MenuAccessTest, ModifierGroupsAreAssembledFromAllThreeMappings)
         {.id = 21, .modifiersCategoryId = 2, .isDelete = 0},
     });
     exclude(exclusionKeys::MODIFIERS, 15);
-    receive<ProModiCatObject>({{.productId = 7, .modfiercatId = 1}, {.productId = 7, .modfiercatId = 3}});
-    receive<ProductModifierObject>({{.productId = 4, .modifierscategoriesId = 1, .forcedCount = 2},
-                                    {.productId = 4, .modifierscategoriesId = 2, .forcedCount = 3}});
+    receive<ProModiCatObject>(
+        {{.productId = 7, .modfiercatId = 1}, {.productId = 7, .modfiercatId = 3}});
+    receive<ProductModifierObject>(
+        {{.productId = 4, .modifierscategoriesId = 1, .forcedCount = 2},
+         {.productId = 4, .modifierscategoriesId = 2, .forcedCount = 3}});
     receive<ProductModifierDirectMappingObject>({{.productId = 7, .modfierId = 11, .modCatId = 3},
                                                  {.productId = 7, .modfierId = 11, .modCatId = 99},
                                                  {.productId = 7, .modfierId = 14, .modCatId = 2},
@@ -193,8 +211,10 @@ TEST_F(MenuAccessTest, ModifierGroupsAreAssembledFromAllThreeMappings)
                                                  {.productId = 7, .modfierId = 12, .modCatId = 2}});
     receive<SizeExcludedModifiersObject>({{.sizeId = 8, .modfierId = 12}});
 
-    EXPECT_THAT(groupsFor({.categoryId = 4, .productId = 7}), ElementsAre("2*3: 21", "1*0: 13 12 11", "2*0: 12"));
-    EXPECT_THAT(groupsFor({.categoryId = 4, .productId = 7, .forKiosk = true}), ElementsAre("1*0: 13 11", "2*0: 12"));
+    EXPECT_THAT(groupsFor({.categoryId = 4, .productId = 7}),
+                ElementsAre("2*3: 21", "1*0: 13 12 11", "2*0: 12"));
+    EXPECT_THAT(groupsFor({.categoryId = 4, .productId = 7, .forKiosk = true}),
+                ElementsAre("1*0: 13 11", "2*0: 12"));
     EXPECT_THAT(groupsFor({.productId = 7, .sizeId = 8}), ElementsAre("1*0: 13 11"));
 }
 
@@ -206,7 +226,8 @@ TEST_F(MenuAccessTest, ASwitchedOffComboIsNeverOfferedOnTheKiosk)
                           {.comboId = 4, .comboName = "Lunch box", .isActive = 1}});
     exclude(exclusionKeys::COMBOS, 4);
     const auto found = [&](const ComboFilter& filter) {
-        return fieldsOf(db.offers().getComboCoreFilteredWithCategory(filter), &ComboObject::comboId);
+        return fieldsOf(db.offers().getComboCoreFilteredWithCategory(filter),
+                        &ComboObject::comboId);
     };
     EXPECT_THAT(found({.text = "  "}), ElementsAre(1, 2, 3));
     EXPECT_THAT(found({.text = "LUNCH"}), ElementsAre(1, 2));
@@ -219,10 +240,13 @@ TEST_F(MenuAccessTest, ASwitchedOffComboIsNeverOfferedOnTheKiosk)
 TEST_F(MenuAccessTest, AComboChoiceGoesWithItsProductButStaysWithoutOne)
 {
     receive<ProductObject>({{.id = 1, .isDelete = 1}, {.id = 2, .isDelete = 0, .isHidden = 1}});
-    receive<ComboGroupProductObject>({{.productId = 1, .groupId = 5}, {.productId = 2, .groupId = 5}, {.productId = 3, .groupId = 5}});
+    receive<ComboGroupProductObject>({{.productId = 1, .groupId = 5},
+                                      {.productId = 2, .groupId = 5},
+                                      {.productId = 3, .groupId = 5}});
     constexpr auto product = &ComboGroupProductObject::productId;
     EXPECT_THAT(fieldsOf(db.offers().groupProductCategoryObjects(5), product), ElementsAre(2, 3));
-    EXPECT_THAT(fieldsOf(db.offers().groupProductCategoryObjectsExcludeHidden(5), product), ElementsAre(3));
+    EXPECT_THAT(fieldsOf(db.offers().groupProductCategoryObjectsExcludeHidden(5), product),
+                ElementsAre(3));
 }
 
 TEST_F(MenuAccessTest, AMissingRecordIsFetchedOnceAndAMissIsNotRemembered)
@@ -264,7 +288,8 @@ TEST_F(MenuAccessTest, AFloorListsItsTablesByIdWithTheirOpenTickets)
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_THAT(tiles[0].tickets, IsEmpty());
     EXPECT_THAT(fieldsOf(tiles[1].tickets, &TicketsObject::ticketId), ElementsAre("held", "open"));
-    EXPECT_THAT(fieldsOf(db.setUp().getAllTablesByGroupId(1), &TableModelObject::id), ElementsAre(7, 3));
+    EXPECT_THAT(fieldsOf(db.setUp().getAllTablesByGroupId(1), &TableModelObject::id),
+                ElementsAre(7, 3));
 }
 
 } // namespace

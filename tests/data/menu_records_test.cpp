@@ -70,7 +70,15 @@ TEST_F(MenuRecordsTest, EveryRecordSurvivesTheStoreWithItsKeysOrderAndDefaults)
 {
     QFile file(sourcePath("tests/data/menu_records.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    checkAll<ProductObject, CategoryObject, SubCategoryObject, CategoryAvailability, ModifiersObject, ModifierCategoryObject, ProductModifierObject, ProModiCatObject, ProductModifierDirectMappingObject, SizeExcludedModifiersObject, SizesObject, PriceTagObject, ProductPriceTagObject, ProductTagObject, FilesObject, QuickNoteRoot, SelfKioskImage, DataExlusionObject, ComboObject, ComboGroupObject, ComboGroupProductObject, ComboCategoryGroupingObject, ProductsComboObject, ComboProductMappingObject, PromotionsObject, PromotionRulesObject, StaffObject, RolesObject, DiscountObject, VoidReasonObject, PaymentTypeObject, TableGroupObject, TableModelObject, PrinterObject, SurchargeObject>(parseJson(file.readAll()).value());
+    checkAll<ProductObject, CategoryObject, SubCategoryObject, CategoryAvailability,
+             ModifiersObject, ModifierCategoryObject, ProductModifierObject, ProModiCatObject,
+             ProductModifierDirectMappingObject, SizeExcludedModifiersObject, SizesObject,
+             PriceTagObject, ProductPriceTagObject, ProductTagObject, FilesObject, QuickNoteRoot,
+             SelfKioskImage, DataExlusionObject, ComboObject, ComboGroupObject,
+             ComboGroupProductObject, ComboCategoryGroupingObject, ProductsComboObject,
+             ComboProductMappingObject, PromotionsObject, PromotionRulesObject, StaffObject,
+             RolesObject, DiscountObject, VoidReasonObject, PaymentTypeObject, TableGroupObject,
+             TableModelObject, PrinterObject, SurchargeObject>(parseJson(file.readAll()).value());
 }
 
 TEST_F(MenuRecordsTest, SideStoreRulesAreReplacedByTheirBackOfficeId)

@@ -16,8 +16,13 @@ TEST_F(StaffTest, APinFindsTheFirstLiveMemberAndIsNotStored)
 {
     // Long enough to be told from any other bytes of the file.
     constexpr qint64 pin = 0x4142434445464748;
-    db.downSync().write(std::vector<StaffObject>{{.id = 1, .pin = pin, .isDelete = 1}, {.id = 3, .pin = pin}, {.id = 2, .pin = pin, .role = "9"}});
-    db.downSync().write(std::vector<RolesObject>{{.id = 9, .permissions = R"([{"title": "Void", "value": true}, {"title": "Refund", "value": false}])"}});
+    db.downSync().write(std::vector<StaffObject>{{.id = 1, .pin = pin, .isDelete = 1},
+                                                 {.id = 3, .pin = pin},
+                                                 {.id = 2, .pin = pin, .role = "9"}});
+    db.downSync().write(std::vector<RolesObject>{
+        {.id = 9,
+         .permissions =
+             R"([{"title": "Void", "value": true}, {"title": "Refund", "value": false}])"}});
     preferences.emplace(folders);
 
     const StaffObject member = db.staff().getCurrentUser(pin).value();
@@ -26,7 +31,8 @@ TEST_F(StaffTest, APinFindsTheFirstLiveMemberAndIsNotStored)
     EXPECT_TRUE(db.staff().roleOf(member).value().grants("Void"));
     EXPECT_FALSE(db.staff().roleOf(member).value().grants("Refund"));
 
-    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains("ABCDEFGH"));
@@ -51,10 +57,17 @@ TEST_F(StaffTest, ADayCountsOnlyItsUnpaidBreaks)
     const AttendanceObject day = attendance.getCurrentDayLastCheck(4, yesterday).value();
     EXPECT_EQ(day.total_break, 959);
     EXPECT_FALSE(day.checkOutTime);
-    const Json breaks{
-        {{"breakStart", start}, {"type", "unpaid"}, {"breakEnd", start + 959'900}, {"breakDiff", 959}},
-        {{"breakStart", start + 959'900}, {"type", "paid"}, {"breakEnd", start + 960'000}, {"breakDiff", 0}},
-        {{"breakStart", start + 960'000}, {"breakEnd", start + 1'000'000}, {"type", "multiCheckIn"}}};
+    const Json breaks{{{"breakStart", start},
+                       {"type", "unpaid"},
+                       {"breakEnd", start + 959'900},
+                       {"breakDiff", 959}},
+                      {{"breakStart", start + 959'900},
+                       {"type", "paid"},
+                       {"breakEnd", start + 960'000},
+                       {"breakDiff", 0}},
+                      {{"breakStart", start + 960'000},
+                       {"breakEnd", start + 1'000'000},
+                       {"type", "multiCheckIn"}}};
     EXPECT_EQ(day.breaks, jsonText(breaks));
     EXPECT_TRUE(attendance.getStaffAttendance(4).empty());
     EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.1"}).size(), 7u);

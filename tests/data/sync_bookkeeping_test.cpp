@@ -68,25 +68,32 @@ TEST_F(SyncBookkeepingTest, NoUnsentChangeIsLost)
     expectLocalChangeIsKept({.id = 5}, &PrinterObject::isSync, &PrinterObject::printerName);
     expectLocalChangeIsKept({.catId = 5}, &CategoryObject::is_sync, &CategoryObject::catName);
     expectLocalChangeIsKept({.customerId = "c"}, &CustomerObject::isSync, &CustomerObject::name);
-    expectLocalChangeIsKept({.recordId = "r"}, &PaymentRecordObject::isSync, &PaymentRecordObject::name);
-    expectLocalChangeIsKept({.attendanceId = "a"}, &AttendanceObject::isSync, &AttendanceObject::notes);
-    expectLocalChangeIsKept({.ordermodifierId = "m"}, &OrderModifierObject::isSync, &OrderModifierObject::modifier);
+    expectLocalChangeIsKept({.recordId = "r"}, &PaymentRecordObject::isSync,
+                            &PaymentRecordObject::name);
+    expectLocalChangeIsKept({.attendanceId = "a"}, &AttendanceObject::isSync,
+                            &AttendanceObject::notes);
+    expectLocalChangeIsKept({.ordermodifierId = "m"}, &OrderModifierObject::isSync,
+                            &OrderModifierObject::modifier);
 }
 
 TEST_F(SyncBookkeepingTest, BackOfficeIdsNeverOverwriteLocalRecords)
 {
     const qint64 paymentId = db.box<PaymentRecordObject>().put({.recordId = "ours", .isSync = 1});
     db.downSync().write(std::vector<PaymentRecordObject>{{.id = paymentId, .recordId = "theirs"}});
-    EXPECT_THAT(fieldsOf(db.box<PaymentRecordObject>().all(), &PaymentRecordObject::recordId), ElementsAre("ours", "theirs"));
+    EXPECT_THAT(fieldsOf(db.box<PaymentRecordObject>().all(), &PaymentRecordObject::recordId),
+                ElementsAre("ours", "theirs"));
 
     constexpr qint64 first = SetUpAccess::firstLocalPrinterId;
     EXPECT_EQ(db.setUp().insertPrinter({.id = 1, .printerType = printerTypes::kitchen}), first);
     EXPECT_EQ(db.setUp().insertPrinter({.printerType = printerTypes::kitchen}), first + 1);
     db.upSync().complete(db.upSync().unsynced<PrinterObject>());
-    db.downSync().write(std::vector<PrinterObject>{{.id = 1, .printerType = printerTypes::kitchen}});
+    db.downSync().write(
+        std::vector<PrinterObject>{{.id = 1, .printerType = printerTypes::kitchen}});
     db.setUp().deletePrinter(first);
-    EXPECT_THAT(fieldsOf(db.setUp().loadPrinterByType(printerTypes::kitchen), &PrinterObject::id), ElementsAre(1, first + 1));
-    EXPECT_THAT(fieldsOf(db.upSync().unsynced<PrinterObject>(), &PrinterObject::id), ElementsAre(first));
+    EXPECT_THAT(fieldsOf(db.setUp().loadPrinterByType(printerTypes::kitchen), &PrinterObject::id),
+                ElementsAre(1, first + 1));
+    EXPECT_THAT(fieldsOf(db.upSync().unsynced<PrinterObject>(), &PrinterObject::id),
+                ElementsAre(first));
 }
 
 TEST_F(SyncBookkeepingTest, ACustomerKeepsTheirPromotionProgress)
@@ -101,7 +108,8 @@ TEST_F(SyncBookkeepingTest, ACustomerKeepsTheirPromotionProgress)
 TEST_F(SyncBookkeepingTest, AListThatFailsHalfWayLeavesNothingBehind)
 {
     const std::vector<PaymentRecordObject> payments{
-        {.recordId = "good"}, {.recordId = "bad", .amount = std::numeric_limits<double>::infinity()}};
+        {.recordId = "good"},
+        {.recordId = "bad", .amount = std::numeric_limits<double>::infinity()}};
     EXPECT_THROW(db.downSync().write(payments), StoreError);
     EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
 }
@@ -110,11 +118,13 @@ TEST_F(SyncBookkeepingTest, OnlyNewerTicketsComeDownAndNoneReopensAPaidOne)
 {
     TicketsObject bumped = ticket("newer", "UNPAID", 10);
     bumped.writeKds = {"3"};
-    db.box<TicketsObject>().putAll({bumped, ticket("same", "UNPAID", 10), ticket("paid", "PAID", 10)});
+    db.box<TicketsObject>().putAll(
+        {bumped, ticket("same", "UNPAID", 10), ticket("paid", "PAID", 10)});
     finish(db.downSync().write(std::vector{ticket("newer", "PAID", 11), ticket("same", "VOID", 10),
                                            ticket("paid", "HOLD", 11), ticket("new", "TAB", 1)}));
 
-    EXPECT_THAT(fieldsOf(db.box<TicketsObject>().all(), &TicketsObject::ticketStatus), ElementsAre("PAID", "UNPAID", "PAID", "TAB"));
+    EXPECT_THAT(fieldsOf(db.box<TicketsObject>().all(), &TicketsObject::ticketStatus),
+                ElementsAre("PAID", "UNPAID", "PAID", "TAB"));
     EXPECT_EQ(stored("newer").writeKds, QStringList{"3"});
     EXPECT_EQ(stored("newer").isSync, 1);
 }
@@ -143,8 +153,11 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
 TEST_F(SyncBookkeepingTest, OlderLinesComeDownOnlyWithAReloadedTicket)
 {
     const auto lines = [&](auto member) { return fieldsOf(db.box<OrderObject>().all(), member); };
-    db.box<OrderObject>().putAll({{.orderId = "a", .updateAt = 10}, {.orderId = "b", .updateAt = 10}});
-    const std::vector<OrderObject> received{{.orderId = "a", .updateAt = 9}, {.orderId = "b", .updateAt = 11}, {.orderId = "c", .updateAt = 1}};
+    db.box<OrderObject>().putAll(
+        {{.orderId = "a", .updateAt = 10}, {.orderId = "b", .updateAt = 10}});
+    const std::vector<OrderObject> received{{.orderId = "a", .updateAt = 9},
+                                            {.orderId = "b", .updateAt = 11},
+                                            {.orderId = "c", .updateAt = 1}};
 
     db.downSync().write(received);
     EXPECT_THAT(lines(&OrderObject::updateAt), ElementsAre(10, 11, 1));
@@ -156,12 +169,14 @@ TEST_F(SyncBookkeepingTest, OlderLinesComeDownOnlyWithAReloadedTicket)
 
 TEST_F(SyncBookkeepingTest, TicketsAreAcceptedByTheirTransIdAsNumberOrText)
 {
-    db.box<TicketsObject>().putAll({{.ticketId = "a", .isSync = 0, .transId = "1773088860000123457"},
-                                    {.ticketId = "b", .isSync = 0, .transId = "1773088860000123456"},
-                                    {.ticketId = "c", .isSync = 0, .transId = "C"}});
+    db.box<TicketsObject>().putAll(
+        {{.ticketId = "a", .isSync = 0, .transId = "1773088860000123457"},
+         {.ticketId = "b", .isSync = 0, .transId = "1773088860000123456"},
+         {.ticketId = "c", .isSync = 0, .transId = "C"}});
     EXPECT_THROW(db.upSync().completeByTransIds<TicketsObject>(Json()), JsonError);
     db.upSync().completeByTransIds<TicketsObject>(Json::parse(R"([1773088860000123457, "C", 4])"));
-    EXPECT_THAT(fieldsOf(db.upSync().unsynced<TicketsObject>(), &TicketsObject::ticketId), ElementsAre("b"));
+    EXPECT_THAT(fieldsOf(db.upSync().unsynced<TicketsObject>(), &TicketsObject::ticketId),
+                ElementsAre("b"));
 }
 
 } // namespace
