@@ -2,6 +2,8 @@
 
 #include "app/links_wiring.h"
 #include "base/registry.h"
+#include "screens/shared/window_ticket_prompts.h"
+#include "services/tables/table_controller.h"
 #include "data/database_controller.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
@@ -15,6 +17,8 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 {
     auto& db = registry.create<DatabaseController>(prompts);
     db.initialiseDbs(folders);
+    db.setTicketPrompts(&registry.create<WindowTicketPrompts>());
+    registry.create<TableController>(db);
 
     auto& backOffice = registry.create<SyncController>(db);
     auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);

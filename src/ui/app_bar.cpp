@@ -15,11 +15,17 @@ public:
         for (const MenuEntry& entry : entries) {
             if (entry.shown) {
                 list->addWidget(button({.text = entry.text, .icon = entry.icon, .alignStart = true},
-                                       [this, action = entry.action] { finish(action); }));
+                                       entry.keepsMenuOpen ? entry.action : choosing(entry.action)));
             }
         }
         list->addStretch();
         addContent(grow(new ScrollArea(list)));
+    }
+
+private:
+    Action choosing(const Action& action)
+    {
+        return [this, action] { finish(action); };
     }
 };
 

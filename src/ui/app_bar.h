@@ -23,6 +23,8 @@ struct MenuEntry {
     Icon icon = Icon::None;
     Action action;
     bool shown = true;
+    /// Runs over the open menu instead.
+    bool keepsMenuOpen = false;
 };
 
 /// Opens the side menu and, once it has closed, runs the chosen entry as part of this task.

@@ -14,16 +14,22 @@ Picture::Picture(QString resource) : m_resource(std::move(resource)) {}
 void Picture::paintEvent(QPaintEvent*)
 {
     const QSize pixels = size() * devicePixelRatioF();
-    if (m_rendered.size() != pixels) {
-        m_rendered = QPixmap(pixels);
-        m_rendered.fill(Qt::transparent);
-        QSvgRenderer drawing(m_resource);
-        QRectF area({}, drawing.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
-        area.moveCenter(QRectF(m_rendered.rect()).center());
-        QPainter painter(&m_rendered);
-        drawing.render(&painter, area);
-    }
+    if (m_rendered.size() != pixels)
+        m_rendered = renderedPicture(m_resource, pixels);
     QPainter(this).drawPixmap(rect(), m_rendered);
+}
+
+QPixmap renderedPicture(const QString& resource, QSize pixels)
+{
+    QPixmap rendered(pixels);
+    rendered.fill(Qt::transparent);
+    QSvgRenderer drawing(resource);
+    QRectF area({}, drawing.viewBoxF().size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+    area.moveCenter(QRectF(rendered.rect()).center());
+    QPainter painter(&rendered);
+    drawing.render(&painter, area);
+    painter.end();
+    return rendered;
 }
 
 QWidget* logo(int height)

@@ -18,6 +18,9 @@ private:
     QPixmap m_rendered;
 };
 
+/// The SVG resource, covering a pixmap of that size.
+[[nodiscard]] QPixmap renderedPicture(const QString& resource, QSize pixels);
+
 /// The flavour's mark, `height` high, and the product's name beside it.
 [[nodiscard]] QWidget* logo(int height = 40);
 

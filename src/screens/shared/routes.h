@@ -61,6 +61,15 @@ struct UnpaidRoute {
     int initialTab = 0;
 };
 
+/// The same lists as the settings open them.
+struct OrdersRoute {
+    static constexpr char name[] = "/orders";
+};
+
+struct TableBookingsRoute {
+    static constexpr char name[] = "/bookings";
+};
+
 /// The customer form as a dialog that gives the customer of a ticket or payment.
 struct PickCustomerRoute {
     static constexpr char name[] = "/pickcustomer";
