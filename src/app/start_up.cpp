@@ -2,14 +2,14 @@
 
 #include "app/links_wiring.h"
 #include "base/registry.h"
-#include "screens/shared/window_ticket_prompts.h"
-#include "services/tables/table_controller.h"
 #include "data/database_controller.h"
+#include "screens/shared/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/relay_command.h"
+#include "services/tables/table_controller.h"
 
 namespace vanu {
 

@@ -14,8 +14,9 @@ public:
         QBoxLayout* list = column({}, {.between = 4});
         for (const MenuEntry& entry : entries) {
             if (entry.shown) {
-                list->addWidget(button({.text = entry.text, .icon = entry.icon, .alignStart = true},
-                                       entry.keepsMenuOpen ? entry.action : choosing(entry.action)));
+                list->addWidget(
+                    button({.text = entry.text, .icon = entry.icon, .alignStart = true},
+                           entry.keepsMenuOpen ? entry.action : choosing(entry.action)));
             }
         }
         list->addStretch();

@@ -37,7 +37,8 @@ FutureTable::FutureTable(std::optional<int> guests, std::optional<qint64> tableI
 {
     const Name name = tableName(tableId);
     if (!name.text) {
-        setLayout(ui::row({ui::label(name.lookUpFailed ? "Dine-In" : "No Table", ui::text::strong)}));
+        setLayout(
+            ui::row({ui::label(name.lookUpFailed ? "Dine-In" : "No Table", ui::text::strong)}));
         return;
     }
     // Many shops put the word into the name themselves.
@@ -62,9 +63,8 @@ QString FutureStaff::textOf(std::optional<qint64> staffId)
 
 QString FutureCustomer::textOf(const std::optional<QString>& customerId)
 {
-    return nameFrom([&](DatabaseController& db) {
-               return db.customers().getCustomerById(customerId);
-           })
+    return nameFrom(
+               [&](DatabaseController& db) { return db.customers().getCustomerById(customerId); })
         .text.value_or(QString());
 }
 

@@ -8,10 +8,8 @@ namespace vanu {
 
 SeatCount::SeatCount() : WithResult({.width = 400})
 {
-    auto* count = new ui::TextField({.hint = "Number of guests",
-                                     .icon = ui::Icon::Groups,
-                                     .keypadOnly = true,
-                                     .textSize = 24});
+    auto* count = new ui::TextField(
+        {.hint = "Number of guests", .icon = ui::Icon::Groups, .keypadOnly = true, .textSize = 24});
     count->setFixedHeight(64);
     addContent(count);
     addContent(new ui::KeyGrid(

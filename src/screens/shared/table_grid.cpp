@@ -20,9 +20,12 @@ constexpr double tileAspect = 1.2;
 
 QString describeTile(const TableButton& tile)
 {
-    QStringList lines{tile.model.table.name, tile.nameLine,
-                      QString::number(tile.summary.guests) + " guests", tile.summary.elapsedText(),
-                      moneyText(tile.summary.amount), tile.summary.alert ? "Waiting" : ""};
+    QStringList lines{tile.model.table.name,
+                      tile.nameLine,
+                      QString::number(tile.summary.guests) + " guests",
+                      tile.summary.elapsedText(),
+                      moneyText(tile.summary.amount),
+                      tile.summary.alert ? "Waiting" : ""};
     lines.removeAll(QString());
     return lines.join('\n');
 }

@@ -23,7 +23,8 @@ Task<std::optional<TicketsObject>> pickTicketAt(qint64 tableId)
 {
     if (std::optional<TicketsObject> merged = co_await offerMerge(tableId))
         co_return merged;
-    const auto tickets = Registry::find<DatabaseController>().ticketLists().getUnpaidTicketsbyTable(tableId);
+    const auto tickets =
+        Registry::find<DatabaseController>().ticketLists().getUnpaidTicketsbyTable(tableId);
     if (tickets.size() > 1)
         co_return co_await navigator().show<SelectTicket>(tickets);
     co_return tickets.empty() ? std::nullopt : std::optional(tickets.front());

@@ -21,7 +21,9 @@ TableSummary TableSummary::of(const TableDataModel& model)
 QString TableSummary::elapsedText() const
 {
     const qint64 minutes = elapsed.count();
-    return QString("%1:%2").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0'));
+    return QString("%1:%2")
+        .arg(minutes / 60, 2, 10, QChar('0'))
+        .arg(minutes % 60, 2, 10, QChar('0'));
 }
 
 } // namespace vanu
