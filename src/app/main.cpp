@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "config/config.h"
 #include "platform/crash_log.h"
+#include "services/sync/network_controller.h"
 #include "ui/page.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
         const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
         const CrashLog crashLog(QDir(options.folders.documents).filePath("crash_reports.txt"));
         const Application application(options);
+        Registry::find<NetworkController>().watchSystem();
         return QApplication::exec();
     } catch (const std::exception& error) {
         showStartFailure(messageOf(error));

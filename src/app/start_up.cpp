@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/links_wiring.h"
+#include "app/sync_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/window_ticket_prompts.h"
@@ -9,6 +10,8 @@
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/relay_command.h"
+#include "services/sync/network_controller.h"
+#include "services/sync/sync.h"
 #include "services/tables/table_controller.h"
 
 namespace vanu {
@@ -20,20 +23,24 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     db.setTicketPrompts(&registry.create<WindowTicketPrompts>());
     registry.create<TableController>(db);
 
+    registry.create<NetworkController>();
     auto& backOffice = registry.create<SyncController>(db);
     auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);
     registry.create<MyCommandL>(db, globalState);
     registry.create<EventController>(prompts);
 
     registry.create<AlertNotification>();
+    registry.create<Sync>(db, backOffice, prompts);
 
     wireLinks(registry);
+    wireSync();
 }
 
 void startJobs(Registry&)
 {
     Registry::find<DatabaseController>().startJobs();
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
+    Registry::find<Sync>().initSync();
 }
 
 } // namespace vanu

@@ -6,6 +6,7 @@
 #include "services/backoffice/envelope.h"
 
 #include <functional>
+#include <span>
 
 namespace vanu {
 
@@ -55,5 +56,23 @@ enum class DownTable {
     CustomerPromotions,
     Attendance,
 };
+
+/// Holds records that have been read, and stores them in one transaction. Keep it until that ends.
+using RecordWriter = std::function<Task<>(DatabaseController&)>;
+
+struct DownTableRow {
+    DownTable table;
+    RestPath path;
+    /// The preference that holds the "lastUpdatedTime" of the last stored reply.
+    const char* timeKey;
+    /// One unreadable record throws JsonError. Null for the preferences, which are no list.
+    RecordWriter (*read)(const Json& list);
+    EnvelopeKind envelope = EnvelopeKind::Strict;
+    /// The name under which the request carries the terminal's id, if it does.
+    const char* terminalKey = nullptr;
+};
+
+[[nodiscard]] std::span<const DownTableRow> downTables();
+[[nodiscard]] const DownTableRow& rowOf(DownTable table);
 
 } // namespace vanu

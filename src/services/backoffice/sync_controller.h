@@ -22,7 +22,7 @@ struct TicketsObject;
 
 /// Nothing is retried or shown to the user. Unless an operation says that it throws, a failure is
 /// logged and comes back as nothing, false or a failed outcome.
-class SyncController : public ShortIdCounter {
+class SyncController : public ShortIdCounter, public RecordFetcher {
 public:
     explicit SyncController(DatabaseController& db) : m_db(db) {}
 
@@ -66,8 +66,8 @@ public:
 
     /// The account's next short id. Gives up after a second, since a sale is waiting.
     [[nodiscard]] Task<std::optional<qint64>> getCounterLock() override;
-    [[nodiscard]] Task<std::optional<ProductObject>> singleProduct(qint64 id);
-    [[nodiscard]] Task<std::optional<ModifiersObject>> singleModifier(qint64 id);
+    [[nodiscard]] Task<std::optional<ProductObject>> singleProduct(qint64 id) override;
+    [[nodiscard]] Task<std::optional<ModifiersObject>> singleModifier(qint64 id) override;
 
     // Customers, vouchers and the kiosk.
 
@@ -95,6 +95,16 @@ public:
     [[nodiscard]] Task<std::optional<Json>> checkPayment(QString orderId);
 
 private:
+    // These throw, and `attempt` turns that into an outcome.
+    [[nodiscard]] Task<SyncOutcome> fetchTable(DownTableRow row);
+    [[nodiscard]] Task<SyncOutcome> fetchSalesTables();
+    [[nodiscard]] Task<SyncOutcome> fetchTicketLines(QString ticketId);
+    [[nodiscard]] Task<SyncOutcome> sendUnsynced(UpTableRow row);
+    [[nodiscard]] Task<SyncOutcome> sendPreferences();
+
+    /// Throws when pending replies have been discarded since `m_generation` had that value.
+    void requireCurrent(quint64 generation) const;
+
     DatabaseController& m_db;
     quint64 m_generation = 0;
 };

@@ -10,6 +10,8 @@
 namespace vanu {
 
 class DatabaseController;
+struct OrderObject;
+struct TicketsObject;
 
 enum class UpTable {
     Tickets,
@@ -24,5 +26,29 @@ enum class UpTable {
     Categories,
     Modifiers,
 };
+
+/// The records of one request.
+struct UpBatch {
+    /// A list of their JSON forms.
+    Json records;
+    /// Marks as synced what a reply with a true "status" accepts. False when it leaves some out.
+    std::function<bool(const Json& reply)> complete;
+};
+
+struct UpTableRow {
+    UpTable table;
+    RestPath path;
+    UpBatch (*collectUnsynced)(DatabaseController& db);
+    qint64 (*countUnsynced)(DatabaseController& db);
+};
+
+[[nodiscard]] std::span<const UpTableRow> upTables();
+[[nodiscard]] const UpTableRow& rowOf(UpTable table);
+
+/// Over all tables.
+[[nodiscard]] qint64 countUnsynced(DatabaseController& db);
+
+[[nodiscard]] UpBatch batchOfOne(DatabaseController& db, const TicketsObject& ticket);
+[[nodiscard]] UpBatch batchOfOne(DatabaseController& db, const OrderObject& line);
 
 } // namespace vanu

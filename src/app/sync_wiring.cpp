@@ -1,0 +1,51 @@
+#include "app/sync_wiring.h"
+
+#include "base/registry.h"
+#include "data/database_controller.h"
+#include "screens/sync/no_internet_dialog.h"
+#include "services/backoffice/sync_controller.h"
+#include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/sync/network_controller.h"
+#include "services/sync/sync.h"
+
+namespace vanu {
+namespace {
+
+/// Runs `action` as a task of the engine at each such notice.
+template <typename... Arguments, typename Action>
+void onNotice(void (EventController::*notice)(Arguments...), Action action)
+{
+    auto& sync = Registry::find<Sync>();
+    QObject::connect(&Registry::find<EventController>(), notice, &sync,
+                     [&sync, action](Arguments... arguments) {
+                         sync.launch([action, arguments...] { return action(arguments...); });
+                     });
+}
+
+} // namespace
+
+void wireSync()
+{
+    auto& db = Registry::find<DatabaseController>();
+    auto& backOffice = Registry::find<SyncController>();
+    auto& sync = Registry::find<Sync>();
+
+    db.setShortIdCounter(&backOffice);
+    db.setRecordFetcher(&backOffice);
+
+    onNotice(&EventController::fullSyncRequested, [&sync] { return sync.sync(); });
+    onNotice(&EventController::downSyncRequested, [&sync] { return sync.downSync(); });
+    onNotice(&EventController::tableDownSyncRequested,
+             [&backOffice](DownTable table) { return backOffice.downSync(table); });
+    onNotice(&EventController::ticketReloadRequested,
+             [&backOffice](const QString& id) { return backOffice.reloadTicket(id); });
+
+    QObject::connect(&sync, &Sync::pushNotice, &Registry::find<EventController>(),
+                     &EventController::fireEvent);
+    QObject::connect(&sync, &Sync::cycleFinished, &Registry::find<GlobalStateController>(),
+                     &GlobalStateController::getTheme);
+    NoInternetDialog::follow(Registry::find<NetworkController>());
+}
+
+} // namespace vanu

@@ -1,0 +1,278 @@
+#include "model/category_availability.h"
+#include "model/category_object.h"
+#include "model/staff_object.h"
+#include "model/void_reason_object.h"
+#include "sync/sync_fixture.h"
+
+namespace vanu::test {
+namespace {
+
+using sandbox::Fault;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class DownSync : public SyncFixture {
+protected:
+    static QString timeOf(DownTable table)
+    {
+        return SyncController::getLastSyncTime(rowOf(table).timeKey);
+    }
+
+    static QStringList allTimes()
+    {
+        QStringList times;
+        for (const DownTableRow& row : downTables())
+            times << timeOf(row.table);
+        return times;
+    }
+
+    std::string lastMessage() const { return prompts.shown.back().toStdString(); }
+};
+
+TEST_F(DownSync, AFreshTerminalPullsTheWholeCafe)
+{
+    std::vector<ProgressEventSync> notices;
+    QObject::connect(&sync, &Sync::progressed,
+                     [&](const ProgressEventSync& notice) { notices.push_back(notice); });
+
+    EXPECT_TRUE(finish(sync.sync()));
+
+    EXPECT_EQ(lastMessage(), "Sync Finished");
+    EXPECT_EQ(allTimes().count("0"), 1) << "Only attendance is outside the cycle";
+    EXPECT_GT(stored<ProductObject>(), 50);
+    EXPECT_EQ(stored<ProductObject>(), office.count("product"));
+    EXPECT_TRUE(db.staff().getCurrentUser(QString(sandbox::cafe::managerPin).toInt()));
+    ASSERT_EQ(notices.size(), 43);
+    EXPECT_EQ(notices.front().name, "Loading...");
+    EXPECT_EQ(std::ranges::find_if(notices, &ProgressEventSync::done)->name, "Complete..");
+
+    finish(sync.sync({.force = true}));
+    EXPECT_EQ(office.requests("GET", "category").back().value("timestamp"), "0");
+    EXPECT_EQ(stored<CategoryObject>(), office.count("category"));
+}
+
+TEST_F(DownSync, ASecondTerminalReceivesWhatTheFirstSold)
+{
+    sell("T1");
+    finish(sync.upSync());
+    ASSERT_TRUE(finish(sync.logout()));
+
+    signIn(sandbox::cafe::secondTerminalId);
+    finish(sync.downSync());
+
+    EXPECT_EQ(stored<TicketsObject>(), 1);
+    EXPECT_EQ(stored<OrderObject>(), 1);
+    EXPECT_EQ(stored<OrderModifierObject>(), 1);
+    EXPECT_EQ(stored<PaymentRecordObject>(), 1);
+    EXPECT_EQ(countUnsynced(db), 0);
+
+    finish(sync.downSync());
+    const sandbox::Request again = office.requests("GET", "all_down_sync").back();
+    EXPECT_NE(again.value("ticket_timestamp"), "0");
+    EXPECT_EQ(again.value("terminal_id"), "12");
+}
+
+TEST_F(DownSync, AFailingBackOfficeChangesNothingAndIsNotCalledFinished)
+{
+    finish(sync.sync());
+    finish(sync.upSync());
+    const QStringList times = allTimes();
+    const std::size_t hours = stored<CategoryAvailability>();
+    office.put("product", {{"id", office.rows("product")[0]["id"]}, {"name", "Renamed"}});
+
+    const std::function<void()> outages[] = {
+        [&] { office.takeDown(); },
+        [&] { office.inject({.kind = Fault::Fail}); },
+        [&] { office.inject({.kind = Fault::Garble}); },
+        [&] { office.inject({.reply = {.contentType = "text/html", .body = "<h1>Log in</h1>"}}); },
+        [&] { office.inject({.kind = Fault::Hold}); },
+    };
+    for (const auto& outage : outages) {
+        outage();
+        EXPECT_TRUE(finishThroughSilence(sync.sync()));
+        EXPECT_LE(office.heldReplies(), 2) << "A silent server is not waited for table by table";
+        EXPECT_EQ(lastMessage(), "Sync incomplete: 41 requests failed");
+        EXPECT_EQ(allTimes(), times);
+        EXPECT_EQ(stored<CategoryAvailability>(), hours);
+        office.bringUp();
+        office.heal();
+    }
+    EXPECT_THAT(takeCrashReports().join('\n').toStdString(),
+                testing::Not(HasSubstr(sandbox::cafe::token)));
+}
+
+TEST_F(DownSync, EachKindOfEnvelopeMovesTheTimeOnlyAsItShould)
+{
+    struct Case {
+        DownTable table;
+        const char* reply;
+        const char* time;
+    };
+    using enum DownTable;
+    const Case cases[] = {
+        {Sizes, R"({"status":false,"data":[],"lastUpdatedTime":"a+b&c"})", "a+b&c"},
+        {Sizes, R"({"status":true,"data":[]})", "old"},
+        {PaymentTypes, R"({"status":"true","data":[],"lastUpdatedTime":"new"})", "old"},
+        {Sizes, R"({"status":true,"data":{},"lastUpdatedTime":"new"})", "old"},
+        {Tables, R"({"data":[],"lastUpdatedTime":"new"})", "new"},
+        {Tables, R"({"data":[]})", "old"},
+        {Promotions, R"({"status":true,"data":[],"lastUpdatedTime":7})", "old"},
+        {ComboGroups, "{}", "0"},
+        {Surcharges, R"({"lastUpdatedTime":"new"})", "new"},
+        {ComboCategories, R"({"lastUpdatedTime":"new"})", "old"},
+        {Printers, R"({"status":1,"data":[],"lastUpdatedTime":"new"})", "new"},
+    };
+    for (const auto& [table, reply, time] : cases) {
+        Pref::setPref(rowOf(table).timeKey, "old");
+        answer("GET", rowOf(table).path.path, Json::parse(reply));
+        finish(backOffice.downSync(table));
+        EXPECT_EQ(timeOf(table), time) << reply;
+    }
+}
+
+TEST_F(DownSync, OneBadRecordFailsTheWholeReply)
+{
+    Json reasons = office.rows("voidreason");
+    reasons.push_back({{"id", "seven"}});
+    answer("GET", "voidreason", {{"status", true}, {"data", reasons}, {"lastUpdatedTime", "9"}});
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::VoidReasons)), SyncOutcome::Failed);
+    EXPECT_EQ(stored<VoidReasonObject>(), 0);
+
+    office.put("product", {{"id", 99999}, {"name", 7}});
+    EXPECT_EQ(finish(backOffice.totalDownSync()), SyncOutcome::Failed);
+    EXPECT_EQ(stored<CustomerObject>(), 0);
+    EXPECT_EQ(allTimes().count("0"), allTimes().size());
+}
+
+TEST_F(DownSync, WithPeersTicketsAreFetchedOnlyOnce)
+{
+    Pref::set(prefs::localSync, true);
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::Tickets)), SyncOutcome::Done);
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::Tickets)), SyncOutcome::NotNeeded);
+}
+
+TEST_F(DownSync, AReplyFromBeforeASignOutIsDiscarded)
+{
+    office.inject({.kind = Fault::Hold});
+    Task<SyncOutcome> staff = backOffice.downSync(DownTable::Staff);
+    Task<SyncOutcome> sales = backOffice.totalDownSync();
+    Task<std::optional<Json>> token = backOffice.reInintToken();
+    ASSERT_TRUE(waitUntil([&] { return office.heldReplies() == 3; }));
+
+    ASSERT_TRUE(finish(sync.logout()));
+    office.heal();
+    finish(std::move(staff));
+    finish(std::move(sales));
+    finish(std::move(token));
+
+    EXPECT_EQ(stored<StaffObject>() + stored<ProductObject>(), 0);
+    EXPECT_EQ(allTimes().count("0"), allTimes().size());
+    EXPECT_EQ(Pref::get(prefs::token), "");
+    std::ignore = takeCrashReports(); // The token check is refused.
+}
+
+TEST_F(DownSync, CyclesRunOneAtATime)
+{
+    office.inject({.kind = Fault::Hold, .path = "product", .times = 1});
+    Task<bool> first = sync.sync();
+    Task<bool> second = sync.sync({.force = true, .dropTables = true});
+    ASSERT_TRUE(aReplyIsHeld());
+    clock.advance(10s);
+    EXPECT_EQ(office.requests("GET", "staff").size(), 1);
+
+    office.heal();
+    EXPECT_TRUE(finish(std::move(first)) && finish(std::move(second)));
+    EXPECT_EQ(stored<ProductObject>(), office.count("product"));
+}
+
+TEST_F(DownSync, TablesAreDroppedOnlyWhenNothingWouldBeLost)
+{
+    finish(sync.sync());
+    VoidReasonObject stale;
+    stale.id = 999;
+    db.box<VoidReasonObject>().put(stale);
+    const auto refreshDrops = [&] {
+        prompts.shown.clear();
+        finish(sync.sync({.force = true, .dropTables = true}));
+        office.heal();
+        return !db.box<VoidReasonObject>().get(stale.id);
+    };
+
+    office.inject({.kind = Fault::Garble, .path = "staff"});
+    EXPECT_FALSE(refreshDrops());
+    EXPECT_THAT(prompts.shown.front().toStdString(), HasSubstr("did not answer"));
+
+    sell("T1");
+    office.inject({.kind = Fault::Fail, .method = "POST", .path = "paymentrecord"});
+    EXPECT_FALSE(refreshDrops());
+    EXPECT_THAT(prompts.shown.front().toStdString(), HasSubstr("1 record has not reached"));
+
+    EXPECT_TRUE(refreshDrops());
+    EXPECT_EQ(stored<PaymentRecordObject>(), 1);
+    EXPECT_EQ(stored<StaffObject>(), office.count("staff"));
+}
+
+TEST_F(DownSync, SigningOutWarnsOfSalesThatCannotBeSent)
+{
+    sell("T1");
+    office.takeDown();
+    EXPECT_FALSE(finish(sync.logout()));
+    EXPECT_THAT(lastMessage(), HasSubstr("4 records have not reached"));
+    EXPECT_EQ(countUnsynced(db), 4);
+    EXPECT_TRUE(Pref::get(prefs::userLogged));
+
+    prompts.answers = {true};
+    EXPECT_TRUE(finish(sync.logout()));
+    EXPECT_EQ(stored<TicketsObject>(), 0);
+    EXPECT_FALSE(Pref::get(prefs::userLogged));
+    EXPECT_FALSE(finish(sync.sync()));
+}
+
+class PrefSync : public SyncFixture {};
+
+TEST_F(PrefSync, TheBackOfficeCannotRewindTheTerminalsOwnState)
+{
+    Pref::setAll({{prefs::paymentStatus, "COMPLETE"}, {prefs::staffId, "2"}});
+    const Json received{{"PAYMENT_STATUS", "INCOMPLETE"},
+                        {"STAFF_ID", "1"},
+                        {"MAIN_TERMINAL", "99"},
+                        {"PAYING", "5.0"},
+                        {"A_TEXT", "x"},
+                        {"A_FLAG", true},
+                        {"A_NUMBER", 3}};
+    answer("GET", "pref", {{"data", {{"prefdata", received}}}, {"lastUpdatedTime", "4"}});
+
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::Preferences)), SyncOutcome::Done);
+
+    EXPECT_EQ(Pref::get(prefs::paymentStatus), "COMPLETE");
+    EXPECT_EQ(Pref::get(prefs::staffId), "2");
+    EXPECT_EQ(Pref::value("A_TEXT"), PrefValue(QString("x")));
+    EXPECT_EQ(Pref::value("A_FLAG"), PrefValue(true));
+    for (const char* key : {"MAIN_TERMINAL", "PAYING", "A_NUMBER"})
+        EXPECT_FALSE(Pref::contains(key)) << key;
+}
+
+TEST_F(PrefSync, ChangedSettingsGoUpUntilAcceptedAndWithoutTheToken)
+{
+    EXPECT_EQ(finish(backOffice.prefUpSync()), SyncOutcome::NotNeeded);
+    finish(backOffice.downSync(DownTable::Preferences));
+
+    office.inject({.kind = Fault::Fail, .times = 1});
+    office.inject({.kind = Fault::Garble, .times = 1});
+    office.inject({.times = 1, .reply = sandbox::Reply::refusal(200, "No")});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(finish(backOffice.prefUpSync()), SyncOutcome::Failed);
+    EXPECT_EQ(finish(backOffice.prefUpSync()), SyncOutcome::Done);
+    EXPECT_EQ(finish(backOffice.prefUpSync()), SyncOutcome::NotNeeded);
+
+    Pref::set(prefs::manualIp, "127.0.0.9");
+    finish(sync.upSync());
+    const Json sent = office.requests("POST", "pref").back().json();
+    EXPECT_EQ(sent["terminal_id"], "11");
+    EXPECT_EQ(sent["prefdata"]["MANUAL_IP"], "127.0.0.9");
+    EXPECT_FALSE(sent["prefdata"].contains("TOKEN") || sent["prefdata"].contains("PREF_TIME"));
+    EXPECT_THAT(pushNotices, IsEmpty());
+}
+
+} // namespace
+} // namespace vanu::test
