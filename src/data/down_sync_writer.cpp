@@ -45,7 +45,6 @@ void merge(DatabaseController& db, std::vector<T> records, Key T::* key, Admit a
     });
 }
 
-constexpr auto always = [](const auto&, const auto&) { return true; };
 constexpr auto unlessChangedHere = [](const auto&, const auto& stored) {
     return !stored || stored->isSync != 0;
 };
@@ -131,7 +130,8 @@ void DownSyncWriter::write(std::vector<AttendanceObject> days)
 
 void DownSyncWriter::write(std::vector<SubCategoryObject> subCategories)
 {
-    merge(m_db, std::move(subCategories), &SubCategoryObject::subId, always);
+    merge(m_db, std::move(subCategories), &SubCategoryObject::subId,
+          [](const auto&, const auto&) { return true; });
 }
 
 void DownSyncWriter::write(std::vector<CategoryAvailability> hours)
@@ -188,9 +188,10 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
 
 void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
 {
-    merge(m_db, lines, &OrderObject::orderId, always);
-    for (const OrderObject& line : lines)
+    merge(m_db, std::move(lines), &OrderObject::orderId, [&](const OrderObject& line, const auto&) {
         m_db.relay().relayOrderToOtherPos(line.orderId);
+        return true;
+    });
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 

@@ -40,7 +40,7 @@ const RecordType& AttendanceObject::recordType()
                 VANU_FIELD(17, notes, "notes"),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
-        .indexes = {"attendanceId", "staffId, currentDate", "checkInTime"},
+        .indexes = {"attendanceId", "staffId, currentDate", "currentDate", "checkInTime"},
     };
     return type;
 }
