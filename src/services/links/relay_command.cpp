@@ -36,21 +36,18 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message)
     const JsonReader reader(message, "Relay message");
     if (event == relayEvents::acknowledge) {
         qCDebug(logLinks) << "ACKNOWLEDGE received";
-        m_db.sideStore().updateModel(reader.required<QString>("type"),
+        m_db.relay().updateModel(reader.required<QString>("type"),
                                      reader.required<QString>("typeId"),
-                                     reader.required<QString>("data"), m_state.subIps());
+                                     reader.required<QString>("data"));
     } else if (event == relayEvents::print) {
         print(reader["data"]);
-    } else if (const std::optional<QString> id = storeRecord(event, reader["data"])) {
+    } else if (const std::optional<QString> id = m_db.relay().receive(event, reader["data"])) {
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
         co_await replyBack(reader.optional<QString>("my_ip").value_or(""), event, *id);
     }
 }
 
-std::optional<QString> MyCommandL::storeRecord(const QString&, const Json&)
-{
-    return std::nullopt;
-}
+
 
 void MyCommandL::print(const Json& request)
 {
@@ -58,6 +55,9 @@ void MyCommandL::print(const Json& request)
     if (reader["TYPE"] == "KITCHEN") {
         emit kitchenPrintRequested(reader.required<QString>("TICKET_ID"),
                                    reader["reprintKot"] == true, reader["fromOnlineOrder"] == true);
+    } else if (reader["TYPE"] == "RECEIPT") {
+        if (const auto ticket = m_db.tickets().getTicketById(reader.required<QString>("TICKET_ID")))
+            emit receiptPrintRequested(*ticket);
     }
 }
 

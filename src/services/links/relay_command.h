@@ -29,8 +29,6 @@ signals:
 
 private:
     [[nodiscard]] Task<> applyFromPeer(QString event, Json message);
-    /// The record's key, or nothing when the event carries no record.
-    [[nodiscard]] std::optional<QString> storeRecord(const QString& event, const Json& data);
     void print(const Json& request);
     [[nodiscard]] Task<> replyBack(QString address, QString type, QString id);
     [[nodiscard]] Task<> answerPing(QString address);

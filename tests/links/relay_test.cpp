@@ -1,0 +1,135 @@
+#include "data/database_helper.h"
+#include "links/link_fixture.h"
+#include "protocol/terminal_link/tcp.h"
+#include "services/links/relay_command.h"
+
+namespace vanu::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// This terminal is 127.0.0.1. The test plays 127.0.0.2, and 127.0.0.3 is down.
+class TerminalRelay : public LinkFixture {
+protected:
+    TerminalRelay()
+    {
+        Pref::setAll({{prefs::localSync, true},
+                      {prefs::terminalName, "Courtyard"},
+                      {prefs::subPosPort, QString::number(port)},
+                      {prefs::subIps, R"([{"ip":"127.0.0.3"},{"ip":"127.0.0.2"}])"}});
+        peer.listen({"127.0.0.2", port},
+                    [this](const LinkDelivery& delivery) { heard << delivery.message.body; });
+        QObject::connect(&command, &MyCommandL::kitchenPrintRequested,
+                         [this](const QString& id, bool reprint, bool online) {
+                             printed << QString("kitchen %1 %2 %3").arg(id).arg(reprint).arg(online);
+                         });
+        QObject::connect(&command, &MyCommandL::receiptPrintRequested,
+                         [this](auto& ticket) { printed << "receipt " + ticket.ticketId; });
+    }
+
+    void receive(const char* event, const Json& data, const QString& from = "127.0.0.2")
+    {
+        const Json body{{"event", event}, {"data", data}, {"my_ip", "127.0.0.2"}};
+        finish(command.execute(jsonBytes(body), from));
+    }
+
+    [[nodiscard]] Json peersTicket(const QString& id)
+    {
+        TicketsObject ticket = storedTicket(sendTicket({cartLine("Scone", 5)}));
+        ticket.ticketId = id;
+        return toJson(ticket);
+    }
+
+    const int port = shop.port("relay").number();
+    QStringList heard;
+    QStringList printed;
+    Tcp peer;
+    MyCommandL command{db, state};
+};
+
+TEST_F(TerminalRelay, SendsInOrderPastADeadPeerAndStopsWhenSwitchedOff)
+{
+    finish(state.emitSocketDataForSlaves("ORDER", {{"n", 1}}));
+    Task<> second = state.emitSocketDataForSlaves("ORDER", {{"n", 2}});
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 1; }));
+    EXPECT_EQ(heard[0], R"({"event":"ORDER","data":{"n":1},"my_ip":"127.0.0.1"})");
+    EXPECT_FALSE(second.isReady());
+    finish(std::move(second));
+
+    Task<> queued = state.emitSocketDataForSlaves("ORDER", {{"n", 3}});
+    Pref::set(prefs::localSync, false);
+    finish(std::move(queued));
+    finish(state.sendDirectly("127.0.0.2", "last"));
+    ASSERT_TRUE(waitUntil([&] { return heard.contains("\"last\""); }));
+    EXPECT_EQ(heard.size(), 3);
+}
+
+TEST_F(TerminalRelay, KeepsItsPeersWhenTheStoredListIsEmptyOrLacksAnAddress)
+{
+    state.reloadPeerAddresses();
+    for (const char* stored : {"", R"([{"ip":"127.0.0.9"},{"name":"Bar"}])"}) {
+        Pref::set(prefs::subIps, stored);
+        state.reloadPeerAddresses();
+        EXPECT_THAT(state.subIps(), ElementsAre("127.0.0.3", "127.0.0.2"));
+    }
+    Pref::set(prefs::subIps, "{}");
+    state.reloadPeerAddresses();
+    EXPECT_THAT(state.subIps(), IsEmpty());
+}
+
+TEST_F(TerminalRelay, AcknowledgesOnlyWhatItHasStored)
+{
+    EXPECT_THROW(receive("TICKET", {{"ticket_id", 5}}), JsonError);
+    EXPECT_THROW(finish(command.execute("not JSON", "127.0.0.2")), JsonError);
+    receive("NOW_I_AM_AWAKE", nullptr);
+    EXPECT_NE(Pref::get(prefs::lastUpdated), "0");
+
+    receive("TICKET", peersTicket("T1"));
+    EXPECT_TRUE(db.tickets().getTicketById("T1"));
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_THAT(heard, ElementsAre(R"({"event":"ACKNOWLEDGE","data":"127.0.0.1",)"
+                                   R"("type":"TICKET","typeId":"T1"})"));
+}
+
+TEST_F(TerminalRelay, PrintsWhatAPeerAsksFor)
+{
+    const QString id = sendTicket({cartLine("Scone", 5)});
+    receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}, {"reprintKot", true}});
+    receive("PRINT_DATA", {{"TYPE", "RECEIPT"}, {"TICKET_ID", "unknown"}});
+    receive("PRINT_DATA", {{"TYPE", "LABEL"}, {"TICKET_ID", id}});
+    receive("PRINT_DATA", {{"TYPE", "RECEIPT"}, {"TICKET_ID", id}});
+    EXPECT_THAT(printed, ElementsAre("kitchen T1 1 0", "receipt " + id));
+}
+
+TEST_F(TerminalRelay, AStrangerMayOnlyPingWhateverAddressItClaims)
+{
+    const QString stranger = "127.0.0.66";
+    const Json ticket = peersTicket("T1");
+    db.sideStore().clearDatabase();
+    db.sideStore().addSyncModel("TICKET", "mine");
+    receive("TICKET", ticket, stranger);
+    receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}}, stranger);
+    finish(command.execute(
+        R"({"event":"ACKNOWLEDGE","data":"127.0.0.2","type":"TICKET","typeId":"mine"})", stranger));
+    EXPECT_FALSE(db.tickets().getTicketById("T1"));
+    EXPECT_THAT(printed, IsEmpty());
+    EXPECT_THAT(db.sideStore().getUnSyncedModels({"127.0.0.2"}).at(0).ips, IsEmpty());
+
+    receive("PING_BACK_ME", "127.0.0.2", stranger);
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(heard[0], R"({"event":"PING_BACK_ME_REPLY","data":"127.0.0.1","name":"Courtyard"})");
+
+    QString replied;
+    QObject::connect(&DatabaseHelper::instance(), &DatabaseHelper::pingReplies, &command,
+                     [&](const QString& address, const QString& name) { replied = address + name; });
+    finish(command.execute(heard[0].toUtf8(), stranger));
+    EXPECT_TRUE(waitUntil([&] { return replied == "127.0.0.1Courtyard"; }));
+
+    Pref::set(prefs::subIps, "[]");
+    receive("TICKET", ticket, stranger);
+    EXPECT_TRUE(db.tickets().getTicketById("T1"));
+}
+
+} // namespace
+} // namespace vanu::test
