@@ -22,7 +22,8 @@ protected:
                     [this](const LinkDelivery& delivery) { heard << delivery.message.body; });
         QObject::connect(&command, &MyCommandL::kitchenPrintRequested,
                          [this](const QString& id, bool reprint, bool online) {
-                             printed << QString("kitchen %1 %2 %3").arg(id).arg(reprint).arg(online);
+                             printed
+                                 << QString("kitchen %1 %2 %3").arg(id).arg(reprint).arg(online);
                          });
         QObject::connect(&command, &MyCommandL::receiptPrintRequested,
                          [this](auto& ticket) { printed << "receipt " + ticket.ticketId; });
@@ -121,8 +122,9 @@ TEST_F(TerminalRelay, AStrangerMayOnlyPingWhateverAddressItClaims)
     EXPECT_EQ(heard[0], R"({"event":"PING_BACK_ME_REPLY","data":"127.0.0.1","name":"Courtyard"})");
 
     QString replied;
-    QObject::connect(&DatabaseHelper::instance(), &DatabaseHelper::pingReplies, &command,
-                     [&](const QString& address, const QString& name) { replied = address + name; });
+    QObject::connect(
+        &DatabaseHelper::instance(), &DatabaseHelper::pingReplies, &command,
+        [&](const QString& address, const QString& name) { replied = address + name; });
     finish(command.execute(heard[0].toUtf8(), stranger));
     EXPECT_TRUE(waitUntil([&] { return replied == "127.0.0.1Courtyard"; }));
 

@@ -37,8 +37,8 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message)
     if (event == relayEvents::acknowledge) {
         qCDebug(logLinks) << "ACKNOWLEDGE received";
         m_db.relay().updateModel(reader.required<QString>("type"),
-                                     reader.required<QString>("typeId"),
-                                     reader.required<QString>("data"));
+                                 reader.required<QString>("typeId"),
+                                 reader.required<QString>("data"));
     } else if (event == relayEvents::print) {
         print(reader["data"]);
     } else if (const std::optional<QString> id = m_db.relay().receive(event, reader["data"])) {
@@ -46,8 +46,6 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message)
         co_await replyBack(reader.optional<QString>("my_ip").value_or(""), event, *id);
     }
 }
-
-
 
 void MyCommandL::print(const Json& request)
 {
