@@ -1,15 +1,88 @@
 #include "app/home.h"
 
+#include "base/registry.h"
+#include "config/config.h"
+#include "screens/shared/lock_screen.h"
 #include "screens/shared/routes.h"
+#include "services/backoffice/sync_controller.h"
+#include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/sync/sync.h"
+#include "store/pref_keys.h"
+#include "ui/layout.h"
 #include "ui/navigator.h"
+#include "ui/picture.h"
+#include "ui/progress.h"
 
 namespace vanu {
+namespace {
 
-Home::Home() = default;
+template <typename Route>
+bool landOn(const Route& route)
+{
+    if (!navigator().offers<Route>())
+        return false;
+    navigator().replaceAll(route);
+    return true;
+}
+
+/// A mode whose screen is not in this build falls through to the table floor.
+bool openLandingScreen()
+{
+    const bool kiosk = Pref::get(prefs::isSelfKiosk) || Config::appFlavor == Flavor::KIOSK;
+    return (Config::isRetail() && landOn(OrderRoute{.orderType = orderTypes::retail}))
+           || (Config::onlineOrdering() && landOn(OnlineOrderRoute{}))
+           || (kiosk && landOn(KioskRoute{})) || (Config::isKDS() && landOn(KitchenDisplayRoute{}))
+           || landOn(TableRoute{});
+}
+
+} // namespace
+
+Home::Home()
+{
+    setDismissible(false);
+    setLayout(ui::column({ui::stretch(), ui::aligned(ui::logo(96), Qt::AlignHCenter),
+                          ui::aligned(new ui::Spinner(32), Qt::AlignHCenter), ui::stretch()},
+                         {.between = 24}));
+}
 
 void Home::opened()
 {
-    navigator().replaceAll(LoginRoute{});
+    launch([this] { return route(); });
+}
+
+Task<> Home::route()
+{
+    if (!Pref::get(prefs::userLogged)) {
+        navigator().replaceAll(LoginRoute{});
+        co_return;
+    }
+    if (!Config::onlineOrdering())
+        launch([] { return Registry::find<SyncController>().reInintToken(); });
+    if (!Pref::get(prefs::terminalLogged)) {
+        navigator().replaceAll(RegistrationRoute{});
+        co_return;
+    }
+    Registry::find<EventController>().startListing();
+    Registry::find<GlobalStateController>().refreshTerminals();
+
+    if (!co_await LockScreen::requireSignIn())
+        co_return;
+    co_await catchUp();
+    if (!isClosed() && !openLandingScreen())
+        close();
+}
+
+// A slow or silent back office must not keep staff from selling, so the down-sync gets a moment
+// and then finishes behind the landing screen.
+Task<> Home::catchUp()
+{
+    const Completer<> synced;
+    launch([synced]() -> Task<> {
+        co_await Registry::find<Sync>().downSync();
+        synced.complete();
+    });
+    co_await synced.waitAtMost(2s);
 }
 
 } // namespace vanu

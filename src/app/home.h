@@ -11,8 +11,8 @@ public:
 
 private:
     void opened() override;
-    [[nodiscard]] Task<> checkUserLogged();
-    [[nodiscard]] Task<> checkTerminal();
+    [[nodiscard]] Task<> route();
+    [[nodiscard]] Task<> catchUp();
 };
 
 } // namespace vanu
