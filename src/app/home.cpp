@@ -2,6 +2,7 @@
 
 #include "base/registry.h"
 #include "config/config.h"
+#include "model/order_type.h"
 #include "screens/shared/lock_screen.h"
 #include "screens/shared/routes.h"
 #include "services/backoffice/sync_controller.h"
