@@ -5,6 +5,7 @@
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
 #include "screens/login/splash.h"
+#include "screens/login/terminal_screen.h"
 #include "screens/shared/routes.h"
 #include "ui/navigator.h"
 
@@ -15,6 +16,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SplashRoute, Splash>();
     navigator.registerRoute<HomeRoute, Home>();
     navigator.registerRoute<LoginRoute, LoginWidget>();
+    navigator.registerRoute<RegistrationRoute, TerminalScreen>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
 }

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/links_wiring.h"
+#include "app/shell_wiring.h"
 #include "app/sync_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
@@ -32,6 +33,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     registry.create<AlertNotification>();
     registry.create<Sync>(db, backOffice, prompts);
 
+    wireShell(registry);
     wireLinks(registry);
     wireSync();
 }
@@ -40,6 +42,7 @@ void startJobs(Registry&)
 {
     Registry::find<DatabaseController>().startJobs();
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
+    Registry::find<GlobalStateController>().getTheme();
     Registry::find<Sync>().initSync();
 }
 

@@ -19,7 +19,7 @@ using namespace ui;
 
 namespace {
 
-RowText rowOf(const TerminalObject& terminal)
+RowText terminalRow(const TerminalObject& terminal)
 {
     return {.title = terminal.name,
             .value = '#' + QString::number(terminal.id),
@@ -31,7 +31,7 @@ RowText rowOf(const TerminalObject& terminal)
 
 TerminalScreen::TerminalScreen()
     : m_terminals(new ListOf<TerminalObject>({.name = "Terminals", .emptyIcon = Icon::PointOfSale},
-                                             rowLook<TerminalObject>(rowOf))),
+                                             rowLook<TerminalObject>(terminalRow))),
       m_name(new TextField({.hint = "Terminal name"})),
       m_register(
           button({.text = "Register", .style = ButtonStyle::Primary, .height = 56, .textSize = 20},

@@ -3,7 +3,6 @@
 #include "base/registry.h"
 #include "services/sync/sync.h"
 #include "ui/alert_box.h"
-#include "ui/loading.h"
 
 namespace vanu {
 
@@ -12,7 +11,6 @@ Task<> confirmAndSignOut()
     if (!co_await AlertBox::confirmAlert("Are you sure you want to Sign Out?", "Sign Out"))
         co_return;
     try {
-        const Waiting waiting = AlertBox::loadingAlert();
         co_await Registry::find<Sync>().logout();
     } catch (const std::exception& error) {
         reportCurrentException();
