@@ -104,9 +104,9 @@ QWidget* LockScreen::makeShopPane()
 
 QLayout* LockScreen::makePinPane()
 {
-    auto* keys =
-        new KeyGrid({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"Clear", "0", "⌫"}},
-                    [this](const QString& key) { press(key); }, 80, 12);
+    auto* keys = new KeyGrid(
+        {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"Clear", "0", "⌫"}},
+        [this](const QString& key) { press(key); }, 80, 12);
     keys->key("Clear")->setButtonStyle(ButtonStyle::Flat);
     keys->key("⌫")->setButtonStyle(ButtonStyle::Flat);
 
