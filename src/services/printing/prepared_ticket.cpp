@@ -10,12 +10,6 @@
 namespace vanu {
 namespace {
 
-std::optional<QString> staffName(DatabaseController& db, std::optional<qint64> id)
-{
-    const auto staff = id ? db.staff().getStaffById(*id) : std::nullopt;
-    return staff ? std::optional<QString>(staff->name) : std::nullopt;
-}
-
 PreparedLine prepareLine(DatabaseController& db, const OrderModel& order)
 {
     PreparedLine line{order};
@@ -72,6 +66,12 @@ PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket
     for (const OrderModel& line : lines)
         prepared.lines.push_back(prepareLine(db, line));
     return prepared;
+}
+
+std::optional<QString> staffName(DatabaseController& db, std::optional<qint64> id)
+{
+    const auto staff = id ? db.staff().getStaffById(*id) : std::nullopt;
+    return staff ? std::optional<QString>(staff->name) : std::nullopt;
 }
 
 ComboBracket::Step ComboBracket::moveTo(const OrderModel& line)

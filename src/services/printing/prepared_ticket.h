@@ -46,6 +46,8 @@ struct PreparedTicket {
 [[nodiscard]] PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket,
                                            const std::vector<OrderModel>& lines);
 
+[[nodiscard]] std::optional<QString> staffName(DatabaseController& db, std::optional<qint64> id);
+
 /// Peers and the back office write a missing text both as null and as the empty text.
 [[nodiscard]] inline bool hasText(const std::optional<QString>& text)
 {

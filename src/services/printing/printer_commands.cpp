@@ -121,7 +121,7 @@ void printTicketBarcode(escpos::Generator& printout, const QString& ticketId)
 
 void generateBEEP(escpos::Generator& printout, const PrinterObject& printer)
 {
-    const Json extras = parseJson(printer.meta_data.value_or("")).value_or(Json());
+    const Json extras = parseJson(printer.meta_data).value_or(Json());
     printout.beep(valueAs<int>(member(extras, "beep_count")).value_or(0));
 }
 
