@@ -125,21 +125,11 @@ private:
                 printRule(m_printout);
             if (combo.opens)
                 m_printout.row(
-                    {{6, '*' + line.comboName, m_left}, {6, amountText(comboPrice(line)), m_right}});
+                    {{6, '*' + line.comboName, m_left}, {6, amountText(line.comboCombinedPrice.value_or(0)), m_right}});
             lineRow(line);
             lineDetails(line);
         }
         printRule(m_printout);
-    }
-
-    [[nodiscard]] double comboPrice(const PreparedLine& member) const
-    {
-        double price = 0;
-        for (const PreparedLine& line : m_sale.lines) {
-            if (line.comboId == member.comboId && line.comboBatch == member.comboBatch)
-                price += line.amount() - lineDiscount(line);
-        }
-        return price;
     }
 
     void lineRow(const PreparedLine& line)
@@ -154,7 +144,7 @@ private:
                          line.isVoid() ? name + "(Canceled)" : name,
                          {.reverse = line.isVoid(), .size = m_font}},
                         {2, price(line.tempRate), m_right},
-                        {2, price(line.amount()), m_right}});
+                        {2, price(line.get()), m_right}});
     }
 
     void lineDetails(const PreparedLine& line)
@@ -162,7 +152,7 @@ private:
         if (showsDiscount(line))
             m_printout.row({{2},
                             {6, "Discount", m_left},
-                            {2, '-' + amountText(lineDiscount(line)), m_right},
+                            {2, '-' + amountText(line.discount()), m_right},
                             {2}});
         const double notePrice = line.notePrice.value_or(0);
         if (line.kitchenNote && (!line.kitchenNote->isEmpty() || notePrice != 0))
@@ -174,7 +164,7 @@ private:
     /// A combo's discounts are already in the price of its heading.
     [[nodiscard]] static bool showsDiscount(const PreparedLine& line)
     {
-        return line.rateOfDiscount > 0 && !hasText(line.comboBatch);
+        return line.rateOfDiscount > 0.0 && !hasText(line.comboBatch);
     }
 
     void extraRow(const QString& name, double price)
@@ -205,7 +195,7 @@ private:
         double sum = 0;
         for (const PreparedLine& line : m_sale.lines) {
             if (!line.isVoid())
-                sum += lineAmount(line) + (showsDiscount(line) ? lineDiscount(line) : 0);
+                sum += lineAmount(line) + (showsDiscount(line) ? line.discount() : 0);
         }
         return sum;
     }
@@ -230,7 +220,7 @@ private:
                 {{4, "Eftpos Cashout", m_left}, {3, ": " + moneyText(cashOut), m_left}, {5}});
         m_printout.emptyLines(1);
 
-        const double total = ticketTotal(m_ticket);
+        const double total = ticketTotal(m_ticket.subtotal, adjustmentsOf(m_ticket));
         emphasisedRow("Total", 5, total + cashOut);
         if (const qint64 remaining = toCents(total) - toCents(paid); remaining > 0)
             emphasisedRow("Remaining", 5, fromCents(remaining));

@@ -195,7 +195,7 @@ void KitchenBlocks::prices(PriceColumns columns) const
         m_printout.text(payment.name + " : " + moneyText(payment.amount),
                         {.bold = true, .size = itemSize(m_printer)});
     m_printout.emptyLines(1);
-    m_printout.text("Total : " + moneyText(ticketTotal(m_ticket)), {.size = itemSize(m_printer)});
+    m_printout.text("Total : " + moneyText(ticketTotal(m_ticket.subtotal, adjustmentsOf(m_ticket))), {.size = itemSize(m_printer)});
 }
 
 void KitchenBlocks::foot(std::optional<int> logoHeight) const

@@ -85,7 +85,7 @@ void KitchenLines::listed(std::vector<PreparedLine> lines) const
     if (Pref::get(prefs::kitchenPrintInCategoryOrder)) {
         std::ranges::stable_sort(lines, {}, [](const PreparedLine& line) {
             return std::pair(categoryRank(line),
-                             line.subCategory ? line.subCategory->position.value_or(0) : 0);
+                             line.subCategory ? line.subCategory->position : 0);
         });
     }
     ComboBracket combos;
@@ -111,7 +111,7 @@ void KitchenLines::priced(const std::vector<PreparedLine>& lines) const
         if (!isPrinted(line))
             continue;
         row(line, {line.quantityText() + " - ", Utils::printFormat(productName(line)).trimmed(),
-                   moneyText(line.amount()), 3});
+                   moneyText(line.get()), 3});
         details(line, {.comboName = true, .modifierPrices = true});
     }
 }
@@ -119,7 +119,7 @@ void KitchenLines::priced(const std::vector<PreparedLine>& lines) const
 void KitchenLines::single(const PreparedLine& line, bool withAmount) const
 {
     row(line, {line.quantityText() + " - ", Utils::printFormat(productName(line)).trimmed(),
-               withAmount ? amountText(line.amount()) : QString()});
+               withAmount ? amountText(line.get()) : QString()});
     details(line, {.comboName = true});
 }
 
@@ -156,7 +156,7 @@ void KitchenLines::details(const PreparedLine& line, Details shown) const
         m_printout.row({{2}, {8, line.size->trimmed(), {.size = m_subItem}}, {2}});
     if (hasText(line.kitchenNote))
         subItem(utils::filterString(*line.kitchenNote));
-    if (shown.comboName && hasText(line.comboId))
+    if (shown.comboName && line.isInCombo())
         subItem(line.comboName);
     for (const ModifierModel& modifier : line.modifiers) {
         const QString price = shown.modifierPrices ? "  " + moneyText(modifier.price) : QString();

@@ -33,7 +33,7 @@ std::vector<ProductObject> selectedProducts(DatabaseController& db, const Printe
     std::vector<ProductObject> products;
     for (const Json& entry : ids) {
         const std::optional<qint64> id = valueAs<qint64>(entry);
-        std::optional<ProductObject> product = id ? db.menu().productByIdSync(*id) : std::nullopt;
+        std::optional<ProductObject> product = id ? db.menu().getFoodById(*id) : std::nullopt;
         if (!product)
             return {};
         products.push_back(*std::move(product));

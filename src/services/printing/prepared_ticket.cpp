@@ -12,12 +12,8 @@ namespace {
 
 PreparedLine prepareLine(DatabaseController& db, const OrderModel& order)
 {
-    PreparedLine line{order};
-    if (order.menu.categoryId)
-        line.category = db.menu().getCategoryByCategoryId(*order.menu.categoryId);
-    if (order.menu.subcategoryId)
-        line.subCategory = db.menu().getSubCategoryById(*order.menu.subcategoryId);
-    if (const auto combo = db.combos().comboCoreSingle(order.comboId))
+    PreparedLine line{order, db.cartLines().getCategory(order), db.cartLines().getSubCategoryById(order)};
+    if (const auto combo = db.offers().comboCoreSingle(order.comboId))
         line.comboName = combo->comboName;
     return line;
 }
@@ -29,11 +25,16 @@ QString PreparedLine::quantityText() const
     return fixedText(count, count == std::floor(count) ? 0 : 2);
 }
 
+double PreparedLine::discount() const
+{
+    return get() - discountedPrice(*this);
+}
+
 double PreparedTicket::itemDiscount() const
 {
     double sum = 0;
     for (const PreparedLine& line : lines)
-        sum += line.isVoid() ? 0 : lineDiscount(line);
+        sum += line.isVoid() ? 0 : line.discount();
     return sum;
 }
 
@@ -53,16 +54,16 @@ QString PreparedTicket::pagerLabel(const QString& otherwise) const
 }
 
 PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket,
-                             const std::vector<OrderModel>& lines)
+                             std::vector<OrderModel> lines)
 {
     PreparedTicket prepared{.ticket = ticket,
-                            .createdBy = staffName(db, ticket.createBy),
+                            .customer = db.customers().getCustomerById(ticket.customerId),
+.createdBy = staffName(db, ticket.createBy),
                             .paidBy = staffName(db, ticket.payBy),
                             .payments = db.payments().getPaymentRecordByTicket(ticket.ticketId)};
-    if (const auto table = ticket.tableId ? db.tables().getTableById(*ticket.tableId) : std::nullopt)
+    if (const auto table = db.setUp().getTableById(ticket.tableId))
         prepared.tableName = table->name;
-    if (ticket.customerId)
-        prepared.customer = db.customers().getCustomerById(*ticket.customerId);
+    setComboCombinedPrices(lines);
     for (const OrderModel& line : lines)
         prepared.lines.push_back(prepareLine(db, line));
     return prepared;
@@ -70,14 +71,14 @@ PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket
 
 std::optional<QString> staffName(DatabaseController& db, std::optional<qint64> id)
 {
-    const auto staff = id ? db.staff().getStaffById(*id) : std::nullopt;
+    const auto staff = db.staff().getStaffById(id);
     return staff ? std::optional<QString>(staff->name) : std::nullopt;
 }
 
 ComboBracket::Step ComboBracket::moveTo(const OrderModel& line)
 {
     const auto batch =
-        hasText(line.comboId) ? std::optional(line.comboBatch.value_or("")) : std::nullopt;
+        line.isInCombo() ? std::optional(line.comboBatch.value_or("")) : std::nullopt;
     if (batch == m_openBatch)
         return {};
     return {.closes = std::exchange(m_openBatch, batch).has_value(), .opens = batch.has_value()};

@@ -21,6 +21,8 @@ struct PreparedLine : OrderModel {
 
     /// "2", or "1.50".
     [[nodiscard]] QString quantityText() const;
+    /// What the line's own discount takes off.
+    [[nodiscard]] double discount() const;
 };
 
 /// What the store does not find is left unset.
@@ -44,7 +46,7 @@ struct PreparedTicket {
 };
 
 [[nodiscard]] PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket,
-                                           const std::vector<OrderModel>& lines);
+                                           std::vector<OrderModel> lines);
 
 [[nodiscard]] std::optional<QString> staffName(DatabaseController& db, std::optional<qint64> id);
 

@@ -102,9 +102,7 @@ void PrintController::printSmartPosReceipt()
 void PrintController::printVoucher(const PrintedVoucher& voucher)
 {
     withPrinter(printerTypes::receipt, [&](const PrinterObject& printer) {
-        const auto customer = voucher.customerId
-                                  ? m_db.customers().getCustomerById(*voucher.customerId)
-                                  : std::nullopt;
+        const auto customer = m_db.customers().getCustomerById(voucher.customerId);
         const auto terms = valueAs<QString>(member(m_state.permissions(), "voucher_terms"));
         sentPrint(ready(printer, voucherLayout(printer, voucher, customer, terms)));
     });

@@ -82,7 +82,6 @@ private:
     void printKitchenTicket(const PrinterObject& printer, const TicketsObject& ticket,
                             const std::vector<OrderModel>& lines,
                             const KitchenPrintOptions& options);
-    void markPrinted(const QString& ticketId, std::vector<OrderModel> lines);
     void printToSlave(bool fromRelayPos, Json request);
 
     void sentPrint(Printout printout);

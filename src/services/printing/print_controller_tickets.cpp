@@ -60,7 +60,7 @@ void PrintController::printToPrinter(const TicketsObject& ticket, const ReceiptO
         const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(ticket.ticketId);
         if (!stored)
             return;
-        const std::vector<OrderModel> lines = m_db.lines().getTickets(ticket.ticketId);
+        const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
         for (const PrinterObject& printer :
              printersFor(printerTypes::receipt, options.printerObject)) {
             const auto layOut = [=, this] {
@@ -86,10 +86,10 @@ void PrintController::printRelayedTicket(const Json& ticketJson, const QString& 
 
 void PrintController::routeToKitchen(const QString& ticketId, const KitchenPrintOptions& options)
 {
-    if (options.reprintKot)
-        m_db.tickets().reopenForKitchen(ticketId);
+    if (options.reprintKot && !m_db.tickets().resetKitchenMarks(ticketId))
+        return;
     std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
-    if (!ticket && !options.reprintKot)
+    if (!ticket)
         ticket = options.ticketObject;
     if (!ticket
         || (ticket->ticketStatus == ticketStatuses::voided && !Pref::get(prefs::printVoidOrder)))
@@ -100,7 +100,7 @@ void PrintController::routeToKitchen(const QString& ticketId, const KitchenPrint
                     options.printerObject);
     if (printers.empty())
         return;
-    std::vector<OrderModel> due = m_db.lines().getTickets(ticketId);
+    std::vector<OrderModel> due = m_db.tickets().getTickets(ticketId);
     if (!options.reprintKot) {
         std::erase_if(due, [&](const OrderModel& line) {
             return (line.printKot != 0 && !options.fromOnlineOrder)
@@ -123,17 +123,12 @@ void PrintController::printKitchenTicket(const PrinterObject& printer, const Tic
         return layout(printer, prepareTicket(m_db, ticket, lines), reprint);
     };
     if (marksLinesPrinted(printer)) {
-        printout.delivered = [this, lines, ticketId = ticket.ticketId,
+        printout.delivered = [this, lines,
                               pending = m_pendingLines.hold(printer.printerType, lines)] {
-            markPrinted(ticketId, lines);
+            m_db.lines().setOrderPrinted(lines);
         };
     }
     sentPrint(std::move(printout));
-}
-
-void PrintController::markPrinted(const QString& ticketId, std::vector<OrderModel> lines)
-{
-    MARK
 }
 
 void PrintController::printToSlave(bool fromRelayPos, Json request)
