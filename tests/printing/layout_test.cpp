@@ -191,10 +191,10 @@ TEST_F(PrintLayouts, SlipsAreOneForEachPrintedLine)
 
 TEST_F(PrintLayouts, VoucherAndAccountReceipt)
 {
-    Voucher voucher{VOUCHER};
+    Voucher voucher{.voucherCode = "01234567890", .value = 50, .createdAt = "2026-03-09T01:00:00.000000Z"};
     expectPaper(PrintJob::decode(voucherLayout(printer, voucher, order.customer, "Valid a year")),
                 "voucher");
-    voucher.CODE = "GIFT-1";
+    voucher.voucherCode = "GIFT-1";
     EXPECT_THAT(PrintJob::decode(voucherLayout(printer, voucher, {}, {})).text.toStdString(),
                 AllOf(HasSubstr("GIFT-1"), Not(HasSubstr("barcode"))));
 

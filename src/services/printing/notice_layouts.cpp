@@ -1,6 +1,7 @@
 #include "services/printing/notice_layouts.h"
 
 #include "base/date_text.h"
+#include "base/iso_date.h"
 #include "base/log.h"
 #include "base/money.h"
 #include "base/number_text.h"
@@ -28,7 +29,7 @@ QByteArray plainTextLayout(const QString& text)
     return printout.bytes();
 }
 
-QByteArray voucherLayout(const PrinterObject& printer, const PrintedVoucher& voucher,
+QByteArray voucherLayout(const PrinterObject& printer, const Voucher& voucher,
                          const std::optional<CustomerObject>& customer,
                          const std::optional<QString>& terms)
 {
@@ -38,11 +39,12 @@ QByteArray voucherLayout(const PrinterObject& printer, const PrintedVoucher& vou
     if (customer)
         printCustomer(printout, printer, *customer);
 
+    const auto created = parseIsoDate(voucher.createdAt);
     printout.row({{6, "Code"}, {2, "Value"}, {4, "Date"}});
-    printout.row({{6, voucher.code},
+    printout.row({{6, voucher.voucherCode},
                   {2, amountText(voucher.value)},
-                  {4, dateText(voucher.createdAt, "dd/MM/yyyy")}});
-    if (!printout.barcode(escpos::Symbology::UpcA, voucher.code, {.width = 5, .height = 255}))
+                  {4, created ? dateText(*created, "dd/MM/yyyy") : voucher.createdAt}});
+    if (!printout.barcode(escpos::Symbology::UpcA, voucher.voucherCode, {.width = 5, .height = 255}))
         qCInfo(logPrinting) << "No barcode can hold the voucher's code";
     if (terms)
         printout.text(*terms, {.size = fontSize(printer)});

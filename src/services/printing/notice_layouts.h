@@ -4,17 +4,9 @@
 #include "model/customer_object.h"
 #include "model/payment_record_object.h"
 #include "model/printer_object.h"
-
-#include <QDateTime>
+#include "services/backoffice/voucher.h"
 
 namespace vanu {
-
-struct PrintedVoucher {
-    QString code;
-    double value = 0;
-    std::optional<QString> customerId;
-    QDateTime createdAt;
-};
 
 /// One payment to or from a customer's account.
 struct AccountTransaction {
@@ -30,7 +22,7 @@ struct AccountTransaction {
 [[nodiscard]] QByteArray plainTextLayout(const QString& text);
 
 /// A code that is not UPC-A is printed without its barcode.
-[[nodiscard]] QByteArray voucherLayout(const PrinterObject& printer, const PrintedVoucher& voucher,
+[[nodiscard]] QByteArray voucherLayout(const PrinterObject& printer, const Voucher& voucher,
                                        const std::optional<CustomerObject>& customer,
                                        const std::optional<QString>& terms);
 

@@ -99,10 +99,10 @@ void PrintController::printSmartPosReceipt()
         withPrinter(printerTypes::receipt, [this](auto& printer) { sendDirectly(printer, {}); });
 }
 
-void PrintController::printVoucher(const PrintedVoucher& voucher)
+void PrintController::printVoucher(const Voucher& voucher)
 {
     withPrinter(printerTypes::receipt, [&](const PrinterObject& printer) {
-        const auto customer = m_db.customers().getCustomerById(voucher.customerId);
+        const auto customer = m_db.customers().getCustomerById(voucher.cusId);
         const auto terms = valueAs<QString>(member(m_state.permissions(), "voucher_terms"));
         sentPrint(ready(printer, voucherLayout(printer, voucher, customer, terms)));
     });

@@ -52,7 +52,7 @@ public:
     void printWincavePosReceipt(const QString& text);
     /// Only checks that the receipt printer answers, if the shop prints card receipts.
     void printSmartPosReceipt();
-    void printVoucher(const PrintedVoucher& voucher);
+    void printVoucher(const Voucher& voucher);
     void printSingle(const AccountTransaction& transaction);
 
     // Messages
