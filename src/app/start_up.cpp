@@ -3,6 +3,7 @@
 #include "app/links_wiring.h"
 #include "app/shell_wiring.h"
 #include "app/sync_wiring.h"
+#include "app/printing_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/window_ticket_prompts.h"
@@ -29,6 +30,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);
     registry.create<MyCommandL>(db, globalState);
     registry.create<EventController>(prompts);
+    createPrinting(registry, prompts);
 
     registry.create<AlertNotification>();
     registry.create<Sync>(db, backOffice, prompts);

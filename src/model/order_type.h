@@ -15,6 +15,7 @@ inline constexpr char pickup[] = "PICKUP";
 inline constexpr char onlineDelivery[] = "ONLINE_DELIVERY";
 inline constexpr char onlineTakeAway[] = "ONLINE_TAKE_AWAY";
 inline constexpr char onlineOrder[] = "ONLINE_ORDER";
+inline constexpr char onlineOrderNew[] = "ONLINE_ORDER_NEW";
 inline constexpr char onlinePickup[] = "ONLINE_PICKUP";
 inline constexpr char kioskDineIn[] = "kiosk_dine_in";
 inline constexpr char kioskTakeout[] = "kiosk_takeout";

@@ -76,6 +76,7 @@ protected:
             // The clock stands still here, so a busy machine cannot run into a time-out.
             ASSERT_TRUE(waitUntil([&] { return queued == 0 || m_jobsEnded != ended; }));
         } while (printing.connections().queuedJobs() > 0);
+        settle();
     }
 
     /// The products on each printout, as "Burger Beer".

@@ -1,11 +1,12 @@
 #include "services/printing/kitchen_lines.h"
 
 #include "base/money.h"
+#include "base/sorting.h"
 #include "base/text_form.h"
 #include "services/printing/print_prefs.h"
 #include "services/printing/printer_commands.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace vanu {
 namespace {
@@ -65,7 +66,7 @@ bool KitchenLines::isPrinted(const OrderModel& line)
 
 void KitchenLines::grouped(std::vector<PreparedLine> lines) const
 {
-    std::ranges::stable_sort(lines, {}, [](const PreparedLine& line) {
+    (lines, [](const PreparedLine& line) {
         return std::pair(!line.category, categoryRank(line));
     });
     std::optional<qint64> group;
@@ -83,7 +84,7 @@ void KitchenLines::grouped(std::vector<PreparedLine> lines) const
 void KitchenLines::listed(std::vector<PreparedLine> lines) const
 {
     if (Pref::get(prefs::kitchenPrintInCategoryOrder)) {
-        std::ranges::stable_sort(lines, {}, [](const PreparedLine& line) {
+        (lines, [](const PreparedLine& line) {
             return std::pair(categoryRank(line),
                              line.subCategory ? line.subCategory->position : 0);
         });
