@@ -66,7 +66,7 @@ bool KitchenLines::isPrinted(const OrderModel& line)
 
 void KitchenLines::grouped(std::vector<PreparedLine> lines) const
 {
-    (lines, [](const PreparedLine& line) {
+    lines = sortedBy(std::move(lines), [](const PreparedLine& line) {
         return std::pair(!line.category, categoryRank(line));
     });
     std::optional<qint64> group;
@@ -84,7 +84,7 @@ void KitchenLines::grouped(std::vector<PreparedLine> lines) const
 void KitchenLines::listed(std::vector<PreparedLine> lines) const
 {
     if (Pref::get(prefs::kitchenPrintInCategoryOrder)) {
-        (lines, [](const PreparedLine& line) {
+        lines = sortedBy(std::move(lines), [](const PreparedLine& line) {
             return std::pair(categoryRank(line),
                              line.subCategory ? line.subCategory->position : 0);
         });
