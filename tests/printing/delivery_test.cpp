@@ -93,7 +93,7 @@ TEST_F(PrintDelivery, TheLocalServiceAndTheBuiltInPrinterGetTheBytes)
     sandbox::PortBook ports(folder.filePath("ports.json"));
     sandbox::RequestLog log(folder.filePath("requests.jsonl"));
     sandbox::HttpService service("printService", ports, log);
-    service.route("POST", "*", [](const sandbox::Request&) { return sandbox::Reply(); });
+    service.route("POST", "", [](const sandbox::Request&) { return sandbox::Reply(); });
     Deployment::setCurrent({.printService = service.url("/")});
     kitchenRecord.printerMech = printerMechs::windowsNetwork;
     order({burger});
@@ -141,7 +141,8 @@ TEST_F(PrintDelivery, ASubTerminalPrintsThroughTheMainOneOnlyWhileConnected)
 
     connectEvents();
     dialogs.reprint();
-    ASSERT_TRUE(waitUntil([&] { return !shop.eventServer().received("print_terminal_1").empty(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return !shop.eventServer().received("print_terminal_1").empty(); }));
     EXPECT_EQ(unprinted(), 0);
     EXPECT_TRUE(kitchen.jobs().empty());
 
@@ -206,7 +207,8 @@ TEST_F(PrintDelivery, ACardReceiptPrintsOnceAndOnlyWhenSwitchedOn)
     counter.switchOff();
     printing.printSmartPosReceipt();
     drain();
-    EXPECT_EQ(dialogs.failures, QStringList({"Error. Printer connection timeout: PRINTER_RECEIPT"}));
+    EXPECT_EQ(dialogs.failures,
+              QStringList({"Error. Printer connection timeout: PRINTER_RECEIPT"}));
 }
 
 TEST_F(PrintDelivery, AMissingPrinterIsSaidOnlyWhereSomeoneExpectsPaper)

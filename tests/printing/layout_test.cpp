@@ -60,7 +60,8 @@ PreparedTicket lunch()
                        .pagerNo = "17"},
             .lines = lines,
             .tableName = "Table 4",
-            .customer = CustomerObject{.tel = "021 555", .name = "Ana", .addressLine1 = "1-3 Quay St"},
+            .customer =
+                CustomerObject{.tel = "021 555", .name = "Ana", .addressLine1 = "1-3 Quay St"},
             .createdBy = "Sam",
             .payments = {{.name = "Cash", .amount = 30}}};
 }
@@ -71,9 +72,9 @@ protected:
     {
         return PrintJob::decode(BillReceipt::getBillReceipt(printer, order));
     }
-    [[nodiscard]] PrintJob kitchen(decltype(&KitchenReceipt::getKitchenReceipt) layout =
-                                       KitchenReceipt::getKitchenReceipt,
-                                   bool reprint = false) const
+    [[nodiscard]] PrintJob
+    kitchen(decltype(&KitchenReceipt::getKitchenReceipt) layout = KitchenReceipt::getKitchenReceipt,
+            bool reprint = false) const
     {
         return PrintJob::decode(layout(printer, order, reprint));
     }
@@ -110,7 +111,8 @@ TEST_F(PrintLayouts, Receipt)
     expectPaper(job, "receipt");
     EXPECT_EQ(job.styleOf("Soup(Canceled)"), "reverse 1x1");
     EXPECT_EQ(job.styleOf("#12"), "centre 1x2");
-    EXPECT_TRUE(job.bytes.endsWith(QByteArray::fromHex("1B420309 1B6402 1B6402 0A0A0A0A0A 1D5630")));
+    EXPECT_TRUE(
+        job.bytes.endsWith(QByteArray::fromHex("1B420309 1B6402 1B6402 0A0A0A0A0A 1D5630")));
 }
 
 TEST_F(PrintLayouts, AReceiptPaidToTheCentShowsNothingRemaining)
@@ -162,7 +164,8 @@ TEST_F(PrintLayouts, SubCategoryHeadingsNameOnlyWhatChanged)
 {
     Pref::set(prefs::subCategoryPrint, true);
     for (PreparedLine& each : order.lines)
-        each.subCategory = {.subName = each.isInCombo() ? "Grill" : "Cold", .position = !each.isInCombo()};
+        each.subCategory = {.subName = each.isInCombo() ? "Grill" : "Cold",
+                            .position = !each.isInCombo()};
 
     QStringList headings;
     for (const sandbox::PrintRun& run : kitchen().runs) {
@@ -191,7 +194,8 @@ TEST_F(PrintLayouts, SlipsAreOneForEachPrintedLine)
 
 TEST_F(PrintLayouts, VoucherAndAccountReceipt)
 {
-    Voucher voucher{.voucherCode = "01234567890", .value = 50, .createdAt = "2026-03-09T01:00:00.000000Z"};
+    Voucher voucher{
+        .voucherCode = "01234567890", .value = 50, .createdAt = "2026-03-09T01:00:00.000000Z"};
     expectPaper(PrintJob::decode(voucherLayout(printer, voucher, order.customer, "Valid a year")),
                 "voucher");
     voucher.voucherCode = "GIFT-1";

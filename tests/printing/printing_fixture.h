@@ -31,7 +31,9 @@ protected:
                                         {.id = loose, .name = "Loose"}});
         db.tickets().addTicket(ticket);
         QObject::connect(&printing.connections(), &PrinterConnections::queuedJobsChanged,
-                         [this, before = 0](int now) mutable { m_jobsEnded += now < std::exchange(before, now); });
+                         [this, before = 0](int now) mutable {
+                             m_jobsEnded += now < std::exchange(before, now);
+                         });
     }
 
     ~PrintingFixture() override { Deployment::setCurrent({}); }

@@ -16,8 +16,9 @@ SendKitchenPrint::SendKitchenPrint() : Dialog({.width = 640})
         Registry::find<PrintController>().sendMessageToKitchen(message->text());
     };
     message->onSubmit(send);
-    addContent(row({grow(message),
-                    withWidth(120, button({.text = "Send", .style = ButtonStyle::Primary}, send))}));
+    addContent(
+        row({grow(message),
+             withWidth(120, button({.text = "Send", .style = ButtonStyle::Primary}, send))}));
     message->setFocus();
 }
 

@@ -124,8 +124,8 @@ private:
             if (combo.closes)
                 printRule(m_printout);
             if (combo.opens)
-                m_printout.row(
-                    {{6, '*' + line.comboName, m_left}, {6, amountText(line.comboCombinedPrice.value_or(0)), m_right}});
+                m_printout.row({{6, '*' + line.comboName, m_left},
+                                {6, amountText(line.comboCombinedPrice.value_or(0)), m_right}});
             lineRow(line);
             lineDetails(line);
         }

@@ -113,7 +113,8 @@ void KitchenBlocks::onlineOrder() const
 void KitchenBlocks::onlineSummary() const
 {
     departmentLine("Online Order");
-    const QStringList lines{"Delivery Time : " + dateText(m_ticket.deliveryTime.value_or(0), "hh:mm"),
+    const QStringList lines{"Delivery Time : "
+                                + dateText(m_ticket.deliveryTime.value_or(0), "hh:mm"),
                             "Delivery Type : " + m_ticket.deliveryType.value_or(""),
                             "Payment  : " + m_ticket.ticketStatus.value_or(""),
                             "Created At  : " + dateText(m_ticket.createAt, "dd@hh:mm")};
@@ -195,7 +196,8 @@ void KitchenBlocks::prices(PriceColumns columns) const
         m_printout.text(payment.name + " : " + moneyText(payment.amount),
                         {.bold = true, .size = itemSize(m_printer)});
     m_printout.emptyLines(1);
-    m_printout.text("Total : " + moneyText(ticketTotal(m_ticket.subtotal, adjustmentsOf(m_ticket))), {.size = itemSize(m_printer)});
+    m_printout.text("Total : " + moneyText(ticketTotal(m_ticket.subtotal, adjustmentsOf(m_ticket))),
+                    {.size = itemSize(m_printer)});
 }
 
 void KitchenBlocks::foot(std::optional<int> logoHeight) const

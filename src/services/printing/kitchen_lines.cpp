@@ -15,7 +15,8 @@ using escpos::Align;
 
 QString productName(const OrderModel& line)
 {
-    const bool shortened = Pref::get(prefs::shortNameInKitchenPrint) && hasText(line.menu.shortName);
+    const bool shortened =
+        Pref::get(prefs::shortNameInKitchenPrint) && hasText(line.menu.shortName);
     return shortened ? *line.menu.shortName : line.menu.name;
 }
 
@@ -85,8 +86,7 @@ void KitchenLines::listed(std::vector<PreparedLine> lines) const
 {
     if (Pref::get(prefs::kitchenPrintInCategoryOrder)) {
         lines = sortedBy(std::move(lines), [](const PreparedLine& line) {
-            return std::pair(categoryRank(line),
-                             line.subCategory ? line.subCategory->position : 0);
+            return std::pair(categoryRank(line), line.subCategory ? line.subCategory->position : 0);
         });
     }
     ComboBracket combos;

@@ -44,8 +44,9 @@ QByteArray voucherLayout(const PrinterObject& printer, const Voucher& voucher,
     printout.row({{6, voucher.voucherCode},
                   {2, amountText(voucher.value)},
                   {4, created ? dateText(*created, "dd/MM/yyyy") : voucher.createdAt}});
-    if (!printout.barcode(escpos::Symbology::UpcA, voucher.voucherCode, {.width = 5, .height = 255}))
-        qCInfo(logPrinting) << "No barcode can hold the voucher's code";
+    if (!printout.barcode(escpos::Symbology::UpcA, voucher.voucherCode,
+                          {.width = 5, .height = 255}))
+        qCDebug(logPrinting) << "No barcode can hold the voucher's code";
     if (terms)
         printout.text(*terms, {.size = fontSize(printer)});
 

@@ -12,7 +12,8 @@ namespace {
 
 PreparedLine prepareLine(DatabaseController& db, const OrderModel& order)
 {
-    PreparedLine line{order, db.cartLines().getCategory(order), db.cartLines().getSubCategoryById(order)};
+    PreparedLine line{order, db.cartLines().getCategory(order),
+                      db.cartLines().getSubCategoryById(order)};
     if (const auto combo = db.offers().comboCoreSingle(order.comboId))
         line.comboName = combo->comboName;
     return line;
@@ -58,7 +59,7 @@ PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket
 {
     PreparedTicket prepared{.ticket = ticket,
                             .customer = db.customers().getCustomerById(ticket.customerId),
-.createdBy = staffName(db, ticket.createBy),
+                            .createdBy = staffName(db, ticket.createBy),
                             .paidBy = staffName(db, ticket.payBy),
                             .payments = db.payments().getPaymentRecordByTicket(ticket.ticketId)};
     if (const auto table = db.setUp().getTableById(ticket.tableId))

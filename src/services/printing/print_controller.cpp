@@ -59,7 +59,11 @@ QByteArray relayedBytes(const JsonReader& job)
 PrintController::PrintController(DatabaseController& db, GlobalStateController& state,
                                  EventController& events, Prompts& prompts,
                                  PrintPrompts& printPrompts)
-    : m_db(db), m_state(state), m_events(events), m_prompts(prompts), m_printPrompts(printPrompts),
+    : m_db(db),
+      m_state(state),
+      m_events(events),
+      m_prompts(prompts),
+      m_printPrompts(printPrompts),
       m_pipeline(events, prompts, printPrompts, [this] { openDrawer(true); })
 {}
 

@@ -34,8 +34,7 @@ bool marksLinesPrinted(const PrinterObject& printer)
     if (printer.printerType != printerTypes::order)
         return printer.printerType == printerTypes::kitchen;
     return !PrintPipeline::relaysToMainTerminal()
-           && (PrinterConnections::usesTcp(printer)
-               || PrinterConnections::usesWindows(printer));
+           && (PrinterConnections::usesTcp(printer) || PrinterConnections::usesWindows(printer));
 }
 
 } // namespace

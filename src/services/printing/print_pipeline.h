@@ -34,7 +34,10 @@ public:
     /// `kickDrawer` is called for each copy on a printer whose record asks for the drawer.
     PrintPipeline(EventController& events, Prompts& prompts, PrintPrompts& printPrompts,
                   std::function<void()> kickDrawer)
-        : m_events(events), m_prompts(prompts), m_printPrompts(printPrompts), m_kickDrawer(std::move(kickDrawer))
+        : m_events(events),
+          m_prompts(prompts),
+          m_printPrompts(printPrompts),
+          m_kickDrawer(std::move(kickDrawer))
     {}
 
     /// Whether this terminal leaves all its printing to the main terminal.

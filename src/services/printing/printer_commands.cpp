@@ -27,9 +27,9 @@ QImage readLogo(const QString& path, std::optional<int> height)
         qCWarning(logPrinting) << "Cannot print the logo" << path << reader.errorString();
         return {};
     }
-    return height ? picture.scaled(logoDots, *height, Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation)
-                  : picture.scaledToWidth(logoDots, Qt::SmoothTransformation);
+    return height
+               ? picture.scaled(logoDots, *height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+               : picture.scaledToWidth(logoDots, Qt::SmoothTransformation);
 }
 
 /// Decoding a large picture takes longer than a tap may, so each is read once until it changes.
@@ -116,7 +116,7 @@ void printTicketBarcode(escpos::Generator& printout, const QString& ticketId)
 {
     printout.centre();
     if (!printout.barcode(escpos::Symbology::Codabar, ticketId, {.width = 80, .height = 5}))
-        qCInfo(logPrinting) << "No barcode can hold the ticket id" << ticketId;
+        qCDebug(logPrinting) << "No barcode can hold the ticket id" << ticketId;
 }
 
 void generateBEEP(escpos::Generator& printout, const PrinterObject& printer)

@@ -25,7 +25,8 @@ QByteArray afterReset(const QByteArray& bytes)
 /// Not through the back office's client, which would hand its token to another program.
 Task<bool> postToPrintService(PrinterObject printer, QByteArray bytes)
 {
-    const Json job{{"raw", byteValues(bytes)}, {"port", printer.portNum}, {"ip", printer.ipAddress}};
+    const Json job{
+        {"raw", byteValues(bytes)}, {"port", printer.portNum}, {"ip", printer.ipAddress}};
     const HttpResponse response =
         co_await HttpClient::send({.method = "POST",
                                    .url = Deployment::current().printService,
