@@ -1,9 +1,9 @@
 #include "app/start_up.h"
 
 #include "app/links_wiring.h"
+#include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
 #include "app/sync_wiring.h"
-#include "app/printing_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/window_ticket_prompts.h"
