@@ -1,0 +1,145 @@
+#include "support/data_fixture.h"
+
+namespace vanu::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RecordingSender : RelaySender {
+    QStringList peerAddresses() override { return peers; }
+    void emitSocketDataForSlaves(const QString& event, const Json& data) override
+    {
+        sent << event;
+        last = data;
+    }
+    Task<> emitSocketData(QString event, Json, QString address) override
+    {
+        resent << event + " to " + address;
+        co_return;
+    }
+
+    QStringList peers{"127.0.0.2", "127.0.0.22"};
+    QStringList sent;
+    QStringList resent;
+    Json last;
+};
+
+class PeerRelayTest : public DataFixture {
+protected:
+    PeerRelayTest()
+    {
+        Pref::set(prefs::localSync, true);
+        db.setRelaySender(&sender);
+    }
+
+    std::vector<SyncEnsure> rows() { return db.sideStore().store().box<SyncEnsure>().all(); }
+    QStringList resend()
+    {
+        finish(db.relay().resendUnacknowledged());
+        return std::exchange(sender.resent, {});
+    }
+
+    RecordingSender sender;
+};
+
+TEST_F(PeerRelayTest, LinesGoAtOnceAndTheTicketASecondLaterInItsLatestForm)
+{
+    OrderModel line = cartLine("Latte", 5);
+    line.modifiers = {{.id = 1}};
+    const QString ticketId = sendTicket({line});
+    EXPECT_THAT(sender.sent, ElementsAre("ORDER", "ORDER_MODIFIER"));
+
+    clock.advance(500ms);
+    db.tickets().updateTicketPrice(ticketId, 6);
+    clock.advance(500ms);
+    EXPECT_THAT(sender.sent, ElementsAre("ORDER", "ORDER_MODIFIER", "TICKET"));
+    EXPECT_EQ(sender.last["subtotal"], 6);
+    EXPECT_EQ(rows().size(), 3U);
+}
+
+TEST_F(PeerRelayTest, TrainingSalesStayHereAndSyncOffOnlyQueues)
+{
+    Pref::set(prefs::trainingMode, true);
+    sendTicket({cartLine("Latte", 5)});
+    db.payments().withdrawCash(5, "");
+    db.customers().addCustomer({.customerId = "c"});
+    clock.advance(1s);
+    EXPECT_THAT(sender.sent, ElementsAre("CUSTOMER"));
+
+    Pref::set(prefs::localSync, false);
+    db.customers().addCustomer({.customerId = "d"});
+    db.relay().relayCustomerToOtherPos("not stored");
+    EXPECT_EQ(sender.sent.size(), 1);
+    EXPECT_EQ(rows().size(), 2U);
+    EXPECT_THAT(resend(), IsEmpty());
+}
+
+TEST_F(PeerRelayTest, EachRowIsResentToThePeersThatHaveNotAcknowledgedIt)
+{
+    db.customers().addCustomer({.customerId = "c"});
+    db.customers().updateCustomerCredit("c", 5);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        db.relay().updateModel("CUSTOMER", "c", "127.0.0.22");
+    db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
+    EXPECT_TRUE(rows()[0].done && !rows()[1].done);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2"));
+
+    db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
+    EXPECT_THAT(resend(), IsEmpty());
+
+    sender.peers = {"127.0.0.2", "127.0.0.3"};
+    db.startJobs();
+    clock.advance(20min);
+    EXPECT_EQ(sender.resent, QStringList(5 + 4, "CUSTOMER to 127.0.0.3"));
+    EXPECT_EQ(rows()[1].attemptCount, 5);
+}
+
+TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
+{
+    const struct {
+        const char* localStatus;
+        int localSync;
+        const char* receivedStatus;
+        int receivedSync;
+        const char* status;
+        int sync;
+    } cases[] = {
+        {"PAID", 1, "UNPAID", 0, "PAID", 1}, {"PAID", 0, "HOLD", 0, "PAID", 0},
+        {"PAID", 1, "VOID", 0, "VOID", 1},   {"UNPAID", 0, "PAID", 0, "PAID", 1},
+        {"UNPAID", 0, "HOLD", 1, "HOLD", 0},
+    };
+    for (const auto& merge : cases) {
+        db.tickets().addTicket(
+            {.ticketId = "t", .ticketStatus = merge.localStatus, .isSync = merge.localSync});
+        const TicketsObject received{.id = 99,
+                                     .ticketId = "t",
+                                     .ticketStatus = merge.receivedStatus,
+                                     .isSync = merge.receivedSync};
+
+        EXPECT_EQ(db.relay().receive("TICKET", toJson(received)), "t");
+        const TicketsObject stored = storedTicket("t");
+        EXPECT_TRUE(stored.id == 1 && stored.ticketStatus == merge.status
+                    && stored.isSync == merge.sync)
+            << merge.receivedStatus << " over " << merge.localStatus;
+    }
+}
+
+TEST_F(PeerRelayTest, APeersRecordKeepsLocalIdsAndPromotionProgress)
+{
+    db.payments().withdrawCash(5, "");
+    db.relay().receive("PAYMENT_RECORD", toJson(PaymentRecordObject{.id = 1, .recordId = "peer"}));
+    EXPECT_EQ(db.box<PaymentRecordObject>().query().count(), 2);
+
+    db.customers().addCustomer({.customerId = "c"});
+    db.customers().savePromotionProgress("c", R"({"3":0.5})");
+    db.relay().receive("CUSTOMER", toJson(CustomerObject{.customerId = "c", .credit = 9}));
+    const CustomerObject customer = db.customers().getCustomerById("c").value();
+    EXPECT_TRUE(customer.credit == 9 && customer.cussstomerMapp == R"({"3":0.5})");
+
+    EXPECT_FALSE(db.relay().receive("PING", Json()));
+    EXPECT_THROW(db.relay().receive("ORDER", Json::object()), JsonError);
+}
+
+} // namespace
+} // namespace vanu::test
