@@ -2,6 +2,7 @@
 #include "platform/printers/usb_address.h"
 #include "printing/printing_fixture.h"
 #include "protocol/escpos/network_printer.h"
+#include "protocol/terminal_link/tcp.h"
 
 #include <QTcpServer>
 
@@ -176,6 +177,31 @@ TEST_F(PrintDelivery, ATicketForThePrintersOfTheMainTerminalIsSentWhole)
     printing.printRelayedTicket(relayed["data"], textOf(relayed["type"]));
     drain();
     EXPECT_EQ(productsOn(kitchen), QStringList({"Burger"}));
+}
+
+TEST_F(PrintDelivery, OwnRequestsReachThePeersAndThoseOfPeersGoNoFurther)
+{
+    const int port = shop.port("relay").number();
+    Pref::setAll({{prefs::localSync, true},
+                  {prefs::relayPrintToSubPos, true},
+                  {prefs::subPosPort, QString::number(port)},
+                  {prefs::subIps, R"([{"ip":"127.0.0.2"}])"}});
+    state.reloadPeerAddresses();
+    QStringList heard;
+    Tcp peer;
+    peer.listen({"127.0.0.2", port}, [&](const LinkDelivery& delivery) {
+        heard << jsonText(parseJson(delivery.message.body).value().at("data"));
+    });
+
+    printing.printToPrinter(ticket, {.fromRelayPos = true});
+    printing.printToKitchen(ticketId, {.fromRelayPos = true});
+    printing.printToKitchen(ticketId, {.reprintKot = true});
+    printing.printToPrinter(ticket);
+    clock.advance(3s);
+    ASSERT_TRUE(runUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard[0], R"({"TYPE":"KITCHEN","TICKET_ID":"1001","reprintKot":true,)"
+                        R"("fromOnlineOrder":false})");
+    EXPECT_EQ(heard[1], R"({"TYPE":"RECEIPT","TICKET_ID":"1001"})");
 }
 
 TEST_F(PrintDelivery, AFailingLayoutDoesNotStopTheOtherPrinters)

@@ -2,24 +2,22 @@
 
 #include "base/registry.h"
 #include "services/printing/print_controller.h"
-#include "ui/field.h"
 
 namespace vanu {
 
 using namespace ui;
 
-SendKitchenPrint::SendKitchenPrint() : Dialog({.width = 640})
+SendKitchenPrint::SendKitchenPrint()
+    : Dialog({.width = 640}), m_message(new TextField({.hint = "Kitchen message"}))
 {
-    auto* message = new TextField({.hint = "Kitchen message"});
-    const auto send = [this, message] {
+    const auto send = [this] {
         close();
-        Registry::find<PrintController>().sendMessageToKitchen(message->text());
+        Registry::find<PrintController>().sendMessageToKitchen(m_message->text());
     };
-    message->onSubmit(send);
+    m_message->onSubmit(send);
     addContent(
-        row({grow(message),
+        row({grow(m_message),
              withWidth(120, button({.text = "Send", .style = ButtonStyle::Primary}, send))}));
-    message->setFocus();
 }
 
 } // namespace vanu
