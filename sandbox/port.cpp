@@ -10,11 +10,19 @@ namespace vanu::sandbox {
 Port::Port(quint16 preferred)
 {
     m_reservation.setProxy(QNetworkProxy::NoProxy);
-    if (!m_server.listen(QHostAddress::LocalHost, preferred)
-        && !m_server.listen(QHostAddress::LocalHost))
-        throw Error("No free loopback port: " + m_server.errorString());
-    m_number = m_server.serverPort();
-    close();
+    const bool isFree = preferred != 0 && m_server.listen(QHostAddress::LocalHost, preferred);
+    m_server.close();
+    if (!(isFree && reserve(preferred)) && !reserve(0))
+        throw Error("No free loopback port: " + m_reservation.errorString());
+    m_number = m_reservation.localPort();
+}
+
+// The reservation stays while the port is open too, so no other process can ever slip in.
+bool Port::reserve(quint16 number)
+{
+    return m_reservation.state() == QAbstractSocket::BoundState
+           || m_reservation.bind(QHostAddress(QHostAddress::LocalHost), number,
+                                 QAbstractSocket::ReuseAddressHint);
 }
 
 void Port::open()
@@ -28,7 +36,6 @@ void Port::open()
             throw Error(
                 QString("Cannot open port %1: %2").arg(m_number).arg(m_server.errorString()));
     }
-    m_reservation.abort();
 }
 
 void Port::close()
@@ -36,8 +43,7 @@ void Port::close()
     if (!isOpen())
         return;
     m_server.close();
-    m_reservation.bind(QHostAddress(QHostAddress::LocalHost), m_number,
-                       QAbstractSocket::ReuseAddressHint);
+    reserve(m_number);
     for (QTcpSocket* connection : m_server.findChildren<QTcpSocket*>())
         connection->abort();
 }

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] QTcpServer& server() { return m_server; }
 
 private:
+    bool reserve(quint16 number);
+
     QTcpServer m_server;
     QTcpSocket m_reservation;
     quint16 m_number = 0;
