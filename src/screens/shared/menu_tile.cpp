@@ -1,0 +1,130 @@
+#include "screens/shared/menu_tile.h"
+
+#include "base/number_text.h"
+#include "base/registry.h"
+#include "screens/shared/photo_cache.h"
+#include "ui/painting.h"
+
+namespace vanu {
+namespace {
+
+using ui::Tone;
+
+constexpr int inset = 12;
+constexpr int footHeight = 24;
+
+std::optional<QColor> ownColour(const ProductObject& product)
+{
+    // The back office's default, which stands for the theme's own.
+    if (!product.color || *product.color == "#303030")
+        return std::nullopt;
+    return ui::HexColor::fromHex(*product.color);
+}
+
+QColor faded(QColor colour, float opacity)
+{
+    colour.setAlphaF(opacity);
+    return colour;
+}
+
+/// False while there is no photo to paint.
+bool paintPhoto(QPainter& painter, const QString& url, const QRect& area)
+{
+    if (url.isEmpty())
+        return false;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QPixmap photo = Registry::find<PhotoCache>().photo(
+        url, area.size() * ratio, dynamic_cast<QWidget*>(painter.device()));
+    if (photo.isNull())
+        return false;
+    QBrush brush(photo);
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()).scale(1 / ratio, 1 / ratio));
+    ui::fillRounded(painter, area, brush);
+
+    // Veiled where the texts lie, so that they can be read on any photo.
+    const QColor veil = ui::colour(Tone::Surface);
+    QLinearGradient shade(area.topLeft(), area.bottomLeft());
+    shade.setStops({{0, faded(veil, 0.85F)}, {0.6, faded(veil, 0.2F)}, {1, faded(veil, 0.85F)}});
+    ui::fillRounded(painter, area, shade);
+    return true;
+}
+
+void paintMark(QPainter& painter, const QRect& foot, const QString& mark)
+{
+    const ui::TextStyle style = ui::text::strong.sized(14).in(Tone::OnAccent);
+    QRect badge = foot.adjusted(0, 0, 4, 0);
+    badge.setLeft(badge.right() - std::max(footHeight, ui::textWidth(mark, style) + 12));
+    ui::fillRounded(painter, badge, Tone::Accent);
+    ui::drawText(painter, badge, mark, style, Qt::AlignCenter);
+}
+
+} // namespace
+
+MenuTile productTile(const ProductObject& product, const QString& price)
+{
+    const bool shortName =
+        Pref::get(prefs::showProductShortName) && !product.shortName.value_or("").isEmpty();
+    return {.name = shortName ? *product.shortName : product.name,
+            .price = price,
+            .photo = shownPhoto(product.photo),
+            .colour = ownColour(product),
+            .nameSize = textSizeOf(prefs::productNameSize)};
+}
+
+QString shownPhoto(const std::optional<QString>& address)
+{
+    const QString url = address.value_or("").trimmed();
+    const bool loadable = url.startsWith("http") && !url.contains("vanu_server3");
+    return loadable && Pref::get(prefs::showImages) ? url : QString();
+}
+
+QString describeTile(const MenuTile& tile)
+{
+    QStringList lines{tile.name, tile.price, tile.mark, tile.unavailable ? "Unavailable" : ""};
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
+{
+    painter.setOpacity(tile.unavailable ? 0.35 : 1);
+    ui::fillRounded(painter, cell.area, Tone::Raised);
+    const bool pictured = paintPhoto(painter, tile.photo, cell.area);
+    if (!pictured && tile.colour)
+        ui::fillRounded(painter, cell.area, faded(*tile.colour, 0.5F));
+    if (cell.selected)
+        ui::outlineRounded(painter, cell.area, Tone::AccentText);
+
+    const QRect content = cell.area.adjusted(inset, inset, -inset, -inset + 2);
+    const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(), footHeight);
+    ui::drawWrappedText(painter, content.adjusted(0, 0, 4, -footHeight), tile.name,
+                        ui::text::strong.sized(tile.nameSize));
+    ui::drawText(painter, foot, tile.price,
+                 ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted));
+    if (!tile.mark.isEmpty())
+        paintMark(painter, foot, tile.mark);
+}
+
+int tileHeight(int nameSize)
+{
+    return 3 * ui::lineHeight(ui::text::strong.sized(nameSize)) + footHeight + 2 * inset + 5;
+}
+
+int layoutNumber(TextPref pref, int least, int most)
+{
+    const std::optional<double> number = parseDouble(Pref::get(pref));
+    const bool fits = number && *number >= least && *number <= most;
+    return fits ? qRound(*number) : QString(pref.fallback).toInt();
+}
+
+int textSizeOf(TextPref pref)
+{
+    return layoutNumber(pref, 8, 48);
+}
+
+int gridColumns(TextPref pref, bool portrait)
+{
+    return std::max(1, layoutNumber(pref, 2, 10) - (portrait ? 2 : 0));
+}
+
+} // namespace vanu
