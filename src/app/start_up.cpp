@@ -6,6 +6,7 @@
 #include "app/sync_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "screens/shared/photo_cache.h"
 #include "screens/shared/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
@@ -33,6 +34,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     createPrinting(registry, prompts);
 
     registry.create<AlertNotification>();
+    registry.create<PhotoCache>(folders);
     registry.create<Sync>(db, backOffice, prompts);
 
     wireShell(registry);

@@ -103,13 +103,19 @@ std::vector<CategoryObject> MenuAccess::getAllCategoryForPrint()
     return byPosition(m_db.box<CategoryObject>().all(), 0);
 }
 
-std::vector<qint64> MenuAccess::filteredCategory(const QString& orderType)
+std::optional<TextPref> MenuAccess::categoryListPref(const QString& orderType)
 {
     for (const auto& [type, pref] : categoryListPrefs) {
         if (orderType == type)
-            return idsIn(Pref::get(pref));
+            return pref;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::vector<qint64> MenuAccess::filteredCategory(const QString& orderType)
+{
+    const std::optional<TextPref> pref = categoryListPref(orderType);
+    return pref ? idsIn(Pref::get(*pref)) : std::vector<qint64>();
 }
 
 std::vector<qint64> MenuAccess::getUberAndHubsterCategory()

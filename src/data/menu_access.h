@@ -10,6 +10,7 @@
 #include "model/product_price_tag_object.h"
 #include "model/product_tag_object.h"
 #include "model/sub_category_object.h"
+#include "store/pref.h"
 
 namespace vanu {
 
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] std::vector<CategoryObject> getKioskCategories();
     /// By position, deleted and excluded ones too.
     [[nodiscard]] std::vector<CategoryObject> getAllCategoryForPrint();
+    /// The preference that lists an order type's categories, where the type has one.
+    [[nodiscard]] static std::optional<TextPref> categoryListPref(const QString& orderType);
     /// The `catId`s offered for an order type. Empty means all.
     [[nodiscard]] static std::vector<qint64> filteredCategory(const QString& orderType);
     /// The `catId`s of the delivery platforms, whose lines print on every kitchen printer.

@@ -134,9 +134,11 @@ private:
             ui::drawText(*m_painter, first, count, style);
             ui::drawText(*m_painter, first, amount, amountStyle, ui::alignEnd);
             if (ticked) {
+ const bool printed = line.printKot != 0;
                 ui::drawIcon(*m_painter,
                              {first.right() - amountWidth - tickWidth, first.top(), 18, first.height()},
-                             ui::Icon::DoneAll, Tone::Success, 18);
+                             printed ? ui::Icon::DoneAll : ui::Icon::Done,
+ printed ? Tone::Success : Tone::Muted, 18);
             }
         }
         m_rest.adjust(count.size() < 3 ? 32 : ui::textWidth(count, style) + side, 0, 0, 0);

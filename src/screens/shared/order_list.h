@@ -14,7 +14,7 @@ struct OrderRow {
     double chosenUnits = 0;
     /// Outlined like the list's selected row; for selecting several.
     bool highlighted = false;
-    /// Dimmed and ticked, beside lines that are still to be sent.
+    /// Dimmed and ticked, twice once the kitchen has it; for beside lines still to be sent.
     bool sent = false;
 };
 

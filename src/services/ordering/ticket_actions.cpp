@@ -1,0 +1,290 @@
+#include "services/ordering/ticket_actions.h"
+
+#include "base/log.h"
+#include "base/money.h"
+#include "base/number_text.h"
+#include "data/database_controller.h"
+#include "model/pricing.h"
+#include "services/ordering/ordering_prefs.h"
+#include "services/printing/print_controller.h"
+#include "store/identity.h"
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+constexpr char notSaved[] = "The order could not be saved";
+constexpr char emptyCartQuestion[] = "Sure you want to empty cart?";
+
+bool needsPager(const QString& orderType)
+{
+    return Pref::get(prefs::pagerOnPos) && Pref::getPrefBool(orderType + prefs::pagerOnPos.key);
+}
+
+/// A ticket on a customer's account or tab still takes lines.
+bool isClosed(const TicketsObject& ticket)
+{
+    return !isOpenStatus(ticket.ticketStatus) && ticket.ticketStatus != ticketStatuses::later
+           && ticket.ticketStatus != ticketStatuses::tab;
+}
+
+TicketUpdate updateOf(const QString& ticketId, double subtotal)
+{
+    return {.ticketId = ticketId,
+            .subtotal = subtotal,
+            .createBy = utils::getCurrentStaff(),
+            .terminalId = utils::getCurrentTerminal(),
+            .userId = UiUtil::getUser()};
+}
+
+QString questionFor(const LineSelection& selection)
+{
+    QString question = "Sure you want to Void following products ?\n";
+    for (const auto& [line, units] : selection)
+        question += '\n' + compactText(units) + " x " + line.menu.name;
+    return question;
+}
+
+} // namespace
+
+TicketActions::TicketActions(DatabaseController& db, Cart& cart, PrintController& printer,
+                             Prompts& prompts, OrderPrompts& orderPrompts,
+                             VoidListener voidListener)
+    : m_db(db),
+      m_cart(cart),
+      m_printer(printer),
+      m_prompts(prompts),
+      m_orderPrompts(orderPrompts),
+      m_voidListener(std::move(voidListener))
+{}
+
+Task<bool> TicketActions::save()
+{
+    if (m_cart.isEmpty())
+        co_return false;
+    try {
+        co_return m_cart.ticket() ? addToTicket() : co_await createTicket();
+    } catch (const std::exception& error) {
+        showFailure(notSaved, error);
+        co_return false;
+    }
+}
+
+Task<bool> TicketActions::send()
+{
+    if (!co_await save())
+        co_return false;
+    m_printer.printToKitchen(ticketId());
+    co_return true;
+}
+
+Task<bool> TicketActions::saveForPayment()
+{
+    co_return co_await save() && attempt(notSaved, [this] {
+        m_db.tickets().updateTicketStatus(ticketId(), ticketStatuses::hold);
+    });
+}
+
+Task<bool> TicketActions::createTicket()
+{
+    std::optional<QString> pager;
+    if (needsPager(m_cart.header().orderType)) {
+        pager = co_await m_orderPrompts.askPager();
+        if (!pager) {
+            m_prompts.toast("Please enter the pager no");
+            co_return false;
+        }
+    }
+    const OrderHeader header = m_cart.header();
+    const std::optional<QString> created =
+        co_await m_db.tickets().createTicket({.orders = m_cart.unsent(),
+                                              .subtotal = m_cart.subtotal(),
+                                              .ticketType = header.orderType,
+                                              .tableId = header.tableId,
+                                              .guest = header.guests,
+                                              .customerId = header.customerId,
+                                              .co_ref_note = header.note,
+                                              .createBy = utils::getCurrentStaff(),
+                                              .terminalId = utils::getCurrentTerminal(),
+                                              .userId = UiUtil::getUser(),
+                                              .agreedDeliveryTime = Clock::nowMs(),
+                                              .pagerNo = pager});
+    if (created)
+        m_cart.markSent(*created);
+    co_return created.has_value();
+}
+
+bool TicketActions::addToTicket()
+{
+    if (!isStillOpen())
+        return false;
+    TicketUpdate update = updateOf(ticketId(), m_cart.subtotal());
+    update.orders = m_cart.unsent();
+    m_db.tickets().updateTicket(update);
+    m_cart.markSent(update.ticketId);
+    return true;
+}
+
+// Another terminal may have settled, voided or merged the ticket, and what is added to it then
+// would never be charged.
+bool TicketActions::isStillOpen()
+{
+    m_cart.reload();
+    if (m_cart.ticket() && !isClosed(*m_cart.ticket()))
+        return true;
+    m_cart.switchTo({});
+    m_prompts.errorAlert("This ticket has been closed. Items that were not sent yet stay in the "
+                         "cart as a new order.");
+    return false;
+}
+
+Task<bool> TicketActions::voidCart()
+{
+    if (!m_cart.ticket()) {
+        if (!m_cart.isEmpty() && co_await m_prompts.confirmAlert(emptyCartQuestion))
+            m_cart.clearUnsent();
+        co_return false;
+    }
+    const LineSelection selection = m_cart.chosen();
+    const bool whole = selection.empty() || choiceCoversTicket();
+    const std::optional<QString> reason =
+        co_await authoriseVoid(whole ? emptyCartQuestion : questionFor(selection));
+    if (!reason || !isStillOpen())
+        co_return false;
+    if (whole)
+        co_return voidTicket(*reason);
+    // Read again, as a line may have been voided elsewhere during the questions.
+    voidLines(m_cart.chosen(), *reason);
+    co_return false;
+}
+
+bool TicketActions::choiceCoversTicket() const
+{
+    return m_cart.unsent().empty() && std::ranges::all_of(m_cart.sent(), [this](const auto& line) {
+               return line.isVoid() || m_cart.chosenUnits(*line.id) >= line.count;
+           });
+}
+
+/// Gives the reason, which may be empty, when the void may go ahead.
+Task<std::optional<QString>> TicketActions::authoriseVoid(QString question)
+{
+    if (toCents(m_cart.ticket()->paid) > 0 && !Pref::get(prefs::allowVoidInPaidTicket)) {
+        co_await m_prompts.notify("Sorry Paid Orders cant be void");
+        co_return std::nullopt;
+    }
+    if (!co_await m_orderPrompts.mayVoid() || !co_await m_prompts.confirmAlert(question))
+        co_return std::nullopt;
+    if (!Pref::get(prefs::voidReasonMandatory))
+        co_return QString();
+    co_return co_await m_orderPrompts.askVoidReason();
+}
+
+bool TicketActions::voidLines(const LineSelection& selection, const QString& reason)
+{
+    const bool voided = changeSentLines("failed to void order", [&] {
+        std::vector<OrderModel> lines;
+        for (const auto& [line, units] : selection) {
+            m_db.lines().voidUnits(*line.id, units, reason);
+            lines.push_back(line);
+            lines.back().count = units;
+        }
+        if (m_voidListener)
+            m_voidListener(lines);
+    });
+    if (voided) {
+        m_cart.clearSelection();
+        m_printer.printToKitchen(ticketId());
+    }
+    return voided;
+}
+
+bool TicketActions::voidTicket(const QString& reason)
+{
+    std::vector<OrderModel> lines = m_cart.sent();
+    std::erase_if(lines, std::mem_fn(&OrderModel::isVoid));
+    const bool voided = attempt("failed to void order", [&] {
+        m_db.tickets().updateTicket(updateOf(ticketId(), roundToCents(subtotalOf(lines))));
+        m_db.tickets().voidTicket(ticketId(), reason);
+        if (m_voidListener)
+            m_voidListener(lines);
+    });
+    if (voided) {
+        m_cart.reload();
+        m_cart.clearUnsent();
+        m_printer.printToKitchen(ticketId(), {.reprintKot = true});
+    }
+    return voided;
+}
+
+bool TicketActions::setHeader(const OrderHeader& header)
+{
+    if (m_cart.ticket() && !attempt(notSaved, [&] {
+            TicketUpdate update = updateOf(ticketId(), roundToCents(subtotalOf(m_cart.sent())));
+            update.customerId = header.customerId;
+            update.co_ref_note = header.note;
+            m_db.tickets().updateTicket(update);
+            m_db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(
+                ticketId(), {.ticketType = header.orderType,
+                             .tableId = header.tableId.value_or(0),
+                             .guest = header.guests});
+        }))
+        return false;
+    m_cart.setHeader(header);
+    m_cart.reload();
+    return true;
+}
+
+void TicketActions::discountLine(const QString& lineId, const QString& percent)
+{
+    const std::optional<double> rate = parseDouble(percent);
+    if (!rate || *rate < 0 || *rate > 100) {
+        m_prompts.toast("Invalid Discount");
+    } else if (m_cart.unsentLine(lineId)) {
+        m_cart.edit(lineId, [&](OrderModel& line) { line.rateOfDiscount = rate; });
+    } else if (m_cart.line(lineId) && isStillOpen()) {
+        changeSentLines("failed to discount order",
+                        [&] { m_db.lines().discountOrder(lineId, *rate); });
+    }
+}
+
+void TicketActions::changePrice(const QString& lineId, double price)
+{
+    if (m_cart.unsentLine(lineId))
+        m_cart.edit(lineId, [&](OrderModel& line) { line.tempRate = price; });
+    else if (m_cart.line(lineId) && isStillOpen())
+        changeSentLines(notSaved, [&] { m_db.lines().changePrice(lineId, price); });
+}
+
+bool TicketActions::changeSentLines(const QString& failure, const std::function<void()>& change)
+{
+    const bool changed = attempt(failure, [&] {
+        change();
+        const double subtotal = subtotalOf(m_db.tickets().getTickets(ticketId()));
+        m_db.tickets().updateTicketPrice(ticketId(), roundToCents(subtotal));
+    });
+    if (changed) {
+        m_cart.reload();
+        m_cart.finishEdit();
+    }
+    return changed;
+}
+
+bool TicketActions::attempt(const QString& failure, const std::function<void()>& write)
+{
+    try {
+        m_db.transaction(write);
+        return true;
+    } catch (const std::exception& error) {
+        showFailure(failure, error);
+        return false;
+    }
+}
+
+void TicketActions::showFailure(const QString& failure, const std::exception& error)
+{
+    qCWarning(logStore) << failure << messageOf(error);
+    m_prompts.errorAlert(failure + "\n\n" + messageOf(error));
+}
+
+} // namespace vanu

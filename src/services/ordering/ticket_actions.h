@@ -1,0 +1,58 @@
+// What staff do to an order as a whole, and to the lines of it that are already stored.
+#pragma once
+
+#include "base/prompts.h"
+#include "services/ordering/cart.h"
+
+namespace vanu {
+
+class PrintController;
+
+/// A write that fails is shown as a message and leaves the cart as it was.
+class TicketActions {
+public:
+    /// Told of sent lines in the transaction that voids them.
+    using VoidListener = std::function<void(const std::vector<OrderModel>&)>;
+
+    TicketActions(DatabaseController& db, Cart& cart, PrintController& printer, Prompts& prompts,
+                  OrderPrompts& orderPrompts, VoidListener voidListener = {});
+
+    /// Stores the unsent lines, on a new ticket or the open one. False when nothing was stored.
+    [[nodiscard]] Task<bool> save();
+    /// Saves, and prints what the kitchen has not had yet.
+    [[nodiscard]] Task<bool> send();
+    /// Saves, and marks the ticket as being on the payment screen.
+    [[nodiscard]] Task<bool> saveForPayment();
+
+    /// Voids the chosen units or, with none chosen, empties the cart. True when the ticket is void.
+    [[nodiscard]] Task<bool> voidCart();
+
+    /// Of a stored ticket this is written at once. False when that failed.
+    bool setHeader(const OrderHeader& header);
+    /// `percent` is text as it was typed.
+    void discountLine(const QString& lineId, const QString& percent);
+    void changePrice(const QString& lineId, double price);
+
+private:
+    [[nodiscard]] Task<bool> createTicket();
+    [[nodiscard]] bool addToTicket();
+    [[nodiscard]] bool isStillOpen();
+    [[nodiscard]] Task<std::optional<QString>> authoriseVoid(QString question);
+    [[nodiscard]] bool choiceCoversTicket() const;
+    bool voidLines(const LineSelection& selection, const QString& reason);
+    bool voidTicket(const QString& reason);
+    /// Makes the change and the ticket's new subtotal one transaction.
+    bool changeSentLines(const QString& failure, const std::function<void()>& change);
+    bool attempt(const QString& failure, const std::function<void()>& write);
+    void showFailure(const QString& failure, const std::exception& error);
+    [[nodiscard]] QString ticketId() const { return m_cart.ticket()->ticketId; }
+
+    DatabaseController& m_db;
+    Cart& m_cart;
+    PrintController& m_printer;
+    Prompts& m_prompts;
+    OrderPrompts& m_orderPrompts;
+    VoidListener m_voidListener;
+};
+
+} // namespace vanu
