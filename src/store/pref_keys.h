@@ -71,6 +71,7 @@ inline constexpr TextPref paymentEarlierCards{"PAYMENT_EARLIER_CARDS", "0"};
 // Modes, devices and appearance
 inline constexpr BoolPref isSelfKiosk{"IS_SELF_KIOS"};
 inline constexpr TextPref kioskImages{"KIOSK_IMAGES"};
+inline constexpr BoolPref scale{"SCALE"};
 inline constexpr BoolPref customerDisplay{"CUSTOMER_DISPLAY"};
 inline constexpr TextPref customerDisplayId{"CUS_DIS_ID"};
 inline constexpr TextPref printerRelay{"PRINTER_RELAY", "NONE"};

@@ -96,7 +96,8 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
         ui::outlineRounded(painter, cell.area, Tone::AccentText);
 
     const QRect content = cell.area.adjusted(inset, inset, -inset, -inset + 2);
-    const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(), footHeight);
+    const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(),
+                     footHeight);
     ui::drawWrappedText(painter, content.adjusted(0, 0, 4, -footHeight), tile.name,
                         ui::text::strong.sized(tile.nameSize));
     ui::drawText(painter, foot, tile.price,

@@ -38,8 +38,10 @@ std::vector<Detail> detailsOf(const OrderModel& line)
     };
 
     for (const ModifierModel& modifier : line.modifiers) {
-        const QString times = modifier.quantity == 1 ? "" : QString::number(modifier.quantity) + ' ';
-        add(withPrice("+ " + times + modifier.name, modifier.price * modifier.quantity), Tone::Muted);
+        const QString times =
+            modifier.quantity == 1 ? "" : QString::number(modifier.quantity) + ' ';
+        add(withPrice("+ " + times + modifier.name, modifier.price * modifier.quantity),
+            Tone::Muted);
     }
     if (const QString text = withPrice(line.kitchenNote.value_or(""), line.notePrice.value_or(0));
         !text.isEmpty())
@@ -108,7 +110,8 @@ private:
             const QRect line = nextLine();
             ui::drawIcon(*m_painter, {line.topLeft(), QSize(18, line.height())}, ui::Icon::Fastfood,
                          Tone::AccentText, 18);
-            ui::drawText(*m_painter, line.adjusted(32, 0, -ui::textWidth(price, style) - ui::gap, 0),
+            ui::drawText(*m_painter,
+                         line.adjusted(32, 0, -ui::textWidth(price, style) - ui::gap, 0),
                          m_row.comboHeading, style);
             ui::drawText(*m_painter, line, price, style, ui::alignEnd);
         }
@@ -118,7 +121,8 @@ private:
     void placeTitle()
     {
         const OrderModel& line = m_row.line;
-        TextStyle style = ui::text::strong.in(m_row.sent || line.isVoid() ? Tone::Muted : Tone::Text);
+        TextStyle style =
+            ui::text::strong.in(m_row.sent || line.isVoid() ? Tone::Muted : Tone::Text);
         style.struck = line.isVoid();
         TextStyle amountStyle = style;
         amountStyle.weight = QFont::Medium;
@@ -134,11 +138,12 @@ private:
             ui::drawText(*m_painter, first, count, style);
             ui::drawText(*m_painter, first, amount, amountStyle, ui::alignEnd);
             if (ticked) {
- const bool printed = line.printKot != 0;
-                ui::drawIcon(*m_painter,
-                             {first.right() - amountWidth - tickWidth, first.top(), 18, first.height()},
-                             printed ? ui::Icon::DoneAll : ui::Icon::Done,
- printed ? Tone::Success : Tone::Muted, 18);
+                const bool printed = line.printKot != 0;
+                ui::drawIcon(
+                    *m_painter,
+                    {first.right() - amountWidth - tickWidth, first.top(), 18, first.height()},
+                    printed ? ui::Icon::DoneAll : ui::Icon::Done,
+                    printed ? Tone::Success : Tone::Muted, 18);
             }
         }
         m_rest.adjust(count.size() < 3 ? 32 : ui::textWidth(count, style) + side, 0, 0, 0);

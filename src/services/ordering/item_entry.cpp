@@ -96,7 +96,7 @@ Task<std::optional<double>> ItemEntry::askQuantity(QString product, QString star
 
 Task<std::optional<double>> ItemEntry::weigh()
 {
-    if (!Pref::get(prefs::builtInScale))
+    if (!Pref::get(prefs::scale))
         co_return co_await m_orderPrompts.askWeight();
     const NativeHost::Reply reply =
         co_await NativeHost::current().invokeMethod(hostMethods::getWeight);

@@ -12,7 +12,6 @@ inline constexpr BoolPref modifierValidation{"MODIFIER_VALIDATION"};
 inline constexpr BoolPref modifierForceSelection{"MODIFIER_FORCE_SELECTION"};
 inline constexpr BoolPref autoPriceTagPopup{"AUTO_PRICE_TAG_POPUP"};
 inline constexpr BoolPref scaleLabelBarcodes{"CAS_BARCODE"};
-inline constexpr BoolPref builtInScale{"SCALE"};
 
 // Ticket actions
 inline constexpr BoolPref voidReasonMandatory{"VOID_REASON_MANDATORY"};

@@ -1,7 +1,7 @@
 // The settings of the floor, its menus and the ticket lists.
 #pragma once
 
-#include "store/pref.h"
+#include "store/pref_keys.h"
 
 namespace vanu::prefs {
 
@@ -20,7 +20,6 @@ inline constexpr BoolPref enableOnlineOrder{"ENABLE_ONLINE_ORDER"};
 inline constexpr BoolPref hideDineInFromHome{"hide_dine_in_from_home"};
 
 inline constexpr BoolPref shiftOption{"SHIFT_OPTION"};
-inline constexpr BoolPref scale{"SCALE"};
 inline constexpr BoolPref showTableBookings{"TABLE_VISIBILITY"};
 inline constexpr BoolPref showCashIn{"CASH_IN_VISIBILITY"};
 inline constexpr BoolPref showTimeSheet{"TIME_SHEET_VISIBILITY"};
