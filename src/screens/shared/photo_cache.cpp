@@ -56,7 +56,7 @@ QPixmap PhotoCache::photo(const QString& url, QSize size, QWidget* viewer)
         return {};
 
     const auto [waiting, isNew] = m_viewers.try_emplace(key);
-    if (std::ranges::count(waiting->second, viewer) == 0)
+    if (std::ranges::count(waiting->second, QPointer(viewer)) == 0)
         waiting->second.emplace_back(viewer);
     if (isNew)
         launch([=, this] { return load(key, url, size); });
