@@ -1,5 +1,6 @@
 #include "data/order_line_access.h"
 
+#include "base/log.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
 #include "store/identity.h"
@@ -199,9 +200,10 @@ void OrderLineAccess::updateToSplit(const LineSelection& paidUnits)
 {
     m_db.transaction([&] {
         for (const LineUnits& paid : paidUnits) {
-            edit(idOf(paid.line), [&](OrderObject& line) {
-                line.paidcount = paid.line.paidCount + static_cast<int>(std::ceil(paid.units));
-            });
+            const int units = static_cast<int>(std::ceil(paid.units));
+            qCDebug(logStore) << "Paid Count value" << units;
+            edit(idOf(paid.line),
+                 [&](OrderObject& line) { line.paidcount = paid.line.paidCount + units; });
         }
     });
 }
@@ -274,6 +276,7 @@ void OrderLineAccess::createNewOrderUpdate(const OrderModel& line, double quanti
 
 std::optional<OrderModel> OrderLineAccess::createNewOrder(const OrderModel& line, double quantity)
 {
+    qCDebug(logStore) << "Order update new order relay to slaves";
     return cutOff(line, quantity, [](OrderObject&) {});
 }
 

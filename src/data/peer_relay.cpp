@@ -186,31 +186,28 @@ Task<> PeerRelay::resendUnacknowledged()
 
 void PeerRelay::deliverAfterCommit(const char* type, const QString& key)
 {
-    const auto delivery = std::make_shared<Delivery>(Delivery{type, key});
+    const auto delivery = std::make_shared<SyncEnsure>(SyncEnsure{.type = type, .typeId = key});
     m_due.push_back(delivery);
     m_db.store().database().afterCommit([this, delivery] { deliverDue(); });
 }
 
-// Takes all the records of a commit together, so that their rows cost one write to the disk.
+// Takes all the records of a commit together, so that their rows cost one transaction.
 void PeerRelay::deliverDue()
 {
     if (m_due.empty())
         return;
     RelaySender* sender = UiUtil::isLocalSyncEnabled() ? m_db.relaySender() : nullptr;
-    std::vector<Delivery> stored;
-    for (const std::weak_ptr<Delivery>& due : std::exchange(m_due, {})) {
-        const std::shared_ptr<Delivery> delivery = due.lock();
+    std::vector<SyncEnsure> stored;
+    for (const std::weak_ptr<SyncEnsure>& due : std::exchange(m_due, {})) {
+        const std::shared_ptr<SyncEnsure> delivery = due.lock();
         const RelayKind* kind = delivery ? findKind(delivery->type) : nullptr;
-        if (!kind || !kind->exists(m_db, delivery->key))
+        if (!kind || !kind->exists(m_db, delivery->typeId))
             continue;
         if (sender)
-            sender->emitSocketDataForSlaves(delivery->type, *kind->load(m_db, delivery->key));
+            sender->emitSocketDataForSlaves(delivery->type, *kind->load(m_db, delivery->typeId));
         stored.push_back(*delivery);
     }
-    m_db.sideStore().store().database().transaction([&] {
-        for (const Delivery& delivery : stored)
-            m_db.sideStore().addSyncModel(delivery.type, delivery.key);
-    });
+    m_db.sideStore().addSyncModels(stored);
 }
 
 QStringList PeerRelay::peerAddresses() const

@@ -52,18 +52,13 @@ public:
     [[nodiscard]] Task<> resendUnacknowledged();
 
 private:
-    struct Delivery {
-        QString type;
-        QString key;
-    };
-
     void deliverAfterCommit(const char* type, const QString& key);
     void deliverDue();
     [[nodiscard]] QStringList peerAddresses() const;
 
     DatabaseController& m_db;
     /// Each is owned by its after-commit action, so that a rollback cancels it.
-    std::vector<std::weak_ptr<Delivery>> m_due;
+    std::vector<std::weak_ptr<SyncEnsure>> m_due;
     std::list<Timer> m_ticketDelays;
 };
 

@@ -3,6 +3,7 @@
 #include "store/store_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vanu {
 namespace {
@@ -33,7 +34,12 @@ ObjectStore& SideStoreController::store()
 
 void SideStoreController::addSyncModel(const QString& type, const QString& typeId)
 {
-    store().box<SyncEnsure>().put(SyncEnsure{.type = type, .typeId = typeId});
+    addSyncModels({{.type = type, .typeId = typeId}});
+}
+
+void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
+{
+    store().database().transactionWithoutFlush([&] { store().box<SyncEnsure>().putAll(rows); });
 }
 
 void SideStoreController::updateModel(const QString& type, const QString& typeId, const QString& ip,
@@ -46,21 +52,29 @@ void SideStoreController::updateModel(const QString& type, const QString& typeId
             continue;
         row.ips << ip;
         row.done = row.done || isAcknowledgedByAll(row, peers);
-        queue.put(row);
+        store().database().transactionWithoutFlush([&] { queue.put(row); });
         return;
     }
 }
 
 std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)
 {
-    // Delivered rows stay until the purge, so they are left out here and not after reading.
-    return store()
-        .box<SyncEnsure>()
-        .query()
-        .between(&SyncEnsure::attemptCount, 0, maxAttempts - 1)
-        .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
-               {jsonText(peers)})
-        .find();
+    if (std::exchange(m_settledForPeers, peers) != peers)
+        m_firstUnsettledRow = 0;
+    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    const std::vector<SyncEnsure> rows =
+        queue.query()
+            .greater(&SyncEnsure::id, m_firstUnsettledRow - 1)
+            .less(&SyncEnsure::attemptCount, maxAttempts)
+            .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
+                   {jsonText(peers)})
+            .find();
+    // Delivered rows stay until the purge; later runs need not look through ten days of them.
+    if (!rows.empty())
+        m_firstUnsettledRow = rows.front().id;
+    else if (const auto newest = queue.query().orderByDescending(&SyncEnsure::id).first())
+        m_firstUnsettledRow = newest->id + 1;
+    return rows;
 }
 
 std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
@@ -69,7 +83,7 @@ std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
     std::optional<SyncEnsure> row = queue.get(rowId);
     if (row) {
         row->done = ++row->attemptCount >= maxAttempts || row->done;
-        queue.put(*row);
+        store().database().transactionWithoutFlush([&] { queue.put(*row); });
     }
     return row;
 }

@@ -21,8 +21,12 @@ public:
     /// For the data layer only.
     [[nodiscard]] ObjectStore& store();
 
+    // A sale must not wait for the disk once more for every row and every acknowledgement, so a
+    // power cut may cost the queue its last changes. The records still go up to the back office.
+
     /// Queues a further row, even when the record already has one.
     void addSyncModel(const QString& type, const QString& typeId);
+    void addSyncModels(const std::vector<SyncEnsure>& rows);
     /// Notes a peer's acknowledgement on the record's oldest row that lacks it.
     void updateModel(const QString& type, const QString& typeId, const QString& ip,
                      const QStringList& peers);
@@ -42,6 +46,9 @@ public:
 
 private:
     std::optional<ObjectStore> m_store;
+    /// No row before this one needs sending, as long as the peers stay the same.
+    qint64 m_firstUnsettledRow = 0;
+    QStringList m_settledForPeers;
 };
 
 } // namespace vanu

@@ -16,7 +16,7 @@ const RecordType& SyncEnsure::recordType()
                 VANU_FIELD(3, type),
                 VANU_FIELD(4, typeId),
             },
-        .indexes = {"typeId", "attemptCount"},
+        .indexes = {"typeId"},
     };
     return type;
 }

@@ -191,6 +191,13 @@ qint64 Database::lastInsertedId() const
     return m_connection->getLastInsertRowid();
 }
 
+void Database::transactionWithoutFlush(const std::function<void()>& work)
+{
+    execute("PRAGMA synchronous = NORMAL");
+    const auto restore = qScopeGuard([&] { m_connection->tryExec("PRAGMA synchronous = FULL"); });
+    runInTransaction(work);
+}
+
 void Database::afterCommit(std::function<void()> action)
 {
     if (m_depth > 0)

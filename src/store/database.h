@@ -100,6 +100,10 @@ public:
         }
     }
 
+    /// An outermost transaction whose commit does not wait for the disk. It survives a crash of
+    /// the program, but a power cut may undo it.
+    void transactionWithoutFlush(const std::function<void()>& work);
+
     /// Runs after the outermost commit, never after a rollback, and at once outside a transaction.
     /// As the data is stored by then, an exception from it only goes to the crash reporter.
     void afterCommit(std::function<void()> action);
