@@ -103,6 +103,7 @@ void BackOffice::routeAccount()
     route("GET", "verify_token", [](const Request&) { return success(); });
     route("GET", "ping_me", [](const Request&) { return success(); });
     route("POST", "email_invoice", [](const Request&) { return success(); });
+    route("POST", "outfor", [](const Request&) { return success(); });
     route("POST", "forcepush", [this](const Request&) {
         if (onForcePush)
             onForcePush();

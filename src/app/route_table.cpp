@@ -7,6 +7,8 @@
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
 #include "screens/shared/routes.h"
+#include "screens/tables/table_booking_listing.h"
+#include "screens/tables/table_screen.h"
 #include "ui/navigator.h"
 
 namespace vanu {
@@ -18,6 +20,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<LoginRoute, LoginWidget>();
     navigator.registerRoute<RegistrationRoute, TerminalScreen>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
+    navigator.registerRoute<TableRoute, TableScreen>();
+    navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
 }
 

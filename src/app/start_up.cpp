@@ -4,6 +4,7 @@
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
 #include "app/sync_wiring.h"
+#include "app/tables_wiring.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/photo_cache.h"
@@ -40,6 +41,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     wireShell(registry);
     wireLinks(registry);
     wireSync();
+    wireTables();
 }
 
 void startJobs(Registry&)

@@ -40,6 +40,7 @@ inline constexpr TextPref selectedExclusionTerminals{"SELECTED_EXCLUSION_TERMINA
 inline constexpr BoolPref centralShortId{"CENTRAL_SHORT_ID"};
 inline constexpr BoolPref canProcessZeroOrder{"CAN_PROCESS_ZERO_ORDER", true};
 inline constexpr BoolPref disableTableCover{"DISABLE_TABLE_COVER", true};
+inline constexpr BoolPref altTableOption{"alt_table_option"};
 inline constexpr BoolPref pinEnable{"PIN_ENABLE"};
 inline constexpr TextPref sizesToHide{"SIZES_TO_HIDE"};
 inline constexpr TextPref dineInCategories{"DINE-IN_CATEGORY", "[]"};

@@ -114,6 +114,11 @@ public:
     {
         resetItems([&] { m_items = std::move(items); });
     }
+    void setItem(int index, T item)
+    {
+        m_items.at(index) = std::move(item);
+        refresh();
+    }
     [[nodiscard]] const std::vector<T>& items() const { return m_items; }
 
     /// The handlers get a copy of the item and its index.

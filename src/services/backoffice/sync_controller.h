@@ -89,6 +89,9 @@ public:
     [[nodiscard]] Task<std::optional<Json>> getTableBookings(QString status);
     Task<bool> acceptOrRejectTableBooking(QString reservationId, QString status);
 
+    /// Says that the order is ready to leave.
+    Task<bool> markOrderAsTakeOut(QString ticketId);
+
     // The payment gateway.
 
     [[nodiscard]] Task<std::optional<Json>> razorpayInit(Json body);

@@ -196,6 +196,11 @@ Task<bool> SyncController::acceptOrRejectTableBooking(QString reservationId, QSt
                    {{"reservation_id", reservationId}, {"status", status}});
 }
 
+Task<bool> SyncController::markOrderAsTakeOut(QString ticketId)
+{
+    return command(Constants::MARK_ORDER_STATUS_CHANGE.url(), {{"order_id", ticketId}});
+}
+
 Task<std::optional<Json>> SyncController::razorpayInit(Json body)
 {
     return NetworkUtil::post(Constants::RAZORPAY.url(), std::move(body));

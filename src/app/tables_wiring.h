@@ -1,0 +1,8 @@
+// Connects table service to the event server.
+#pragma once
+
+namespace vanu {
+
+void wireTables();
+
+} // namespace vanu
