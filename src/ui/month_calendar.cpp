@@ -72,9 +72,10 @@ protected:
             shadePressed(painter, rect());
 
         const TextStyle style = m_look.inMonth ? text::strong : text::muted;
-        drawText(painter, rect(), QString::number(m_look.date.day()),
-                 style.sized(height() > 64 ? 20 : 16).in(m_look.selected ? Tone::OnAccent : style.tone),
-                 Qt::AlignCenter);
+        drawText(
+            painter, rect(), QString::number(m_look.date.day()),
+            style.sized(height() > 64 ? 20 : 16).in(m_look.selected ? Tone::OnAccent : style.tone),
+            Qt::AlignCenter);
         paintMarkers(painter);
     }
 
@@ -85,7 +86,8 @@ private:
         const int pitch = size + 4;
         QRect dot((width() - m_look.markers * pitch + 4) / 2, height() / 2 + 2 * size, size, size);
         for (int marker = 0; marker < m_look.markers; ++marker, dot.translate(pitch, 0))
-            fillRounded(painter, dot, m_look.selected ? Tone::OnAccent : Tone::AccentText, size / 2);
+            fillRounded(painter, dot, m_look.selected ? Tone::OnAccent : Tone::AccentText,
+                        size / 2);
     }
 
     Look m_look;
@@ -94,7 +96,8 @@ private:
 MonthCalendar::MonthCalendar(CalendarOptions options, Handler<QDate> chosen)
     : m_options(std::move(options)),
       m_chosen(std::move(chosen)),
-      m_month(firstOfMonth(m_options.selected.isValid() ? m_options.selected : Clock::now().date())),
+      m_month(
+          firstOfMonth(m_options.selected.isValid() ? m_options.selected : Clock::now().date())),
       m_title(label({}, text::title, Qt::AlignCenter))
 {
     setLayout(column({heading(), grow(weeks())}, {.between = 12}));
@@ -144,11 +147,11 @@ void MonthCalendar::refresh()
     QDate date = m_month.addDays(-(m_month.dayOfWeek() % daysPerWeek));
     for (Day* day : m_days) {
         day->setEnabled(m_options.first <= date && date <= m_options.last);
-        day->setLook({.date = date,
-                      .inMonth = date.month() == m_month.month(),
-                      .selected = date == m_options.selected,
-                      .markers = m_options.markers ? std::min(m_options.markers(date), mostMarkers)
-                                                   : 0});
+        day->setLook(
+            {.date = date,
+             .inMonth = date.month() == m_month.month(),
+             .selected = date == m_options.selected,
+             .markers = m_options.markers ? std::min(m_options.markers(date), mostMarkers) : 0});
         date = date.addDays(1);
     }
 }

@@ -18,9 +18,9 @@ protected:
 
     void announce(const QString& id, const QString& notes)
     {
-        const Json details{{"person", 4},       {"date", "2026-03-10"},
-                           {"time", "13:00"},   {"comments", notes},
-                           {"name", "Hana Kim"}, {"email", "hana@example.com"},
+        const Json details{{"person", 4},          {"date", "2026-03-10"},
+                           {"time", "13:00"},      {"comments", notes},
+                           {"name", "Hana Kim"},   {"email", "hana@example.com"},
                            {"phone", "0215550201"}};
         ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
         shop.eventServer().send("207_11TABLE_RESERVED", {{"reserve_id", id}, {"data", details}});
@@ -73,7 +73,8 @@ TEST_F(Bookings, AreAcceptedAndRejectedFromTheCalendar)
 
 TEST_F(Bookings, AlertPrintsOnlyWhatTheBackOfficeHasAccepted)
 {
-    announce("R-1001", "<b>Window</b> seat\x1b" "p\x01\x19\x19");
+    announce("R-1001", "<b>Window</b> seat\x1b"
+                       "p\x01\x19\x19");
     EXPECT_TRUE(speaker.playing);
     EXPECT_TRUE(screen.has("<b>Window</b>"));
 

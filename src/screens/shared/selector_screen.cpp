@@ -37,7 +37,11 @@ QString describeTicket(const Selector& row)
 {
     const TicketsObject& ticket = row.ticket();
     const auto& [customer, kind, time, total] = row.texts();
-    QStringList lines{ticket.shortId.value_or(QString()), customer, kind, time, total,
+    QStringList lines{ticket.shortId.value_or(QString()),
+                      customer,
+                      kind,
+                      time,
+                      total,
                       ticket.order_state.value_or(QString()),
                       isMarked(ticket) ? *ticket.ticketStatus : QString()};
     lines.removeAll(QString());
@@ -146,7 +150,8 @@ Task<> SelectorScreen::offerOrderStates(TicketsObject ticket)
         co_return;
     const bool ready = *choice == 0;
     TicketAccess& tickets = Registry::find<DatabaseController>().tickets();
-    tickets.changeTicketStatus(ticket.ticketId, ready ? orderStates::ready : orderStates::completed);
+    tickets.changeTicketStatus(ticket.ticketId,
+                               ready ? orderStates::ready : orderStates::completed);
     DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::UiUpdate);
     if (const auto stored = tickets.getTicketById(ticket.ticketId); stored && self)
         updateTicket(*stored);

@@ -137,8 +137,8 @@ void FloorView::paintEvent(QPaintEvent*)
     if (m_grid->count() == 0)
         return; // The grid's message stands there.
     if (m_watermark.isNull())
-        m_watermark = ui::renderedPicture(Config::logosquare(),
-                                          QSize(watermarkSize, watermarkSize) * devicePixelRatioF());
+        m_watermark = ui::renderedPicture(Config::logosquare(), QSize(watermarkSize, watermarkSize)
+                                                                    * devicePixelRatioF());
     QRect area(0, 0, watermarkSize, watermarkSize);
     area.moveCenter(m_grid->geometry().center());
     QPainter painter(this);

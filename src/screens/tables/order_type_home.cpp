@@ -57,9 +57,9 @@ OrderTypeHome::OrderTypeHome(const Departments& departments, bool portrait)
       m_refresher(*this, [this] { m_orders->setBadge(openTicketCount()); })
 {
     const auto start = [portrait](bool offered, const char* text, Icon icon, const char* type) {
-        return offered ? tile(text, icon, portrait,
-                              [type] { return floorCommands::gotoProduct(type); })
-                       : nullptr;
+        return offered
+                   ? tile(text, icon, portrait, [type] { return floorCommands::gotoProduct(type); })
+                   : nullptr;
     };
     auto* dineIn = start(departments.dineIn, "Dine-in", Icon::TableRestaurant, orderTypes::dining);
     auto* delivery =

@@ -19,18 +19,20 @@ QLayout* detail(Icon icon, const QString& text)
 
 QLayout* details(const Booking& booking)
 {
-    auto* people = new ui::Panel(
-        ui::column({ui::aligned(new ui::IconLabel(Icon::People), Qt::AlignCenter),
-                    ui::label(booking.people, ui::text::strong, Qt::AlignCenter)},
-                   {.between = 0, .around = ui::gap}),
-        Tone::Raised, ui::cornerRadius);
+    auto* people =
+        new ui::Panel(ui::column({ui::aligned(new ui::IconLabel(Icon::People), Qt::AlignCenter),
+                                  ui::label(booking.people, ui::text::strong, Qt::AlignCenter)},
+                                 {.between = 0, .around = ui::gap}),
+                      Tone::Raised, ui::cornerRadius);
     people->setFixedSize(64, 64);
-    return ui::row(
-        {ui::grow(ui::column({detail(Icon::Email, booking.email), detail(Icon::Phone, booking.phone)}), 3),
-         ui::grow(ui::column({detail(Icon::CalendarMonth, booking.date),
-                              detail(Icon::Schedule, booking.time)}), 2),
-         people},
-        {.between = ui::padding});
+    return ui::row({ui::grow(ui::column({detail(Icon::Email, booking.email),
+                                         detail(Icon::Phone, booking.phone)}),
+                             3),
+                    ui::grow(ui::column({detail(Icon::CalendarMonth, booking.date),
+                                         detail(Icon::Schedule, booking.time)}),
+                             2),
+                    people},
+                   {.between = ui::padding});
 }
 
 QWidget* notes(const Booking& booking)

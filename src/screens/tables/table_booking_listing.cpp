@@ -27,7 +27,8 @@ constexpr StatusTab statusTabs[] = {
 } // namespace
 
 TableBookingListing::TableBookingListing()
-    : m_loading(new ui::Spinner), m_failed(new ui::IconLabel(ui::Icon::CloudOff, ui::Tone::Line, 96))
+    : m_loading(new ui::Spinner),
+      m_failed(new ui::IconLabel(ui::Icon::CloudOff, ui::Tone::Line, 96))
 {
     const int year = Clock::now().date().year();
     m_calendar = new ui::MonthCalendar(
@@ -38,9 +39,9 @@ TableBookingListing::TableBookingListing()
     m_loaded = new ui::Panel(ui::row({m_calendar}, {.around = ui::padding}));
     m_loaded->setMaximumHeight(960);
 
-    QLayout* body = ui::row({m_loaded, ui::aligned(m_loading, Qt::AlignCenter),
-                             ui::aligned(m_failed, Qt::AlignCenter)},
-                            {.around = ui::padding});
+    QLayout* body = ui::row(
+        {m_loaded, ui::aligned(m_loading, Qt::AlignCenter), ui::aligned(m_failed, Qt::AlignCenter)},
+        {.around = ui::padding});
     setLayout(ui::column({new ui::AppBar("Table Bookings"), ui::grow(ui::group(body)), statusBar()},
                          {.between = 0}));
 }

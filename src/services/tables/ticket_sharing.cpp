@@ -30,7 +30,8 @@ void relayWholeTicket(DatabaseController& db, const TicketsObject& ticket)
     if (ticket.customerId)
         relay.relayCustomerToOtherPos(*ticket.customerId);
     relay.relayTicketToOtherPos(ticket.ticketId);
-    for (const PaymentRecordObject& record : db.payments().getPaymentRecordByTicket(ticket.ticketId))
+    for (const PaymentRecordObject& record :
+         db.payments().getPaymentRecordByTicket(ticket.ticketId))
         relay.relayPaymentRecordToOtherPos(record.recordId);
     for (const OrderObject& line : db.lines().getOrdersByTicketId(ticket.ticketId)) {
         relay.relayOrderToOtherPos(line.orderId);
