@@ -1,0 +1,49 @@
+// The first step of every payment: takes the money by whatever means the payment's name stands for.
+#pragma once
+
+#include "services/payment/charge.h"
+#include "services/payment/payment_integration.h"
+#include "services/payment/pin_controller.h"
+#include "services/payment/razorpay_controller.h"
+#include "services/payment/smart_connect_controller.h"
+
+#include <QObject>
+
+namespace vanu {
+
+/// Call `take`, record what it gives, and only then `announce`: no message may stand between a
+/// charge and its record.
+class PaymentTaker : public QObject {
+    Q_OBJECT
+
+public:
+    PaymentTaker(const PaymentContext& context, PaymentIntegration& windcave);
+
+    /// Where a device leaves the outcome open, staff are asked to accept or decline the payment.
+    [[nodiscard]] Task<ChargeResult> take(Charge charge, ChargeOptions options);
+    [[nodiscard]] Task<> announce(ChargeResult result, QString paymentName, ChargeOptions options);
+
+signals:
+    /// Staff have been told that the card terminal is not set up.
+    void paymentSettingsNeeded();
+
+private:
+    [[nodiscard]] Task<ChargeResult> takeByCard(Charge charge, ChargeOptions options);
+    [[nodiscard]] Task<ChargeResult> takeByTcpTerminal(Charge charge, ChargeOptions options);
+    [[nodiscard]] Task<ChargeResult> takeByWindcave(Charge charge, ChargeOptions options);
+    [[nodiscard]] Task<ChargeResult> takeBySmartConnect(Charge charge, ChargeOptions options);
+    [[nodiscard]] Task<ChargeResult> takeOnline(Charge charge);
+
+    [[nodiscard]] Task<ChargeResult> askStaff(QString question, QString title);
+    void warnOfOpenOutcome(const ChargeOptions& options);
+    void tellCustomer(const ChargeResult::Message& message, const QString& paymentName,
+                      const ChargeOptions& options);
+
+    PaymentContext m_context;
+    PaymentIntegration& m_windcave;
+    SmartConnectController m_smartConnect;
+    RazorpayController m_gateway;
+    PinController m_wallet;
+};
+
+} // namespace vanu

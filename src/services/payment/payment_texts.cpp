@@ -1,0 +1,31 @@
+#include "services/payment/payment_texts.h"
+
+namespace vanu {
+
+QString messageFor(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::PAYMENT_SUCCESS:
+    case PaymentStatus::APPROVED_WITH_SIGNATURE:
+        return paymentText::successful;
+    case PaymentStatus::TERMINAL_BUSY:
+        return "Terminal Busy";
+    case PaymentStatus::PAYMENT_FAILED:
+        return "Payment Failed";
+    case PaymentStatus::TRANSACTION_CANCELLED:
+        return "Transaction Canceled";
+    case PaymentStatus::TRANSACTION_DECLINED:
+        return "Transaction declined";
+    case PaymentStatus::HOST_UNAVAILABLE:
+        return "Host Unavailable";
+    case PaymentStatus::SYSTEM_ERROR:
+        return "System error";
+    case PaymentStatus::SETTLEMENT_OK:
+        return "Settlement Ok";
+    case PaymentStatus::NO_RESPONSE:
+        break;
+    }
+    return "Unknown Error";
+}
+
+} // namespace vanu

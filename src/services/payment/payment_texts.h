@@ -1,0 +1,30 @@
+// The words that several payment flows say.
+#pragma once
+
+#include "protocol/card_terminal/payment_status.h"
+
+#include <QString>
+
+namespace vanu {
+
+namespace paymentText {
+inline constexpr char alertTitle[] = "Alert..";
+inline constexpr char paymentAlertTitle[] = "Alert..Payment...";
+inline constexpr char errorTitle[] = "Error";
+
+inline constexpr char successful[] = "Payment Successful";
+inline constexpr char failed[] = "Payment failed";
+inline constexpr char acceptOrDecline[] = "Accept or decline payment";
+inline constexpr char checkTheMachine[]
+    = "Can't get response from Eftpos . Please check the machine";
+inline constexpr char somethingWentWrong[] = "Something went wrong";
+inline constexpr char cannotProcess[] = "Cant process this transaction";
+inline constexpr char initiating[] = "Please wait while we initiate payment transaction";
+inline constexpr char followTheMachine[]
+    = "Please follow the eftpos machine to finish the payment..";
+} // namespace paymentText
+
+/// What staff are told about an answer of the TCP card terminal.
+[[nodiscard]] QString messageFor(PaymentStatus status);
+
+} // namespace vanu

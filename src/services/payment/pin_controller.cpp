@@ -1,0 +1,81 @@
+#include "services/payment/pin_controller.h"
+
+#include "base/json.h"
+#include "base/money.h"
+#include "base/number_text.h"
+#include "base/random.h"
+#include "config/deployment.h"
+#include "services/backoffice/network_util.h"
+#include "services/links/event_controller.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_prompts.h"
+#include "services/payment/payment_texts.h"
+
+namespace vanu {
+namespace {
+
+constexpr Milliseconds checkInterval = 3s;
+constexpr int mostChecks = 50;
+
+} // namespace
+
+QString PinController::Code::imageAddress() const
+{
+    const Json content{{"address", merchant},
+                       {"amount", decimalText(roundToCents(amount))},
+                       {"secret", secret},
+                       {"type", "pos"},
+                       {"currency", "NZD"}};
+    // The customer display takes the address as it is, not percent-encoded.
+    return Deployment::current().qrChartService + "chart?cht=qr&chs=350x350&chl="
+           + jsonText(content);
+}
+
+Task<bool> PinController::initiatePayment(double amount)
+{
+    const Code code{.merchant = Pref::get(prefs::walletMerchant),
+                    .secret = UiUtil::getRandomString(),
+                    .amount = amount};
+    if (code.merchant.isEmpty()) {
+        co_await m_context.prompts.showAlert("Please Add Pay It Now Merchat Key to Proceed",
+                                             paymentText::errorTitle);
+        co_return true;
+    }
+
+    m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR", code.imageAddress()}});
+    const Ending ending = co_await offer(code);
+    m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR_CLOSE", true}});
+    if (ending == Ending::TimedOut)
+        m_context.prompts.showAlert("Payment Failed", paymentText::errorTitle);
+    co_return ending != Ending::Paid;
+}
+
+Task<PinController::Ending> PinController::offer(Code code)
+{
+    const Completer<Ending> ending;
+    const auto dialog = m_context.paymentPrompts.showWalletCode(
+        code.imageAddress(), [ending] { ending.complete(Ending::Closed); });
+    int checks = 0;
+    Timer ticks;
+    ticks.startRepeating(checkInterval, [&] {
+        if (++checks > mostChecks)
+            ending.complete(Ending::TimedOut);
+        else
+            launch([&] { return checkWallet(code, ending); });
+    });
+    co_return co_await ending.wait();
+}
+
+Task<> PinController::checkWallet(Code code, Completer<Ending> ending)
+{
+    // A check that fails decides nothing: the customer may be paying at this moment.
+    const Query fields{{"address", code.merchant}, {"secret", code.secret}};
+    const Json reply = (co_await NetworkUtil::postFormData(fields)).value_or(Json());
+    const Json& message = member(reply, "message");
+    if (!member(reply, "data").is_null())
+        ending.complete(Ending::Paid);
+    else if (!ending.isCompleted() && !message.is_null() && message != "Waiting")
+        m_context.prompts.snackbar("Alert", textOf(message));
+}
+
+} // namespace vanu

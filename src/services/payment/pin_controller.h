@@ -1,0 +1,35 @@
+// Payment by scanning a QR code with the "Pay It Now" wallet.
+#pragma once
+
+#include "base/completer.h"
+#include "base/task_owner.h"
+#include "services/payment/payment_context.h"
+
+namespace vanu {
+
+class PinController : private TaskOwner {
+public:
+    explicit PinController(const PaymentContext& context) : m_context(context) {}
+
+    /// True when the payment was NOT made, which staff have then been told unless they closed the
+    /// code themselves. The success message is the caller's, who first has to record the payment.
+    [[nodiscard]] Task<bool> initiatePayment(double amount);
+
+private:
+    enum class Ending { Paid, TimedOut, Closed };
+
+    struct Code {
+        QString merchant;
+        QString secret;
+        double amount = 0;
+
+        [[nodiscard]] QString imageAddress() const;
+    };
+
+    [[nodiscard]] Task<Ending> offer(Code code);
+    [[nodiscard]] Task<> checkWallet(Code code, Completer<Ending> ending);
+
+    PaymentContext m_context;
+};
+
+} // namespace vanu
