@@ -106,7 +106,7 @@ Task<> PaymentTaker::announce(ChargeResult result, QString paymentName, ChargeOp
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
 {
     if (toCents(charge.amount) <= 0) {
-        co_await m_context.prompts.showAlert("Cant process zero in EFTPOS",
+        co_await m_context.prompts.showAlert(paymentText::zeroCard,
                                              paymentText::errorTitle);
         co_return ChargeResult{};
     }

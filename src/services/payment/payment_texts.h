@@ -19,6 +19,7 @@ inline constexpr char checkTheMachine[]
     = "Can't get response from Eftpos . Please check the machine";
 inline constexpr char somethingWentWrong[] = "Something went wrong";
 inline constexpr char cannotProcess[] = "Cant process this transaction";
+inline constexpr char zeroCard[] = "Cant process zero in EFTPOS";
 inline constexpr char initiating[] = "Please wait while we initiate payment transaction";
 inline constexpr char followTheMachine[]
     = "Please follow the eftpos machine to finish the payment..";

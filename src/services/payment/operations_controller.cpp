@@ -1,0 +1,78 @@
+#include "services/payment/operations_controller.h"
+
+#include "base/money.h"
+#include "data/database_controller.h"
+#include "services/payment/charge.h"
+#include "services/payment/payment_integration.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_prompts.h"
+#include "services/payment/payment_texts.h"
+
+namespace vanu {
+
+OperationsController::OperationsController(const PaymentContext& context,
+                                           PaymentIntegration& windcave)
+    : m_context(context), m_windcave(windcave)
+{}
+
+Task<bool> OperationsController::refund(TicketRefund refund)
+{
+    refund.amount = roundToCents(refund.amount);
+    if (refund.amount <= 0) {
+        m_context.prompts.toast("Cannot Refund");
+        co_return false;
+    }
+    if (!co_await m_context.prompts.confirmAlert("Are you sure you want to refund?"))
+        co_return false;
+
+    QStringList others;
+    for (const PaymentTypeObject& type : m_context.database.payments().getAllPaymentType())
+        others << type.name;
+    const std::optional<QString> method
+        = co_await m_context.paymentPrompts.chooseRefundMethod(refund.amount, others);
+    if (!method)
+        co_return false;
+    refund.paymentName = *method;
+    co_return co_await refundConfirmed(refund);
+}
+
+Task<bool> OperationsController::refundConfirmed(TicketRefund refund)
+{
+    if (refund.paymentName == paymentNames::card)
+        co_return co_await refundToCard(refund);
+    if (record(refund))
+        co_return true;
+    co_await m_context.prompts.alertAlert(paymentText::somethingWentWrong);
+    co_return false;
+}
+
+Task<bool> OperationsController::refundToCard(TicketRefund refund)
+{
+    Prompts& prompts = m_context.prompts;
+    if (Pref::get(prefs::paymentType) != cardBackEnd::windcave) {
+        co_await prompts.alertAlert("Sorry we cannot process this refund method now");
+        co_return false;
+    }
+    const auto [delivery, reply] = co_await m_windcave.windcaveRefund(refund.amount);
+    if (!reply && delivery != PaymentReturn::Delivery::NotSent) {
+        co_await prompts.paymentAlertWithoutConfirm(paymentText::checkTheMachine,
+                                                    paymentText::alertTitle);
+        co_return false;
+    }
+    const bool recorded = reply && reply->isApprovedInWords() && record(refund);
+    if (reply)
+        co_await prompts.paymentAlertWithoutConfirm(reply->displayText(), paymentText::alertTitle);
+    if (!recorded)
+        co_await prompts.alertAlert(paymentText::somethingWentWrong);
+    co_return recorded;
+}
+
+bool OperationsController::record(const TicketRefund& refund)
+{
+    bool recorded = false;
+    runReportingErrors(
+        [&] { recorded = m_context.database.payments().refundTickets(refund).has_value(); });
+    return recorded;
+}
+
+} // namespace vanu

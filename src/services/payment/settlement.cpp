@@ -1,0 +1,196 @@
+#include "services/payment/settlement.h"
+
+#include "base/money.h"
+#include "base/number_text.h"
+#include "data/database_controller.h"
+#include "services/links/event_controller.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_prompts.h"
+#include "services/payment/payment_taker.h"
+#include "services/payment/payment_texts.h"
+#include "services/printing/print_controller.h"
+
+#include <QScopeGuard>
+
+#include <utility>
+
+namespace vanu {
+namespace {
+
+constexpr ChargeOptions screenOptions;
+constexpr ChargeOptions fastPayOptions{.honoursEftposSwitch = true,
+                                       .dialsUnsetAddress = true,
+                                       .asksAfterCloudTimeout = false,
+                                       .soundsCloudRefusal = true,
+                                       .successClosesItself = false,
+                                       .display = ChargeOptions::Display::WindcaveAlerts};
+
+constexpr char changeTitle[] = "Change Due";
+constexpr char balanceTitle[] = "Balance";
+
+/// Null when the tendered amount will do.
+const char* problemWith(const ScreenPayment& payment)
+{
+    const std::optional<double> tendered = parseDouble(payment.tendered);
+    if (!tendered || *tendered < 0) {
+        return payment.paymentName == paymentNames::card ? paymentText::zeroCard
+                                                         : paymentText::cannotProcess;
+    }
+    if (!payment.selection.empty() && toCents(*tendered) < toCents(payment.selectionTotal))
+        return "Cant process a smaller amount than total";
+    return nullptr;
+}
+
+bool opensDrawerOnSettling(const QString& paymentName)
+{
+    return paymentName == paymentNames::cash || Pref::get(prefs::drawerOnCardPayment);
+}
+
+} // namespace
+
+Settlement::Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer)
+    : m_context(context), m_taker(taker), m_payer(payer)
+{}
+
+Task<SettlementResult> Settlement::paymentUpdate(ScreenPayment payment)
+{
+    return guarded([this, payment] { return payFromScreen(payment); }, payment.reload,
+                   receiptAction(payment.ticketId));
+}
+
+Task<SettlementResult> Settlement::fastPay(FastPayment payment)
+{
+    return guarded([this, payment] { return payFast(payment); }, payment.reload, {});
+}
+
+Task<SettlementResult> Settlement::guarded(std::function<Task<SettlementResult>()> pay,
+                                           std::function<void()> reload,
+                                           std::function<void()> printReceipt)
+{
+    if (std::exchange(m_running, true))
+        co_return SettlementResult{};
+    const auto ended = qScopeGuard([this] { m_running = false; });
+    try {
+        co_return co_await pay();
+    } catch (const std::exception&) {
+        reportCurrentException();
+    }
+    runReportingErrors(reload);
+    co_await m_context.printer.printAlert({.title = paymentText::errorTitle,
+                                           .content = paymentText::somethingWentWrong,
+                                           .click = printReceipt});
+    co_return SettlementResult{};
+}
+
+Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
+{
+    const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
+    if (!bill) {
+        co_await m_context.prompts.alertAlert("Invalid Ticket");
+        co_return SettlementResult{};
+    }
+    if (const char* problem = problemWith(payment)) {
+        co_await m_context.prompts.showAlert(problem, paymentText::errorTitle);
+        co_return SettlementResult{};
+    }
+    if (payment.shownPaid && toCents(*payment.shownPaid) != toCents(bill->ticket.paid))
+        payment.reload();
+
+    const double offered = *parseDouble(payment.tendered);
+    const bool split = !payment.selection.empty();
+    const Tender tender{.paymentName = payment.paymentName,
+                        .amount = split ? payment.selectionTotal : offered,
+                        .cashOut = payment.cashOut,
+                        .paidUnits = payment.selection};
+    const RecordedPayment paid = co_await m_payer.pay(*bill, tender, screenOptions);
+    if (paid.charge.isTaken()) {
+        kickDrawer(payment.paymentName, paid);
+        if (paid.settles())
+            m_payer.printSettledTicket(bill->ticket);
+        else
+            runReportingErrors(payment.reload);
+    }
+    co_await m_taker.announce(paid.charge, payment.paymentName, screenOptions);
+    if (!paid.charge.isTaken())
+        co_return SettlementResult{};
+
+    co_await showClosingAmount(payment, paid,
+                               split && !paid.charge.exact ? offered - paid.amount : 0);
+    SettlementResult result{.recorded = true};
+    if (paid.settles())
+        result.next = screenAfterPayment(bill->ticket.ticketType, {.splitTicket = payment.splitTicket});
+    co_return result;
+}
+
+void Settlement::kickDrawer(const QString& paymentName, const RecordedPayment& paid)
+{
+    if (paymentName == paymentNames::cash || paid.charge.cashOut)
+        m_context.printer.openDrawer(false);
+    if (paid.settles() && opensDrawerOnSettling(paymentName))
+        m_context.printer.openDrawer(false);
+}
+
+Task<> Settlement::showClosingAmount(ScreenPayment payment, RecordedPayment paid, double change)
+{
+    const bool givesChange = toCents(change) > 0;
+    PostPaymentNotice notice{.content = amountText(givesChange ? change : paid.balance),
+                             .cashOut = paid.charge.cashOut};
+    if (givesChange) {
+        notice.title = changeTitle;
+    } else if (paid.settles()) {
+        notice.title = balanceTitle;
+        notice.click = receiptAction(payment.ticketId);
+    } else {
+        notice.title = "Balance To Pay";
+        notice.cashOut.reset();
+    }
+    if (paid.settles()) {
+        m_context.events.sendPaymentDetailsToCustomerDisplay(
+            (givesChange ? "Change Due " : "Balance Amount ") + notice.content, changeTitle,
+            payment.paymentName);
+    }
+    co_await m_context.printer.printAlert(notice);
+}
+
+Task<SettlementResult> Settlement::payFast(FastPayment payment)
+{
+    const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
+    if (!bill)
+        co_return SettlementResult{};
+
+    const double due = fromCents(std::max<qint64>(0, bill->dueCents()));
+    const Tender tender{.paymentName = payment.paymentName,
+                        .amount = payment.tendered.value_or(due),
+                        .customerId = payment.customerId};
+    const RecordedPayment paid = co_await m_payer.pay(*bill, tender, fastPayOptions);
+    if (paid.charge.isTaken() && paid.settles()) {
+        if (opensDrawerOnSettling(payment.paymentName))
+            m_context.printer.openDrawer(true);
+        m_payer.printSettledTicket(bill->ticket);
+    }
+    co_await m_taker.announce(paid.charge, payment.paymentName, fastPayOptions);
+    if (!paid.charge.isTaken())
+        co_return SettlementResult{};
+
+    if (!paid.settles()) {
+        runReportingErrors(payment.reload);
+        m_context.paymentPrompts.showBalanceToPay(paid.balance);
+        co_return SettlementResult{.recorded = true};
+    }
+    co_await m_context.printer.printAlert({.title = balanceTitle,
+                                           .content = amountText(paid.balance),
+                                           .click = receiptAction(payment.ticketId)});
+    co_return SettlementResult{
+        .recorded = true,
+        .next = screenAfterPayment(bill->ticket.ticketType, {.onlineBecomesTakeout = true})};
+}
+
+std::function<void()> Settlement::receiptAction(const QString& ticketId)
+{
+    return [this, ticketId] {
+        if (const auto ticket = m_context.database.tickets().getTicketById(ticketId))
+            m_context.printer.printToPrinter(*ticket);
+    };
+}
+
+} // namespace vanu

@@ -1,0 +1,75 @@
+// Paying a ticket from the payment screen, or straight from the ordering screen.
+#pragma once
+
+#include "services/payment/next_screen.h"
+#include "services/payment/ticket_payer.h"
+
+namespace vanu {
+
+/// One press of "Ok" or of a quick cash button. Lines and percentages are read from the store.
+struct ScreenPayment {
+    QString ticketId;
+    /// One of `paymentNames`, or a payment type's name.
+    QString paymentName;
+    /// As the keypad shows it.
+    QString tendered;
+    std::optional<double> cashOut;
+    /// The selected units, and what they come to with the ticket's percentages.
+    LineSelection selection;
+    double selectionTotal = 0;
+    /// The paid total that the screen shows. It is reloaded when the stored one differs.
+    std::optional<double> shownPaid;
+    /// The screen was opened for a ticket that was split off another.
+    bool splitTicket = false;
+    /// Called when the screen must show the ticket anew, before any message about it.
+    std::function<void()> reload = [] {};
+};
+
+/// One press of a fast pay button, once the cart has been saved as a ticket.
+struct FastPayment {
+    QString ticketId;
+    /// `paymentNames::cash` or `paymentNames::card`.
+    QString paymentName;
+    /// Nothing stands for exactly the amount due.
+    std::optional<double> tendered;
+    /// The customer attached to the cart; else the ticket's own.
+    std::optional<QString> customerId;
+    std::function<void()> reload = [] {};
+};
+
+struct SettlementResult {
+    /// The screen then clears its tendered amount and its cash-out.
+    bool recorded = false;
+    /// Set once the ticket is settled: hand it to `leaveAfterPayment`.
+    std::optional<NextScreen> next;
+};
+
+/// Both operations show every message themselves, do not throw, and end when the last dialog that
+/// they wait for has closed. While one runs, further calls do nothing.
+class Settlement {
+public:
+    Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer);
+
+    [[nodiscard]] Task<SettlementResult> paymentUpdate(ScreenPayment payment);
+    [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);
+
+    [[nodiscard]] bool isRunning() const { return m_running; }
+
+private:
+    [[nodiscard]] Task<SettlementResult> guarded(std::function<Task<SettlementResult>()> pay,
+                                                 std::function<void()> reload,
+                                                 std::function<void()> printReceipt);
+    [[nodiscard]] Task<SettlementResult> payFromScreen(ScreenPayment payment);
+    [[nodiscard]] Task<SettlementResult> payFast(FastPayment payment);
+    void kickDrawer(const QString& paymentName, const RecordedPayment& paid);
+    [[nodiscard]] Task<> showClosingAmount(ScreenPayment payment, RecordedPayment paid,
+                                           double change);
+    [[nodiscard]] std::function<void()> receiptAction(const QString& ticketId);
+
+    PaymentContext m_context;
+    PaymentTaker& m_taker;
+    TicketPayer& m_payer;
+    bool m_running = false;
+};
+
+} // namespace vanu

@@ -1,0 +1,166 @@
+#include "services/payment/ticket_payer.h"
+
+#include "base/money.h"
+#include "data/database_controller.h"
+#include "services/payment/payment_in_flight.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_taker.h"
+#include "services/printing/print_controller.h"
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+const char* statusFor(qint64 balanceCents)
+{
+    return balanceCents >= 0 ? ticketStatuses::paid : ticketStatuses::unpaid;
+}
+
+} // namespace
+
+std::optional<Bill> Bill::load(DatabaseController& database, const QString& ticketId)
+{
+    std::optional<TicketsObject> ticket = database.tickets().getTicketById(ticketId);
+    if (!ticket)
+        return std::nullopt;
+    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId))};
+}
+
+qint64 Bill::dueCents() const
+{
+    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket))) - toCents(ticket.paid);
+}
+
+Adjustments Bill::adjustmentsWith(double cardSurcharge) const
+{
+    Adjustments adjustments = adjustmentsOf(ticket);
+    if (toCents(cardSurcharge) != 0 && toCents(subtotal) != 0) {
+        const double ownSurcharge = roundToCents(adjustments.surcharge / 100 * subtotal);
+        adjustments.surcharge = roundToCents((cardSurcharge + ownSurcharge) * 100 / subtotal);
+    }
+    return adjustments;
+}
+
+TicketPayer::TicketPayer(const PaymentContext& context, PaymentTaker& taker)
+    : m_context(context), m_taker(taker)
+{}
+
+Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions options)
+{
+    const QString ticketId = bill.ticket.ticketId;
+    const qint64 due = bill.dueCents();
+    const qint64 tendered = toCents(tender.amount);
+    const qint64 capped = std::max<qint64>(0, std::min(tendered, due));
+    const int earlierCardPayments = cardPaymentsOn(ticketId);
+
+    // Another ticket's note may be waiting for the recovery; only our own may be closed.
+    bool noted = false;
+    const auto note = [&](const CardAttempt& attempt) {
+        PaymentInFlight{.attempt = attempt,
+                        .ticketId = ticketId,
+                        .paying = fromCents(capped),
+                        .paid = fromCents(toCents(bill.ticket.paid) + capped),
+                        .balance = fromCents(capped - due),
+                        .earlierCardPayments = earlierCardPayments}
+            .store();
+        noted = true;
+    };
+    const Charge charge{.paymentName = tender.paymentName,
+                        .amount = fromCents(capped),
+                        .cashOut = tender.cashOut,
+                        .reference = ticketId,
+                        .referenceWasUsed = earlierCardPayments > 0,
+                        .beforeCardDevice = note};
+
+    RecordedPayment payment{.charge = co_await m_taker.take(charge, options),
+                            .amount = charge.amount};
+    if (payment.charge.isTaken()) {
+        const qint64 balance = record(ticketId, tender, capped, payment.charge);
+        payment.balance = fromCents(payment.charge.exact ? std::min<qint64>(balance, 0)
+                                                         : balance + tendered - capped);
+    }
+    if (noted && !payment.charge.leftToRecovery)
+        PaymentInFlight::markComplete();
+    co_return payment;
+}
+
+qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64 cents,
+                           const ChargeResult& charge)
+{
+    // Another terminal may have paid on the ticket, or changed it, while the device worked.
+    DatabaseController& database = m_context.database;
+    const std::optional<Bill> current = Bill::load(database, ticketId);
+    if (!current)
+        throw Error("The ticket of a payment is no longer stored");
+
+    const qint64 balance = cents - current->dueCents();
+    const qint64 charged = cents + toCents(charge.cardSurcharge);
+    database.transaction([&] {
+        database.lines().updateToSplit(tender.paidUnits);
+        database.payments().updateTicketPayment({
+            .ticketId = ticketId,
+            .ticketStatus = statusFor(balance),
+            .subtotal = roundToCents(current->subtotal),
+            .paid = fromCents(toCents(current->ticket.paid) + charged),
+            .adjustments = current->adjustmentsWith(charge.cardSurcharge),
+            .amount = fromCents(charged),
+            .name = tender.paymentName,
+            .cashOut = charge.cashOut,
+            .customerId = tender.customerId ? tender.customerId : current->ticket.customerId,
+        });
+    });
+    return balance;
+}
+
+void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
+{
+    DatabaseController& database = m_context.database;
+    const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
+
+    // Staff who gave up on the card may have taken other payments since; those must still count.
+    const qint64 paidBefore = toCents(payment.paid) - toCents(payment.paying);
+    const qint64 paidSince = bill ? toCents(bill->ticket.paid) - paidBefore : 0;
+    const qint64 balance = toCents(payment.balance) + paidSince;
+    database.transaction([&] {
+        if (bill && toCents(cardSurcharge) != 0) {
+            database.tickets().updateTicketParams(
+                payment.ticketId, {.adjustments = bill->adjustmentsWith(cardSurcharge)});
+        }
+        database.payments().updateFailedTicketPayment({
+            .ticketId = payment.ticketId,
+            .ticketStatus = statusFor(balance),
+            .paid = fromCents(toCents(payment.paid) + paidSince + toCents(cardSurcharge)),
+            .amount = roundToCents(payment.paying + cardSurcharge),
+            .cashOut = payment.attempt.cashOut,
+        });
+    });
+    PaymentInFlight::markComplete();
+    if (bill && balance >= 0)
+        printSettledTicket(bill->ticket);
+}
+
+bool TicketPayer::isRecorded(const PaymentInFlight& payment) const
+{
+    return cardPaymentsOn(payment.ticketId) > payment.earlierCardPayments;
+}
+
+void TicketPayer::printSettledTicket(const TicketsObject& ticket)
+{
+    m_context.printer.printToKitchen(ticket.ticketId);
+    if (Pref::get(prefs::autoPrintReceipt))
+        m_context.printer.printToPrinter(ticket);
+}
+
+int TicketPayer::cardPaymentsOn(const QString& ticketId) const
+{
+    const qint64 terminalId = PaymentAccess::newRecord({}, 0).terminalId;
+    return static_cast<int>(std::ranges::count_if(
+        m_context.database.payments().getPaymentRecordByTicket(ticketId),
+        [&](const PaymentRecordObject& record) {
+            return record.name == paymentNames::card && record.amount > 0
+                   && record.terminalId == terminalId;
+        }));
+}
+
+} // namespace vanu

@@ -1,0 +1,77 @@
+// The second step of a payment: caps it, has it taken, and records it on its ticket.
+#pragma once
+
+#include "base/task.h"
+#include "model/pricing.h"
+#include "services/payment/charge.h"
+#include "services/payment/payment_context.h"
+
+namespace vanu {
+
+class PaymentTaker;
+struct PaymentInFlight;
+
+/// A ticket as it is stored, with what its lines come to.
+struct Bill {
+    /// Nothing when the ticket is not stored.
+    [[nodiscard]] static std::optional<Bill> load(DatabaseController& database,
+                                                  const QString& ticketId);
+
+    /// Below 0 when the ticket is overpaid.
+    [[nodiscard]] qint64 dueCents() const;
+    /// The ticket's percentages, with a card's surcharge turned into points of the subtotal.
+    [[nodiscard]] Adjustments adjustmentsWith(double cardSurcharge) const;
+
+    TicketsObject ticket;
+    double subtotal = 0;
+};
+
+struct Tender {
+    QString paymentName;
+    /// What is above the amount due is not taken.
+    double amount = 0;
+    std::optional<double> cashOut;
+    /// The units that this payment pays for.
+    LineSelection paidUnits;
+    /// Else the ticket's own.
+    std::optional<QString> customerId;
+};
+
+struct RecordedPayment {
+    /// Nothing was written unless this is taken.
+    ChargeResult charge;
+    /// Without a card surcharge.
+    double amount = 0;
+    /// What was tendered too much; negative for what is still owed.
+    double balance = 0;
+
+    [[nodiscard]] bool settles() const { return balance >= 0; }
+};
+
+class TicketPayer {
+public:
+    TicketPayer(const PaymentContext& context, PaymentTaker& taker);
+
+    /// Leaves the announcement of the charge to the caller. Throws when the payment cannot be
+    /// recorded; a card payment then stays "INCOMPLETE" for the recovery.
+    [[nodiscard]] Task<RecordedPayment> pay(Bill bill, Tender tender, ChargeOptions options);
+
+    /// Records an interrupted payment that has turned out to be charged. Throws as `pay` does.
+    void finish(const PaymentInFlight& payment, double cardSurcharge);
+    /// Whether it was recorded just before the restart.
+    [[nodiscard]] bool isRecorded(const PaymentInFlight& payment) const;
+
+    /// The lines that the kitchen has not had, and the receipt if the shop prints it unasked.
+    void printSettledTicket(const TicketsObject& ticket);
+
+private:
+    /// Gives the ticket's balance in cents.
+    [[nodiscard]] qint64 record(const QString& ticketId, const Tender& tender, qint64 cents,
+                                const ChargeResult& charge);
+    [[nodiscard]] int cardPaymentsOn(const QString& ticketId) const;
+
+    PaymentContext m_context;
+    PaymentTaker& m_taker;
+};
+
+} // namespace vanu
