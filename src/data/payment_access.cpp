@@ -52,7 +52,7 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
             markHandledHere(ticket);
         });
         insertRecordsOf(
-            {.ticketId = payment.ticketId, .amount = payment.amount, .name = paymentNames::card});
+            {.ticketId = payment.ticketId, .amount = payment.amount, .name = paymentNames::card, .cashOut = payment.cashOut});
     });
 }
 

@@ -34,6 +34,7 @@ struct RecoveredPayment {
     QString ticketStatus;
     double paid = 0;
     double amount = 0;
+    std::optional<double> cashOut;
 };
 
 struct TicketRefund {

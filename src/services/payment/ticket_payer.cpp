@@ -118,10 +118,10 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
     DatabaseController& database = m_context.database;
     const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
 
-    // Staff who gave up on the card may have taken other payments since; those must still count.
-    const qint64 paidBefore = toCents(payment.paid) - toCents(payment.paying);
-    const qint64 paidSince = bill ? toCents(bill->ticket.paid) - paidBefore : 0;
-    const qint64 balance = toCents(payment.balance) + paidSince;
+    // Staff who gave up on the card may have added lines or taken other payments since, so the
+    // stored ticket holds over the note's totals.
+    const double paid = bill ? bill->ticket.paid + payment.paying : payment.paid;
+    const qint64 balance = bill ? toCents(payment.paying) - bill->dueCents() : toCents(payment.balance);
     database.transaction([&] {
         if (bill && toCents(cardSurcharge) != 0) {
             database.tickets().updateTicketParams(
@@ -130,7 +130,7 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         database.payments().updateFailedTicketPayment({
             .ticketId = payment.ticketId,
             .ticketStatus = statusFor(balance),
-            .paid = fromCents(toCents(payment.paid) + paidSince + toCents(cardSurcharge)),
+            .paid = roundToCents(paid + cardSurcharge),
             .amount = roundToCents(payment.paying + cardSurcharge),
             .cashOut = payment.attempt.cashOut,
         });

@@ -1,0 +1,105 @@
+// The payment flows over a real store, with the practice shop's card devices and printers.
+#pragma once
+
+#include "base/money.h"
+#include "config/deployment.h"
+#include "sandbox/practice_shop.h"
+#include "services/backoffice/sync_controller.h"
+#include "services/links/alert_notification.h"
+#include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_texts.h"
+#include "services/printing/print_controller.h"
+#include "support/data_fixture.h"
+#include "support/scripted_payment_prompts.h"
+#include "support/scripted_print_prompts.h"
+
+namespace vanu::test {
+
+using Script = sandbox::PaymentScript;
+
+class PaymentFixture : public DataFixture {
+protected:
+    PaymentFixture()
+    {
+        Deployment::setCurrent(Deployment::load(shop.deploymentFile()));
+        Pref::setAll({{prefs::token, sandbox::cafe::token},
+                      {prefs::paymentType, cardBackEnd::tcpTerminal},
+                      {prefs::cardTerminalIp, "127.0.0.1"},
+                      {prefs::cardTerminalPort, QString::number(shop.cardTerminal().port())}});
+        QObject::connect(&events, &EventController::emitted,
+                         [this](const QString&, const Json& payload) { display << jsonText(payload); });
+        start(dialogs);
+    }
+
+    ~PaymentFixture() override { Deployment::setCurrent({}); }
+
+    void start(PaymentPrompts& paymentPrompts)
+    {
+        payments.emplace(
+            PaymentContext{db, backOffice, events, sounds, printing, prompts, paymentPrompts},
+            folders.documents);
+    }
+
+    /// As after a power cut: only what was stored is left.
+    void restartAndRecover()
+    {
+        cancelAllWaits();
+        start(dialogs);
+        prompts.shown.clear();
+        finish(payments->recoverInterruptedPayment());
+    }
+
+    [[nodiscard]] Task<SettlementResult> begin(const QString& name, const QString& tendered)
+    {
+        return payments->settle({.ticketId = ticketId, .paymentName = name, .tendered = tendered});
+    }
+    SettlementResult pay(const QString& name, const QString& tendered)
+    {
+        return finish(begin(name, tendered));
+    }
+    SettlementResult payByCard(const QString& tendered = "32.40") { return pay("EFTPOS", tendered); }
+
+    /// Until the bank has been asked that many times.
+    void awaitTransactions(std::size_t count)
+    {
+        ASSERT_TRUE(waitUntil([&] { return bank.transactions().size() == count; }));
+    }
+
+    [[nodiscard]] TicketsObject ticket() { return storedTicket(ticketId); }
+    /// As "Cash 32.4", with the amount exactly as it is stored.
+    [[nodiscard]] QStringList records()
+    {
+        QStringList texts;
+        for (const PaymentRecordObject& record : db.payments().getPaymentRecordByTicket(ticketId))
+            texts << record.name + ' ' + jsonText(record.amount);
+        return texts;
+    }
+    /// The latest dialog that ended a payment, as "Balance 17.60".
+    [[nodiscard]] QString closingNotice() const
+    {
+        const auto& notices = printDialogs.notices;
+        return notices.empty() ? QString() : notices.back().title + ' ' + notices.back().content;
+    }
+
+    sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};
+    sandbox::Acquirer& bank = shop.acquirer();
+    /// What went to the customer display.
+    QStringList display;
+
+    SyncController backOffice{db};
+    GlobalStateController state{backOffice, prompts};
+    EventController events{prompts};
+    AlertNotification sounds;
+    ScriptedPrintPrompts printDialogs;
+    PrintController printing{db, state, events, prompts, printDialogs};
+    ScriptedPaymentPrompts dialogs;
+    std::optional<PaymentController> payments;
+
+    /// Comes to 32.40.
+    QString ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+};
+
+} // namespace vanu::test
