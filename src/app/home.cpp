@@ -8,6 +8,7 @@
 #include "services/backoffice/sync_controller.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/sync/sync.h"
 #include "store/pref_keys.h"
 #include "ui/layout.h"
@@ -67,6 +68,7 @@ Task<> Home::route()
     Registry::find<EventController>().startListing();
     Registry::find<GlobalStateController>().refreshTerminals();
 
+    co_await Registry::find<PaymentController>().recoverInterruptedPayment();
     if (!co_await LockScreen::requireSignIn())
         co_return;
     co_await catchUp();

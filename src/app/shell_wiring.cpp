@@ -4,6 +4,7 @@
 #include "base/registry.h"
 #include "screens/shared/routes.h"
 #include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/sync/sync.h"
 #include "ui/navigator.h"
 #include "ui/theme.h"
@@ -16,7 +17,7 @@ void wireShell(Registry& registry)
                      &GlobalStateController::darkThemeChanged, &navigator(), ui::applyTheme);
     QObject::connect(&Registry::find<Sync>(), &Sync::signedOut, &navigator(),
                      [] { navigator().replaceAll(LoginRoute{}); });
-    registry.create<InactivityLock>([] { return false; });
+    registry.create<InactivityLock>([] { return Registry::find<PaymentController>().isBusy(); });
 }
 
 } // namespace vanu

@@ -8,12 +8,15 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/photo_cache.h"
+#include "screens/card_payment/window_payment_prompts.h"
 #include "screens/shared/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/relay_command.h"
+#include "services/payment/payment_controller.h"
+#include "services/printing/print_controller.h"
 #include "services/sync/network_controller.h"
 #include "services/sync/sync.h"
 #include "services/tables/table_controller.h"
@@ -34,8 +37,17 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     registry.create<EventController>(prompts);
     createPrinting(registry, prompts);
 
-    registry.create<AlertNotification>();
     registry.create<PhotoCache>(folders);
+    auto& sounds = registry.create<AlertNotification>();
+    registry.create<PaymentController>(
+        PaymentContext{.database = db,
+                       .backOffice = backOffice,
+                       .events = Registry::find<EventController>(),
+                       .sounds = sounds,
+                       .printer = Registry::find<PrintController>(),
+                       .prompts = prompts,
+                       .paymentPrompts = registry.create<WindowPaymentPrompts>()},
+        folders.documents);
     registry.create<Sync>(db, backOffice, prompts);
 
     wireShell(registry);

@@ -51,8 +51,10 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
             ticket.paid = payment.paid;
             markHandledHere(ticket);
         });
-        insertRecordsOf(
-            {.ticketId = payment.ticketId, .amount = payment.amount, .name = paymentNames::card, .cashOut = payment.cashOut});
+        insertRecordsOf({.ticketId = payment.ticketId,
+                         .amount = payment.amount,
+                         .name = paymentNames::card,
+                         .cashOut = payment.cashOut});
     });
 }
 

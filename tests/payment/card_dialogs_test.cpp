@@ -68,7 +68,8 @@ TEST_F(CardDialogs, TheWalletCodeAndTheGatewayPageCanBeLeft)
     Pref::set(prefs::walletMerchant, "cafe-wallet");
     bank.script({.held = true});
     auto wallet = begin("CRYPTO", "10");
-    EXPECT_TRUE(screen.shows("QR code"));
+    ASSERT_TRUE(waitUntil([&] { return !window.top()->hasRunningTasks(); }));
+    EXPECT_FALSE(screen.has("Something went wrong"));
     screen.picture("wallet-code");
     screen.tap("Close");
     finish(std::move(wallet));

@@ -10,7 +10,10 @@ class OnlinePayment : public PaymentFixture {
 protected:
     OnlinePayment() { Pref::set(prefs::walletMerchant, "cafe-wallet"); }
 
-    void awaitPage() { ASSERT_TRUE(waitUntil([&] { return dialogs.openDialogs == 1; })); }
+    void awaitPage()
+    {
+        ASSERT_TRUE(waitUntil([&] { return dialogs.openDialogs == 1; }));
+    }
 };
 
 TEST_F(OnlinePayment, TheGatewayChargesTheCappedAmountInWholeCents)

@@ -29,8 +29,9 @@ protected:
                       {prefs::paymentType, cardBackEnd::tcpTerminal},
                       {prefs::cardTerminalIp, "127.0.0.1"},
                       {prefs::cardTerminalPort, QString::number(shop.cardTerminal().port())}});
-        QObject::connect(&events, &EventController::emitted,
-                         [this](const QString&, const Json& payload) { display << jsonText(payload); });
+        QObject::connect(
+            &events, &EventController::emitted,
+            [this](const QString&, const Json& payload) { display << jsonText(payload); });
         start(dialogs);
     }
 
@@ -60,7 +61,10 @@ protected:
     {
         return finish(begin(name, tendered));
     }
-    SettlementResult payByCard(const QString& tendered = "32.40") { return pay("EFTPOS", tendered); }
+    SettlementResult payByCard(const QString& tendered = "32.40")
+    {
+        return pay("EFTPOS", tendered);
+    }
 
     /// Until the bank has been asked that many times.
     void awaitTransactions(std::size_t count)

@@ -16,7 +16,10 @@ protected:
         dialogs.refundMethod = method;
         return payments->refund({.ticketId = ticketId, .amount = amount});
     }
-    bool refund(const QString& method, double amount) { return finish(beginRefund(method, amount)); }
+    bool refund(const QString& method, double amount)
+    {
+        return finish(beginRefund(method, amount));
+    }
 };
 
 TEST_F(Refunds, NothingIsRecordedWithoutAnAmountAConfirmationOrAWayToPay)

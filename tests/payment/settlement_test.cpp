@@ -132,14 +132,15 @@ TEST_F(TicketSettlement, RefusalsStartNoDeviceAndLeaveAnotherPaymentsNoteAlone)
 TEST_F(TicketSettlement, ACashOutGoesOnlyWithAPaymentThatCanChargeIt)
 {
     const std::tuple<const char*, const char*, std::optional<double>> rows[] = {
-        {"EFTPOS", "EFTPOS", 20}, {"EFTPOS", "WINCAVE", 20}, {"EFTPOS", "smartConnect", {}},
+        {"EFTPOS", "EFTPOS", 20},  {"EFTPOS", "WINCAVE", 20}, {"EFTPOS", "smartConnect", {}},
         {"EFTPOS", "OFFLINE", 20}, {"Cheque", "EFTPOS", {}},
     };
     for (const auto& [name, backEnd, recorded] : rows) {
         Pref::set(prefs::paymentType, backEnd);
         finish(payments->settle(
             {.ticketId = ticketId, .paymentName = name, .tendered = "1", .cashOut = 20}));
-        EXPECT_EQ(db.payments().getPaymentRecordByTicket(ticketId).back().cashOut, recorded) << backEnd;
+        EXPECT_EQ(db.payments().getPaymentRecordByTicket(ticketId).back().cashOut, recorded)
+            << backEnd;
     }
     EXPECT_EQ(bank.chargedCents(), 4300);
     EXPECT_EQ(output(), "3 kicks, 0 recorded, 0 kitchen, 0 receipts");

@@ -14,7 +14,8 @@ CardWaitingDialog::CardWaitingDialog(const QString& text, bool customerFacing)
       m_buttonRow(row({}, {.between = 3 * padding}))
 {
     if (customerFacing)
-        addContent(aligned(new IconLabel(Icon::CreditCard, Tone::AccentText, 160), Qt::AlignHCenter));
+        addContent(
+            aligned(new IconLabel(Icon::CreditCard, Tone::AccentText, 160), Qt::AlignHCenter));
     addContent(aligned(new Spinner(56), Qt::AlignHCenter));
     addContent(m_firstLine);
     addContent(m_secondLine);

@@ -22,7 +22,8 @@ WalletCodeDialog::WalletCodeDialog(QString imageAddress, std::function<void()> o
               .width = 440,
               .dismissible = false,
               .closeButton = true}),
-      m_imageAddress(std::move(imageAddress)), m_onClose(std::move(onClose)),
+      m_imageAddress(std::move(imageAddress)),
+      m_onClose(std::move(onClose)),
       m_codeArea(column({aligned(new Spinner(56), Qt::AlignCenter)}))
 {
     QWidget* area = group(m_codeArea);

@@ -16,7 +16,7 @@ constexpr std::array ownKeys{
     prefs::mainTerminal,        prefs::staffId,          prefs::paymentStatus,
     prefs::paymentIncompleteId, prefs::paymentInvoiceNo, prefs::paymentPaying,
     prefs::paymentController,   prefs::paymentPaid,      prefs::paymentBalance,
-    prefs::paymentBackEnd, prefs::paymentCashOut, prefs::paymentEarlierCards,
+    prefs::paymentBackEnd,      prefs::paymentCashOut,   prefs::paymentEarlierCards,
 };
 
 bool staysHere(const QString& key)

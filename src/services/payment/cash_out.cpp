@@ -49,12 +49,15 @@ Task<> runCashOut(PaymentContext context)
     const bool unknown = status == PaymentStatus::NO_RESPONSE;
     bool taken = isApproval(status);
     if (unknown)
-        taken = co_await context.prompts.paymentAlert(paymentText::checkTheMachine, paymentText::alertTitle);
+        taken = co_await context.prompts.paymentAlert(paymentText::checkTheMachine,
+                                                      paymentText::alertTitle);
 
     if (taken && !confirmSuccess(context.database, fromCents(cents)))
-        co_await context.prompts.showAlert(paymentText::somethingWentWrong, paymentText::errorTitle);
+        co_await context.prompts.showAlert(paymentText::somethingWentWrong,
+                                           paymentText::errorTitle);
     else if (!unknown)
-        co_await context.prompts.paymentAlertWithoutConfirm(messageFor(status), paymentText::alertTitle);
+        co_await context.prompts.paymentAlertWithoutConfirm(messageFor(status),
+                                                            paymentText::alertTitle);
 }
 
 } // namespace vanu

@@ -28,8 +28,8 @@ Task<bool> OperationsController::refund(TicketRefund refund)
     QStringList others;
     for (const PaymentTypeObject& type : m_context.database.payments().getAllPaymentType())
         others << type.name;
-    const std::optional<QString> method
-        = co_await m_context.paymentPrompts.chooseRefundMethod(refund.amount, others);
+    const std::optional<QString> method =
+        co_await m_context.paymentPrompts.chooseRefundMethod(refund.amount, others);
     if (!method)
         co_return false;
     refund.paymentName = *method;

@@ -1,7 +1,6 @@
 // The one door to the payment flows. Each shows its own dialogs and messages.
 #pragma once
 
-#include "services/payment/cash_out.h"
 #include "services/payment/operations_controller.h"
 #include "services/payment/payment_recovery.h"
 #include "services/payment/payment_taker.h"
@@ -11,36 +10,31 @@ namespace vanu {
 
 class PaymentController {
 public:
-    PaymentController(const PaymentContext& context, const QString& documentsFolder)
-        : m_context(context), m_windcave(context, PaymentLog(documentsFolder))
-    {}
+    PaymentController(const PaymentContext& context, const QString& documentsFolder);
 
     /// From the payment screen.
-    [[nodiscard]] Task<SettlementResult> settle(ScreenPayment payment)
-    {
-        return m_settlement.paymentUpdate(std::move(payment));
-    }
+    [[nodiscard]] Task<SettlementResult> settle(ScreenPayment payment);
     /// From the ordering screen.
-    [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment)
-    {
-        return m_settlement.fastPay(std::move(payment));
-    }
-    /// While this holds, a screen ignores its payment controls.
-    [[nodiscard]] bool isPaying() const { return m_settlement.isRunning(); }
-
+    [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);
     /// True once the refund is recorded.
-    [[nodiscard]] Task<bool> refund(TicketRefund refund)
-    {
-        return m_refunds.refund(std::move(refund));
-    }
-    [[nodiscard]] Task<> cashOut() { return runCashOut(m_context); }
+    [[nodiscard]] Task<bool> refund(TicketRefund refund);
+    [[nodiscard]] Task<> cashOut();
     /// For start-up. Ends at once unless a card payment was left "INCOMPLETE".
-    [[nodiscard]] Task<> recoverInterruptedPayment() { return m_recovery.run(); }
+    [[nodiscard]] Task<> recoverInterruptedPayment();
+
+    /// From the tap until the last message is closed. A screen then ignores its payment controls.
+    [[nodiscard]] bool isPaying() const { return m_settlement.isRunning(); }
+    /// A device is at work, or staff have yet to decide its outcome: no time to lock the terminal.
+    [[nodiscard]] bool isBusy() const { return m_taker.isTaking() || m_otherFlows > 0; }
 
     /// For taking money that belongs to no ticket.
     [[nodiscard]] PaymentTaker& taker() { return m_taker; }
 
 private:
+    template <typename T>
+    [[nodiscard]] Task<T> busyWith(Task<T> flow);
+
+    int m_otherFlows = 0;
     PaymentContext m_context;
     PaymentIntegration m_windcave;
     PaymentTaker m_taker{m_context, m_windcave};

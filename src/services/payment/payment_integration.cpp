@@ -29,8 +29,8 @@ PaymentReturn::Delivery deliveryOf(const HttpResponse& response)
     using enum PaymentReturn::Delivery;
     if (response.isSuccess())
         return Confirmed;
-    const bool refused
-        = response.arrived() ? response.status == notImplementedStatus : !response.mayHaveBeenSent;
+    const bool refused =
+        response.arrived() ? response.status == notImplementedStatus : !response.mayHaveBeenSent;
     return refused ? NotSent : Unconfirmed;
 }
 
@@ -53,9 +53,9 @@ Task<PaymentReturn> PaymentIntegration::paymentIntegration(HitPurchase purchase)
         purchase.customerFacing ? paymentText::followTheMachine : paymentText::initiating,
         purchase.customerFacing);
     const HitTransaction transaction = transactionFor(purchase.reference, "0");
-    co_return co_await transact({transaction},
-                                HitRequest::purchase(transaction, purchase.amount, purchase.cashOut),
-                                *prompt);
+    co_return co_await transact(
+        {transaction}, HitRequest::purchase(transaction, purchase.amount, purchase.cashOut),
+        *prompt);
 }
 
 Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount)
@@ -69,8 +69,8 @@ Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount)
 
 Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference)
 {
-    const auto prompt
-        = m_context.paymentPrompts.showCardWaiting("Requesting last transaction", false);
+    const auto prompt =
+        m_context.paymentPrompts.showCardWaiting("Requesting last transaction", false);
     co_return co_await pollPayment({transactionFor(reference, "0")}, *prompt);
 }
 
@@ -93,8 +93,8 @@ Task<std::optional<HitReply>> PaymentIntegration::pollPayment(Exchange exchange,
     Timer limit;
     limit.startOnce(pollLimit, [] {});
     while (limit.isActive()) {
-        const HttpResponse response
-            = co_await post(exchange, HitRequest::status(exchange.transaction));
+        const HttpResponse response =
+            co_await post(exchange, HitRequest::status(exchange.transaction));
         if (std::optional<HitReply> reply = HitReply::parse(response.body)) {
             printReceipt(*reply);
             if (reply->complete)

@@ -17,7 +17,6 @@ inline constexpr TextPref walletMerchant{"PIN_MERCHANT"};
 
 inline constexpr BoolPref alertOnDeclinedPayments{"ALERT_ON_DECLINED_PAYMENTS"};
 inline constexpr BoolPref drawerOnCardPayment{"checkDrawerOnEftPosPayment"};
-inline constexpr BoolPref altTableOption{"alt_table_option"};
 inline constexpr BoolPref stayOnOrder{"STAY_ON_ORDER"};
 
 } // namespace vanu::prefs

@@ -13,7 +13,8 @@ class TicketPayer;
 /// The payment stays "INCOMPLETE", to be asked about at the next start, until its outcome is known.
 class PaymentRecovery {
 public:
-    PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave, TicketPayer& payer);
+    PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave,
+                    TicketPayer& payer);
 
     /// Asks staff first, and drops the payment on "Cancel". Always ends, and does not throw.
     [[nodiscard]] Task<> run();

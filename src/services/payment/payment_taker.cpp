@@ -10,6 +10,8 @@
 #include "services/payment/payment_util.h"
 #include "services/printing/print_controller.h"
 
+#include <QScopeGuard>
+
 namespace vanu {
 namespace {
 
@@ -71,20 +73,25 @@ ChargeResult resultOf(const HitReply& reply)
         .cardSurcharge = approved ? PaymentIntegration::cardSurchargeOf(reply) : 0,
         .forStaff = {display, "Status..", true},
         .forCustomer = {approved ? "Payment successful" : paymentText::failed, displayTitle},
-        .soundsAlert
-        = display.contains("fail", Qt::CaseInsensitive) || (!approved && soundsDeclines()),
+        .soundsAlert =
+            display.contains("fail", Qt::CaseInsensitive) || (!approved && soundsDeclines()),
     };
 }
 
 } // namespace
 
 PaymentTaker::PaymentTaker(const PaymentContext& context, PaymentIntegration& windcave)
-    : m_context(context), m_windcave(windcave), m_smartConnect(context.paymentPrompts),
-      m_gateway(context), m_wallet(context)
+    : m_context(context),
+      m_windcave(windcave),
+      m_smartConnect(context.paymentPrompts),
+      m_gateway(context),
+      m_wallet(context)
 {}
 
 Task<ChargeResult> PaymentTaker::take(Charge charge, ChargeOptions options)
 {
+    ++m_running;
+    const auto ended = qScopeGuard([this] { --m_running; });
     if (charge.paymentName == paymentNames::card)
         co_return co_await takeByCard(charge, options);
     if (charge.paymentName == paymentNames::crypto || charge.paymentName == paymentNames::gateway)
@@ -106,8 +113,7 @@ Task<> PaymentTaker::announce(ChargeResult result, QString paymentName, ChargeOp
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
 {
     if (toCents(charge.amount) <= 0) {
-        co_await m_context.prompts.showAlert(paymentText::zeroCard,
-                                             paymentText::errorTitle);
+        co_await m_context.prompts.showAlert(paymentText::zeroCard, paymentText::errorTitle);
         co_return ChargeResult{};
     }
     const QString backEnd = Pref::get(prefs::paymentType);
@@ -146,8 +152,8 @@ Task<ChargeResult> PaymentTaker::takeByTcpTerminal(Charge charge, ChargeOptions 
         .cashOutCents = toCents(charge.cashOut.value_or(0)),
     };
     beginAttempt(charge, cardBackEnd::tcpTerminal, request.transactionId);
-    const PaymentStatus status
-        = co_await PaymentUtil::triggerPayment(m_context.paymentPrompts, request);
+    const PaymentStatus status =
+        co_await PaymentUtil::triggerPayment(m_context.paymentPrompts, request);
     if (status != PaymentStatus::NO_RESPONSE)
         co_return resultOf(status, options);
     warnOfOpenOutcome(options);
@@ -167,8 +173,8 @@ Task<ChargeResult> PaymentTaker::takeByWindcave(Charge charge, ChargeOptions opt
             .forCustomer = {paymentText::failed, displayTitle},
             .soundsAlert = soundsDeclines()};
     }
-    const bool mayBeStale
-        = reply && reply->isApproved() && delivery == Unconfirmed && charge.referenceWasUsed;
+    const bool mayBeStale =
+        reply && reply->isApproved() && delivery == Unconfirmed && charge.referenceWasUsed;
     if (reply && !mayBeStale)
         co_return resultOf(*reply);
 
@@ -182,8 +188,8 @@ Task<ChargeResult> PaymentTaker::takeByWindcave(Charge charge, ChargeOptions opt
 Task<ChargeResult> PaymentTaker::takeBySmartConnect(Charge charge, ChargeOptions options)
 {
     beginAttempt(charge, cardBackEnd::smartConnect, charge.reference);
-    const std::optional<QString> answer
-        = co_await m_smartConnect.initialiseTransaction(charge.amount);
+    const std::optional<QString> answer =
+        co_await m_smartConnect.initialiseTransaction(charge.amount);
     if (answer)
         m_context.printer.printSmartPosReceipt();
 
@@ -242,7 +248,8 @@ void PaymentTaker::tellCustomer(const Message& message, const QString& paymentNa
     if (message.text.isEmpty())
         return;
     if (options.display == ChargeOptions::Display::PaymentDetails)
-        m_context.events.sendPaymentDetailsToCustomerDisplay(message.text, message.title, paymentName);
+        m_context.events.sendPaymentDetailsToCustomerDisplay(message.text, message.title,
+                                                             paymentName);
     else
         m_context.events.sendAlertToCustomerDisplay(message.text);
 }

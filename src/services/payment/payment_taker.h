@@ -23,6 +23,8 @@ public:
     [[nodiscard]] Task<ChargeResult> take(Charge charge, ChargeOptions options);
     [[nodiscard]] Task<> announce(ChargeResult result, QString paymentName, ChargeOptions options);
 
+    [[nodiscard]] bool isTaking() const { return m_running > 0; }
+
 signals:
     /// Staff have been told that the card terminal is not set up.
     void paymentSettingsNeeded();
@@ -44,6 +46,7 @@ private:
     SmartConnectController m_smartConnect;
     RazorpayController m_gateway;
     PinController m_wallet;
+    int m_running = 0;
 };
 
 } // namespace vanu

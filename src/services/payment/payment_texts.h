@@ -15,14 +15,14 @@ inline constexpr char errorTitle[] = "Error";
 inline constexpr char successful[] = "Payment Successful";
 inline constexpr char failed[] = "Payment failed";
 inline constexpr char acceptOrDecline[] = "Accept or decline payment";
-inline constexpr char checkTheMachine[]
-    = "Can't get response from Eftpos . Please check the machine";
+inline constexpr char checkTheMachine[] =
+    "Can't get response from Eftpos . Please check the machine";
 inline constexpr char somethingWentWrong[] = "Something went wrong";
 inline constexpr char cannotProcess[] = "Cant process this transaction";
 inline constexpr char zeroCard[] = "Cant process zero in EFTPOS";
 inline constexpr char initiating[] = "Please wait while we initiate payment transaction";
-inline constexpr char followTheMachine[]
-    = "Please follow the eftpos machine to finish the payment..";
+inline constexpr char followTheMachine[] =
+    "Please follow the eftpos machine to finish the payment..";
 } // namespace paymentText
 
 /// What staff are told about an answer of the TCP card terminal.

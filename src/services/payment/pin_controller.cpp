@@ -27,8 +27,8 @@ QString PinController::Code::imageAddress() const
                        {"type", "pos"},
                        {"currency", "NZD"}};
     // The customer display takes the address as it is, not percent-encoded.
-    return Deployment::current().qrChartService + "chart?cht=qr&chs=350x350&chl="
-           + jsonText(content);
+    return Deployment::current().qrChartService
+           + "chart?cht=qr&chs=350x350&chl=" + jsonText(content);
 }
 
 Task<bool> PinController::initiatePayment(double amount)
@@ -69,7 +69,7 @@ Task<PinController::Ending> PinController::offer(Code code)
 Task<> PinController::checkWallet(Code code, Completer<Ending> ending)
 {
     // A check that fails decides nothing: the customer may be paying at this moment.
-    const Query fields{{"address", code.merchant}, {"secret", code.secret}};
+    const UrlQuery fields{{"address", code.merchant}, {"secret", code.secret}};
     const Json reply = (co_await NetworkUtil::postFormData(fields)).value_or(Json());
     const Json& message = member(reply, "message");
     if (!member(reply, "data").is_null())

@@ -28,13 +28,15 @@ QString checkoutAddress(double cents, const QString& gatewayOrderId)
         {"theme", {{"color", "#3399cc"}}},
         {"redirect", true},
         {"prefill",
-         {{"name", "name"}, {"email", deployment.razorEmail}, {"contact", deployment.razorContact}}},
+         {{"name", "name"},
+          {"email", deployment.razorEmail},
+          {"contact", deployment.razorContact}}},
         {"handleback", true},
         {"escape", false},
     };
     // The page expects its Base64 unescaped.
-    return Config::endPoint().remove("api/") + "razorpay2?page_data="
-           + jsonBytes(options).toBase64();
+    return Config::endPoint().remove("api/")
+           + "razorpay2?page_data=" + jsonBytes(options).toBase64();
 }
 
 } // namespace
@@ -67,7 +69,8 @@ Task<bool> RazorpayController::initiatePayment(double amount, QString orderId)
 
 Task<> RazorpayController::checkOrder(QString gatewayOrderId, Completer<bool> paid)
 {
-    const Json order = (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
+    const Json order =
+        (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
     const Json& status = member(order, "status");
     if (status == "paid" || status == "attempted")
         paid.complete(status == "paid");

@@ -118,7 +118,8 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
                                split && !paid.charge.exact ? offered - paid.amount : 0);
     SettlementResult result{.recorded = true};
     if (paid.settles())
-        result.next = screenAfterPayment(bill->ticket.ticketType, {.splitTicket = payment.splitTicket});
+        result.next =
+            screenAfterPayment(bill->ticket.ticketType, {.splitTicket = payment.splitTicket});
     co_return result;
 }
 

@@ -32,7 +32,7 @@ std::optional<QString> resultOf(const HttpResponse& response)
     return valueAs<QString>(member(member(bodyOf(response), "data"), "TransactionResult"));
 }
 
-Task<HttpResponse> postTransaction(QString registerId, Query fields)
+Task<HttpResponse> postTransaction(QString registerId, UrlQuery fields)
 {
     fields.insert(fields.begin(), {{"POSRegisterID", registerId},
                                    {"POSVendorName", "vanu pos vendor1"},
@@ -60,8 +60,8 @@ Task<std::optional<QString>> polling(QString url)
     Timer limit;
     limit.startOnce(pollLimit, [] {});
     while (limit.isActive()) {
-        const HttpResponse response
-            = co_await HttpClient::send({.url = url, .idleTimeout = requestLimit});
+        const HttpResponse response =
+            co_await HttpClient::send({.url = url, .idleTimeout = requestLimit});
         const Json state = bodyOf(response);
         if (member(state, "transactionStatus") == "COMPLETED")
             co_return resultOf(response);
@@ -81,11 +81,11 @@ Task<std::optional<QString>> SmartConnectController::initialiseTransaction(doubl
         customerFacing ? "Please follow the eftpos machine to finish the payment"
                        : paymentText::initiating,
         customerFacing);
-    const Json started = bodyOf(
-        co_await postTransaction(Pref::get(prefs::smartConnectRegisterId),
-                                 {{"TransactionType", "Card.Purchase"},
-                                  {"TransactionMode", "ASYNC"},
-                                  {"AmountTotal", QString::number(toCents(amount))}}));
+    const Json started =
+        bodyOf(co_await postTransaction(Pref::get(prefs::smartConnectRegisterId),
+                                        {{"TransactionType", "Card.Purchase"},
+                                         {"TransactionMode", "ASYNC"},
+                                         {"AmountTotal", QString::number(toCents(amount))}}));
     const auto url = valueAs<QString>(member(member(started, "data"), "PollingUrl"));
     if (!url)
         co_return std::nullopt;

@@ -1,4 +1,5 @@
-// The client of the Smart Connect service, which drives the card terminal paired with this register.
+// The client of the Smart Connect service, which drives the card terminal paired with this
+// register.
 #pragma once
 
 #include "base/task.h"

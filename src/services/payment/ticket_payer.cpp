@@ -121,7 +121,8 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
     // Staff who gave up on the card may have added lines or taken other payments since, so the
     // stored ticket holds over the note's totals.
     const double paid = bill ? bill->ticket.paid + payment.paying : payment.paid;
-    const qint64 balance = bill ? toCents(payment.paying) - bill->dueCents() : toCents(payment.balance);
+    const qint64 balance =
+        bill ? toCents(payment.paying) - bill->dueCents() : toCents(payment.balance);
     database.transaction([&] {
         if (bill && toCents(cardSurcharge) != 0) {
             database.tickets().updateTicketParams(
@@ -155,12 +156,12 @@ void TicketPayer::printSettledTicket(const TicketsObject& ticket)
 int TicketPayer::cardPaymentsOn(const QString& ticketId) const
 {
     const qint64 terminalId = PaymentAccess::newRecord({}, 0).terminalId;
-    return static_cast<int>(std::ranges::count_if(
-        m_context.database.payments().getPaymentRecordByTicket(ticketId),
-        [&](const PaymentRecordObject& record) {
-            return record.name == paymentNames::card && record.amount > 0
-                   && record.terminalId == terminalId;
-        }));
+    return static_cast<int>(
+        std::ranges::count_if(m_context.database.payments().getPaymentRecordByTicket(ticketId),
+                              [&](const PaymentRecordObject& record) {
+                                  return record.name == paymentNames::card && record.amount > 0
+                                         && record.terminalId == terminalId;
+                              }));
 }
 
 } // namespace vanu
