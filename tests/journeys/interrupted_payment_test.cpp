@@ -17,8 +17,8 @@ TEST_F(InterruptedPayment, IsFinishedAtTheNextStartBeforeTheLock)
         {.orders = {line}, .subtotal = 12, .ticketType = orderTypes::takeout}));
 
     shop.acquirer().script({.held = true});
-    const auto payment =
-        Registry::find<PaymentController>().fastPay({.ticketId = ticketId, .paymentName = "EFTPOS"});
+    const auto payment = Registry::find<PaymentController>().fastPay(
+        {.ticketId = ticketId, .paymentName = "EFTPOS"});
     ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
     start();
     shop.acquirer().heal();
