@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string_view(argv[1]) == "--list-for-ctest")
         return listForCTest(QFileInfo(argv[0]).absoluteFilePath().toStdString(), argv[2]) ? 0 : 1;
 
+    const QTemporaryDir runtimeFolder;
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("TZ", "Pacific/Auckland");
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -29,13 +29,15 @@ bool landOn(const Route& route)
 }
 
 /// A mode whose screen is not in this build falls through to the table floor.
-bool openLandingScreen()
+void openLandingScreen()
 {
     const bool kiosk = Pref::get(prefs::isSelfKiosk) || Config::appFlavor == Flavor::KIOSK;
-    return (Config::isRetail() && landOn(OrderRoute{.orderType = orderTypes::retail}))
-           || (Config::onlineOrdering() && landOn(OnlineOrderRoute{}))
-           || (kiosk && landOn(KioskRoute{})) || (Config::isKDS() && landOn(KitchenDisplayRoute{}))
-           || landOn(TableRoute{});
+    const bool landed = (Config::isRetail() && landOn(OrderRoute{.orderType = orderTypes::retail}))
+                        || (Config::onlineOrdering() && landOn(OnlineOrderRoute{}))
+                        || (kiosk && landOn(KioskRoute{}))
+                        || (Config::isKDS() && landOn(KitchenDisplayRoute{}));
+    if (!landed)
+        navigator().replaceAll(TableRoute{});
 }
 
 } // namespace
@@ -72,8 +74,8 @@ Task<> Home::route()
     if (!co_await LockScreen::requireSignIn())
         co_return;
     co_await catchUp();
-    if (!isClosed() && !openLandingScreen())
-        close();
+    if (!isClosed())
+        openLandingScreen();
 }
 
 // A slow or silent back office must not keep staff from selling, so the down-sync gets a moment

@@ -10,6 +10,8 @@ class DigitalClock : public QWidget {
 public:
     explicit DigitalClock(const TextStyle& timeStyle = text::display);
 
+    void hideDate() { m_date->hide(); }
+
 private:
     void showTime();
 

@@ -26,7 +26,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST_F(Shell, DISABLED_LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
+TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
 {
     static QByteArray log;
     QLoggingCategory::setFilterRules("vanu.*=true");
@@ -39,10 +39,12 @@ TEST_F(Shell, DISABLED_LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClea
     start();
     screen.fill("E-mail", cafe::email);
     screen.fill("Password", "not-the-password");
+    screen.picture("login");
     screen.type("\n");
     screen.tap("Close");
     logIn();
     screen.tap("Front counter");
+    screen.picture("registration");
     screen.tap("Register");
     unlock(unusualPin);
     screen.tap("Cancel"); // The offer to restart after a first login.
@@ -109,7 +111,7 @@ TEST_F(Shell, AShopWithoutTerminalsNamesItsFirst)
     static_cast<void>(takeCrashReports());
 }
 
-TEST_F(Shell, DISABLED_ARestartUnlocksByPinWhileTheBackOfficeIsSilent)
+TEST_F(Shell, ARestartUnlocksByPinWhileTheBackOfficeIsSilent)
 {
     openTill();
     shop.backOffice().inject({.kind = Fault::Hold});
@@ -119,6 +121,7 @@ TEST_F(Shell, DISABLED_ARestartUnlocksByPinWhileTheBackOfficeIsSilent)
     screen.press(Qt::Key_Escape);
     screen.tapKeys("0000");
     EXPECT_TRUE(screen.has("You Have Entered An Incorrect Pin"));
+    screen.picture("pin-lock-wrong-pin");
     screen.type(cafe::cashierPin);
     clock.advance(2s);
 
@@ -163,17 +166,19 @@ TEST_F(Shell, TheGateAsksOnlyWhenItMust)
 
         Task<bool> gate = UiUtil::validateLockScreenPin(entry.request);
         ASSERT_EQ(LockScreen::isOpen(), entry.pin != notAsked);
-        if (entry.pin == leaves)
+        if (entry.pin == leaves) {
+            screen.picture("pin-lock-for-permission");
             screen.tap("Back");
-        else if (entry.pin)
+        } else if (entry.pin) {
             screen.tapKeys(entry.pin);
+        }
 
         EXPECT_EQ(finish(std::move(gate)), entry.passes);
         EXPECT_EQ(utils::getCurrentStaff(), entry.signedInAfter);
     }
 }
 
-TEST_F(Shell, DISABLED_InactivityLocksTheScreenUntilAPinIsEntered)
+TEST_F(Shell, InactivityLocksTheScreenUntilAPinIsEntered)
 {
     shop.backOffice().setPreference("AUTO_LOCK_SCREEN", true);
     shop.backOffice().setPreference("AUTO_LOCK_DURATION", "soon");
@@ -201,6 +206,7 @@ TEST_F(Shell, DISABLED_SigningOutReturnsToTheLoginWhereTheFlavourCanChange)
     screen.tap("Sign Out");
     screen.tap("Confirm");
     screen.tap("Terminal Flavor");
+    screen.picture("login-flavour");
     EXPECT_FALSE(screen.has("RONDU"));
     screen.tap("VANU_RETAIL");
     EXPECT_FALSE(CheckUser::checkUser());

@@ -92,8 +92,10 @@ QWidget* LockScreen::makeShopPane()
 {
     auto* mark = new MultiTap(logo(56), {}, forceSync, 0);
     mark->setAccessibleName("Logo");
+    auto* clock = new DigitalClock;
+    clock->hideDate();
     return new Panel(
-        column({row({mark, stretch()}), stretch(), new DigitalClock,
+        column({row({mark, stretch()}), stretch(), clock,
                 label(Pref::get(prefs::terminalName), text::muted.sized(20)), stretch(),
                 row({button({.text = "Sync", .icon = Icon::Sync}, forceSync),
                      button({.text = "Sign Out", .icon = Icon::Logout}, confirmAndSignOut),
