@@ -7,6 +7,9 @@
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
 #include "screens/shared/routes.h"
+#include "screens/sync/diagnosis.h"
+#include "screens/sync/downloads_element.h"
+#include "screens/sync/sync_info.h"
 #include "screens/tables/table_booking_listing.h"
 #include "screens/tables/table_screen.h"
 #include "ui/navigator.h"
@@ -23,6 +26,9 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<TableRoute, TableScreen>();
     navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
+    navigator.registerRoute<SyncInfoRoute, SyncInfo>();
+    navigator.registerRoute<DiagnosisRoute, Diagnosis>();
+    navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 }
 
 } // namespace vanu

@@ -25,6 +25,7 @@ namespace vanu {
 
 void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts)
 {
+    registry.create<Folders>(folders);
     auto& db = registry.create<DatabaseController>(prompts);
     db.initialiseDbs(folders);
     db.setTicketPrompts(&registry.create<WindowTicketPrompts>());

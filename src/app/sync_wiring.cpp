@@ -6,6 +6,7 @@
 #include "services/backoffice/sync_controller.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
+#include "services/printing/print_controller.h"
 #include "services/sync/network_controller.h"
 #include "services/sync/sync.h"
 
@@ -45,6 +46,9 @@ void wireSync()
                      &EventController::fireEvent);
     QObject::connect(&sync, &Sync::cycleFinished, &Registry::find<GlobalStateController>(),
                      &GlobalStateController::getTheme);
+    QObject::connect(&sync, &Sync::kitchenPrintDue, [](const QString& ticketId) {
+        Registry::find<PrintController>().printToKitchen(ticketId);
+    });
     NoInternetDialog::follow(Registry::find<NetworkController>());
 }
 

@@ -54,6 +54,11 @@ std::optional<TableModelObject> SetUpAccess::getTableById(std::optional<qint64> 
     return tableId ? m_db.box<TableModelObject>().get(*tableId) : std::nullopt;
 }
 
+std::vector<PrinterObject> SetUpAccess::getAllPrinters()
+{
+    return live<PrinterObject>(m_db).find();
+}
+
 std::vector<PrinterObject> SetUpAccess::loadPrinterByType(const QString& printerType)
 {
     return live<PrinterObject>(m_db).equal(&PrinterObject::printerType, printerType).find();

@@ -30,6 +30,7 @@ public:
     /// Also when deleted.
     [[nodiscard]] std::optional<TableModelObject> getTableById(std::optional<qint64> tableId);
 
+    [[nodiscard]] std::vector<PrinterObject> getAllPrinters();
     /// By one of `printerTypes`.
     [[nodiscard]] std::vector<PrinterObject> loadPrinterByType(const QString& printerType);
     /// The first order printer.

@@ -31,6 +31,13 @@ public:
         return store().box<T>().query().unsynced().count();
     }
 
+    /// Synced or not.
+    template <DescribedRecord T>
+    [[nodiscard]] qint64 countAll()
+    {
+        return store().box<T>().query().count();
+    }
+
     /// Takes the very records that `unsynced` gave. One that has changed since stays unsynced.
     template <DescribedRecord T>
         requires(!AcknowledgedByTransId<T>)

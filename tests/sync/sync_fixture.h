@@ -11,6 +11,39 @@
 
 namespace vanu::test {
 
+/// Stores an unsynced ticket with a line, a modifier and a payment, all named after it.
+inline void storeSale(DatabaseController& db, const QString& id)
+{
+    constexpr qint64 terminal = sandbox::cafe::frontCounterId;
+    const qint64 now = Clock::uniqueMs();
+    db.box<TicketsObject>().put(TicketsObject{.ticketId = id,
+                                              .userId = sandbox::cafe::accountId,
+                                              .terminalId = terminal,
+                                              .ticketType = "takeout",
+                                              .ticketStatus = "UNPAID",
+                                              .subtotal = 5.5,
+                                              .isSync = 0,
+                                              .shortId = "#71",
+                                              .createAt = now,
+                                              .payAt = now,
+                                              .updateAt = now,
+                                              .transId = QString::number(now),
+                                              .editedTerminal = terminal});
+    OrderObject line;
+    line.orderId = id + "-line";
+    line.ticketId = id;
+    line.transId = QString::number(Clock::uniqueMs());
+    line.isSync = 0;
+    db.box<OrderObject>().put(line);
+    OrderModifierObject modifier;
+    modifier.ordermodifierId = id + "-modifier";
+    modifier.orderId = line.orderId;
+    modifier.isSync = 0;
+    db.box<OrderModifierObject>().put(modifier);
+    db.box<PaymentRecordObject>().put(PaymentRecordObject{
+        .recordId = id + "-payment", .name = "Cash", .amount = 5.5, .ticketId = id, .date = now});
+}
+
 class SyncFixture : public DataFixture {
 protected:
     static constexpr qint64 terminal = sandbox::cafe::frontCounterId;
@@ -34,40 +67,7 @@ protected:
                       {prefs::terminalId, QString::number(terminalId)}});
     }
 
-    /// Stores an unsynced ticket with a line, a modifier and a payment, all named after it.
-    void sell(const QString& id)
-    {
-        const qint64 now = Clock::uniqueMs();
-        db.box<TicketsObject>().put(TicketsObject{.ticketId = id,
-                                                  .userId = account,
-                                                  .terminalId = terminal,
-                                                  .ticketType = "takeout",
-                                                  .ticketStatus = "UNPAID",
-                                                  .subtotal = 5.5,
-                                                  .isSync = 0,
-                                                  .shortId = "#71",
-                                                  .createAt = now,
-                                                  .payAt = now,
-                                                  .updateAt = now,
-                                                  .transId = QString::number(now),
-                                                  .editedTerminal = terminal});
-        OrderObject line;
-        line.orderId = id + "-line";
-        line.ticketId = id;
-        line.transId = QString::number(Clock::uniqueMs());
-        line.isSync = 0;
-        db.box<OrderObject>().put(line);
-        OrderModifierObject modifier;
-        modifier.ordermodifierId = id + "-modifier";
-        modifier.orderId = line.orderId;
-        modifier.isSync = 0;
-        db.box<OrderModifierObject>().put(modifier);
-        db.box<PaymentRecordObject>().put(PaymentRecordObject{.recordId = id + "-payment",
-                                                              .name = "Cash",
-                                                              .amount = 5.5,
-                                                              .ticketId = id,
-                                                              .date = now});
-    }
+    void sell(const QString& id) { storeSale(db, id); }
 
     /// Settles the ticket as the data layer would: a new transaction id, unsynced again.
     void markPaid(const QString& id)

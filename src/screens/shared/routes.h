@@ -78,6 +78,20 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Maintenance
+
+struct SyncInfoRoute {
+    static constexpr char name[] = "/syncinfo";
+};
+
+struct DiagnosisRoute {
+    static constexpr char name[] = "/diagnosis";
+};
+
+struct DownloadsRoute {
+    static constexpr char name[] = "/downloads";
+};
+
 // Routes that no screen serves yet
 
 struct SettingsRoute {
