@@ -51,7 +51,7 @@ constexpr auto entries = std::to_array<Entry>({
     {"siblingEvents", &Deployment::siblingEvents, Form::MayBePlain},
     {"printService", &Deployment::printService, Form::Secure, Need::Optional,
      "http://127.0.0.1:4014/"},
-    {"drawerAddress", &Deployment::drawerAddress, Form::IpAddress, Need::Optional, "192.168.1.87"},
+    {"drawerAddress", &Deployment::drawerAddress, Form::IpAddress},
     {"drawerPort", &Deployment::drawerPort, Form::Text, Need::Optional, "9100"},
     {"objectStorage", &Deployment::objectStorage, Form::SecureBase},
     {"productionInstaller", &Deployment::productionInstaller, Form::Secure},

@@ -26,10 +26,10 @@ struct Deployment {
     QString siblingEvents;
     QString objectStorage;
 
-    /// These three have a value even when the file leaves them out.
-    QString printService;
     QString drawerAddress;
+    /// These two have a value even when the file leaves them out. Neither names another machine.
     QString drawerPort;
+    QString printService;
 
     QString productionInstaller;
     QString developmentInstaller;

@@ -145,14 +145,17 @@ TEST_F(ShopEvents, TheCheckReconnectsAfterALongOutageAndNothingIsReplayed)
 
 TEST_F(ShopEvents, ARelayedTicketLeavesAfterFiveSecondsAndIsConfirmedOnlyWhenAcknowledged)
 {
-    events.relayToMainPos("207_RELAY_ORDER_11", "offline", "PRINTER_KITCHEN");
+    auto lost = events.relayToMainPos("207_RELAY_ORDER_11", "offline", "PRINTER_KITCHEN");
     clock.advance(5s);
+    EXPECT_FALSE(finish(std::move(lost)));
     listen();
-    events.relayToMainPos("207_RELAY_ORDER_11", {{"ticket_id", "7"}}, "PRINTER_KITCHEN");
+    auto sent =
+        events.relayToMainPos("207_RELAY_ORDER_11", {{"ticket_id", "7"}}, "PRINTER_KITCHEN");
     clock.advance(4s);
     EXPECT_THAT(prompts.shown, IsEmpty());
 
     clock.advance(1s);
+    EXPECT_TRUE(finish(std::move(sent)));
     ASSERT_TRUE(waitUntil([&] { return !prompts.shown.isEmpty(); }));
     EXPECT_THAT(prompts.shown, ElementsAre("Relayed to master prinetr"));
     EXPECT_EQ(jsonText(server.received("207_RELAY_ORDER_11")),

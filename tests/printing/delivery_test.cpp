@@ -179,6 +179,18 @@ TEST_F(PrintDelivery, ATicketForThePrintersOfTheMainTerminalIsSentWhole)
     EXPECT_EQ(productsOn(kitchen), QStringList({"Burger"}));
 }
 
+TEST_F(PrintDelivery, ATicketForTheMainTerminalFailsAloudWhenTheLinkDropsBeforeItLeaves)
+{
+    connectEvents();
+    kitchenRecord.printerMech = printerMechs::viaMainTerminal;
+    order({burger});
+    printing.printToKitchen(ticketId, {.printerObject = kitchenRecord});
+    shop.eventServer().takeDown();
+    ASSERT_TRUE(waitUntil([&] { return !events.isConnected(); }));
+    clock.advance(5s);
+    EXPECT_TRUE(waitUntil([&] { return dialogs.failures.size() == 1; }));
+}
+
 TEST_F(PrintDelivery, OwnRequestsReachThePeersAndThoseOfPeersGoNoFurther)
 {
     const int port = shop.port("relay").number();
@@ -237,6 +249,19 @@ TEST_F(PrintDelivery, ACardReceiptPrintsOnceAndOnlyWhenSwitchedOn)
               QStringList({"Error. Printer connection timeout: PRINTER_RECEIPT"}));
 }
 
+TEST_F(PrintDelivery, AVoucherCarriesTheTermsOfTheAccount)
+{
+    Pref::setAll({{prefs::userLogged, true},
+                  {prefs::terminalLogged, true},
+                  {prefs::token, sandbox::cafe::token},
+                  {prefs::userId, "207"}});
+    finish(state.getConfigurationData());
+    install(counterRecord);
+    printing.printVoucher({.voucherCode = "01234567890", .value = 50});
+    drain();
+    EXPECT_TRUE(counter.printouts().value(0).contains("Valid for twelve months."));
+}
+
 TEST_F(PrintDelivery, AMissingPrinterIsSaidOnlyWhereSomeoneExpectsPaper)
 {
     printing.reportPrint("report", true);
@@ -272,6 +297,13 @@ TEST_F(PrintDelivery, TheDrawerIsKickedWhereItHangs)
     EXPECT_EQ(counter.drawerKicks(), 2);
     EXPECT_EQ(shop.cashDrawer().drawerKicks(), 3);
     EXPECT_EQ(db.box<DrawerObject>().all().size(), 3);
+}
+
+TEST_F(PrintDelivery, ADrawerWithoutAnAddressIsNotDialled)
+{
+    Deployment::setCurrent({.drawerPort = "9100"});
+    printing.openDrawer(false);
+    EXPECT_EQ(printing.connections().queuedJobs(), 0);
 }
 
 } // namespace

@@ -72,6 +72,11 @@ TEST_F(DeploymentFile, AcceptsPlainHttpOnLoopbackAndForTheSiblingEventServer)
     EXPECT_EQ(deployment.extraRootCertificate, folder.filePath("root.pem"));
 }
 
+TEST_F(DeploymentFile, ADrawerThatIsLeftOutHasNoAddress)
+{
+    EXPECT_EQ(loadWith(Json::object()).drawerAddress, "");
+}
+
 TEST_F(DeploymentFile, PathsFollowTheFlavourAndEncodeTheirValues)
 {
     Deployment::setCurrent(loadWith(

@@ -152,16 +152,18 @@ bool EventController::firePrintEvent(const Json& job, const QString& eventName)
     return send(eventName, job);
 }
 
-void EventController::relayToMainPos(const QString& eventName, const Json& ticketJson,
-                                     const QString& type)
+Task<bool> EventController::relayToMainPos(QString eventName, Json ticketJson, QString type)
 {
     const Json payload{{"data", ticketJson}, {"type", type}};
+    co_await delay(5s);
+    emit emitted(eventName, payload);
+    if (!isConnected())
+        co_return false;
     launch([this, eventName, payload]() -> Task<> {
-        co_await delay(5s);
-        emit emitted(eventName, payload);
         if (co_await m_socket.emitWithAcknowledgement(eventName, payload))
             co_await m_prompts.showAlert("Relayed to master prinetr", "Success");
     });
+    co_return true;
 }
 
 void EventController::startTimers()

@@ -45,8 +45,8 @@ public:
     void acknowledgeWaiterAction(qint64 time);
     /// False when the job was lost for want of a connection.
     [[nodiscard]] bool firePrintEvent(const Json& job, const QString& eventName);
-    /// Returns at once; the ticket goes out five seconds later.
-    void relayToMainPos(const QString& eventName, const Json& ticketJson, const QString& type);
+    /// The ticket goes out after five seconds. False when there is no connection by then.
+    [[nodiscard]] Task<bool> relayToMainPos(QString eventName, Json ticketJson, QString type);
 
     // To the customer display
 

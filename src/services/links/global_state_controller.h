@@ -110,7 +110,8 @@ private:
     Json m_permissions = Json::object();
     Json m_configurationData;
     std::optional<QString> m_lockedTicketId;
-    /// The alert that is shown or about to be; nothing once it has been acknowledged.
+    /// The alert that is shown or about to be; nothing once it has been acknowledged. It starts
+    /// set, so that the first alert also waits a second.
     std::optional<QString> m_adminAlert = QString();
 
     LinkMessenger m_sender;

@@ -107,7 +107,7 @@ void PrintController::printVoucher(const Voucher& voucher)
 {
     withPrinter(printerTypes::receipt, [&](const PrinterObject& printer) {
         const auto customer = m_db.customers().getCustomerById(voucher.cusId);
-        const auto terms = valueAs<QString>(member(m_state.permissions(), "voucher_terms"));
+        const auto terms = valueAs<QString>(member(m_state.configurationData(), "voucher_terms"));
         sentPrint(ready(printer, voucherLayout(printer, voucher, customer, terms)));
     });
 }

@@ -4,6 +4,7 @@
 #include "data/database_controller.h"
 #include "model/ticket_status.h"
 #include "services/links/global_state_controller.h"
+#include "services/links/relay_events.h"
 #include "services/printing/bill_receipt.h"
 #include "services/printing/kitchen_receipt.h"
 #include "services/printing/kitchen_routing.h"
@@ -137,7 +138,7 @@ void PrintController::printToSlave(bool fromRelayPos, Json request)
     launch([this, request = std::move(request)]() -> Task<> {
         // The ticket and its lines need a head start.
         co_await delay(3s);
-        co_await m_state.emitSocketDataForSlaves("PRINT_DATA", request);
+        co_await m_state.emitSocketDataForSlaves(relayEvents::print, request);
     });
 }
 

@@ -22,9 +22,7 @@ Task<bool> PrintPipeline::print(Printout printout)
     const PrinterObject printer = printout.printer;
     if (printout.ticket && printer.printerMech == printerMechs::viaMainTerminal) {
         co_return co_await withReprint(
-            [this, printer, ticket = *printout.ticket]() -> Task<bool> {
-                co_return relayTicket(printer, ticket);
-            },
+            [this, printer, ticket = *printout.ticket] { return relayTicket(printer, ticket); },
             printer.printerName, printFailed);
     }
 
@@ -93,12 +91,12 @@ Task<bool> PrintPipeline::sendCopy(std::shared_ptr<Progress> progress)
     co_return true;
 }
 
-bool PrintPipeline::relayTicket(const PrinterObject& printer, const TicketsObject& ticket)
+Task<bool> PrintPipeline::relayTicket(PrinterObject printer, TicketsObject ticket)
 {
     if (!m_events.isConnected())
-        return false;
-    m_events.relayToMainPos(printer.ipAddress, toJson(ticket), printer.printerType);
-    return true;
+        co_return false;
+    co_return co_await m_events.relayToMainPos(printer.ipAddress, toJson(ticket),
+                                               printer.printerType);
 }
 
 bool PrintPipeline::relayBytes(const PrinterObject& printer, const QByteArray& bytes)

@@ -58,7 +58,7 @@ private:
     [[nodiscard]] Task<bool> withReprint(Attempt attempt, QString printerName, QString failure);
     [[nodiscard]] Task<bool> sendCopies(std::shared_ptr<Progress> progress);
     [[nodiscard]] Task<bool> sendCopy(std::shared_ptr<Progress> progress);
-    [[nodiscard]] bool relayTicket(const PrinterObject& printer, const TicketsObject& ticket);
+    [[nodiscard]] Task<bool> relayTicket(PrinterObject printer, TicketsObject ticket);
     [[nodiscard]] bool relayBytes(const PrinterObject& printer, const QByteArray& bytes);
 
     EventController& m_events;
