@@ -128,4 +128,9 @@ std::vector<PromotionRulesObject> OfferAccess::getPromoForTheProduct()
     return m_db.box<PromotionRulesObject>().all();
 }
 
+quint64 OfferAccess::promotionsVersion()
+{
+    return m_db.box<PromotionsObject>().version() + m_db.box<PromotionRulesObject>().version();
+}
+
 } // namespace vanu

@@ -56,6 +56,8 @@ public:
     [[nodiscard]] std::vector<PromotionRulesObject> getPromoRules(qint64 promoId);
     /// Every rule line of every promotion, deleted and inactive ones too.
     [[nodiscard]] std::vector<PromotionRulesObject> getPromoForTheProduct();
+    /// Grows whenever a promotion or a rule may have changed.
+    [[nodiscard]] quint64 promotionsVersion();
 
 private:
     DatabaseController& m_db;
