@@ -8,7 +8,8 @@ bool isEmailAddress(const QString& text)
 {
     static const QString word = R"([^<>()\[\]\\.,;:\s@"]+)";
     static const QString local = word + R"((\.)" + word + R"()*|"[^\r\n]+")";
-    static const QString domain = R"(\[([0-9]{1,3}\.){3}[0-9]{1,3}\]|([a-zA-Z0-9-]+\.)+[a-zA-Z]{2,})";
+    static const QString domain =
+        R"(\[([0-9]{1,3}\.){3}[0-9]{1,3}\]|([a-zA-Z0-9-]+\.)+[a-zA-Z]{2,})";
     static const QRegularExpression form(
         QRegularExpression::anchoredPattern('(' + local + ")@(" + domain + ')'),
         QRegularExpression::UseUnicodePropertiesOption);

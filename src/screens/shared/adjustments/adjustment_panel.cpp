@@ -48,11 +48,12 @@ AdjustmentPanel::AdjustmentPanel(Options options)
       m_amount(makeField(Field::Amount, m_options.amountHint))
 {
     using namespace ui;
-    QBoxLayout* entry = column(
-        {m_options.showsSubtotal ? Item(subtotalLine(m_options.start.baseAmount)) : nullptr,
-         row({grow(m_percent), label("%", text::title.in(Tone::Muted)), space(gap), grow(m_amount)}),
-         m_options.extraField, grow(makePresets())},
-        {.between = 12});
+    QBoxLayout* entry =
+        column({m_options.showsSubtotal ? Item(subtotalLine(m_options.start.baseAmount)) : nullptr,
+                row({grow(m_percent), label("%", text::title.in(Tone::Muted)), space(gap),
+                     grow(m_amount)}),
+                m_options.extraField, grow(makePresets())},
+               {.between = 12});
     KeyPad* keys =
         m_options.allowsTyping ? new KeyPad([this](const QString& key) { press(key); }) : nullptr;
     setLayout(row({grow(entry), keys}, {.between = 24}));

@@ -26,8 +26,9 @@ SplitDialog::SplitDialog() : WithResult({.title = "Enter Splt count", .width = 4
 NumberSelectionDialog::NumberSelectionDialog()
     : WithResult({.title = "Please select the split count", .width = 400})
 {
-    addContent(new ui::KeyGrid({{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}},
-                               [this](const QString& key) { finish(key.toInt()); }, 100));
+    addContent(new ui::KeyGrid(
+        {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}},
+        [this](const QString& key) { finish(key.toInt()); }, 100));
 }
 
 } // namespace vanu

@@ -17,7 +17,8 @@ std::vector<AdjustmentPanel::Preset> presetsFor(SurchargeDialog& dialog)
         for (const auto& rule : Registry::find<DatabaseController>().sideStore().getSurcharges()) {
             // Here the value is an amount, although the payment screen applies it as a percent.
             const QString amount = QString::number(rule.value.value_or(0));
-            presets.push_back({rule.label.value_or("") + '(' + amount + ')', Field::Amount, amount});
+            presets.push_back(
+                {rule.label.value_or("") + '(' + amount + ')', Field::Amount, amount});
         }
     });
     presets.push_back({"No Surcharge(0)", Field::Percent, "0", [&dialog] { dialog.finish(0); }});
