@@ -123,6 +123,15 @@ TEST_F(CardPayment, ADeviceThatCannotBeReachedIsARefusal)
     EXPECT_EQ(speaker.played.size(), 2);
 }
 
+TEST_F(CardPayment, WindcaveIsNotPolledWhenItRejectsTheCredential)
+{
+    Pref::set(prefs::paymentType, windcave);
+    shop.windcave().inject({.reply = sandbox::Reply::refusal(401, "Unauthenticated.")});
+    EXPECT_FALSE(payByCard().recorded);
+    EXPECT_EQ(shop.windcave().requests().size(), 1);
+    EXPECT_FALSE(PaymentInFlight::exists());
+}
+
 TEST_F(CardPayment, AFailedWriteKeepsNothingButTheNoteFromWhichTheRecoveryRecords)
 {
     const OrderModel burger = db.tickets().getTickets(ticketId).front();

@@ -5,10 +5,10 @@
 #include "screens/card_payment/payment_web_view.h"
 #include "screens/card_payment/refund_method_dialog.h"
 #include "screens/card_payment/wallet_code_dialog.h"
+#include "screens/shared/amount_dialogs.h"
 #include "ui/alert_box.h"
 #include "ui/label.h"
 #include "ui/navigator.h"
-#include "ui/number_dialog.h"
 
 namespace vanu {
 namespace {
@@ -87,8 +87,7 @@ Task<std::optional<QString>> WindowPaymentPrompts::chooseRefundMethod(double amo
 
 Task<std::optional<QString>> WindowPaymentPrompts::askCashOutAmount()
 {
-    return navigator().show<NumberDialog>(
-        NumberRequest{.title = "Cash out", .start = "0", .prefix = currencySymbol});
+    return navigator().show<PaymentButtons>("Cash out", "0");
 }
 
 } // namespace vanu

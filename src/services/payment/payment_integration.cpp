@@ -7,13 +7,17 @@
 #include "services/payment/payment_texts.h"
 #include "services/printing/print_controller.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vanu {
 namespace {
 
 constexpr Milliseconds postLimit = 30s;
 constexpr Milliseconds pollPause = 500ms;
 constexpr Milliseconds pollLimit = 5min;
-constexpr int notImplementedStatus = 501;
+/// The service turned the request away unread. After any other failure, money may have moved.
+constexpr std::array refusalStatuses{401, 403, 404, 501};
 
 HitTransaction transactionFor(const QString& reference, const QString& unset)
 {
@@ -29,8 +33,9 @@ PaymentReturn::Delivery deliveryOf(const HttpResponse& response)
     using enum PaymentReturn::Delivery;
     if (response.isSuccess())
         return Confirmed;
-    const bool refused =
-        response.arrived() ? response.status == notImplementedStatus : !response.mayHaveBeenSent;
+    const bool refused = response.arrived()
+                             ? std::ranges::count(refusalStatuses, response.status) > 0
+                             : !response.mayHaveBeenSent;
     return refused ? NotSent : Unconfirmed;
 }
 
