@@ -1,6 +1,5 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/shared/send_kitchen_print.h"
 #include "services/links/event_controller.h"
 #include "services/printing/print_controller.h"
 #include "support/app_fixture.h"
@@ -38,8 +37,8 @@ TEST_F(PrintDialogs, PrintFailedOutlastsTheScreenAndItsReprintWorks)
 
 TEST_F(PrintDialogs, AKitchenMessageIsTypedAndSent)
 {
-    navigator().show<SendKitchenPrint>();
-    settle();
+    screen.tap("More");
+    screen.tap("Kitchen message");
     screen.type("Hold the mains for table 4");
     screen.picture("kitchen-message");
     screen.tap("Send");

@@ -5,6 +5,7 @@
 #include "platform/native_host.h"
 #include "screens/shared/routes.h"
 #include "screens/shared/seat_count.h"
+#include "screens/shared/send_kitchen_print.h"
 #include "screens/shared/staff_gate.h"
 #include "screens/shared/sync_ui.h"
 #include "screens/shared/table_merge.h"
@@ -106,6 +107,7 @@ std::vector<ui::MenuEntry> menuEntries()
         {"Restart Scale", Icon::Scale,
          [] { return NativeHost::current().invokeMethod(hostMethods::restartScale); },
          Pref::get(prefs::scale)},
+        {"Kitchen message", Icon::Restaurant, [] { navigator().show<SendKitchenPrint>(); }},
     };
 }
 
