@@ -95,11 +95,13 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
     if (cell.selected)
         ui::outlineRounded(painter, cell.area, Tone::AccentText);
 
-    const QRect content = cell.area.adjusted(inset, inset, -inset, -inset + 2);
+    const QRect content = cell.area.adjusted(inset, inset, -inset, 2 - inset - tile.controlHeight);
     const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(),
                      footHeight);
-    ui::drawWrappedText(painter, content.adjusted(0, 0, 4, -footHeight), tile.name,
-                        ui::text::strong.sized(tile.nameSize));
+    const ui::TextStyle nameStyle = ui::text::strong.sized(tile.nameSize);
+    QRect name = content.adjusted(0, 0, 4, -footHeight);
+    name.setHeight(std::min(name.height(), tile.nameLines * ui::lineHeight(nameStyle) + ui::gap));
+    ui::drawWrappedText(painter, name, tile.name, nameStyle);
     ui::drawText(painter, foot, tile.price,
                  ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted));
     if (!tile.mark.isEmpty())

@@ -23,6 +23,9 @@ struct MenuTile {
     QString photo;
     std::optional<QColor> colour;
     int nameSize = 16;
+    int nameLines = 3;
+    /// Left free below the price, for a control that lies over the tile.
+    int controlHeight = 0;
     bool unavailable = false;
 };
 
