@@ -66,8 +66,10 @@ void ComboCustomisation::showGroup(const ComboGroupObject& group)
     std::vector<MenuTile> tiles;
     for (const ComboBuilder::Option& option : m_options) {
         tiles.push_back(tileOf(option));
-        m_steppers.push_back(new QuantityStepper(
-            option.product.name, [this, id = option.product.id](int count) { setCount(id, count); }));
+        m_steppers.push_back(
+            new QuantityStepper(option.product.name, [this, id = option.product.id](int count) {
+                setCount(id, count);
+            }));
     }
     m_grid->setItems(std::move(tiles));
     m_grid->setControls({m_steppers.begin(), m_steppers.end()});

@@ -39,7 +39,8 @@ ComboSelectionDialog::ComboSelectionDialog(ui::Handler<std::vector<OrderModel>> 
         list(m_groupingId);
     });
     m_grid->onTap([this](const MenuTile&, int index) { quickAdd(m_combos[index]); });
-    m_grid->onLongPress([this](const MenuTile&, int index) { return m_customise(m_combos[index]); });
+    m_grid->onLongPress(
+        [this](const MenuTile&, int index) { return m_customise(m_combos[index]); });
     setLayout(ui::column({search, makeTabs(), ui::grow(m_grid)}, {.between = 12}));
 
     if (const auto active = offers().getComboCategoryGrouping(); !active.empty())
