@@ -12,6 +12,7 @@
 #include "screens/sync/sync_info.h"
 #include "screens/tables/table_booking_listing.h"
 #include "screens/tables/table_screen.h"
+#include "screens/tickets/ticket_screen.h"
 #include "ui/navigator.h"
 
 namespace vanu {
@@ -24,6 +25,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<RegistrationRoute, TerminalScreen>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
     navigator.registerRoute<TableRoute, TableScreen>();
+    navigator.registerRoute<UnpaidRoute, UnpaidScreen>();
+    navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

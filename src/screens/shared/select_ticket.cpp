@@ -37,7 +37,7 @@ void paintTicket(QPainter& painter, const TicketsObject& ticket, const ui::Cell&
 
 int dialogHeight(std::size_t tickets)
 {
-    return 72 + static_cast<int>(tickets) * (rowHeight + ui::gap);
+    return 48 + static_cast<int>(tickets) * (rowHeight + ui::gap);
 }
 
 } // namespace

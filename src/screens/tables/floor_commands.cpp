@@ -10,6 +10,7 @@
 #include "screens/shared/sync_ui.h"
 #include "screens/shared/table_merge.h"
 #include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "services/tables/table_prefs.h"
 #include "store/pref_keys.h"
@@ -88,6 +89,8 @@ std::vector<ui::MenuEntry> menuEntries()
         screenEntry<ShiftsRoute>("Shifts", Icon::WorkHistory, Pref::get(prefs::shiftOption)),
         gatedEntry<TerminalReportRoute>("Terminal Report", Icon::Assessment,
                                         permissions::terminalReport),
+        {"Cash out", Icon::Payments, [] { return Registry::find<PaymentController>().cashOut(); },
+         Pref::get(prefs::cashOutEnabled)},
         {"Sync", Icon::Sync, [] { return SyncUI::run({}); }},
         {"Drawer", Icon::PointOfSale, &openDrawer},
         gatedEntry<CustomersRoute>("Manage Customer", Icon::People, permissions::customer),

@@ -22,7 +22,7 @@ ui::Button* tile(const QString& text, Icon icon, bool portrait, ui::Action actio
                                    .iconSize = portrait ? 80 : 100,
                                    .iconAbove = true},
                                   std::move(action));
-    made->setIconTone(ui::Tone::AccentText);
+    made->setIconTone(ui::Tone::AccentDark);
     made->setMaximumWidth(300);
     return made;
 }

@@ -20,6 +20,7 @@ inline constexpr BoolPref enableOnlineOrder{"ENABLE_ONLINE_ORDER"};
 inline constexpr BoolPref hideDineInFromHome{"hide_dine_in_from_home"};
 
 inline constexpr BoolPref shiftOption{"SHIFT_OPTION"};
+inline constexpr BoolPref cashOutEnabled{"CASH_OUT_ENABLED"};
 inline constexpr BoolPref showTableBookings{"TABLE_VISIBILITY"};
 inline constexpr BoolPref showCashIn{"CASH_IN_VISIBILITY"};
 inline constexpr BoolPref showTimeSheet{"TIME_SHEET_VISIBILITY"};

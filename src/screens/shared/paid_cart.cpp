@@ -1,0 +1,75 @@
+#include "screens/shared/paid_cart.h"
+
+#include "base/money.h"
+#include "base/registry.h"
+#include "config/config.h"
+#include "data/database_controller.h"
+#include "screens/shared/order_list.h"
+#include "screens/shared/staff_gate.h"
+#include "services/printing/print_controller.h"
+#include "ui/alert_box.h"
+
+namespace vanu {
+
+PaidCart::PaidCart(PaidCartActions actions)
+    : m_actions(std::move(actions)),
+      m_refund(ui::button({.icon = ui::Icon::Replay,
+                           .style = ui::ButtonStyle::Danger,
+                           .height = 64,
+                           .textSize = 20},
+                          [this] { return refund(); })),
+      m_reprintKitchen(ui::button({.text = "Reprint Kitchen", .icon = ui::Icon::SoupKitchen}, [this] {
+          Registry::find<PrintController>().printToKitchen(ticket().ticketId, {.reprintKot = true});
+      }))
+{
+    addButtons({ui::button({.text = "Reprint Receipt", .icon = ui::Icon::Print},
+                           [this] { return m_actions.printReceipt(ticket()); }),
+                m_reprintKitchen});
+    addButtons({m_refund});
+    lineList().onTap([this](const OrderRow&, int index) {
+        m_choice.selectOrder(index);
+        showChoice();
+    });
+}
+
+void PaidCart::ticketLoaded()
+{
+    const bool isVoid = ticket().ticketStatus == ticketStatuses::voided;
+    m_refund->setVisible(!isVoid);
+    m_reprintKitchen->setVisible(!isVoid && !Config::isRetail());
+    m_choice = RefundChoice(ticket(), ticket().orders);
+    showChoice();
+}
+
+void PaidCart::showChoice()
+{
+    std::vector<OrderRow> rows = lineList().items();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].chosenUnits = m_choice.getCount(index);
+        rows[index].highlighted = rows[index].chosenUnits > 0;
+    }
+    lineList().setItems(std::move(rows));
+    m_refund->setText("Refund " + Config::currency() + amountText(m_choice.amount()));
+}
+
+Task<> PaidCart::refund()
+{
+    if (m_choice.splitsCombo()) {
+        co_await AlertBox::notify("Combo cant be void partially");
+        co_return;
+    }
+    // Taken before the PIN, as the pane may be given another ticket meanwhile.
+    TicketRefund request{.ticketId = ticket().ticketId,
+                         .selected = m_choice.selection(),
+                         .lines = m_choice.lines(),
+                         .amount = m_choice.amount()};
+    const ui::Handler<TicketRefund> refund = m_actions.refund;
+    if (!co_await UiUtil::validateLockScreenPin(
+            {.permission = permissions::refund, .force = true, .signOut = true}))
+        co_return;
+    const auto stored = Registry::find<DatabaseController>().tickets().getTicketById(request.ticketId);
+    request.amount = std::min(request.amount, stored ? roundToCents(stored->paid) : 0);
+    co_await refund(request);
+}
+
+} // namespace vanu

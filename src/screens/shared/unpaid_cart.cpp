@@ -1,0 +1,23 @@
+#include "screens/shared/unpaid_cart.h"
+
+#include "services/tables/table_prefs.h"
+
+namespace vanu {
+
+UnpaidCart::UnpaidCart(const UnpaidCartActions& actions)
+{
+    const auto button = [this](ui::ButtonOptions options, const ui::Handler<TicketsObject>& act) {
+        return act ? ui::button(options, [this, act] { return act(ticket()); }) : nullptr;
+    };
+    addButtons({Pref::get(prefs::printBillOnUnpaidScreen)
+                    ? button({.text = "Print bill", .icon = ui::Icon::Print}, actions.printBill)
+                    : nullptr,
+                button({.text = "Kitchen Reprint", .icon = ui::Icon::SoupKitchen},
+                       actions.reprintKitchen)});
+    addButtons(
+        {button({.text = "Open", .icon = ui::Icon::Edit, .height = 64}, actions.open),
+         button({.text = "Pay", .style = ui::ButtonStyle::Primary, .height = 64, .textSize = 20},
+                actions.pay)});
+}
+
+} // namespace vanu

@@ -1,0 +1,201 @@
+#include "services/sync/sync.h"
+#include "tables_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace vanu::test {
+namespace {
+
+class TicketLists : public TablesFixture {
+protected:
+    TicketLists() { openTill(); }
+
+    /// The short ids, from the top.
+    QString listed()
+    {
+        settle();
+        return screen.text("Tickets").split('\n').filter("#").join(' ');
+    }
+
+    testing::AssertionResult detailIs(const QString& ticketId)
+    {
+        return screen.shows("Invoice : \n #" + ticketId + '\n');
+    }
+
+    void refund(const QString& button)
+    {
+        screen.tap(button);
+        unlock();
+        screen.tap("Confirm");
+        screen.tap("Cash");
+        ASSERT_TRUE(screen.shows("Success"));
+        screen.tapOutside();
+    }
+};
+
+TEST_F(TicketLists, OpenTicketsAreListedByTypeAndActedOn)
+{
+    RouteRecorder<PaymentRoute>::install();
+    order({.ticketId = "1", .items = {{longBlack, 2}, {croissant, 1}}, .tableId = 4, .age = 9min});
+    order({.ticketId = "2", .type = orderTypes::takeout, .age = 5min});
+    order({.ticketId = "3", .type = orderTypes::onlineTakeAway});
+    screen.tap("Orders");
+    EXPECT_EQ(listed(), "#3 #2 #1");
+    EXPECT_TRUE(screen.has("#3\nOnline take away\n09:41\n$4.80"));
+    screen.tap("#1");
+    EXPECT_TRUE(screen.shows("Table 4 , \n2 guests"));
+    pictures("open-tickets");
+
+    screen.tap("Print bill");
+    screen.tap("Kitchen Reprint");
+    EXPECT_TRUE(runUntil([&] {
+        return shop.receiptPrinter().printouts().join("").contains("14.60")
+               && !shop.kitchenPrinter().printouts().isEmpty();
+    }));
+
+    screen.tap("Pay");
+    EXPECT_EQ(RouteRecorder<PaymentRoute>::last.value().ticketId, "1");
+    pay("1");
+    screen.press(Qt::Key_Escape);
+    EXPECT_EQ(listed(), "#3 #2");
+    EXPECT_TRUE(detailIs("3"));
+
+    screen.tap("PICKUP");
+    EXPECT_EQ(listed(), "#2");
+    screen.tap("ONLINE ORDER");
+    EXPECT_EQ(listed(), "#3");
+    screen.longPress("#3");
+    screen.picture("order-state");
+    screen.tap("Ready");
+    EXPECT_TRUE(screen.shows("$4.80\nready"));
+    EXPECT_TRUE(runUntil([&] { return shop.backOffice().requests("POST", "outfor").size() == 1; }));
+    screen.tap("BAR");
+    EXPECT_TRUE(screen.shows("No open tickets"));
+    EXPECT_FALSE(screen.offers("Pay"));
+}
+
+TEST_F(TicketLists, ChangesFromElsewhereShowAtOnce)
+{
+    order({.ticketId = "1", .tableId = 1, .age = 1min});
+    order({.ticketId = "2", .tableId = 2});
+    screen.tap("Orders");
+    screen.tap("#1");
+
+    TicketsObject other = stored("2");
+    other.id = 0;
+    other.ticketId = "3";
+    other.shortId = "#3";
+    other.createAt += 1;
+    other.editedTerminal = sandbox::cafe::secondTerminalId;
+    shop.backOffice().put("ticket", toJson(other));
+    finish(Registry::find<Sync>().downSync());
+    EXPECT_EQ(listed(), "#3 #2 #1");
+    EXPECT_TRUE(detailIs("1"));
+
+    TicketsObject fromPeer = stored("1");
+    fromPeer.ticketStatus = ticketStatuses::voided;
+    db().relay().updateTicketFromLocalSync(fromPeer);
+    EXPECT_EQ(listed(), "#3 #2");
+    EXPECT_TRUE(detailIs("3"));
+}
+
+TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
+{
+    const QDateTime today = Clock::now();
+    clock.setTime(today.addDays(-2));
+    order({.ticketId = "701", .items = {{longBlack, 2}, {croissant, 1}}, .tableId = 4});
+    db().tickets().updateTicketParams("701", {.adjustments = {.discount = 10}});
+    pay("701");
+    clock.setTime(today);
+    order({.ticketId = "702", .type = orderTypes::takeout});
+    db().tickets().voidTicket("702", "Changed mind");
+    clock.advance(1min);
+    order({.ticketId = "703", .type = orderTypes::bar});
+    pay("703");
+
+    screen.tap("Orders");
+    screen.tap("PAID");
+    EXPECT_EQ(listed(), "#703 #702");
+    screen.tap("#702");
+    EXPECT_FALSE(screen.has("Refund $"));
+
+    screen.tap("Start Date");
+    screen.picture("date-picker");
+    screen.tap("2026-03-11");
+    screen.tap("Search");
+    EXPECT_TRUE(screen.shows("start date must be lower than end date"));
+    screen.tapOutside();
+    screen.tap("Start Date");
+    screen.tap("2026-03-08");
+    screen.tap("Search");
+    screen.tapOutside();
+    EXPECT_EQ(listed(), "#703 #702 #701");
+
+    screen.tap("More filters");
+    screen.tap("#701");
+    screen.tap("Long Black");
+    pictures("paid-tickets");
+    screen.fill("Invoice number", "701");
+    screen.tap("Search");
+    screen.tapOutside();
+    EXPECT_EQ(listed(), "#701");
+
+    screen.tap("Reprint Receipt");
+    EXPECT_TRUE(
+        runUntil([&] { return shop.receiptPrinter().printouts().join("").contains("13.14"); }));
+
+    screen.tap("Long Black");
+    refund("Refund $4.32");
+    EXPECT_EQ(stored("701").ticketStatus, ticketStatuses::paid);
+    refund("Refund $8.82");
+    EXPECT_EQ(stored("701").ticketStatus, ticketStatuses::refund);
+    EXPECT_NEAR(db().payments().recordedAmount("701"), 0, 0.001);
+    EXPECT_TRUE(screen.shows("Refund $0.00"));
+    screen.picture("refunded-ticket");
+}
+
+TEST_F(TicketLists, TheHeaderCopiesAndMailsTheTicket)
+{
+    order({.ticketId = "1", .type = orderTypes::delivery});
+    screen.tap("Orders");
+    screen.tap("Copy ticket id");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1");
+
+    screen.tap("Send by e-mail");
+    screen.tap("Skip");
+    const CustomerObject customer = db().customers().getAllCustomer().front();
+    db().tickets().updateTicketCustomer("1", customer.customerId);
+    EXPECT_TRUE(screen.shows(customer.name + " - " + customer.tel));
+    screen.picture("delivery-ticket");
+
+    screen.tap("Send by e-mail");
+    const auto requests = [&] { return shop.backOffice().requests("POST", "email_invoice"); };
+    ASSERT_TRUE(runUntil([&] { return !requests().empty() && screen.offers("Pay"); }));
+    ASSERT_EQ(requests().size(), 1U);
+    const Json invoice = requests().front().json()["data"];
+    EXPECT_EQ(textOf(invoice["customer_email"]), customer.email);
+    EXPECT_EQ(invoice["orders"].size(), 1U);
+}
+
+TEST_F(TicketLists, InPortraitTheDetailTakesTheListsPlace)
+{
+    order({.ticketId = "1", .tableId = 1});
+    screen.resize(1080, 1920);
+    navigator().push(OrdersRoute{});
+    EXPECT_FALSE(screen.offers("Pay"));
+    screen.picture("ticket-list-portrait");
+    screen.tap("#1");
+    EXPECT_TRUE(screen.offers("Pay"));
+    EXPECT_FALSE(screen.offers("#1"));
+    screen.tap("Back");
+    screen.tap("#1");
+
+    pay("1");
+    EXPECT_TRUE(screen.shows("No open tickets"));
+    screen.tap("Back");
+    EXPECT_EQ(navigator().currentRouteName(), TableRoute::name);
+}
+
+} // namespace
+} // namespace vanu::test
