@@ -46,7 +46,11 @@ TEST(RefundChoices, AreWorthWhatIsLeftAndPaid)
         double amount;
     } cases[] = {
         {"whole ticket", paid, {dressedUp, plain, voided}, {}, 39},
-        {"percentages", {.surcharge = 2, .discount = 10, .gratuity = 4, .paid = 9}, {plain}, {}, 4.8},
+        {"percentages",
+         {.surcharge = 2, .discount = 10, .gratuity = 4, .paid = 9},
+         {plain},
+         {},
+         4.8},
         {"first unit takes the note price", paid, {dressedUp, plain}, {0}, 12},
         {"the rest does not", paid, {refunded(dressedUp, 1)}, {}, 22},
         {"two taps", paid, {refunded(dressedUp, 1), plain}, {0, 0}, 22},
@@ -68,7 +72,8 @@ TEST(RefundChoices, TakeACombosLinesOnlyInFull)
     EXPECT_TRUE(chosen({}, lines, {}).splitsCombo());
     EXPECT_TRUE(chosen({}, lines, {0, 1, 1}).splitsCombo());
     EXPECT_FALSE(chosen({}, lines, {0, 1, 1, 1}).splitsCombo());
-    EXPECT_FALSE(chosen({}, {inCombo(voided), inCombo(refunded(plain, 1)), plain}, {}).splitsCombo());
+    EXPECT_FALSE(
+        chosen({}, {inCombo(voided), inCombo(refunded(plain, 1)), plain}, {}).splitsCombo());
 }
 
 } // namespace

@@ -49,8 +49,9 @@ QLayout* titleRow(const TicketsObject& ticket)
         title = ui::label(ticket.ticketType.toUpper(), ui::text::strong);
     QLayout* pager = nullptr;
     if (!ticket.pagerNo.value_or(QString()).isEmpty()) {
-        pager = ui::row({ui::label("Pager No : ", accentStyle), ui::label(*ticket.pagerNo, valueStyle)},
-                        {.between = 0});
+        pager =
+            ui::row({ui::label("Pager No : ", accentStyle), ui::label(*ticket.pagerNo, valueStyle)},
+                    {.between = 0});
     }
     return ui::row({ui::grow(title), pager ? ui::Item(pager) : nullptr,
                     ui::iconButton(ui::Icon::Email, "Send by e-mail",
@@ -94,7 +95,8 @@ void addFacts(QBoxLayout& rows, const TicketsObject& ticket)
     rows.addLayout(factRow("Created : ", stampText(ticket.createAt) + " , "
                                              + FutureStaff::textOf(ticket.createBy)));
     if (ticket.kioskBufferTime)
-        rows.addLayout(factRow("Kiosk Promised Delivery Time : ", stampText(ticket.kioskBufferTime)));
+        rows.addLayout(
+            factRow("Kiosk Promised Delivery Time : ", stampText(ticket.kioskBufferTime)));
     if (ticket.payBy) {
         rows.addLayout(
             factRow("Pay : ", stampText(ticket.payAt) + " , " + FutureStaff::textOf(ticket.payBy)));

@@ -18,9 +18,11 @@ PaidCart::PaidCart(PaidCartActions actions)
                            .height = 64,
                            .textSize = 20},
                           [this] { return refund(); })),
-      m_reprintKitchen(ui::button({.text = "Reprint Kitchen", .icon = ui::Icon::SoupKitchen}, [this] {
-          Registry::find<PrintController>().printToKitchen(ticket().ticketId, {.reprintKot = true});
-      }))
+      m_reprintKitchen(
+          ui::button({.text = "Reprint Kitchen", .icon = ui::Icon::SoupKitchen}, [this] {
+              Registry::find<PrintController>().printToKitchen(ticket().ticketId,
+                                                               {.reprintKot = true});
+          }))
 {
     addButtons({ui::button({.text = "Reprint Receipt", .icon = ui::Icon::Print},
                            [this] { return m_actions.printReceipt(ticket()); }),
@@ -67,7 +69,8 @@ Task<> PaidCart::refund()
     if (!co_await UiUtil::validateLockScreenPin(
             {.permission = permissions::refund, .force = true, .signOut = true}))
         co_return;
-    const auto stored = Registry::find<DatabaseController>().tickets().getTicketById(request.ticketId);
+    const auto stored =
+        Registry::find<DatabaseController>().tickets().getTicketById(request.ticketId);
     request.amount = std::min(request.amount, stored ? roundToCents(stored->paid) : 0);
     co_await refund(request);
 }

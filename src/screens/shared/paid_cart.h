@@ -10,7 +10,8 @@ namespace vanu {
 
 struct PaidCartActions {
     ui::Handler<TicketsObject> printReceipt;
-    /// Runs once the choice is sound and a PIN has allowed it. The payment name is still to be asked.
+    /// Runs once the choice is sound and a PIN has allowed it. The payment name is still to be
+    /// asked.
     ui::Handler<TicketRefund> refund;
 };
 

@@ -49,18 +49,17 @@ PaidFilters::PaidFilters(const ui::Action& search, const ui::Action& statusToggl
 {
     m_customer->onSubmit(search);
     m_invoice->onSubmit(search);
-    QWidget* finer = ui::group(
-        ui::column({ui::row({m_customer, m_invoice}),
-                    ui::row({m_withVoid, m_withRefund, m_withPaid, ui::stretch()}, {.between = 32})}));
+    QWidget* finer = ui::group(ui::column(
+        {ui::row({m_customer, m_invoice}),
+         ui::row({m_withVoid, m_withRefund, m_withPaid, ui::stretch()}, {.between = 32})}));
     finer->hide();
     ui::Button* fold = ui::iconButton(Icon::Tune, "More filters", {});
     fold->setAction([fold, finer] {
         fold->setSelected(!fold->isSelected());
         finer->setVisible(fold->isSelected());
     });
-    QLayout* days =
-        ui::row({ui::grow(m_start), ui::label("To", ui::text::muted), ui::grow(m_end),
-                 ui::button({.text = "Search", .icon = Icon::Search}, search), fold});
+    QLayout* days = ui::row({ui::grow(m_start), ui::label("To", ui::text::muted), ui::grow(m_end),
+                             ui::button({.text = "Search", .icon = Icon::Search}, search), fold});
     setAccessibleName("Filters");
     setLayout(ui::column({days, finer}, {.around = 12}));
 }

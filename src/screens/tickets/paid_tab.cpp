@@ -23,8 +23,8 @@ PaidTab::PaidTab()
     const auto printReceipt = [](const TicketsObject& ticket) {
         Registry::find<PrintController>().printToPrinter(ticket);
     };
-    auto* cart =
-        new PaidCart({printReceipt, [this](const TicketRefund& request) { return refund(request); }});
+    auto* cart = new PaidCart(
+        {printReceipt, [this](const TicketRefund& request) { return refund(request); }});
     setParts({.filters = m_filters, .cart = cart, .cartShare = 40});
 
     const QDate today = Clock::now().date();

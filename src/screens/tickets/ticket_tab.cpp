@@ -49,7 +49,8 @@ void TicketTab::showTickets(std::vector<TicketsObject> tickets, const QString& k
     m_list->setTickets(std::move(tickets));
     const int kept = m_list->indexOf(keep);
     // In portrait another ticket must not take the place of the one that was asked for.
-    if (kept < 0 && m_selected && (m_list->count() == 0 || m_list->indexOf(m_selected->ticketId) != 0))
+    if (kept < 0 && m_selected
+        && (m_list->count() == 0 || m_list->indexOf(m_selected->ticketId) != 0))
         m_detailAskedFor = false;
     if (m_list->count() > 0) {
         select(TicketsObject(m_list->items()[std::max(kept, 0)].ticket()));
@@ -78,7 +79,8 @@ void TicketTab::showPanes()
     const bool detail = m_selected && (!m_portrait || m_detailAskedFor);
     m_cart->setVisible(detail);
     m_listPane->setVisible(!detail || !m_portrait);
-    m_list->setSelectedIndex(m_selected && !m_portrait ? m_list->indexOf(m_selected->ticketId) : -1);
+    m_list->setSelectedIndex(m_selected && !m_portrait ? m_list->indexOf(m_selected->ticketId)
+                                                       : -1);
 }
 
 } // namespace vanu

@@ -26,7 +26,8 @@ UnpaidTab::UnpaidTab(TicketScreenKind kind, QString orderType)
     const auto reprint = [](const TicketsObject& ticket) {
         Registry::find<PrintController>().printToKitchen(ticket.ticketId, {.reprintKot = true});
     };
-    setParts({.cart = new UnpaidCart({openTicket, payTicket, printBill, reprint}), .cartShare = 35});
+    setParts(
+        {.cart = new UnpaidCart({openTicket, payTicket, printBill, reprint}), .cartShare = 35});
     loadData();
 }
 
