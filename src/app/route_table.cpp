@@ -6,6 +6,7 @@
 #include "screens/login/login_widget.h"
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
+#include "screens/payment/payment_screen.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -23,6 +24,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<HomeRoute, Home>();
     navigator.registerRoute<LoginRoute, LoginWidget>();
     navigator.registerRoute<RegistrationRoute, TerminalScreen>();
+    navigator.registerRoute<PaymentRoute, PaymentScreen>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
     navigator.registerRoute<TableRoute, TableScreen>();
     navigator.registerRoute<UnpaidRoute, UnpaidScreen>();

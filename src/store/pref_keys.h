@@ -52,6 +52,7 @@ inline constexpr TextPref deliveryCategories{"DELIVERY_CATEGORY", "[]"};
 inline constexpr TextPref paymentType{"PAYMENT_TYPE", "CASH"};
 inline constexpr BoolPref eftposEnable{"EFTPOSENABLE", true};
 inline constexpr TextPref cardServiceKey{"KEY"};
+inline constexpr BoolPref allowVoidInPaidTicket{"ALLOW_VOID_IN_PAID_TICKET"};
 inline constexpr BoolPref autoPrintReceipt{"AUTO_PRINT_RECEIPT"};
 inline constexpr BoolPref surchargeEnable{"SURCHARGE_ENABLE"};
 inline constexpr BoolPref variableTax{"VARIABLE_TAX"};

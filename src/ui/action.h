@@ -3,6 +3,7 @@
 
 #include "base/task.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -44,6 +45,8 @@ private:
 };
 
 using Action = Handler<>;
+
+inline constexpr std::chrono::milliseconds longPressTime{500};
 
 /// Launches a task on the view that holds the widget, for a part of a screen that is no view.
 void launchOn(QWidget& widget, std::function<Task<>()> start);

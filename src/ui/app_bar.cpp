@@ -14,9 +14,10 @@ public:
         QBoxLayout* list = column({}, {.between = 4});
         for (const MenuEntry& entry : entries) {
             if (entry.shown) {
-                list->addWidget(
-                    button({.text = entry.text, .icon = entry.icon, .alignStart = true},
-                           entry.keepsMenuOpen ? entry.action : choosing(entry.action)));
+                Button* control = button({.text = entry.text, .icon = entry.icon, .alignStart = true},
+                           entry.keepsMenuOpen ? entry.action : choosing(entry.action));
+ control->setEnabled(entry.enabled);
+ list->addWidget(control);
             }
         }
         list->addStretch();

@@ -25,6 +25,7 @@ struct MenuEntry {
     bool shown = true;
     /// Runs over the open menu instead.
     bool keepsMenuOpen = false;
+    bool enabled = true;
 };
 
 /// Opens the side menu and, once it has closed, runs the chosen entry as part of this task.

@@ -33,6 +33,18 @@ void Button::act()
     });
 }
 
+void Button::setLongPressAction(Action action)
+{
+    connect(this, &QAbstractButton::pressed, this, [this, action = std::move(action)] {
+        m_longPress.startOnce(longPressTime, [this, action] {
+            if (!isDown())
+                return;
+            setDown(false);
+            action.launch(*this);
+        });
+    });
+}
+
 void Button::setIcon(Icon icon)
 {
     m_options.icon = icon;

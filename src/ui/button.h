@@ -1,6 +1,7 @@
 // Everything that is tapped and is no list item.
 #pragma once
 
+#include "base/clock.h"
 #include "ui/action.h"
 #include "ui/icon.h"
 #include "ui/theme.h"
@@ -43,6 +44,8 @@ public:
     explicit Button(ButtonOptions options, Action action = {});
 
     void setAction(Action action) { m_action = std::move(action); }
+    /// Runs in place of the action when the button is held.
+    void setLongPressAction(Action action);
     void setIcon(Icon icon);
     void setButtonStyle(ButtonStyle style);
     void setSelected(bool selected);
@@ -70,6 +73,7 @@ private:
     ButtonOptions m_options;
     Action m_action;
     std::optional<Tone> m_iconTone;
+    Timer m_longPress;
     int m_badge = 0;
     bool m_selected = false;
     bool m_acting = false;

@@ -187,7 +187,7 @@ void ListView::mousePressEvent(QMouseEvent* event)
 {
     setPressed(indexAt(event->pos()).row());
     if (m_pressed >= 0) {
-        m_longPress.startOnce(500ms, [this] {
+        m_longPress.startOnce(longPressTime, [this] {
             if (longPressed(m_pressed))
                 setPressed(-1);
         });

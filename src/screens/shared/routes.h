@@ -110,6 +110,12 @@ struct PayLaterRoute {
     static constexpr char name[] = "/paylater";
 };
 
+/// Pays part or all of a ticket with a voucher.
+struct RedeemVoucherRoute {
+    static constexpr char name[] = "/redeem";
+    QString ticketId;
+};
+
 struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };

@@ -15,7 +15,6 @@ inline constexpr BoolPref scaleLabelBarcodes{"CAS_BARCODE"};
 
 // Ticket actions
 inline constexpr BoolPref voidReasonMandatory{"VOID_REASON_MANDATORY"};
-inline constexpr BoolPref allowVoidInPaidTicket{"ALLOW_VOID_IN_PAID_TICKET"};
 inline constexpr BoolPref alertOnFastCash{"ALERT_ON_FASTCASH"};
 /// Also the end of one key for each order type: "takeoutPAGER_ON_POS".
 inline constexpr BoolPref pagerOnPos{"PAGER_ON_POS"};

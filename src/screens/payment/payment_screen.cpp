@@ -1,0 +1,215 @@
+#include "screens/payment/payment_screen.h"
+
+#include "base/registry.h"
+#include "data/database_controller.h"
+#include "screens/payment/amount_pad.h"
+#include "screens/payment/payment_pane.h"
+#include "screens/payment/ticket_panel.h"
+#include "screens/shared/leave_after_payment.h"
+#include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
+#include "ui/app_bar.h"
+#include "ui/navigator.h"
+
+#include <QScopeGuard>
+
+namespace vanu {
+
+using namespace ui;
+
+PaymentScreen::PaymentScreen(const PaymentRoute& route)
+    : m_splitTicket(route.split),
+      m_checkout(Registry::find<DatabaseController>(), m_prompts, route.ticketId)
+{
+    m_landscapeBar = landscapeBar();
+    m_portraitBar = portraitBar();
+    m_ticket = ticketPanel();
+    m_pane = paymentPane();
+    m_pad = amountPad();
+    for (QWidget* side : std::initializer_list<QWidget*>{m_ticket, m_pane, m_pad})
+        side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* body = row({grow(m_ticket, 40), grow(m_pane, 60), grow(m_pad, 60)},
+                     {.between = 12, .around = padding});
+    setLayout(column({m_landscapeBar, m_portraitBar, grow(body)}, {.between = 0}));
+}
+
+QWidget* PaymentScreen::landscapeBar()
+{
+    const auto entry = [this](const QString& text, Icon icon, Command command) {
+        return button({.text = text, .icon = icon}, performing(command));
+    };
+    m_customer = entry({}, Icon::Person, &CheckoutCommands::selectCustomer);
+    m_customer->setMaximumWidth(240);
+    return new AppBar(QString(),
+                      {m_customer,
+                       entry("Surcharge", Icon::ImportExport, &CheckoutCommands::surchargeClicked),
+                       entry("Gratuity", Icon::CardGiftcard, &CheckoutCommands::gratuityClicked),
+                       entry("Discount", Icon::ArrowDownward, &CheckoutCommands::discountClicked),
+                       Pref::get(prefs::payLaterVisibility)
+                           ? entry("Account", Icon::Payment, &CheckoutCommands::payLaterClicked)
+                           : nullptr});
+}
+
+QWidget* PaymentScreen::portraitBar()
+{
+    m_selectionButtons = group(row({button({.text = "Discount", .icon = Icon::ArrowDownward},
+                                           performing(&CheckoutCommands::discountClicked)),
+                                    button({.text = "Split Bill", .icon = Icon::CallSplit},
+                                           performing(&CheckoutCommands::splitBillClicked))}));
+    m_cart = button({.text = "Cart", .icon = Icon::ShoppingCart},
+                    [this] { return perform([this] { m_showCart = true; }); });
+    return new AppBar(QString(), {m_selectionButtons, m_cart,
+                                  iconButton(Icon::Menu, "Menu", [this] { return showMenu(); })});
+}
+
+Task<> PaymentScreen::showMenu()
+{
+    return showSideMenu(
+        "Menu",
+        {{"Surcharge", Icon::ImportExport, performing(&CheckoutCommands::surchargeClicked)},
+         {"Gratuity", Icon::CardGiftcard, performing(&CheckoutCommands::gratuityClicked)},
+         {"Discount", Icon::ArrowDownward, performing(&CheckoutCommands::discountClicked)},
+         {.text = "Pay later",
+          .icon = Icon::Payment,
+          .action = performing(&CheckoutCommands::payLaterClicked),
+          .enabled = Pref::get(prefs::payLaterVisibility)}},
+        Placement::RightEdge);
+}
+
+TicketPanel* PaymentScreen::ticketPanel()
+{
+    auto* panel = new TicketPanel(m_checkout);
+    panel->list().onTap([this](const OrderRow& tapped, int) {
+        return perform([this, line = tapped.line] { m_checkout.selectOrder(line); });
+    });
+    panel->list().onLongPress([this](const OrderRow& pressed, int) {
+        return perform([this, line = pressed.line] { return m_commands.moreOptionsLong(line); });
+    });
+    return panel;
+}
+
+PaymentPane* PaymentScreen::paymentPane()
+{
+    const auto choosePayment = [this](const QString& name) {
+        return perform([this, name] { m_checkout.choosePayment(name); });
+    };
+    const auto quickCash = [this](const QString& note) {
+        return perform([this, note] {
+            m_checkout.entry().setTendered(note);
+            return paymentUpdate(paymentNames::cash);
+        });
+    };
+    return new PaymentPane(m_checkout,
+                           {.choosePayment = choosePayment,
+                            .chooseOtherPayment = performing(&CheckoutCommands::chooseOtherPayment),
+                            .quickCash = quickCash,
+                            .customer = performing(&CheckoutCommands::selectCustomer),
+                            .splitBill = performing(&CheckoutCommands::splitBillClicked),
+                            .splitItem = performing(&CheckoutCommands::splitOrder),
+                            .drawer = performing(&CheckoutCommands::openDrawer),
+                            .voucher = navigator().offers<RedeemVoucherRoute>()
+                                           ? performing(&CheckoutCommands::redeemVoucher)
+                                           : Action(),
+                            .printBill = [this] { m_commands.printTo(); },
+                            .cashOut = performing(&CheckoutCommands::askCashOut)});
+}
+
+AmountPad* PaymentScreen::amountPad()
+{
+    const auto pay = [this] {
+        const QString paymentName = m_checkout.entry().paymentName();
+        m_checkout.entry().close();
+        return paymentUpdate(paymentName);
+    };
+    return new AmountPad(
+        m_checkout, {.close = [this] { return perform([this] { m_checkout.entry().close(); }); },
+                     .share = performing(&CheckoutCommands::askShares),
+                     .pay = [this, pay] { return perform(pay); }});
+}
+
+void PaymentScreen::opened()
+{
+    Registry::find<GlobalStateController>().lockTicket(m_checkout.ticketId());
+    loadData();
+}
+
+void PaymentScreen::closed()
+{
+    Registry::find<GlobalStateController>().unlockTicket(m_checkout.ticketId());
+}
+
+void PaymentScreen::arrange(bool)
+{
+    m_showCart = false;
+    refresh();
+}
+
+void PaymentScreen::back()
+{
+    if (m_busy)
+        return;
+    if (std::exchange(m_showCart, false)) {
+        m_checkout.clearSelection();
+        return refresh();
+    }
+    Registry::find<EventController>().fireCustomerDisplay(Json::array());
+    close();
+}
+
+Task<> PaymentScreen::perform(Action action)
+{
+    if (std::exchange(m_busy, true))
+        co_return;
+    const auto ended = qScopeGuard([this] { m_busy = false; });
+    co_await action();
+    if (!isClosed())
+        refresh();
+}
+
+Action PaymentScreen::performing(Command command)
+{
+    return [this, command] { return perform([this, command] { return (m_commands.*command)(); }); };
+}
+
+Task<> PaymentScreen::paymentUpdate(QString paymentName)
+{
+    refresh();
+    ScreenPayment payment = m_checkout.paymentBy(paymentName);
+    payment.splitTicket = m_splitTicket;
+    payment.reload = [this] { loadData(); };
+    const SettlementResult result = co_await Registry::find<PaymentController>().settle(payment);
+    if (result.recorded)
+        m_checkout.paymentRecorded();
+    if (result.next)
+        leaveAfterPayment(*this, *result.next);
+}
+
+void PaymentScreen::loadData()
+{
+    if (m_checkout.loadData())
+        refresh();
+    else
+        close();
+}
+
+void PaymentScreen::refresh()
+{
+    const bool portrait = isPortrait();
+    const bool keypadOpen = m_checkout.entry().isOpen();
+    m_landscapeBar->setVisible(!portrait);
+    m_portraitBar->setVisible(portrait);
+    m_ticket->setVisible(!portrait || m_showCart);
+    m_pane->setVisible(!m_showCart && !keypadOpen);
+    m_pad->setVisible(!m_showCart && keypadOpen);
+
+    m_customer->setText(customerButtonText(m_checkout));
+    m_selectionButtons->setVisible(!m_checkout.selection().empty());
+    m_cart->setVisible(!m_showCart);
+    m_cart->setBadge(static_cast<int>(m_checkout.lines().size()));
+    m_ticket->refresh();
+    m_pane->refresh();
+    m_pad->refresh();
+}
+
+} // namespace vanu

@@ -1,0 +1,191 @@
+#include "payment_screen_fixture.h"
+#include "services/links/global_state_controller.h"
+#include "services/payment/checkout.h"
+
+namespace vanu::test {
+namespace {
+
+constexpr char customerWith50[] = "111767643200010";
+
+using PaymentByTaps = PaymentScreenFixture;
+
+TEST_F(PaymentByTaps, CashGivesChangeAndPrintsAndKicks)
+{
+    openTicket();
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$21.10"));
+    EXPECT_FALSE(screen.offers("Split Bill"));
+    EXPECT_EQ(Registry::find<GlobalStateController>().lockedTicketId(), ticketId);
+    screen.picture("payment");
+
+    screen.tap("CASH");
+    screen.tap("$50");
+    EXPECT_TRUE(records().isEmpty());
+    screen.picture("payment-keypad");
+    screen.tap("Ok");
+    expectNotice("Balance", "28.90");
+
+    EXPECT_TRUE(isOnFloor());
+    EXPECT_EQ(ticket().ticketStatus, "PAID");
+    EXPECT_EQ(records(), QStringList{"Cash 21.10"});
+    EXPECT_FALSE(Registry::find<GlobalStateController>().lockedTicketId());
+    EXPECT_TRUE(firstPrintout(shop.kitchenPrinter()).contains("Long Black", Qt::CaseInsensitive));
+    EXPECT_TRUE(firstPrintout(shop.receiptPrinter()).contains("21.10"));
+    expectDrawerKicks(2);
+}
+
+TEST_F(PaymentByTaps, PartInCashAndTheRestByCardAfterADecline)
+{
+    openTicket();
+    screen.doubleTap("$10");
+    expectNotice("Balance To Pay", "-11.10");
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$11.10"));
+    EXPECT_TRUE(screen.shows("Paid\n10.00"));
+    EXPECT_EQ(ticket().ticketStatus, "UNPAID");
+
+    shop.acquirer().script({sandbox::PaymentScript::Decline});
+    pay("EFTPOS");
+    screen.tap("OK");
+    EXPECT_EQ(records(), QStringList{"Cash 10.00"});
+
+    pay("EFTPOS", "80");
+    expectNotice("Balance", "0.00");
+    EXPECT_EQ(records(), (QStringList{"Cash 10.00", "EFTPOS 11.10"}));
+    EXPECT_EQ(shop.acquirer().chargedCents(), 1110);
+    EXPECT_TRUE(isOnFloor());
+    EXPECT_FALSE(firstPrintout(shop.receiptPrinter()).isEmpty());
+    expectDrawerKicks(1);
+}
+
+TEST_F(PaymentByTaps, ChosenUnitsArePaidExactlyAndCannotBeChosenAgain)
+{
+    openTicket();
+    screen.tap("Long Black");
+    screen.tap("Orange Juice");
+    EXPECT_TRUE(screen.shows("Tendered Amount\n$11.30"));
+    screen.picture("payment-selection");
+    screen.tap("$10");
+    EXPECT_TRUE(screen.shows("Cant process a smaller amount than total"));
+    screen.tap("Close");
+    screen.tap("$20");
+    expectNotice("Change Due", "8.70");
+
+    EXPECT_EQ(records(), QStringList{"Cash 11.30"});
+    screen.tap("Orange Juice");
+    EXPECT_FALSE(screen.offers("Split Bill"));
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$9.80"));
+    expectDrawerKicks(1);
+    EXPECT_TRUE(shop.receiptPrinter().printouts().isEmpty());
+}
+
+TEST_F(PaymentByTaps, ASplitBillIsPaidOnItsOwnScreenAndReturnsToTheRest)
+{
+    openTicket();
+    screen.tap("Long Black");
+    screen.tap("Croissant");
+    screen.doubleTap("Split Bill");
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$9.80"));
+    pay("CASH");
+    expectNotice("Balance", "0.00");
+
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$11.30"));
+    EXPECT_TRUE(screen.shows(ticketId));
+    EXPECT_EQ(toCents(ticket().subtotal), 1130);
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_EQ(db().box<TicketsObject>().all().size(), 2);
+    const QString receipt = firstPrintout(shop.receiptPrinter());
+    EXPECT_TRUE(receipt.contains("9.80"));
+    EXPECT_FALSE(receipt.contains("Orange Juice", Qt::CaseInsensitive));
+}
+
+TEST_F(PaymentByTaps, ACashOutGoesWithTheNextCardPaymentOnly)
+{
+    shop.backOffice().setPreference("CASH_OUT_WINDCAVE", true);
+    openTicket();
+    screen.tap("Cash Out ");
+    screen.tapKeys("20");
+    screen.tap("Ok");
+    EXPECT_TRUE(screen.shows("Cash Out 20.0"));
+    pay("EFTPOS", "5");
+    expectNotice("Balance To Pay", "-16.10");
+    EXPECT_TRUE(screen.offers("Cash Out "));
+    EXPECT_EQ(db().payments().getPaymentRecordByTicket(ticketId).at(0).cashOut, 20);
+    expectDrawerKicks(1);
+}
+
+TEST_F(PaymentByTaps, PayLaterUsesTheCreditAndLeavesTheRestOnTheAccount)
+{
+    openTicket({.customerId = customerWith50});
+    db().customers().updateCustomerCredit(customerWith50, -40);
+    screen.tap("$5");
+    expectNotice("Balance To Pay", "-16.10");
+    screen.tap("Account");
+    screen.picture("pay-later");
+    screen.tap("Confirm");
+    expectNotice("Balance", "16.10");
+
+    EXPECT_TRUE(isOnFloor());
+    EXPECT_EQ(ticket().ticketStatus, "LATER");
+    EXPECT_EQ(records(), (QStringList{"Cash 5.00", "Customer 10.00"}));
+    EXPECT_EQ(db().customers().getCustomerById(customerWith50)->credit, 0);
+    EXPECT_FALSE(firstPrintout(shop.kitchenPrinter()).isEmpty());
+    EXPECT_TRUE(shop.receiptPrinter().printouts().isEmpty());
+    expectDrawerKicks(1);
+}
+
+TEST_F(PaymentByTaps, TheLesserActionsChangeNoMoney)
+{
+    openTicket();
+    screen.tap("Account");
+    EXPECT_TRUE(screen.shows("Choose customer first"));
+    screen.tap("OK");
+    screen.tap("Drawer");
+    screen.tap("Print Bill");
+    screen.tap("OTHERS");
+    screen.picture("payment-others");
+    screen.tap("Razorpay");
+    screen.tap("Close");
+    screen.tap("Sort by name");
+    EXPECT_LT(screen.text().indexOf("Croissant"), screen.text().indexOf("Long Black"));
+
+    EXPECT_TRUE(firstPrintout(shop.receiptPrinter()).contains("21.10"));
+    expectDrawerKicks(1);
+    EXPECT_EQ(db().box<DrawerObject>().all().size(), 1);
+    EXPECT_EQ(ticket().ticketStatus, "HOLD");
+    EXPECT_FALSE(screen.offers("Voucher"));
+}
+
+TEST_F(PaymentByTaps, InPortraitTheCartAndThePaymentTakeTurns)
+{
+    openTicket();
+    Pref::set(prefs::payLaterVisibility, false);
+    screen.resize(1024, 768);
+    screen.tap("Long Black");
+    screen.picture("payment-small");
+    screen.tap("CASH");
+    screen.picture("payment-keypad-small");
+    screen.resize(1080, 1920);
+    screen.picture("payment-keypad-portrait");
+    screen.tap("Close");
+    screen.picture("payment-portrait");
+    EXPECT_FALSE(screen.has("Croissant"));
+    screen.tap("Menu");
+    EXPECT_TRUE(screen.has("Pay later"));
+    EXPECT_FALSE(screen.offers("Pay later"));
+    screen.tap("Close");
+
+    screen.tap("Cart");
+    EXPECT_FALSE(screen.offers("CASH"));
+    EXPECT_TRUE(screen.offers("Split Bill"));
+    screen.picture("payment-cart-portrait");
+    screen.tap("Back");
+    EXPECT_TRUE(screen.offers("CASH"));
+    EXPECT_FALSE(screen.offers("Split Bill"));
+    screen.tap("Back");
+    EXPECT_TRUE(isOnFloor());
+
+    navigator().push(PaymentRoute{.ticketId = "gone"});
+    EXPECT_TRUE(isOnFloor());
+}
+
+} // namespace
+} // namespace vanu::test
