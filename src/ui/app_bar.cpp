@@ -14,10 +14,11 @@ public:
         QBoxLayout* list = column({}, {.between = 4});
         for (const MenuEntry& entry : entries) {
             if (entry.shown) {
-                Button* control = button({.text = entry.text, .icon = entry.icon, .alignStart = true},
+                Button* control =
+                    button({.text = entry.text, .icon = entry.icon, .alignStart = true},
                            entry.keepsMenuOpen ? entry.action : choosing(entry.action));
- control->setEnabled(entry.enabled);
- list->addWidget(control);
+                control->setEnabled(entry.enabled);
+                list->addWidget(control);
             }
         }
         list->addStretch();

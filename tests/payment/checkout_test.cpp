@@ -9,8 +9,8 @@ namespace {
 TEST(AmountEntryKeys, EditTheOfferedAmount)
 {
     const std::vector<std::pair<QString, QString>> cases{
-        {"", "32.50"},      {"5 0", "50"}, {"1 clear 7", "7"}, {"1 . . 5", "1.5"}, {"5 back", "0"},
-        {"back", "32.5"}, {"0 . 5", "0.5"}, {"2 00", "200"},   {"back 4", "4"}};
+        {"", "32.50"},    {"5 0", "50"},    {"1 clear 7", "7"}, {"1 . . 5", "1.5"}, {"5 back", "0"},
+        {"back", "32.5"}, {"0 . 5", "0.5"}, {"2 00", "200"},    {"back 4", "4"}};
     for (const auto& [keys, tendered] : cases) {
         AmountEntry entry;
         entry.open("Cash", 32.5);

@@ -19,7 +19,8 @@ protected:
         openTill(pin);
         for (const auto& [productId, count] : {std::pair{102, 2.0}, {201, 1.0}, {602, 1.0}}) {
             const ProductObject product = db().menu().getFoodById(productId).value();
-            draft.orders.push_back({.count = count, .tempRate = product.salePrice, .menu = product});
+            draft.orders.push_back(
+                {.count = count, .tempRate = product.salePrice, .menu = product});
         }
         draft.subtotal = subtotalOf(draft.orders);
         draft.ticketType = orderTypes::dining;
@@ -56,8 +57,9 @@ protected:
     template <typename Printer>
     [[nodiscard]] static QString firstPrintout(Printer& printer)
     {
-        return runUntil([&] { return !printer.printouts().isEmpty(); }) ? printer.printouts().first()
-                                                                        : QString();
+        return runUntil([&] { return !printer.printouts().isEmpty(); })
+                   ? printer.printouts().first()
+                   : QString();
     }
 
     [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }

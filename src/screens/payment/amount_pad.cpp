@@ -19,23 +19,28 @@ constexpr char payKey[] = "Ok";
 } // namespace
 
 AmountPad::AmountPad(Checkout& checkout, Actions actions)
-    : m_checkout(checkout), m_actions(std::move(actions)), m_title(label({}, text::headline)),
-      m_owedCaption(label({}, text::caption)), m_owed(label({}, text::title)),
+    : m_checkout(checkout),
+      m_actions(std::move(actions)),
+      m_title(label({}, text::headline)),
+      m_owedCaption(label({}, text::caption)),
+      m_owed(label({}, text::title)),
       m_tendered(label({}, text::display.sized(56), Qt::AlignRight))
 {
     setAccessibleName("Amount keypad");
     auto* owed = column({stretch(), m_owedCaption, m_owed, stretch()}, {.between = 0});
-    auto* display = new Panel(row({owed, grow(m_tendered)}, {.between = padding, .around = padding}),
-                              Tone::Background, cornerRadius);
-    auto* keys = new KeyGrid({{"1", "2", "3"},
-                              {"4", "5", "6"},
-                              {"7", "8", "9"},
-                              {"00", "0", "."},
-                              {backspaceKey, clearKey, payKey}},
-                             [this](QString key) { return press(key); }, keyHeight);
+    auto* display =
+        new Panel(row({owed, grow(m_tendered)}, {.between = padding, .around = padding}),
+                  Tone::Background, cornerRadius);
+    auto* keys = new KeyGrid(
+        {{"1", "2", "3"},
+         {"4", "5", "6"},
+         {"7", "8", "9"},
+         {"00", "0", "."},
+         {backspaceKey, clearKey, payKey}},
+        [this](QString key) { return press(key); }, keyHeight);
     auto* heading = row({grow(m_title), iconButton(Icon::Close, "Close", m_actions.close)});
-    setLayout(column({new Panel(
-        column({heading, grow(display), grow(quickAmounts()), grow(keys, 6)}, {.around = padding}))}));
+    setLayout(column({new Panel(column(
+        {heading, grow(display), grow(quickAmounts()), grow(keys, 6)}, {.around = padding}))}));
 }
 
 QLayout* AmountPad::quickAmounts()

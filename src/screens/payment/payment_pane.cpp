@@ -104,10 +104,11 @@ QLayout* PaymentPane::lesserActions(const Actions& actions)
 {
     m_customer = lesser({}, Icon::Person, actions.customer);
     m_cashOut = lesser({}, Icon::LocalAtm, actions.cashOut);
-    return row({filling(m_customer), filling(lesser("Drawer", Icon::PointOfSale, actions.drawer)),
-                actions.voucher ? filling(lesser("Voucher", Icon::Redeem, actions.voucher)) : nullptr,
-                filling(lesser("Print Bill", Icon::Print, actions.printBill)), filling(m_cashOut)},
-               {.between = between});
+    return row(
+        {filling(m_customer), filling(lesser("Drawer", Icon::PointOfSale, actions.drawer)),
+         actions.voucher ? filling(lesser("Voucher", Icon::Redeem, actions.voucher)) : nullptr,
+         filling(lesser("Print Bill", Icon::Print, actions.printBill)), filling(m_cashOut)},
+        {.between = between});
 }
 
 void PaymentPane::refresh()

@@ -32,8 +32,10 @@ QWidget* placeOf(const TicketsObject& ticket)
 } // namespace
 
 TicketPanel::TicketPanel(const Checkout& checkout)
-    : m_checkout(checkout), m_header(inset(row({}))),
-      m_sortByName(new Toggle({}, false, [this](bool) { showLines(); })), m_list(new OrderList),
+    : m_checkout(checkout),
+      m_header(inset(row({}))),
+      m_sortByName(new Toggle({}, false, [this](bool) { showLines(); })),
+      m_list(new OrderList),
       m_totals(inset(column({}, {.between = 6})))
 {
     setAccessibleName("Ticket");
@@ -42,7 +44,8 @@ TicketPanel::TicketPanel(const Checkout& checkout)
                                new IconLabel(Icon::SortByAlpha), m_sortByName},
                               {.between = 0}));
     auto* content = column({space(4), column({m_header, invoice}, {.between = 0}), divider(),
-                            grow(m_list), divider(), space(4), m_totals}, {.around = 12});
+                            grow(m_list), divider(), space(4), m_totals},
+                           {.around = 12});
     setLayout(column({new Panel(content)}));
 }
 
@@ -57,8 +60,9 @@ void TicketPanel::showHeader()
 {
     const TicketsObject& ticket = m_checkout.ticket();
     clear(*m_header);
-    append(*m_header, row({placeOf(ticket), stretch(), new IconLabel(Icon::Schedule, Tone::Muted, 20),
-                           label(dateText(ticket.createAt, "hh:mm"), text::muted)}));
+    append(*m_header,
+           row({placeOf(ticket), stretch(), new IconLabel(Icon::Schedule, Tone::Muted, 20),
+                label(dateText(ticket.createAt, "hh:mm"), text::muted)}));
 }
 
 void TicketPanel::showLines()
