@@ -2,11 +2,9 @@
 
 #include "base/clock.h"
 #include "base/date_text.h"
-#include "base/number_text.h"
-#include "base/random.h"
 #include "data/database_controller.h"
+#include "data/edit_stamp.h"
 #include "store/identity.h"
-#include "store/pref_keys.h"
 
 namespace vanu {
 namespace {
@@ -68,10 +66,10 @@ AttendanceObject AttendanceAccess::checkinStaff(qint64 staffId, QDate workingDay
 {
     const qint64 now = Clock::nowMs();
     AttendanceObject day{
-        .attendanceId = QString::number(Clock::uniqueMs()) + QString::number(randomBelow(999)),
+        .attendanceId = newTransId(),
         .currentDate = dayText(workingDay),
         .checkInTime = now,
-        .userId = parseInt64(Pref::get(prefs::userId, "1")).value_or(1),
+        .userId = Author::current().userId,
         .staffId = staffId,
         .updateAt = now,
         .isSync = 0,

@@ -1,6 +1,5 @@
 #include "data/cart_line_access.h"
 
-#include "base/number_text.h"
 #include "data/database_controller.h"
 #include "model/combo_object.h"
 #include "store/pref.h"
@@ -30,7 +29,7 @@ ModifierModel cartModifier(const OrderModifierObject& stored)
 
 OrderModel CartLineAccess::fromStored(const OrderObject& stored) const
 {
-    std::optional<ProductObject> product = m_db.box<ProductObject>().get(stored.productId);
+    std::optional<ProductObject> product = m_db.menu().getFoodById(stored.productId);
     OrderModel line{
         .id = stored.orderId,
         .count = stored.productCount,
@@ -42,7 +41,7 @@ OrderModel CartLineAccess::fromStored(const OrderObject& stored) const
         .rateOfDiscount = stored.rateOfDiscount,
         .tempRate = stored.tempRate,
         .menu = product ? *std::move(product) : standInProduct(stored),
-        .tag = stored.tagId ? m_db.box<PriceTagObject>().get(*stored.tagId) : std::nullopt,
+        .tag = m_db.menu().priceTag(stored.tagId),
         .sizeId = stored.sizeId,
         .size = stored.size,
         .printKot = stored.kotPrint,
@@ -75,9 +74,7 @@ bool CartLineAccess::isCompleted(const OrderModel& line)
 
 Json CartLineAccess::toJson(const OrderModel& line) const
 {
-    const std::optional<qint64> comboId = parseInt64(line.comboId.value_or(QString()));
-    const std::optional<ComboObject> combo =
-        comboId ? m_db.box<ComboObject>().get(*comboId) : std::nullopt;
+    const std::optional<ComboObject> combo = m_db.offers().comboCoreSingle(line.comboId);
     return line.toJson(combo ? std::optional(combo->comboName) : std::nullopt);
 }
 

@@ -289,6 +289,8 @@ std::optional<OrderModel> OrderLineAccess::createNewVoidOrder(const OrderModel& 
         if (line.voidReason)
             part.voidReason = line.voidReason;
         part.kitchenNote = line.kitchenNote.value_or(QString());
+        // The units that stay are still made to the note, so they still pay for it.
+        part.notePrice = 0;
         part.rateOfDiscount = line.rateOfDiscount.value_or(0);
         part.tagId.reset();
         part.marked_as_complete_by_kds.reset();
@@ -354,7 +356,7 @@ std::optional<OrderModel> OrderLineAccess::cutOff(const OrderModel& line, double
     m_db.transaction([&] {
         put(part);
         shareModifiers(*source, part, quantity / line.count);
-        if (source->notePrice.value_or(0) != 0) {
+        if (part.notePrice.value_or(0) != 0) {
             source->notePrice = 0;
             put(*source);
         }

@@ -68,6 +68,7 @@ public:
     /// Makes the other line. It takes over the note price and its units' share of the modifiers.
     /// Nothing when the line is not stored.
     std::optional<OrderModel> createNewOrder(const OrderModel& line, double quantity);
+    /// The same for a void part, which leaves the note price behind.
     std::optional<OrderModel> createNewVoidOrder(const OrderModel& line, double quantity);
 
 private:

@@ -121,7 +121,7 @@ public:
     void confirmVoid();
 
     /// Moves the chosen units to a new ticket, whose id it gives, and lowers the source's subtotal.
-    /// Throws Error when the ticket, or a chosen unit, is no longer there.
+    /// Throws Error when the ticket, or a chosen unit, is gone or settled.
     [[nodiscard]] Task<QString> splitBill(QString ticketId, LineSelection selection);
     /// Merges the table's open tickets into the first and gives that; nothing when none is open.
     std::optional<TicketsObject> mergeTable(qint64 tableId);

@@ -1,6 +1,7 @@
 // How a cart becomes a ticket.
 
 #include "base/log.h"
+#include "base/money.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
 #include "store/identity.h"
@@ -31,7 +32,7 @@ const char* zeroValueRefusal(const NewTicket& draft)
 {
     if (isOnlineOrderType(draft.ticketType) || Pref::get(prefs::canProcessZeroOrder))
         return nullptr;
-    if (draft.subtotal == 0)
+    if (toCents(draft.subtotal) == 0)
         return "Sorry we cant process zero value order cart";
     if (std::ranges::count(draft.orders, 0.0, &OrderModel::tempRate) > 0)
         return "Sorry we cant process orders with zero value item";

@@ -79,6 +79,9 @@ Task<QString> TicketAccess::splitBill(QString ticketId, LineSelection selection)
         const std::optional<TicketsObject> source = getTicketById(ticketId);
         if (!source)
             throw Error("Ticket not found");
+        // The new ticket takes over the status, and would be "PAID" without a payment.
+        if (source->isClosed())
+            throw Error("This ticket has been closed");
         TicketsObject split = ticketSplitFrom(*source, shortId);
         std::vector<OrderModel> moving;
         for (const LineUnits& chosen : selection)
@@ -98,7 +101,7 @@ OrderModel TicketAccess::detachUnits(const QString& ticketId, const LineUnits& c
     const std::optional<OrderObject> stored =
         m_db.lines().getOrderByIdOrder(chosen.line.id.value_or(QString()));
     if (!stored || stored->ticketId != ticketId || chosen.units <= 0
-        || chosen.units > stored->productCount)
+        || chosen.units > stored->productCount - stored->paidcount)
         throw Error("The chosen items are no longer on this ticket");
     const OrderModel line = m_db.cartLines().fromStored(*stored);
     if (chosen.units == line.count)

@@ -67,6 +67,12 @@ struct TicketsObject {
     std::optional<QString> customerName;
 
     [[nodiscard]] bool isOpen() const { return isOpenStatus(ticketStatus); }
+    /// Nothing more will be charged on it. A ticket on an account is neither open nor closed.
+    [[nodiscard]] bool isClosed() const
+    {
+        return !isOpen() && ticketStatus != ticketStatuses::later
+               && ticketStatus != ticketStatuses::tab;
+    }
 
     [[nodiscard]] static const RecordType& recordType();
 };

@@ -138,7 +138,7 @@ TEST_F(TicketCreationTest, RefusesZeroValuesExceptOnline)
     NewTicket withFreeItem = cart(orderTypes::bar);
     withFreeItem.orders.push_back(cartLine("Water", 0));
 
-    EXPECT_FALSE(create(cart(orderTypes::bar, 0)));
+    EXPECT_FALSE(create(cart(orderTypes::bar, 3 * 1.10 - 3.30)));
     EXPECT_FALSE(finish(db.tickets().checkNewTicket(withFreeItem)));
     EXPECT_THAT(staff.refusals, ElementsAre("Sorry we cant process zero value order cart",
                                             "Sorry we cant process orders with zero value item"));

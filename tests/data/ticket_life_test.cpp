@@ -95,6 +95,18 @@ TEST_F(TicketLifeTest, IsSplitMergedPaidInPartsAndRefunded)
                             payment("EFTPOS", -29)));
 }
 
+TEST_F(TicketLifeTest, WhatWasPaidSinceItWasChosenIsNotSplitOff)
+{
+    const QString ticketId = sendTicket({burgers()});
+    const OrderModel line = linesOf(ticketId)[0];
+
+    db.lines().updateToSplit({{line, 3}});
+    EXPECT_THROW(finish(db.tickets().splitBill(ticketId, {{line, 2}})), Error);
+    pay(ticketId, 48, ticketStatuses::paid);
+    EXPECT_THROW(finish(db.tickets().splitBill(ticketId, {{line, 1}})), Error);
+    EXPECT_EQ(db.box<TicketsObject>().query().count(), 1);
+}
+
 TEST_F(TicketLifeTest, AFullRefundIsToldInCents)
 {
     const QString ticketId = sendTicket({cartLine("Mint", 1.10, 3)});
@@ -115,7 +127,7 @@ TEST_F(TicketLifeTest, APartialVoidDropsItsModifiersAndReachesTheKitchen)
     db.lines().voidUnits(*sent[0].id, 2, "Burnt");
     const std::vector<OrderModel> lines = linesOf(ticketId);
     EXPECT_DOUBLE_EQ(getTotal(lines), 48);
-    EXPECT_DOUBLE_EQ(subtotalOf(lines), 20 + 2 + 1);
+    EXPECT_DOUBLE_EQ(subtotalOf(lines), 20 + 2 + 2 + 1) << "the note is still charged";
     EXPECT_TRUE(lines[0].printKot == 1 && lines[1].printKot == 0 && lines[1].voidReason == "Burnt");
 
     db.tickets().voidTicket(ticketId, "Left");

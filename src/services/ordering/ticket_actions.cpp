@@ -23,12 +23,6 @@ bool needsPager(const QString& orderType)
 }
 
 /// A ticket on a customer's account or tab still takes lines.
-bool isClosed(const TicketsObject& ticket)
-{
-    return !isOpenStatus(ticket.ticketStatus) && ticket.ticketStatus != ticketStatuses::later
-           && ticket.ticketStatus != ticketStatuses::tab;
-}
-
 TicketUpdate updateOf(const QString& ticketId, double subtotal)
 {
     return {.ticketId = ticketId,
@@ -131,7 +125,7 @@ bool TicketActions::addToTicket()
 bool TicketActions::isStillOpen()
 {
     m_cart.reload();
-    if (m_cart.ticket() && !isClosed(*m_cart.ticket()))
+    if (m_cart.ticket() && !m_cart.ticket()->isClosed())
         return true;
     m_cart.switchTo({});
     m_prompts.errorAlert("This ticket has been closed. Items that were not sent yet stay in the "
