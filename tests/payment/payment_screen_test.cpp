@@ -1,4 +1,5 @@
 #include "payment_screen_fixture.h"
+#include "screens/shared/lock_screen.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/checkout.h"
 
@@ -95,6 +96,105 @@ TEST_F(PaymentByTaps, ASplitBillIsPaidOnItsOwnScreenAndReturnsToTheRest)
     const QString receipt = firstPrintout(shop.receiptPrinter());
     EXPECT_TRUE(receipt.contains("9.80"));
     EXPECT_FALSE(receipt.contains("Orange Juice", Qt::CaseInsensitive));
+}
+
+TEST_F(PaymentByTaps, AShareIsOfferedAgainUntilItsKeyIsHeld)
+{
+    openTicket();
+    screen.tap("CASH");
+    screen.tap("Split");
+    screen.tap("3");
+    screen.tap("Done");
+    screen.tap("Ok");
+    expectNotice("Balance To Pay", "-14.07");
+
+    screen.tap("EFTPOS");
+    screen.tap("7.03");
+    screen.picture("payment-share");
+    screen.tap("Ok");
+    expectNotice("Balance To Pay", "-7.04");
+
+    screen.tap("CASH");
+    screen.longPress("7.03");
+    EXPECT_TRUE(screen.offers("Split"));
+    screen.tap("Ok");
+    expectNotice("Balance", "0.00");
+
+    EXPECT_EQ(records(), (QStringList{"Cash 7.03", "EFTPOS 7.03", "Cash 7.04"}));
+    EXPECT_EQ(shop.acquirer().chargedCents(), 703);
+    expectDrawerKicks(3);
+    EXPECT_TRUE(runUntil([&] { return shop.backOffice().count("paymentrecord") == 3; }));
+}
+
+TEST_F(PaymentByTaps, AnItemSplitInTwoIsPaidByHalves)
+{
+    openTicket();
+    screen.tap("Croissant");
+    screen.tap("Split Item");
+    screen.tap("Confirm");
+    screen.tap("2");
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$21.10"));
+    EXPECT_EQ(screen.text().count("/-Splitted"), 2);
+    screen.tap("Croissant");
+    pay("CASH");
+    expectNotice("Balance To Pay", "-18.60");
+}
+
+TEST_F(PaymentByTaps, LinesAndPercentagesCanChangeUntilTheMoneyIsTaken)
+{
+    openTicket();
+    const auto change = [&](const QString& line, const QString& option) {
+        screen.longPress(line);
+        screen.picture("payment-line-options");
+        screen.tap(option);
+    };
+    const auto adjust = [&](const QString& what, const QString& preset) {
+        screen.tap(what);
+        screen.tap(preset, "Presets");
+        screen.tap("Save");
+    };
+    change("Orange Juice", "Void Item");
+    screen.tap("Sold out");
+    change("Long Black", "Change Price");
+    screen.tapKeys("10");
+    screen.tap("Ok");
+    change("Long Black", "Discount");
+    screen.tapKeys("25");
+    screen.tap("Save");
+    EXPECT_EQ(toCents(ticket().subtotal), 2000);
+
+    adjust("Discount", "Staff 25%");
+    adjust("Gratuity", "15%");
+    adjust("Surcharge", "Service Charge(10%)");
+    pay("CASH", "5");
+    expectNotice("Balance To Pay", "-15.00");
+    EXPECT_TRUE(screen.shows("Paid\n5.00\nSurcharge\n2.00\nDiscount\n5.00\nGratuity\n3.00"));
+    EXPECT_EQ(ticket().discountReason, "Staff 25%");
+    screen.picture("payment-adjusted");
+
+    change("Croissant", "Void Item");
+    EXPECT_TRUE(screen.shows("Sorry Paid Orders cant be void"));
+}
+
+TEST_F(PaymentByTaps, ACashierNeedsAManagerToGiveMoneyAway)
+{
+    openTicket({.customerId = customerWith50}, sandbox::cafe::cashierPin);
+    Pref::set(prefs::autoLogout, true);
+    const auto refuseAtGate = [&] {
+        EXPECT_TRUE(dynamic_cast<LockScreen*>(navigator().top()));
+        navigator().top()->close();
+        settle();
+    };
+    for (const char* action : {"Discount", "Account"}) {
+        screen.tap(action);
+        refuseAtGate();
+    }
+    for (const char* option : {"Discount", "Void Item"}) {
+        screen.longPress("Croissant");
+        screen.tap(option);
+        refuseAtGate();
+    }
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$21.10"));
 }
 
 TEST_F(PaymentByTaps, ACashOutGoesWithTheNextCardPaymentOnly)

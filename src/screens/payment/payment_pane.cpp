@@ -87,7 +87,7 @@ PaymentPane::PaymentPane(const Checkout& checkout, const Actions& actions) : m_c
 
 QWidget* PaymentPane::amounts(const Actions& actions)
 {
-    m_due = label({}, text::display, Qt::AlignHCenter);
+    m_due = label({}, text::display.sized(88), Qt::AlignHCenter);
     m_tendered = label({}, text::title);
     m_splitButtons =
         group(row({button({.text = "Split Bill", .icon = Icon::CallSplit}, actions.splitBill),

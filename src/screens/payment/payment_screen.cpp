@@ -18,6 +18,14 @@ namespace vanu {
 
 using namespace ui;
 
+namespace {
+
+// On a tall screen the controls stay together, within reach, instead of stretching.
+constexpr int tallestPane = 1040;
+constexpr int widthWithBadge = 144;
+
+} // namespace
+
 PaymentScreen::PaymentScreen(const PaymentRoute& route)
     : m_splitTicket(route.split),
       m_checkout(Registry::find<DatabaseController>(), m_prompts, route.ticketId)
@@ -29,9 +37,11 @@ PaymentScreen::PaymentScreen(const PaymentRoute& route)
     m_pad = amountPad();
     for (QWidget* side : std::initializer_list<QWidget*>{m_ticket, m_pane, m_pad})
         side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_pane->setMaximumHeight(tallestPane);
+    m_pad->setMaximumHeight(tallestPane);
     auto* body = row({grow(m_ticket, 40), grow(m_pane, 60), grow(m_pad, 60)},
                      {.between = 12, .around = padding});
-    setLayout(column({m_landscapeBar, m_portraitBar, grow(body)}, {.between = 0}));
+    setLayout(column({m_landscapeBar, m_portraitBar, grow(group(body))}, {.between = 0}));
 }
 
 QWidget* PaymentScreen::landscapeBar()
@@ -59,6 +69,7 @@ QWidget* PaymentScreen::portraitBar()
                                            performing(&CheckoutCommands::splitBillClicked))}));
     m_cart = button({.text = "Cart", .icon = Icon::ShoppingCart},
                     [this] { return perform([this] { m_showCart = true; }); });
+    m_cart->setMinimumWidth(widthWithBadge);
     return new AppBar(QString(), {m_selectionButtons, m_cart,
                                   iconButton(Icon::Menu, "Menu", [this] { return showMenu(); })});
 }
