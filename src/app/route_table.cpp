@@ -7,6 +7,7 @@
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/ordering/product_screen.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -26,6 +27,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<RegistrationRoute, TerminalScreen>();
     navigator.registerRoute<PaymentRoute, PaymentScreen>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
+    navigator.registerRoute<OrderRoute, ProductScreen>();
     navigator.registerRoute<TableRoute, TableScreen>();
     navigator.registerRoute<UnpaidRoute, UnpaidScreen>();
     navigator.registerRoute<OrdersRoute, OrderScreen>();

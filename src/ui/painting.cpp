@@ -124,6 +124,16 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
     }
 }
 
+TextStyle fittedToWords(const QString& text, const TextStyle& style, int width)
+{
+    TextStyle fitted = style;
+    for (const QString& word : text.split(' ')) {
+        while (fitted.size > style.size * 3 / 4 && textWidth(word, fitted) > width)
+            --fitted.size;
+    }
+    return fitted;
+}
+
 int textWidth(const QString& text, const TextStyle& style)
 {
     return face(style).metrics.horizontalAdvance(text);

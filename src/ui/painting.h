@@ -29,6 +29,9 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
                      const TextStyle& style,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
+/// The style, made up to a quarter smaller where that keeps a word of the text from being broken.
+[[nodiscard]] TextStyle fittedToWords(const QString& text, const TextStyle& style, int width);
+
 [[nodiscard]] int textWidth(const QString& text, const TextStyle& style);
 [[nodiscard]] int lineHeight(const TextStyle& style);
 [[nodiscard]] int wrappedTextHeight(const QString& text, const TextStyle& style, int width);

@@ -99,9 +99,9 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
     const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(),
                      footHeight);
     const ui::TextStyle nameStyle = ui::text::strong.sized(tile.nameSize);
-    QRect name = content.adjusted(0, 0, 4, -footHeight);
+    QRect name = content.adjusted(0, 0, inset / 2, -footHeight);
     name.setHeight(std::min(name.height(), tile.nameLines * ui::lineHeight(nameStyle) + ui::gap));
-    ui::drawWrappedText(painter, name, tile.name, nameStyle);
+    ui::drawWrappedText(painter, name, tile.name, ui::fittedToWords(tile.name, nameStyle, name.width()));
     ui::drawText(painter, foot, tile.price,
                  ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted));
     if (!tile.mark.isEmpty())
@@ -123,6 +123,13 @@ int layoutNumber(TextPref pref, int least, int most)
 int textSizeOf(TextPref pref)
 {
     return layoutNumber(pref, 8, 48);
+}
+
+int columnsWithin(int width, TextPref pref)
+{
+    constexpr int roomyTile = 112;
+    const int columns = layoutNumber(pref, 2, 10);
+    return Pref::contains(pref.key) ? columns : std::clamp(width / roomyTile, 2, columns);
 }
 
 int gridColumns(TextPref pref, bool portrait)

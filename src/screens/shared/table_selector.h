@@ -13,11 +13,14 @@ class TableGrid;
 /// Where the shop picks tables automatically, it gives the floor's first table without showing.
 class TableSelector : public ui::DialogOf<TableDataModel> {
 public:
-    TableSelector();
+    enum class Pick { AsTheShopDoes, ByStaff };
+
+    explicit TableSelector(Pick pick = Pick::AsTheShopDoes);
 
 private:
     void loadData();
 
+    Pick m_pick;
     TableController& m_tables;
     TableGrid* m_grid;
     ui::Button* m_floor;

@@ -3,15 +3,14 @@
 #include "base/registry.h"
 #include "model/order_type.h"
 #include "platform/native_host.h"
+#include "screens/shared/menu_entries.h"
 #include "screens/shared/routes.h"
 #include "screens/shared/seat_count.h"
 #include "screens/shared/send_kitchen_print.h"
 #include "screens/shared/staff_gate.h"
-#include "screens/shared/sync_ui.h"
 #include "screens/shared/table_merge.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
-#include "services/printing/print_controller.h"
 #include "services/tables/table_prefs.h"
 #include "store/pref_keys.h"
 #include "ui/app_bar.h"
@@ -43,33 +42,6 @@ Task<> seatClicked(qint64 tableId)
     }
 }
 
-template <typename Route>
-Task<> pushPastGate(QString permission)
-{
-    if (co_await UiUtil::validateLockScreenPin({.permission = permission}))
-        co_await navigator().push(Route{});
-}
-
-/// Its screen opens over the menu, which is there again afterwards.
-template <typename Route>
-ui::MenuEntry screenEntry(const QString& text, Icon icon, bool shown = true)
-{
-    return {.text = text,
-            .icon = icon,
-            .action = [] { return navigator().push(Route{}); },
-            .shown = shown && navigator().offers<Route>(),
-            .keepsMenuOpen = true};
-}
-
-template <typename Route>
-ui::MenuEntry gatedEntry(const QString& text, Icon icon, const QString& permission = {})
-{
-    return {.text = text,
-            .icon = icon,
-            .action = [permission] { return pushPastGate<Route>(permission); },
-            .shown = navigator().offers<Route>()};
-}
-
 bool switchedOn(const QString& module, BoolPref override)
 {
     return Pref::get(override)
@@ -77,33 +49,23 @@ bool switchedOn(const QString& module, BoolPref override)
                                       utils::PermissionScope::thisTerminal);
 }
 
-Task<> openDrawer()
-{
-    if (co_await UiUtil::validateLockScreenPin({.permission = permissions::openDrawer}))
-        Registry::find<PrintController>().openDrawer(true);
-}
-
-std::vector<ui::MenuEntry> menuEntries()
+std::vector<ui::MenuEntry> sideMenuEntries()
 {
     return {
-        screenEntry<ShiftsRoute>("Shifts", Icon::WorkHistory, Pref::get(prefs::shiftOption)),
-        gatedEntry<TerminalReportRoute>("Terminal Report", Icon::Assessment,
-                                        permissions::terminalReport),
-        {"Cash out", Icon::Payments, [] { return Registry::find<PaymentController>().cashOut(); },
-         Pref::get(prefs::cashOutEnabled)},
-        {"Sync", Icon::Sync, [] { return SyncUI::run({}); }},
-        {"Drawer", Icon::PointOfSale, &openDrawer},
-        gatedEntry<CustomersRoute>("Manage Customer", Icon::People, permissions::customer),
-        gatedEntry<PayLaterRoute>("Pay Later", Icon::MoreTime),
-        gatedEntry<SettingsRoute>("Settings", Icon::Settings, permissions::settings),
-        {"Logout", Icon::Logout,
-         [] { return UiUtil::validateLockScreenPin({.force = true, .signOut = true}); }},
-        screenEntry<TableBookingsRoute>("Table Bookings", Icon::CalendarMonth,
+        menuEntries::screen<ShiftsRoute>("Shifts", Icon::WorkHistory, Pref::get(prefs::shiftOption)),
+menuEntries::terminalReport(),
+menuEntries::sync(),
+menuEntries::drawer(),
+menuEntries::customers(),
+menuEntries::payLater(),
+menuEntries::settings(),
+menuEntries::logout(),
+        menuEntries::screen<TableBookingsRoute>("Table Bookings", Icon::CalendarMonth,
                                         Pref::get(prefs::showTableBookings)),
-        screenEntry<CashListingRoute>("Cash-In/Cash-Out", Icon::CurrencyExchange,
+        menuEntries::screen<CashListingRoute>("Cash-In/Cash-Out", Icon::CurrencyExchange,
                                       switchedOn("ENABLE_CASHIN_CASHOUT", prefs::showCashIn)),
-        screenEntry<OnlineOrderRoute>("Online Order", Icon::ShoppingBag, offersOnlineOrders()),
-        screenEntry<SupportRoute>("Support", Icon::SupportAgent),
+        menuEntries::screen<OnlineOrderRoute>("Online Order", Icon::ShoppingBag, offersOnlineOrders()),
+        menuEntries::screen<SupportRoute>("Support", Icon::SupportAgent),
         {"Time Sheet", Icon::PunchClock, [] { return navigator().push(AttendanceRoute{}); },
          navigator().offers<AttendanceRoute>()
              && switchedOn("ENABLE_TIMESHEET", prefs::showTimeSheet)},
@@ -131,7 +93,7 @@ Task<> gotoProduct(QString orderType)
 
 Task<> gotoOrders()
 {
-    return pushPastGate<UnpaidRoute>({});
+    return menuEntries::pushPastGate<UnpaidRoute>();
 }
 
 Task<> gotoOnlineOrders()
@@ -141,7 +103,7 @@ Task<> gotoOnlineOrders()
 
 Task<> openSideMenu()
 {
-    return ui::showSideMenu("Options", menuEntries(), ui::Placement::RightEdge);
+    return ui::showSideMenu("Options", sideMenuEntries(), ui::Placement::RightEdge);
 }
 
 bool offersOnlineOrders()

@@ -5,6 +5,7 @@
 #include "model/pricing.h"
 #include "services/ordering/modifier_choice.h"
 #include "services/ordering/ordering_prefs.h"
+#include "services/promotions/promotion_matcher.h"
 #include "store/identity.h"
 
 #include <algorithm>
@@ -60,6 +61,11 @@ OrderHeader headerOf(const TicketsObject& ticket)
 }
 
 } // namespace
+
+bool isReward(const OrderModel& line)
+{
+    return line.customerPromoUsed && line.tempRate == 0;
+}
 
 Cart::Cart(DatabaseController& db, OrderHeader header, const std::optional<QString>& ticketId)
     : m_db(db), m_header(std::move(header)), m_prices(db, {})
@@ -206,27 +212,14 @@ OrderModel& Cart::append(OrderModel line)
     return m_unsent.back();
 }
 
-void Cart::addCombo(std::vector<OrderModel> lines, const std::optional<QString>& replacedBatch)
+void Cart::addCombo(ComboLines combo)
 {
-    if (lines.empty())
+    if (combo.lines.empty())
         return;
-    const auto isReplaced = [&](const OrderModel& line) {
-        return replacedBatch && line.comboBatch == replacedBatch;
-    };
-    for (OrderModel& line : lines) {
+    for (OrderModel& line : combo.lines)
         line.id = QString::number(m_nextLineNumber++);
-        const auto old = std::ranges::find_if(m_unsent, [&](const OrderModel& other) {
-            return isReplaced(other) && other.menu.id == line.menu.id;
-        });
-        if (old != m_unsent.end()) {
-            line.modifiers = old->modifiers;
-            line.kitchenNote = old->kitchenNote;
-            line.notePrice = old->notePrice;
-        }
-    }
-    std::erase_if(m_unsent, isReplaced);
-    focusOn(*lines.front().id);
-    std::ranges::move(lines, std::back_inserter(m_unsent));
+    focusOn(*combo.lines.front().id);
+    putComboInCart(m_unsent, std::move(combo));
     finishEdit();
 }
 
@@ -267,7 +260,8 @@ void Cart::deleteOrder(const QString& lineId)
     if (!unsentLine(lineId))
         return;
     const OrderModel deleted = *unsentLine(lineId);
-    clearPromo(deleted.promoId);
+    if (deleted.promoId)
+ removePromotion(m_unsent, *deleted.promoId);
     std::erase_if(m_unsent, [&](const OrderModel& line) {
         return line.id == deleted.id
                || (deleted.comboBatch && line.comboBatch == deleted.comboBatch);
@@ -277,17 +271,7 @@ void Cart::deleteOrder(const QString& lineId)
 
 void Cart::removePromo(const QString& lineId)
 {
-    edit(lineId, [this](OrderModel& line) { clearPromo(std::optional(line.promoId)); });
-}
-
-void Cart::clearPromo(const std::optional<QString>& promoId)
-{
-    for (OrderModel& line : m_unsent) {
-        if (promoId && line.promoId == promoId) {
-            line.promoId.reset();
-            line.rateOfDiscount = 0;
-        }
-    }
+edit(lineId, [this](OrderModel& line) { removePromotion(m_unsent, line.promoId.value_or("")); });
 }
 
 void Cart::clearUnsent()

@@ -5,6 +5,7 @@
 #include "model/tickets_object.h"
 #include "services/ordering/order_prompts.h"
 #include "services/ordering/price_list.h"
+#include "services/promotions/combo_helper.h"
 
 #include <QObject>
 
@@ -29,6 +30,9 @@ struct ItemChoice {
     std::optional<SizesObject> size;
     KitchenNote note;
 };
+
+/// A free line that a customer promotion added.
+[[nodiscard]] bool isReward(const OrderModel& line);
 
 /// Stores nothing: TicketActions does. Lines are named by their ids, and an edit of a line that is
 /// not among the unsent ones does nothing.
@@ -75,8 +79,7 @@ public:
     QString add(const ProductObject& product, const ItemChoice& choice = {});
     /// Always adds a line, with its preselected modifiers, and selects it.
     OrderModel& addNewOrder(const ProductObject& product, const ItemChoice& choice = {});
-    /// The lines of one combo. They take the place of `replacedBatch`, and its notes and modifiers.
-    void addCombo(std::vector<OrderModel> lines, const std::optional<QString>& replacedBatch = {});
+    void addCombo(ComboLines combo);
 
     void edit(const QString& lineId, const std::function<void(OrderModel&)>& change);
     /// A count that is not above 0 deletes the line.
@@ -117,7 +120,6 @@ private:
     [[nodiscard]] OrderModel makeLine(const ProductObject& product, const ItemChoice& choice) const;
     OrderModel& append(OrderModel line);
     void focusOn(const QString& lineId);
-    void clearPromo(const std::optional<QString>& promoId);
 
     DatabaseController& m_db;
     OrderHeader m_header;

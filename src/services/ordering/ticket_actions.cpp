@@ -7,6 +7,7 @@
 #include "model/pricing.h"
 #include "services/ordering/ordering_prefs.h"
 #include "services/printing/print_controller.h"
+#include "services/promotions/customer_rewards.h"
 #include "store/identity.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace vanu {
 namespace {
 
 constexpr char notSaved[] = "The order could not be saved";
+constexpr char notVoided[] = "failed to void order";
 constexpr char emptyCartQuestion[] = "Sure you want to empty cart?";
 
 bool needsPager(const QString& orderType)
@@ -42,15 +44,8 @@ QString questionFor(const LineSelection& selection)
 
 } // namespace
 
-TicketActions::TicketActions(DatabaseController& db, Cart& cart, PrintController& printer,
-                             Prompts& prompts, OrderPrompts& orderPrompts,
-                             VoidListener voidListener)
-    : m_db(db),
-      m_cart(cart),
-      m_printer(printer),
-      m_prompts(prompts),
-      m_orderPrompts(orderPrompts),
-      m_voidListener(std::move(voidListener))
+TicketActions::TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards, PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts)
+    : m_db(db), m_cart(cart), m_rewards(rewards), m_printer(printer), m_prompts(prompts), m_orderPrompts(orderPrompts)
 {}
 
 Task<bool> TicketActions::save()
@@ -105,7 +100,7 @@ Task<bool> TicketActions::createTicket()
                                               .agreedDeliveryTime = Clock::nowMs(),
                                               .pagerNo = pager});
     if (created)
-        m_cart.markSent(*created);
+        markSent(*created);
     co_return created.has_value();
 }
 
@@ -116,8 +111,16 @@ bool TicketActions::addToTicket()
     TicketUpdate update = updateOf(ticketId(), m_cart.subtotal());
     update.orders = m_cart.unsent();
     m_db.tickets().updateTicket(update);
-    m_cart.markSent(update.ticketId);
+    markSent(update.ticketId);
     return true;
+}
+
+void TicketActions::markSent(const QString& ticketId)
+{
+    std::vector<OrderModel> stored = m_cart.unsent();
+    m_cart.markSent(ticketId);
+    // The order is stored, whatever becomes of the customer's progress.
+    runReportingErrors([&] { m_rewards.saveProgress(m_cart.header().customerId, stored); });
 }
 
 // Another terminal may have settled, voided or merged the ticket, and what is added to it then
@@ -174,34 +177,28 @@ Task<std::optional<QString>> TicketActions::authoriseVoid(QString question)
     co_return co_await m_orderPrompts.askVoidReason();
 }
 
-bool TicketActions::voidLines(const LineSelection& selection, const QString& reason)
+void TicketActions::voidLines(const LineSelection& selection, const QString& reason)
 {
-    const bool voided = changeSentLines("failed to void order", [&] {
-        std::vector<OrderModel> lines;
-        for (const auto& [line, units] : selection) {
+    const bool voided = changeSentLines(notVoided, [&] {
+        m_rewards.customerPromoOnVoid(m_cart.header().customerId, selection);
+        for (const auto& [line, units] : selection)
             m_db.lines().voidUnits(*line.id, units, reason);
-            lines.push_back(line);
-            lines.back().count = units;
-        }
-        if (m_voidListener)
-            m_voidListener(lines);
     });
     if (voided) {
         m_cart.clearSelection();
         m_printer.printToKitchen(ticketId());
     }
-    return voided;
 }
 
 bool TicketActions::voidTicket(const QString& reason)
 {
-    std::vector<OrderModel> lines = m_cart.sent();
-    std::erase_if(lines, std::mem_fn(&OrderModel::isVoid));
-    const bool voided = attempt("failed to void order", [&] {
-        m_db.tickets().updateTicket(updateOf(ticketId(), roundToCents(subtotalOf(lines))));
+    LineSelection everything;
+    for (const OrderModel& line : m_cart.sent())
+        everything.push_back({line, line.count});
+    const bool voided = attempt(notVoided, [&] {
+        m_rewards.customerPromoOnVoid(m_cart.header().customerId, everything);
+        m_db.tickets().updateTicket(updateOf(ticketId(), roundToCents(subtotalOf(m_cart.sent()))));
         m_db.tickets().voidTicket(ticketId(), reason);
-        if (m_voidListener)
-            m_voidListener(lines);
     });
     if (voided) {
         m_cart.reload();

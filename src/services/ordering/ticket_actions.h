@@ -6,16 +6,13 @@
 
 namespace vanu {
 
+class CustomerRewards;
 class PrintController;
 
 /// A write that fails is shown as a message and leaves the cart as it was.
 class TicketActions {
 public:
-    /// Told of sent lines in the transaction that voids them.
-    using VoidListener = std::function<void(const std::vector<OrderModel>&)>;
-
-    TicketActions(DatabaseController& db, Cart& cart, PrintController& printer, Prompts& prompts,
-                  OrderPrompts& orderPrompts, VoidListener voidListener = {});
+    TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards, PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts);
 
     /// Stores the unsent lines, on a new ticket or the open one. False when nothing was stored.
     [[nodiscard]] Task<bool> save();
@@ -36,10 +33,11 @@ public:
 private:
     [[nodiscard]] Task<bool> createTicket();
     [[nodiscard]] bool addToTicket();
+    void markSent(const QString& ticketId);
     [[nodiscard]] bool isStillOpen();
     [[nodiscard]] Task<std::optional<QString>> authoriseVoid(QString question);
     [[nodiscard]] bool choiceCoversTicket() const;
-    bool voidLines(const LineSelection& selection, const QString& reason);
+    void voidLines(const LineSelection& selection, const QString& reason);
     bool voidTicket(const QString& reason);
     /// Makes the change and the ticket's new subtotal one transaction.
     bool changeSentLines(const QString& failure, const std::function<void()>& change);
@@ -49,10 +47,10 @@ private:
 
     DatabaseController& m_db;
     Cart& m_cart;
+    CustomerRewards& m_rewards;
     PrintController& m_printer;
     Prompts& m_prompts;
     OrderPrompts& m_orderPrompts;
-    VoidListener m_voidListener;
 };
 
 } // namespace vanu

@@ -1,0 +1,53 @@
+// The size and modifiers of the selected unsent line, shown in the place of the menu.
+#pragma once
+
+#include "model/modifier_group.h"
+#include "model/order_model.h"
+#include "ui/action.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+
+namespace vanu {
+
+namespace ui {
+class Label;
+class ScrollArea;
+} // namespace ui
+class Cart;
+
+class LineOptionsPanel : public QWidget {
+public:
+    struct Actions {
+        ui::Action changePrice;
+        ui::Action done;
+    };
+
+    LineOptionsPanel(Cart& cart, Actions actions);
+
+    /// Builds the choices only when the line or its size is another than last time.
+    void showLine(const OrderModel& line);
+
+private:
+    void build(const OrderModel& line);
+    void addSizes(const OrderModel& line);
+    void addGroup(const ModifierGroup& group);
+    [[nodiscard]] QWidget* tileFor(const ModifierCategoryObject& group,
+                                   const ModifiersObject& modifier);
+    void addSection(const QString& title, QWidget* rule, const std::vector<QWidget*>& tiles);
+
+    Cart& m_cart;
+    ui::Label* m_title;
+    QBoxLayout* m_sections;
+    ui::ScrollArea* m_scroller;
+    QString m_lineId;
+    std::optional<qint64> m_sizeId;
+    int m_columns = 0;
+    /// Each brings one control up to date with the line.
+    std::vector<std::function<void(const OrderModel&)>> m_updates;
+};
+
+} // namespace vanu

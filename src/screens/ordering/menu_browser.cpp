@@ -1,0 +1,142 @@
+#include "screens/ordering/menu_browser.h"
+
+#include "base/money.h"
+#include "base/registry.h"
+#include "data/database_controller.h"
+#include "screens/shared/menu_tile.h"
+#include "services/ordering/cart.h"
+#include "services/ordering/ordering_prefs.h"
+#include "ui/button.h"
+#include "ui/layout.h"
+#include "ui/panel.h"
+
+#include <QScrollBar>
+
+namespace vanu {
+namespace {
+
+using namespace ui;
+using SharedProduct = SharedProducts::value_type;
+
+constexpr char noProducts[] = "No products here";
+
+MenuAccess& menu()
+{
+    return Registry::find<DatabaseController>().menu();
+}
+
+ItemLook<SharedProduct> productLook(const Cart& cart)
+{
+    return tileLook<SharedProduct>([&cart](const SharedProduct& product) {
+MenuTile tile = productTile(*product, priceText(cart, *product));
+        tile.unavailable = product->is_inactive != 0;
+        return tile;
+    });
+}
+
+int chipHeight(bool twoLines)
+{
+    if (!Pref::get(prefs::enlargedSubCategory))
+        return touchSize;
+    return layoutNumber(twoLines ? prefs::subCategoryDoubleHeight : prefs::subCategorySingleHeight,
+                        touchSize, 160);
+}
+
+} // namespace
+
+QString priceText(const Cart& cart, const ProductObject& product)
+{
+    const std::optional<double> price = cart.prices().shownPrice(product);
+    return price ? moneyText(*price) : QString();
+}
+
+MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
+    : m_strip(new ScrollArea(column({}), Qt::Horizontal)),
+      m_grid(new ListOf<SharedProduct>({.name = "Products", .emptyIcon = Icon::RestaurantMenu},
+                                       productLook(cart))),
+      m_tagId(cart.prices().tagId())
+{
+    m_strip->setAccessibleName("Sub-categories");
+    m_grid->onTap([chosen](const SharedProduct& product, int) { return chosen(*product); });
+    setLayout(column({m_strip, grow(m_grid)}, {.between = 12}));
+    connect(&cart, &Cart::changed, this, [this, &cart] {
+        if (std::exchange(m_tagId, cart.prices().tagId()) != cart.prices().tagId())
+            m_grid->refresh();
+    });
+}
+
+void MenuBrowser::showCategory(std::optional<qint64> catId)
+{
+    m_catId = catId;
+    m_sections.clear();
+    const std::vector<SubCategoryObject> subCategories = menu().getSubCategory(catId);
+    if (subCategories.empty() || !Pref::get(prefs::hideSubCategoryAll))
+        m_sections.push_back({.name = "All"});
+    for (const SubCategoryObject& subCategory : subCategories)
+        m_sections.push_back({subCategory.subName, subCategory.subId});
+    layOutSections();
+    m_strip->setVisible(!subCategories.empty());
+    showSection(0);
+}
+
+void MenuBrowser::layOutSections()
+{
+    const bool twoLines = Pref::get(prefs::subCategoryTwoLine) && m_sections.size() > 1;
+    const int height = chipHeight(twoLines);
+    const std::size_t perLine = twoLines ? (m_sections.size() + 1) / 2 : m_sections.size();
+
+    auto& lines = static_cast<QBoxLayout&>(*m_strip->widget()->layout());
+    clear(lines);
+    QBoxLayout* line = nullptr;
+    for (std::size_t index = 0; index < m_sections.size(); ++index) {
+        if (index % perLine == 0)
+            lines.addLayout(line = row({stretch()}));
+        Section& section = m_sections[index];
+        section.chip = button({.text = section.name, .style = ButtonStyle::Chip, .height = height},
+                              [this, index] { showSection(index); });
+        section.chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        line->insertWidget(line->count() - 1, section.chip);
+    }
+    m_strip->setFixedHeight(twoLines ? 2 * height + gap : height);
+    m_strip->horizontalScrollBar()->setValue(0);
+}
+
+void MenuBrowser::showSection(std::size_t index)
+{
+    for (const Section& section : m_sections)
+        section.chip->setSelected(&section == &m_sections[index]);
+    SharedProducts products;
+    if (m_catId) {
+        for (ProductObject& product :
+             menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId))
+            products.push_back(std::make_shared<const ProductObject>(std::move(product)));
+    }
+    showProducts(std::move(products), noProducts);
+}
+
+void MenuBrowser::showMatches(const QString& text)
+{
+    m_strip->hide();
+    showProducts(menu().filterProducts(text), "No product matches \"" + text + '"');
+}
+
+void MenuBrowser::showProducts(SharedProducts products, const QString& emptyText)
+{
+    fitGrid();
+    m_grid->setEmptyText(emptyText);
+    m_grid->verticalScrollBar()->setValue(0);
+    m_grid->setItems(std::move(products));
+}
+
+void MenuBrowser::resizeEvent(QResizeEvent*)
+{
+    fitGrid();
+}
+
+void MenuBrowser::fitGrid()
+{
+    m_grid->setColumns(columnsWithin(width(), prefs::productColumns));
+    m_grid->setItemHeight(tileHeight(textSizeOf(prefs::productNameSize)));
+}
+
+} // namespace vanu

@@ -1,0 +1,51 @@
+// The products of one category or sub-category, or those that a search found, as a grid of tiles.
+#pragma once
+
+#include "data/product_index.h"
+#include "ui/list_view.h"
+
+namespace vanu {
+
+namespace ui {
+class Button;
+class ScrollArea;
+} // namespace ui
+class Cart;
+
+/// For a tile, under the cart's price tag. Empty when the product has no price of its own.
+[[nodiscard]] QString priceText(const Cart& cart, const ProductObject& product);
+
+class MenuBrowser : public QWidget {
+public:
+    /// The tiles show the prices of the cart's price tag.
+    MenuBrowser(const Cart& cart, const ui::Handler<ProductObject>& chosen);
+
+    /// Nothing stands for a menu without categories.
+    void showCategory(std::optional<qint64> catId);
+    void showMatches(const QString& text);
+    [[nodiscard]] bool isEmpty() const { return m_grid->count() == 0; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Section {
+        QString name;
+        /// Nothing for the whole category.
+        std::optional<qint64> subId;
+        ui::Button* chip = nullptr;
+    };
+
+    void layOutSections();
+    void showSection(std::size_t index);
+    void showProducts(SharedProducts products, const QString& emptyText);
+    void fitGrid();
+
+    ui::ScrollArea* m_strip;
+    ui::ListOf<SharedProducts::value_type>* m_grid;
+    std::optional<qint64> m_catId;
+    std::optional<qint64> m_tagId;
+    std::vector<Section> m_sections;
+};
+
+} // namespace vanu
