@@ -1,10 +1,51 @@
 #include "ordering/ordering_fixture.h"
+#include "platform/native_host.h"
+#include "screens/shared/menu_tile.h"
+#include "services/links/event_controller.h"
 #include "services/ordering/ordering_prefs.h"
 
 namespace vanu::test {
 namespace {
 
-class OrderingScreen : public OrderingFixture {};
+using testing::HasSubstr;
+
+class BuiltInScale final : public NativeHost {
+public:
+    BuiltInScale() { replace(*this); }
+
+    Task<Reply> invokeMethod(HostMethod, Json) override { co_return Reply{true, 0.25}; }
+};
+
+std::string lowered(const QString& text)
+{
+    return text.toLower().toStdString();
+}
+
+class OrderingScreen : public OrderingFixture {
+protected:
+    void startTakeAway()
+    {
+        openTill();
+        screen.tap("Take Away");
+    }
+
+    [[nodiscard]] bool isPrintedAsVoid(const QString& product)
+    {
+        return shop.kitchenPrinter().jobs().back().styleOf(product).contains("reverse");
+    }
+
+    /// Leaves a ticket of two juices and a croissant open on the screen.
+    void reopenSentOrder()
+    {
+        openTable("Table 1");
+        add("Cold drinks", "Orange Juice");
+        screen.tap("More");
+        add("Bakery", "Croissant");
+        screen.tap("Send");
+        std::ignore = nextKitchenPrint();
+        screen.tap("Table 1");
+    }
+};
 
 TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
 {
@@ -53,6 +94,299 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     ASSERT_EQ(tickets().size(), 1U);
     EXPECT_EQ(tickets()[0].ticketStatus, "PAID");
     EXPECT_DOUBLE_EQ(tickets()[0].paid, 48.65);
+}
+
+TEST_F(OrderingScreen, AnOrderOfEveryKindIsSentAddedToPartlyVoidedAndMoved)
+{
+    const BuiltInScale scale;
+    shop.backOffice().setPreference("SCALE", true);
+    openTill();
+    openTable("Table 4");
+
+    add("Coffee", "Flat White");
+    screen.tap("Large");
+    screen.tap("Oat milk");
+    screen.tap("Extra shot");
+    screen.tap("Less Extra shot");
+    screen.tap("Kitchen note");
+    screen.tap("Extra hot");
+    screen.tap("Save"); // 6.90
+    add("Deli", "Open Item");
+    enterNumber("3.25");
+    add("Deli", "Potato Salad"); // 6.00
+    screen.type("0400000001012\n0400000001012\n2000042009502\n"); // 9.00 and 9.50
+    add("Bakery", "Almond Croissant");
+    screen.tap("10% off almond croissants"); // 5.85
+    EXPECT_EQ(total(), "$40.50");
+    screen.tap("Combos");
+    screen.tap("Burger Meal");
+    screen.tap("Note");
+    screen.tap("Birthday");
+    screen.tap("Save");
+    screen.picture("ordering-combo-in-cart");
+    EXPECT_EQ(total(), "$69.50");
+    screen.tap("Send");
+
+    const std::string first = lowered(nextKitchenPrint());
+    for (const char* part : {"table 4", "flat white", "large", "oat milk", "extra hot",
+                             "potato salad", "sparkling water", "beef burger", "birthday"})
+        EXPECT_THAT(first, HasSubstr(part));
+    EXPECT_THAT(first, Not(HasSubstr("extra shot")));
+
+    screen.tap("Table 4");
+    add("Cold drinks", "Orange Juice");
+    screen.tap("Send");
+    EXPECT_THAT(lowered(nextKitchenPrint()),
+                AllOf(HasSubstr("orange juice"), Not(HasSubstr("flat white"))));
+
+    screen.tap("Table 4");
+    selectLine("Sparkling Water");
+    screen.tap("Less");
+    screen.picture("ordering-sent-line");
+    screen.tap("Void Item");
+    EXPECT_TRUE(screen.shows("Sure you want to Void following products ?\n\n1 x Sparkling Water"));
+    screen.tap("Confirm");
+    screen.picture("void-reason");
+    screen.tap("Sold out");
+    EXPECT_THAT(lowered(nextKitchenPrint()),
+                AllOf(HasSubstr("1       sparkling water"), Not(HasSubstr("juice"))));
+    EXPECT_TRUE(isPrintedAsVoid("Sparkling Water"));
+    EXPECT_TRUE(lines().contains("Void · Sold out"));
+
+    screen.tap("Order type");
+    screen.picture("order-type");
+    screen.tap("Change Table");
+    screen.tap("Table 6");
+    EXPECT_EQ(total(), "$71.50");
+    screen.tap("Back");
+    EXPECT_TRUE(screen.shows("$71.50"));
+
+    ASSERT_EQ(tickets().size(), 1U);
+    const TicketsObject ticket = tickets()[0];
+    EXPECT_EQ(db().setUp().getTableById(ticket.tableId)->name, "Table 6");
+    EXPECT_EQ(ticket.guest, 2);
+    EXPECT_DOUBLE_EQ(ticket.subtotal, 71.50);
+    EXPECT_EQ(ticket.ticketStatus, "UNPAID");
+}
+
+TEST_F(OrderingScreen, BadInputAndAFailedSaveKeepTheCart)
+{
+    startTakeAway();
+    add("Cold drinks", "Orange Juice");
+
+    screen.type("999\n");
+    EXPECT_TRUE(screen.shows("No product has the code 999"));
+    add("Deli", "Open Item");
+    screen.tap("Ok");
+    EXPECT_TRUE(screen.shows("Invalid Amount"));
+    clock.advance(3s);
+    add("Bakery", "Macaron");
+    enterNumber("0");
+    add("Coffee", "Batch Brew");
+    screen.tap("Discount");
+    screen.tapKeys("120");
+    screen.tap("Save");
+    EXPECT_TRUE(screen.shows("Invalid Discount"));
+    clock.advance(3s);
+
+    db().store().database().execute("PRAGMA query_only = ON");
+    screen.tap("Send");
+    EXPECT_TRUE(screen.shows("The order could not be saved"));
+    screen.tap("Close");
+    EXPECT_EQ(total(), "$6.50");
+    EXPECT_TRUE(tickets().empty());
+
+    db().store().database().execute("PRAGMA query_only = OFF");
+    clock.advance(1s);
+    screen.tap("Send");
+    EXPECT_EQ(tickets().size(), 1U);
+}
+
+TEST_F(OrderingScreen, AHeldOrderReachesTheKitchenOnlyWhenItIsSent)
+{
+    openTill();
+    openTable("Table 2");
+    add("Breakfast", "Eggs on Toast");
+    screen.tap("Done");
+    screen.tap("Hold");
+    EXPECT_TRUE(screen.shows("Please select atleast 1 from Eggs"));
+    screen.tap("Close");
+    screen.tap("Poached");
+    screen.tap("Hold");
+    EXPECT_EQ(tickets().at(0).ticketStatus, "UNPAID");
+
+    screen.tap("Table 2");
+    add("Cold drinks", "Orange Juice");
+    screen.tap("Back");
+    screen.tap("Cancel");
+    screen.tap("Send");
+    EXPECT_THAT(lowered(nextKitchenPrint()), AllOf(HasSubstr("poached"), HasSubstr("juice")));
+}
+
+TEST_F(OrderingScreen, AForcedChoiceHoldsTheOptionsOpen)
+{
+    shop.backOffice().setPreference("MODIFIER_FORCE_SELECTION", true);
+    startTakeAway();
+    add("Breakfast", "Eggs on Toast");
+    for (const char* exit : {"Done", "Bakery", "Combos", "Back"}) {
+        screen.tap(exit);
+        EXPECT_TRUE(screen.shows("Please select atleast 1 from Eggs")) << exit;
+        screen.tap("Close");
+    }
+    screen.tap("Delete");
+    EXPECT_TRUE(screen.offers("Big Breakfast"));
+}
+
+TEST_F(OrderingScreen, SentLinesAreRepricedAndTheTicketVoidedPastTheGate)
+{
+    openTill();
+    reopenSentOrder();
+    selectLine("Croissant");
+    screen.tap("Change Price");
+    enterNumber("4");
+    screen.tap("Discount");
+    screen.tapKeys("50");
+    screen.tap("Save");
+    EXPECT_DOUBLE_EQ(tickets()[0].subtotal, 15);
+
+    Pref::set(prefs::autoLogout, true);
+    Pref::set(prefs::staffId, QString::number(sandbox::cafe::cashierId));
+    selectLine("Orange Juice");
+    screen.tap("Void");
+    screen.tapKeys(sandbox::cafe::managerPin);
+    EXPECT_TRUE(screen.shows("Sure you want to empty cart?"));
+    screen.tap("Confirm");
+    screen.tap("Took too long");
+    EXPECT_FALSE(isOrdering());
+    EXPECT_EQ(tickets()[0].ticketStatus, "VOID");
+    EXPECT_EQ(tickets()[0].voidReason, "Took too long");
+    EXPECT_THAT(lowered(nextKitchenPrint()), HasSubstr("orange juice"));
+    EXPECT_TRUE(isPrintedAsVoid("Croissant"));
+}
+
+TEST_F(OrderingScreen, NothingIsVoidedAfterAPaymentOrAddedAfterSettlement)
+{
+    openTill();
+    reopenSentOrder();
+    const QString ticketId = tickets()[0].ticketId;
+    db().tickets().updateTicketParams(ticketId, {.paid = 5});
+    EXPECT_TRUE(screen.shows("$13.00"));
+    screen.tap("Void");
+    EXPECT_TRUE(screen.shows("Sorry Paid Orders cant be void"));
+    screen.tap("Ok");
+
+    add("Bakery", "Brownie");
+    db().tickets().updateTicketStatus(ticketId, ticketStatuses::paid);
+    screen.tap("Send");
+    EXPECT_TRUE(screen.shows("This ticket has been closed"));
+    screen.tap("Close");
+    screen.tap("Send");
+    ASSERT_EQ(tickets().size(), 2U);
+    EXPECT_DOUBLE_EQ(tickets()[0].subtotal, 18);
+    EXPECT_DOUBLE_EQ(tickets()[1].subtotal, 6);
+}
+
+TEST_F(OrderingScreen, MovingToAnOccupiedTableOffersTheMergeAndLeavingDiningFreesIt)
+{
+    openTill();
+    openTable("Table 3");
+    add("Bakery", "Brownie");
+    screen.tap("Hold");
+    reopenSentOrder();
+    screen.tap("Order type");
+    screen.tap("Change Table");
+    screen.tap("Table 3");
+    screen.tap("Confirm");
+    EXPECT_EQ(total(), "$24.00");
+
+    screen.tap("Order type");
+    screen.tap("Takeout");
+    EXPECT_EQ(tickets()[0].ticketType, "takeout");
+    EXPECT_EQ(tickets()[0].tableId, 0);
+    EXPECT_EQ(tickets()[1].ticketStatus, "MERGED");
+}
+
+TEST_F(OrderingScreen, AsksForThePriceTagAndThePagerAndFeedsTheDisplay)
+{
+    for (const char* key :
+         {"AUTO_PRICE_TAG_POPUP", "PAGER_ON_POS", "takeoutPAGER_ON_POS", "CUSTOMER_DISPLAY"})
+        shop.backOffice().setPreference(key, true);
+    startTakeAway();
+    Json display;
+    const QObject listener;
+    QObject::connect(&Registry::find<EventController>(), &EventController::emitted, &listener,
+                     [&](const QString&, const Json& message) {
+                         if (message.contains("orders"))
+                             display = message["orders"];
+                     });
+    screen.picture("price-tag");
+    screen.tap("Happy hour");
+    screen.type("orange j");
+    EXPECT_EQ(screen.text("Products").trimmed(), "Orange Juice\n$5.00");
+    screen.tap("Orange Juice");
+    ASSERT_EQ(display.size(), 1U);
+    EXPECT_EQ(display[0]["price_tag_name"], "Happy hour");
+
+    screen.tap("Send");
+    screen.tap("Back");
+    EXPECT_TRUE(screen.shows("Please enter the pager no"));
+    clock.advance(3s);
+    screen.tap("Send");
+    screen.tapKeys("B12");
+    screen.picture("pager");
+    screen.tap("Continue");
+    EXPECT_EQ(tickets().at(0).pagerNo, "B12");
+}
+
+TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
+{
+    openTill();
+    const auto look = [this] {
+        screen.tap("Bar");
+        const QImage image = navigator().grab().toImage();
+        screen.tap("Back");
+        return image;
+    };
+    const TextPref numbers[] = {prefs::productColumns,       prefs::productNameSize,
+                                prefs::categoryNameSize,     prefs::categoryButtonHeight,
+                                prefs::modifierColumns,      prefs::subCategoryDoubleHeight};
+    for (const BoolPref flag : {prefs::gridStyleCategory, prefs::subCategoryTwoLine,
+                                prefs::enlargedSubCategory, prefs::showPromoCheck,
+                                prefs::showLogoutButton, prefs::displayPosName})
+        Pref::set(flag, true);
+    for (const TextPref number : numbers)
+        Pref::set(number, number.fallback);
+    const QImage usual = look();
+    for (const char* junk : {"", "wide", "-4", "1e9", "0"}) {
+        for (const TextPref number : numbers)
+            Pref::set(number, junk);
+        EXPECT_TRUE(look() == usual) << junk;
+    }
+    screen.tap("Bar");
+    screen.picture("ordering-grid-style");
+}
+
+TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)
+{
+    openTill();
+    Pref::set(prefs::selectedFlavor, "VANU_RETAIL");
+    const auto restore = qScopeGuard([] { Config::appFlavor = Config::defaultFlavor; });
+    start();
+    unlock();
+    EXPECT_FALSE(screen.offers("Back"));
+    screen.press(Qt::Key_Escape);
+
+    screen.type("0400000002019\n");
+    screen.tap("Hold");
+    EXPECT_EQ(total(), "$0.00");
+    screen.type("0400000001012\n");
+    screen.tap("Cash");
+    screen.tap("Close");
+    EXPECT_EQ(total(), "$0.00");
+    EXPECT_EQ(navigator().stack().size(), 1U);
+    EXPECT_EQ(tickets().at(1).ticketStatus, "PAID");
+    screen.tap("Side menu");
+    screen.picture("ordering-side-menu");
 }
 
 } // namespace

@@ -54,6 +54,8 @@ std::vector<ui::MenuEntry> sideMenuEntries()
     return {
         menuEntries::screen<ShiftsRoute>("Shifts", Icon::WorkHistory, Pref::get(prefs::shiftOption)),
 menuEntries::terminalReport(),
+        {"Cash out", Icon::Payments, [] { return Registry::find<PaymentController>().cashOut(); },
+         Pref::get(prefs::cashOutEnabled)},
 menuEntries::sync(),
 menuEntries::drawer(),
 menuEntries::customers(),
