@@ -92,7 +92,8 @@ TEST_F(CartRules, AnOrderTypeBringsItsPriceTag)
 
 TEST_F(CartRules, DeletingALineTakesItsComboAndItsPromotionAlong)
 {
-    const OrderModel part{.count = 1, .tempRate = 2, .menu = tea, .comboId = "1", .comboBatch = "a"};
+    const OrderModel part{
+        .count = 1, .tempRate = 2, .menu = tea, .comboId = "1", .comboBatch = "a"};
     cart.addCombo({.lines = {part, part}});
     for (const double rate : {0, 100}) {
         cart.edit(cart.add(tea), [&](OrderModel& line) {

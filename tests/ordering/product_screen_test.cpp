@@ -113,7 +113,7 @@ TEST_F(OrderingScreen, AnOrderOfEveryKindIsSentAddedToPartlyVoidedAndMoved)
     screen.tap("Save"); // 6.90
     add("Deli", "Open Item");
     enterNumber("3.25");
-    add("Deli", "Potato Salad"); // 6.00
+    add("Deli", "Potato Salad");                                  // 6.00
     screen.type("0400000001012\n0400000001012\n2000042009502\n"); // 9.00 and 9.50
     add("Bakery", "Almond Croissant");
     screen.tap("10% off almond croissants"); // 5.85
@@ -347,12 +347,12 @@ TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
         screen.tap("Back");
         return image;
     };
-    const TextPref numbers[] = {prefs::productColumns,       prefs::productNameSize,
-                                prefs::categoryNameSize,     prefs::categoryButtonHeight,
-                                prefs::modifierColumns,      prefs::subCategoryDoubleHeight};
-    for (const BoolPref flag : {prefs::gridStyleCategory, prefs::subCategoryTwoLine,
-                                prefs::enlargedSubCategory, prefs::showPromoCheck,
-                                prefs::showLogoutButton, prefs::displayPosName})
+    const TextPref numbers[] = {prefs::productColumns,   prefs::productNameSize,
+                                prefs::categoryNameSize, prefs::categoryButtonHeight,
+                                prefs::modifierColumns,  prefs::subCategoryDoubleHeight};
+    for (const BoolPref flag :
+         {prefs::gridStyleCategory, prefs::subCategoryTwoLine, prefs::enlargedSubCategory,
+          prefs::showPromoCheck, prefs::showLogoutButton, prefs::displayPosName})
         Pref::set(flag, true);
     for (const TextPref number : numbers)
         Pref::set(number, number.fallback);

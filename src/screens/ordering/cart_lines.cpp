@@ -65,7 +65,8 @@ void CartLines::addControls()
     };
     // The count of a combo's, a promotion's or a reward's line is part of what priced it.
     const auto counted = [=](const OrderModel& line) {
-        return !line.isInCombo() && (sent(line) ? line.count > 1 : !line.promoId && !isReward(line));
+        return !line.isInCombo()
+               && (sent(line) ? line.count > 1 : !line.promoId && !isReward(line));
     };
 
     m_count = button({.style = ButtonStyle::Flat, .name = "Quantity", .textSize = 18},
@@ -76,8 +77,7 @@ void CartLines::addControls()
          offer(m_count, counted),
          offer(key(Icon::Add, "More", [this] { return step(1); }), counted),
          offer(wide("Remove Promo", [this] { m_cart.removePromo(selectedId()); }), promoted),
-         offer(wide("Edit Combo", m_actions.editCombo), combo),
-         stretch(),
+         offer(wide("Edit Combo", m_actions.editCombo), combo), stretch(),
          offer(key(Icon::Tune, "Options", m_actions.options), unsent),
          offer(key(Icon::EditNote, "Kitchen note",
                    [this] { return orderCommands::editKitchenNote(&m_session); }),

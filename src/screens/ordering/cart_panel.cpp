@@ -108,7 +108,8 @@ QWidget* CartPanel::makeFastPay(const Actions& actions)
         return nullptr;
     const auto fastPay = actions.fastPay;
     const auto key = [&](const QString& text, const char* payment, std::optional<double> amount) {
-        Button* made = button({.text = text, .textSize = 14}, [=] { return fastPay(payment, amount); });
+        Button* made =
+            button({.text = text, .textSize = 14}, [=] { return fastPay(payment, amount); });
         made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         made->setMinimumWidth(touchSize);
         return made;
@@ -117,7 +118,8 @@ QWidget* CartPanel::makeFastPay(const Actions& actions)
                             grow(key(paymentNames::cash, paymentNames::cash, {}), 2)},
                            {.between = 4});
     for (const int note : {5, 10, 20, 50})
-        append(*keys, grow(key(currencySymbol + QString::number(note), paymentNames::cash, note), 2));
+        append(*keys,
+               grow(key(currencySymbol + QString::number(note), paymentNames::cash, note), 2));
     append(*keys, iconButton(Icon::Dialpad, "Other cash amount",
                              [fastPay] { return payTypedCash(fastPay); }));
     return m_finishers.emplace_back(group(keys));
@@ -126,7 +128,8 @@ QWidget* CartPanel::makeFastPay(const Actions& actions)
 QLayout* CartPanel::makeButtons(const Actions& actions)
 {
     Button* hold = button({.text = "Hold", .height = finishHeight}, actions.hold);
-    Button* send = button({.text = "Send", .icon = Icon::Send, .height = finishHeight}, actions.send);
+    Button* send =
+        button({.text = "Send", .icon = Icon::Send, .height = finishHeight}, actions.send);
     Button* pay = button(
         {.text = "Pay", .style = ButtonStyle::Primary, .height = finishHeight, .textSize = 20},
         actions.pay);

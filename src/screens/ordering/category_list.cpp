@@ -15,9 +15,10 @@ constexpr int inset = 14;
 void paintCategory(QPainter& painter, const CategoryObject& category, const Cell& cell)
 {
     fillRounded(painter, cell.area, cell.selected ? Tone::Accent : Tone::Surface);
-    const QColor dot = cell.selected ? colour(Tone::OnAccent)
-                                     : HexColor::fromHex(category.color.value_or(""))
-                                           .value_or(colour(Tone::Muted));
+    const QColor dot =
+        cell.selected
+            ? colour(Tone::OnAccent)
+            : HexColor::fromHex(category.color.value_or("")).value_or(colour(Tone::Muted));
     QRect name = cell.area.adjusted(4, 4, -4, -4);
     Qt::Alignment alignment = Qt::AlignCenter;
     if (Pref::get(prefs::gridStyleCategory)) {

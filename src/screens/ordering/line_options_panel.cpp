@@ -35,8 +35,8 @@ public:
 
     void allowReducing(Action reduce)
     {
-        m_reduce = iconButton(Icon::RemoveCircle, "Less " + text(), std::move(reduce),
-                              ButtonStyle::Flat);
+        m_reduce =
+            iconButton(Icon::RemoveCircle, "Less " + text(), std::move(reduce), ButtonStyle::Flat);
         m_reduce->setIconTone(Tone::Danger);
         setLayout(row({aligned(m_reduce, Qt::AlignRight | Qt::AlignBottom)}));
     }
@@ -89,8 +89,8 @@ LineOptionsPanel::LineOptionsPanel(Cart& cart, Actions actions)
 {
     setAccessibleName("Line options");
     Button* price = button({.text = "Change Price"}, actions.changePrice);
-    Button* done = button({.text = "Done", .icon = Icon::Check, .style = ButtonStyle::Primary},
-                          actions.done);
+    Button* done =
+        button({.text = "Done", .icon = Icon::Check, .style = ButtonStyle::Primary}, actions.done);
     setLayout(column({row({grow(m_title), price, done}), grow(m_scroller)}, {.between = 12}));
 }
 

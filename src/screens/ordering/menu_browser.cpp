@@ -28,7 +28,7 @@ MenuAccess& menu()
 ItemLook<SharedProduct> productLook(const Cart& cart)
 {
     return tileLook<SharedProduct>([&cart](const SharedProduct& product) {
-MenuTile tile = productTile(*product, priceText(cart, *product));
+        MenuTile tile = productTile(*product, priceText(cart, *product));
         tile.unavailable = product->is_inactive != 0;
         return tile;
     });

@@ -30,7 +30,8 @@ MenuAccess& menu()
 std::vector<CategoryObject> categoriesFor(const QString& orderType)
 {
     std::vector<CategoryObject> categories = menu().getAllCategory();
-    if (const std::vector<qint64> offered = MenuAccess::filteredCategory(orderType); !offered.empty()) {
+    if (const std::vector<qint64> offered = MenuAccess::filteredCategory(orderType);
+        !offered.empty()) {
         std::erase_if(categories, [&](const CategoryObject& category) {
             return std::ranges::count(offered, category.catId) == 0;
         });
@@ -50,7 +51,8 @@ MenuPanel::MenuPanel(OrderSession& session, TextField& search)
       m_cart(session.cart()),
       m_search(search),
       m_categories(new CategoryList),
-      m_browser(new MenuBrowser(m_cart, [this](const ProductObject& product) { return add(product); })),
+      m_browser(
+          new MenuBrowser(m_cart, [this](const ProductObject& product) { return add(product); })),
       m_options(new LineOptionsPanel(
           m_cart, {.changePrice = [&session] { return orderCommands::changePrice(&session); },
                    .done = [this] { stepBack(); }})),
@@ -88,7 +90,8 @@ void MenuPanel::reload()
     if (m_searching)
         m_browser->showMatches(m_search.text().trimmed());
     else
-        showCategory(current == categories.end() ? 0 : static_cast<int>(current - categories.begin()));
+        showCategory(current == categories.end() ? 0
+                                                 : static_cast<int>(current - categories.begin()));
     // The first search after a sync loads every product: neither a keystroke nor the first frame
     // should wait for that.
     m_searchPreparation.startOnce(200ms, [] { std::ignore = menu().loadAllProducts(); });
@@ -243,7 +246,8 @@ Task<> MenuPanel::add(ProductObject product, double labelPrice)
 {
     // The next scan must find the field empty.
     endSearch();
-    const std::optional<QString> lineId = co_await m_session.addToUnorderedList(product, labelPrice);
+    const std::optional<QString> lineId =
+        co_await m_session.addToUnorderedList(product, labelPrice);
     const OrderModel* line = lineId ? m_cart.unsentLine(*lineId) : nullptr;
     if (line && Pref::get(prefs::autoModifier) && !m_cart.modifierGroups(*line).empty()) {
         m_cart.select(*lineId);

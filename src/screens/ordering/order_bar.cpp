@@ -68,10 +68,10 @@ void OrderBar::addStaff()
     connect(&Registry::find<GlobalStateController>(), &GlobalStateController::currentStaffIdChanged,
             this, [staff](qint64 staffId) { staff->setText(FutureStaff::textOf(staffId)); });
     const QString terminal = Pref::get(prefs::displayPosName) ? Pref::get(prefs::terminalName) : "";
-    QWidget* names = group(
-        column({stretch(), staff, terminal.isEmpty() ? nullptr : label(terminal, text::caption),
-                stretch()},
-               {.between = 0}));
+    QWidget* names =
+        group(column({stretch(), staff,
+                      terminal.isEmpty() ? nullptr : label(terminal, text::caption), stretch()},
+                     {.between = 0}));
     names->setMaximumWidth(140);
     static_cast<QBoxLayout*>(layout())->addLayout(
         row({space(4), new IconLabel(Icon::Person), names}));

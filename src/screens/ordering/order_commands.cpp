@@ -74,7 +74,8 @@ Task<> discountLine(OrderSession* session)
     const OrderModel line = *session->cart().selected();
     if (!co_await UiUtil::validateLockScreenPin({.permission = permissions::discount}))
         co_return;
-    const std::optional<DiscountEntry> entry = co_await navigator().show<DiscountDialog>(line.get(), line.rateOfDiscount.value_or(0));
+    const std::optional<DiscountEntry> entry =
+        co_await navigator().show<DiscountDialog>(line.get(), line.rateOfDiscount.value_or(0));
     if (entry)
         session->actions().discountLine(*line.id, entry->discount);
 }
@@ -125,7 +126,8 @@ Task<> pickCustomer(OrderSession* session)
     const std::optional<CustomerObject> customer = co_await navigator().push(
         PickCustomerRoute{.customerId = current.customerId, .orderType = current.orderType});
     if (customer)
-        changeHeader(*session, [&](OrderHeader& header) { header.customerId = customer->customerId; });
+        changeHeader(*session,
+                     [&](OrderHeader& header) { header.customerId = customer->customerId; });
 }
 
 Task<> editTicketNote(OrderSession* session)
@@ -146,7 +148,8 @@ Task<> choosePriceTag(OrderSession* session)
         choices.rows.push_back({.title = tag.tagName});
     }
     if (const std::optional<int> index = co_await ui::choose(choices))
-        session->cart().setPriceTag(*index == 0 ? std::nullopt : std::optional(tags[*index - 1].id));
+        session->cart().setPriceTag(*index == 0 ? std::nullopt
+                                                : std::optional(tags[*index - 1].id));
 }
 
 ui::RowText orderTypeRow(const QString& orderType)

@@ -45,7 +45,7 @@ std::vector<MenuEntry> sideMenuEntries()
 {
     using namespace menuEntries;
     return {
-menuEntries::sync(),
+        menuEntries::sync(),
         {"ForceSync", Icon::CloudSync, [] { return SyncUI::run({.force = true}); }},
         screen<UnpaidRoute>("Receipts", Icon::ReceiptLong),
         customers(),
@@ -63,12 +63,14 @@ menuEntries::sync(),
 } // namespace
 
 ProductScreen::ProductScreen(const OrderRoute& route)
-    : m_promotionPrompts([this](const ProductObject& product) { return priceText(m_session.cart(), product); }),
- m_session({.db = database(),
+    : m_promotionPrompts(
+          [this](const ProductObject& product) { return priceText(m_session.cart(), product); }),
+      m_session({.db = database(),
                  .printer = Registry::find<PrintController>(),
                  .events = Registry::find<EventController>(),
                  .prompts = m_prompts,
-                 .orderPrompts = m_orderPrompts, .promotionPrompts = m_promotionPrompts},
+                 .orderPrompts = m_orderPrompts,
+                 .promotionPrompts = m_promotionPrompts},
                 headerOf(route), route.ticketId),
       m_ticketRefresher(*this, [this] { m_session.cart().reload(); }),
       m_promptPriceTag(route.promptPriceTag),
@@ -99,18 +101,17 @@ void ProductScreen::build()
 
 CartPanel* ProductScreen::makeCartPanel()
 {
-    return new CartPanel(
-        m_session,
-        {.lines = {.options = [this] { m_menu->showOptions(); },
-                   .editCombo = [this] { m_menu->editCombo(); },
-                   .voidLines = exclusive([this] { return voidCart(); }),
-                   .mayReselect = [this] { return m_menu->mayLeaveOptions(); }},
-         .hold = exclusive([this] { return send(false); }),
-         .send = exclusive([this] { return send(true); }),
-         .pay = exclusive([this] { return pay(); }),
-         .fastPay = [this](const QString& name, std::optional<double> tendered) {
-             return exclusively([=, this] { return makePayment(name, tendered); });
-         }});
+    return new CartPanel(m_session,
+                         {.lines = {.options = [this] { m_menu->showOptions(); },
+                                    .editCombo = [this] { m_menu->editCombo(); },
+                                    .voidLines = exclusive([this] { return voidCart(); }),
+                                    .mayReselect = [this] { return m_menu->mayLeaveOptions(); }},
+                          .hold = exclusive([this] { return send(false); }),
+                          .send = exclusive([this] { return send(true); }),
+                          .pay = exclusive([this] { return pay(); }),
+                          .fastPay = [this](const QString& name, std::optional<double> tendered) {
+                              return exclusively([=, this] { return makePayment(name, tendered); });
+                          }});
 }
 
 QWidget* ProductScreen::makeTabs()

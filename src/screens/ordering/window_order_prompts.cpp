@@ -11,7 +11,8 @@
 
 namespace vanu {
 
-Task<std::optional<int>> WindowOrderPrompts::askSize(QString product, std::vector<SizesObject> sizes)
+Task<std::optional<int>> WindowOrderPrompts::askSize(QString product,
+                                                     std::vector<SizesObject> sizes)
 {
     ui::Choices choices{.title = product};
     for (const SizesObject& size : sizes)
@@ -35,7 +36,8 @@ Task<std::optional<double>> WindowOrderPrompts::askWeight()
     return navigator().show<WeightDialog>();
 }
 
-Task<std::optional<KitchenNote>> WindowOrderPrompts::askKitchenNote(QString product, KitchenNote start)
+Task<std::optional<KitchenNote>> WindowOrderPrompts::askKitchenNote(QString product,
+                                                                    KitchenNote start)
 {
     return navigator().show<NoteDialog>(
         NoteRequest{.title = "Kitchen note for " + product, .start = start, .priced = true});

@@ -29,7 +29,8 @@ Task<> openDrawer()
 
 ui::MenuEntry terminalReport()
 {
-    return gated<TerminalReportRoute>("Terminal Report", Icon::Assessment, permissions::terminalReport);
+    return gated<TerminalReportRoute>("Terminal Report", Icon::Assessment,
+                                      permissions::terminalReport);
 }
 
 ui::MenuEntry sync()

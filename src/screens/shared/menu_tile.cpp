@@ -101,7 +101,8 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
     const ui::TextStyle nameStyle = ui::text::strong.sized(tile.nameSize);
     QRect name = content.adjusted(0, 0, inset / 2, -footHeight);
     name.setHeight(std::min(name.height(), tile.nameLines * ui::lineHeight(nameStyle) + ui::gap));
-    ui::drawWrappedText(painter, name, tile.name, ui::fittedToWords(tile.name, nameStyle, name.width()));
+    ui::drawWrappedText(painter, name, tile.name,
+                        ui::fittedToWords(tile.name, nameStyle, name.width()));
     ui::drawText(painter, foot, tile.price,
                  ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted));
     if (!tile.mark.isEmpty())

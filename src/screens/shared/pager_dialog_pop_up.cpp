@@ -37,16 +37,16 @@ PagerDialogPopUp::PagerDialogPopUp()
     Button* proceed =
         button({.text = "Continue", .style = ButtonStyle::Primary, .height = 64, .textSize = 20},
                [this] { submit(); });
-    QWidget* form = group(
-        column({label(" Enter Your " + m_label, text::headline, Qt::AlignHCenter), m_field, proceed},
-               {.between = padding}));
+    QWidget* form = group(column(
+        {label(" Enter Your " + m_label, text::headline, Qt::AlignHCenter), m_field, proceed},
+        {.between = padding}));
     auto* keys = new KeyGrid(keyRows(), [this](const QString& key) {
         m_field->setText(afterKey(m_field->text(), key));
     });
-    setLayout(column({new AppBar(QString()), stretch(),
-                      aligned(withWidth(420, form), Qt::AlignHCenter), stretch(),
-                      row({keys}, {.around = padding})},
-                     {.between = 0}));
+    setLayout(
+        column({new AppBar(QString()), stretch(), aligned(withWidth(420, form), Qt::AlignHCenter),
+                stretch(), row({keys}, {.around = padding})},
+               {.between = 0}));
     m_field->setFocus();
 }
 

@@ -12,7 +12,7 @@ namespace vanu {
 
 TableSelector::TableSelector(Pick pick)
     : WithResult({.title = "Tables", .width = navigator().width(), .height = navigator().height()}),
-m_pick(pick),
+      m_pick(pick),
       m_tables(Registry::find<TableController>()),
       m_grid(new TableGrid([this](const TableDataModel& table) { finish(table); })),
       m_floor(ui::button({.icon = ui::Icon::Layers,
@@ -45,7 +45,8 @@ void TableSelector::loadData()
     const TableGroupObject& group = groups[m_groupIndex % groups.size()];
     m_floor->setText(group.floorname);
     m_tables.loadTableData(group.id);
-    if (m_pick == Pick::AsTheShopDoes && Pref::get(prefs::autoPickTable) && !m_tables.tables().empty())
+    if (m_pick == Pick::AsTheShopDoes && Pref::get(prefs::autoPickTable)
+        && !m_tables.tables().empty())
         finish(m_tables.tables().front());
 }
 

@@ -261,7 +261,7 @@ void Cart::deleteOrder(const QString& lineId)
         return;
     const OrderModel deleted = *unsentLine(lineId);
     if (deleted.promoId)
- removePromotion(m_unsent, *deleted.promoId);
+        removePromotion(m_unsent, *deleted.promoId);
     std::erase_if(m_unsent, [&](const OrderModel& line) {
         return line.id == deleted.id
                || (deleted.comboBatch && line.comboBatch == deleted.comboBatch);
@@ -271,7 +271,8 @@ void Cart::deleteOrder(const QString& lineId)
 
 void Cart::removePromo(const QString& lineId)
 {
-edit(lineId, [this](OrderModel& line) { removePromotion(m_unsent, line.promoId.value_or("")); });
+    edit(lineId,
+         [this](OrderModel& line) { removePromotion(m_unsent, line.promoId.value_or("")); });
 }
 
 void Cart::clearUnsent()

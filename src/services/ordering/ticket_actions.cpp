@@ -44,8 +44,14 @@ QString questionFor(const LineSelection& selection)
 
 } // namespace
 
-TicketActions::TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards, PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts)
-    : m_db(db), m_cart(cart), m_rewards(rewards), m_printer(printer), m_prompts(prompts), m_orderPrompts(orderPrompts)
+TicketActions::TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards,
+                             PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts)
+    : m_db(db),
+      m_cart(cart),
+      m_rewards(rewards),
+      m_printer(printer),
+      m_prompts(prompts),
+      m_orderPrompts(orderPrompts)
 {}
 
 Task<bool> TicketActions::save()

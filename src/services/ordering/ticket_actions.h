@@ -12,7 +12,8 @@ class PrintController;
 /// A write that fails is shown as a message and leaves the cart as it was.
 class TicketActions {
 public:
-    TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards, PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts);
+    TicketActions(DatabaseController& db, Cart& cart, CustomerRewards& rewards,
+                  PrintController& printer, Prompts& prompts, OrderPrompts& orderPrompts);
 
     /// Stores the unsent lines, on a new ticket or the open one. False when nothing was stored.
     [[nodiscard]] Task<bool> save();
