@@ -1,4 +1,5 @@
 #include "screens/shared/table_grid.h"
+#include "services/sync/sync.h"
 #include "services/tables/table_prefs.h"
 #include "store/pref_keys.h"
 #include "tables_fixture.h"
@@ -139,6 +140,16 @@ TEST_F(Floor, GatesItsSideMenu)
     screen.tap("More");
     screen.tap("Drawer");
     EXPECT_TRUE(runUntil([&] { return shop.cashDrawer().drawerKicks() == 1; }));
+}
+
+TEST_F(Floor, SyncsWhenTheWindowComesBack)
+{
+    const auto syncs = [&] { return shop.backOffice().requests("GET", "all_down_sync").size(); };
+    finish(Registry::find<Sync>().downSync());
+    const std::size_t before = syncs();
+    navigator().setVisible(false);
+    navigator().setVisible(true);
+    EXPECT_TRUE(waitUntil([&] { return syncs() > before; }));
 }
 
 TEST_F(Floor, LeavesOnlyAtASecondBackWithinTwoSeconds)

@@ -160,6 +160,7 @@ CartHeader::CartHeader() : ScrollArea(ui::column({}, {.between = 4}))
 {
     setAccessibleName("Ticket details");
     setMaximumHeight(greatestHeight);
+    widget()->layout()->setContentsMargins(0, 0, ui::gap, 0); // Clear of the scroll mark.
 }
 
 void CartHeader::setTicket(const TicketsObject& ticket)

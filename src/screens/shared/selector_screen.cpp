@@ -56,7 +56,7 @@ void paintMark(QPainter& painter, const TicketsObject& ticket, const ui::Cell& c
     if (!cell.selected)
         ui::fillRounded(painter, cell.area, tone);
     painter.setOpacity(0.3);
-    ui::drawIcon(painter, cell.area.adjusted(cell.area.width() * 3 / 10, 0, 0, 0),
+    ui::drawIcon(painter, cell.area.adjusted(0, 0, -cell.area.width() * 2 / 5, 0),
                  isVoid ? ui::Icon::Close : ui::Icon::Replay, cell.selected ? Tone::OnAccent : tone,
                  48);
     painter.setOpacity(1);

@@ -10,12 +10,12 @@ UnpaidCart::UnpaidCart(const UnpaidCartActions& actions)
         return act ? ui::button(options, [this, act] { return act(ticket()); }) : nullptr;
     };
     addButtons({Pref::get(prefs::printBillOnUnpaidScreen)
-                    ? button({.text = "Print bill", .icon = ui::Icon::Print}, actions.printBill)
+                    ? button({.text = "Print bill"}, actions.printBill)
                     : nullptr,
-                button({.text = "Kitchen Reprint", .icon = ui::Icon::SoupKitchen},
+                button({.text = "Kitchen Reprint"},
                        actions.reprintKitchen)});
     addButtons(
-        {button({.text = "Open", .icon = ui::Icon::Edit, .height = 64}, actions.open),
+        {button({.text = "Open", .height = 64, .textSize = 20}, actions.open),
          button({.text = "Pay", .style = ui::ButtonStyle::Primary, .height = 64, .textSize = 20},
                 actions.pay)});
 }

@@ -46,6 +46,7 @@ void PaidTab::filterTicket()
 {
     if (const std::optional<Period> period = m_filters->checkedPeriod()) {
         showTickets(db().ticketLists().getAllPaidTickets(m_filters->filterFor(*period)));
+        scrollToTop();
         Toast::show("Success");
     }
 }

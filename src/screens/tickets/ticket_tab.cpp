@@ -47,17 +47,22 @@ bool TicketTab::returnToList()
 void TicketTab::showTickets(std::vector<TicketsObject> tickets, const QString& keep)
 {
     m_list->setTickets(std::move(tickets));
-    const int kept = m_list->indexOf(keep);
-    // In portrait another ticket must not take the place of the one that was asked for.
-    if (kept < 0 && m_selected
-        && (m_list->count() == 0 || m_list->indexOf(m_selected->ticketId) != 0))
-        m_detailAskedFor = false;
-    if (m_list->count() > 0) {
-        select(TicketsObject(m_list->items()[std::max(kept, 0)].ticket()));
-    } else {
+    if (m_list->count() == 0) {
         m_selected.reset();
+        m_detailAskedFor = false;
         showPanes();
+        return;
     }
+    const TicketsObject next = m_list->items()[std::max(m_list->indexOf(keep), 0)].ticket();
+    // In portrait, another ticket must not take the place of the one that was tapped.
+    if (m_selected && m_selected->ticketId != next.ticketId)
+        m_detailAskedFor = false;
+    select(next);
+}
+
+void TicketTab::scrollToTop()
+{
+    m_list->scrollToTop();
 }
 
 void TicketTab::select(const TicketsObject& ticket)

@@ -36,6 +36,7 @@ protected:
 
     /// Selects the ticket with the id `keep` if it is among them, and otherwise the first.
     void showTickets(std::vector<TicketsObject> tickets, const QString& keep = {});
+    void scrollToTop();
     /// Shows this copy of a listed ticket in its row and in the detail.
     void select(const TicketsObject& ticket);
     [[nodiscard]] const std::optional<TicketsObject>& selected() const { return m_selected; }
