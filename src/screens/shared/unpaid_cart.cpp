@@ -12,8 +12,7 @@ UnpaidCart::UnpaidCart(const UnpaidCartActions& actions)
     addButtons({Pref::get(prefs::printBillOnUnpaidScreen)
                     ? button({.text = "Print bill"}, actions.printBill)
                     : nullptr,
-                button({.text = "Kitchen Reprint"},
-                       actions.reprintKitchen)});
+                button({.text = "Kitchen Reprint"}, actions.reprintKitchen)});
     addButtons(
         {button({.text = "Open", .height = 64, .textSize = 20}, actions.open),
          button({.text = "Pay", .style = ui::ButtonStyle::Primary, .height = 64, .textSize = 20},

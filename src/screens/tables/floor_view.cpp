@@ -132,15 +132,22 @@ void FloorView::showTables()
     update();
 }
 
+// The logo lies in the room that the tiles leave; between them it would look like a stain.
 void FloorView::paintEvent(QPaintEvent*)
 {
     if (m_grid->count() == 0)
-        return; // The grid's message stands there.
-    if (m_watermark.isNull())
-        m_watermark = ui::renderedPicture(Config::logosquare(), QSize(watermarkSize, watermarkSize)
-                                                                    * devicePixelRatioF());
-    QRect area(0, 0, watermarkSize, watermarkSize);
-    area.moveCenter(m_grid->geometry().center());
+        return;
+    QRect room = m_grid->geometry();
+    room.setTop(
+        m_grid->viewport()->mapTo(this, m_grid->itemArea(m_grid->count() - 1).bottomLeft()).y());
+    const int size = std::min(watermarkSize, room.height() - 3 * ui::padding);
+    if (size < watermarkSize / 3)
+        return;
+    const QSize pixels = QSize(size, size) * devicePixelRatioF();
+    if (m_watermark.size() != pixels)
+        m_watermark = ui::renderedPicture(Config::logosquare(), pixels);
+    QRect area(0, 0, size, size);
+    area.moveCenter(room.center());
     QPainter painter(this);
     painter.setOpacity(0.08);
     painter.drawPixmap(area, m_watermark);
