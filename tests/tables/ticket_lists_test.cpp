@@ -75,6 +75,32 @@ TEST_F(TicketLists, OpenTicketsAreListedByTypeAndActedOn)
     EXPECT_FALSE(screen.offers("Pay"));
 }
 
+TEST_F(TicketLists, ASeatedTableIsReopenedAndPaidFromTheList)
+{
+    screen.tap("Table 4");
+    screen.tapKeys("3");
+    screen.tap("Ok");
+    screen.tap("Long Black", "Products");
+    screen.tap("Send");
+    ASSERT_TRUE(screen.shows("Table 4\nAroha\n3 guests\n00:00\n$4.80"));
+
+    screen.tap("Orders");
+    screen.tap("Open");
+    screen.tap("Long Black", "Products");
+    screen.tap("Send");
+    ASSERT_TRUE(screen.shows("$9.60"));
+    ASSERT_TRUE(screen.shows("Table 4 , \n3 guests"));
+    screen.picture("reopened-ticket");
+
+    screen.tap("Pay");
+    screen.tap("$20");
+    screen.tap("Close");
+    ASSERT_TRUE(screen.shows("Table 4\n0 guests"));
+    screen.tap("Orders");
+    screen.tap("PAID");
+    EXPECT_TRUE(screen.shows("Refund $9.60"));
+}
+
 TEST_F(TicketLists, ChangesFromElsewhereShowAtOnce)
 {
     order({.ticketId = "1", .tableId = 1, .age = 1min});
