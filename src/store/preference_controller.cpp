@@ -53,7 +53,7 @@ SqlValue columnFor(const PrefValue& value)
 } // namespace
 
 PreferenceController::PreferenceController(const Folders& folders)
-    : m_secrets(folders), m_database(folders.applicationSupport + "/preferences.db")
+    : m_secrets(folders), m_database(folders.applicationSupport + "/preferences.sqlite")
 {
     m_database.execute("CREATE TABLE IF NOT EXISTS Preference (key TEXT PRIMARY KEY, text TEXT, "
                        "flag INTEGER, number INTEGER) WITHOUT ROWID");

@@ -39,12 +39,10 @@ TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
     start();
     screen.fill("E-mail", cafe::email);
     screen.fill("Password", "not-the-password");
-    screen.picture("login");
     screen.type("\n");
     screen.tap("Close");
     logIn();
     screen.tap("Front counter");
-    screen.picture("registration");
     screen.tap("Register");
     unlock(unusualPin);
     screen.tap("Cancel"); // The offer to restart after a first login.
@@ -199,7 +197,7 @@ TEST_F(Shell, InactivityLocksTheScreenUntilAPinIsEntered)
     EXPECT_EQ(utils::getCurrentStaff(), cafe::cashierId);
 }
 
-TEST_F(Shell, DISABLED_SigningOutReturnsToTheLoginWhereTheFlavourCanChange)
+TEST_F(Shell, SigningOutReturnsToTheLoginWhereTheFlavourCanChange)
 {
     openTill();
     start();

@@ -9,11 +9,16 @@ AppFixture::AppFixture(int products)
     : shop({.directory = folder.filePath("shop"), .products = products})
 {}
 
-void AppFixture::start()
+void AppFixture::launch()
 {
     m_application.emplace(LaunchOptions{.folders = Folders::under(dataFolder()),
                                         .deploymentFile = shop.deploymentFile(),
                                         .windowSize = QSize(1366, 768)});
+}
+
+void AppFixture::start()
+{
+    launch();
     clock.advance(3s);
 }
 

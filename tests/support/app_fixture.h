@@ -14,7 +14,9 @@ protected:
     AppFixture() = default;
     explicit AppFixture(int products);
 
-    /// Starts the terminal, or ends it as a power cut would and starts it again. Skips the splash.
+    /// Starts the terminal, or ends it as a power cut would and starts it again.
+    void launch();
+    /// Like `launch`, and lets the splash pass.
     void start();
     void stop();
 

@@ -240,9 +240,14 @@ void ScreenDriver::save(const QString& pngFile)
         throw Error("Cannot write " + pngFile);
 }
 
+bool ScreenDriver::takesPictures()
+{
+    return qEnvironmentVariableIsSet("VANU_PICTURES");
+}
+
 void ScreenDriver::picture(const QString& name)
 {
-    if (!qEnvironmentVariableIsSet("VANU_PICTURES"))
+    if (!takesPictures())
         return;
     const QDir folder(buildPath("tour"));
     folder.mkpath(".");

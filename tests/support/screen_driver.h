@@ -46,6 +46,7 @@ public:
     /// Saves NAME-dark.png and NAME-light.png in the build's "tour" folder, but only when the
     /// environment variable VANU_PICTURES is set.
     void picture(const QString& name);
+    [[nodiscard]] static bool takesPictures();
 };
 
 } // namespace vanu::test
