@@ -117,7 +117,7 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
     m_db.transaction([&] {
         m_db.tickets().edit(refund.ticketId, [&](TicketsObject& ticket) {
             const bool isFull = toCents(refund.amount) == toCents(ticket.paid);
-            ticket.paid = isFull ? 0 : ticket.paid - refund.amount;
+            ticket.paid = isFull ? 0 : roundToCents(ticket.paid - refund.amount);
             if (isFull)
                 ticket.ticketStatus = ticketStatuses::refund;
             markHandledHere(ticket);

@@ -166,7 +166,9 @@ TEST_F(CardPayment, TheRecoveryTellsARecordedPaymentFromAnEqualEarlierOne)
 
     interrupt(begin("EFTPOS", "10"), 2);
     start(dialogs);
+    dialogs.queriesLastPayment = false;
     pay("Cash", "12.40");
+    dialogs.queriesLastPayment = true;
     restartAndRecover();
     EXPECT_THAT(records(), ElementsAre("EFTPOS 10.0", "Cash 12.4", "EFTPOS 10.0"));
     EXPECT_EQ(ticket().paid, 32.4);
@@ -253,6 +255,7 @@ TEST_F(CardPayment, ThePaymentLogHoldsTheExchangeButNoSecret)
 TEST_F(CardPayment, SmartConnectWaitsNinetySecondsButNeverDiscardsACompletedReply)
 {
     Pref::set(prefs::paymentType, cloud);
+    dialogs.queriesLastPayment = false;
     for (const bool completed : {false, true}) {
         bank.script({.held = true});
         auto payment = begin("EFTPOS", "10");

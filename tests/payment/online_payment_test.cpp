@@ -64,6 +64,16 @@ TEST_F(OnlinePayment, TheWalletOutlastsAFailedCheck)
     EXPECT_TRUE(display.value(1).contains("PAY_IT_NOW_QR_CLOSE"));
 }
 
+TEST_F(OnlinePayment, WhatWasTakenIsRecordedEvenWhenTheTicketHasGone)
+{
+    auto payment = begin("CRYPTO", "5");
+    db.box<TicketsObject>().remove(ticket().id);
+    finish(HttpClient::send({.url = dialogs.address}));
+    finish(std::move(payment));
+    EXPECT_EQ(takeCrashReports().size(), 1);
+    EXPECT_THAT(records(), ElementsAre("CRYPTO 5.0"));
+}
+
 TEST_F(OnlinePayment, AWalletCodeLapsesAndNeedsAMerchant)
 {
     auto payment = begin("CRYPTO", "5");

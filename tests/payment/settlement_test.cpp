@@ -109,6 +109,7 @@ TEST_F(TicketSettlement, ASecondTapIsIgnoredAndAPeersPaymentIsNeitherChargedNorO
 TEST_F(TicketSettlement, RefusalsStartNoDeviceAndLeaveAnotherPaymentsNoteAlone)
 {
     Pref::set(prefs::paymentStatus, "INCOMPLETE");
+    dialogs.queriesLastPayment = false;
     int settingsAsked = 0;
     QObject::connect(&payments->taker(), &PaymentTaker::paymentSettingsNeeded,
                      [&] { ++settingsAsked; });
@@ -167,6 +168,7 @@ TEST_F(TicketSettlement, FastPaySkipsASwitchedOffTerminalAndAsksAfterAnOpenCloud
     EXPECT_THAT(prompts.shown, ElementsAre("Accept or decline payment"));
 
     Pref::setAll({{prefs::paymentType, cardBackEnd::tcpTerminal}, {prefs::eftposEnable, false}});
+    dialogs.queriesLastPayment = false;
     EXPECT_TRUE(payFast("EFTPOS").next);
     EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4"));
     EXPECT_THAT(shop.cardTerminal().commands(), IsEmpty());

@@ -14,6 +14,7 @@ public:
     std::optional<QString> cashOutAmount;
 
     int openDialogs = 0;
+    int lastPaymentQuestions = 0;
     std::vector<double> balancesToPay;
     /// Of the latest wallet code or gateway page, and what its close button does.
     QString address;
@@ -36,7 +37,7 @@ public:
         return std::make_unique<Counted>(openDialogs);
     }
     void showBalanceToPay(double balance) override { balancesToPay.push_back(balance); }
-    Task<bool> askToQueryLastPayment() override { co_return bool(queriesLastPayment); }
+    Task<bool> askToQueryLastPayment() override { ++lastPaymentQuestions; co_return bool(queriesLastPayment); }
     Task<std::optional<QString>> chooseRefundMethod(double, QStringList) override
     {
         co_return std::optional(refundMethod);

@@ -44,7 +44,7 @@ struct ChargeOptions {
     bool honoursEftposSwitch = false;
     /// An address that was never set is dialled; only an empty one is refused.
     bool dialsUnsetAddress = false;
-    /// Smart Connect's own "TIMEOUT" is put to staff; otherwise it is a refusal.
+    /// Smart Connect's own "TIMEOUT" is put to staff; otherwise it is only shown.
     bool asksAfterCloudTimeout = true;
     bool soundsCloudRefusal = false;
     bool successClosesItself = true;

@@ -40,7 +40,7 @@ Task<> PaymentController::cashOut()
 
 Task<> PaymentController::recoverInterruptedPayment()
 {
-    return busyWith(m_recovery.run());
+    return m_recovery.run();
 }
 
 } // namespace vanu

@@ -25,7 +25,7 @@ public:
     /// From the tap until the last message is closed. A screen then ignores its payment controls.
     [[nodiscard]] bool isPaying() const { return m_settlement.isRunning(); }
     /// A device is at work, or staff have yet to decide its outcome: no time to lock the terminal.
-    [[nodiscard]] bool isBusy() const { return m_taker.isTaking() || m_otherFlows > 0; }
+    [[nodiscard]] bool isBusy() const { return m_taker.isTaking() || m_recovery.isRunning() || m_otherFlows > 0; }
 
     /// For taking money that belongs to no ticket.
     [[nodiscard]] PaymentTaker& taker() { return m_taker; }
@@ -39,9 +39,9 @@ private:
     PaymentIntegration m_windcave;
     PaymentTaker m_taker{m_context, m_windcave};
     TicketPayer m_payer{m_context, m_taker};
-    Settlement m_settlement{m_context, m_taker, m_payer};
     OperationsController m_refunds{m_context, m_windcave};
     PaymentRecovery m_recovery{m_context, m_windcave, m_payer};
+    Settlement m_settlement{m_context, m_taker, m_payer, m_recovery};
 };
 
 } // namespace vanu

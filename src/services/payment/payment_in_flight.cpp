@@ -25,6 +25,11 @@ bool PaymentInFlight::exists()
     return Pref::get(prefs::paymentStatus) == incomplete;
 }
 
+bool PaymentInFlight::existsFor(const QString& ticketId)
+{
+    return exists() && Pref::get(prefs::paymentInvoiceNo) == ticketId;
+}
+
 PaymentInFlight PaymentInFlight::load()
 {
     return {

@@ -1,4 +1,4 @@
-// The note of a running card payment, from which start-up finishes one that a restart interrupted.
+// The note of a running card payment, from which the recovery finishes one that was interrupted.
 #pragma once
 
 #include "services/payment/charge.h"
@@ -19,6 +19,7 @@ struct PaymentInFlight {
 
     /// Whether a payment is marked "INCOMPLETE".
     [[nodiscard]] static bool exists();
+    [[nodiscard]] static bool existsFor(const QString& ticketId);
     /// Throws Error when an amount cannot be read.
     [[nodiscard]] static PaymentInFlight load();
     /// Writes the whole note, marked "INCOMPLETE", or throws.

@@ -1,6 +1,7 @@
 #include "services/payment/payment_integration.h"
 
 #include "base/completer.h"
+#include "base/error_report.h"
 #include "config/deployment.h"
 #include "services/payment/payment_prefs.h"
 #include "services/payment/payment_prompts.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr Milliseconds postLimit = 30s;
 constexpr Milliseconds pollPause = 500ms;
-constexpr Milliseconds pollLimit = 5min;
 /// The service turned the request away unread. After any other failure, money may have moved.
 constexpr std::array refusalStatuses{401, 403, 404, 501};
 
@@ -72,11 +72,11 @@ Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount)
                                 HitRequest::refund(transaction, amount), *prompt);
 }
 
-Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference)
+Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference, Milliseconds limit)
 {
     const auto prompt =
         m_context.paymentPrompts.showCardWaiting("Requesting last transaction", false);
-    co_return co_await pollPayment({transactionFor(reference, "0")}, *prompt);
+    co_return co_await pollPayment({.transaction = transactionFor(reference, "0"), .limit = limit}, *prompt);
 }
 
 double PaymentIntegration::cardSurchargeOf(const HitReply& reply)
@@ -96,12 +96,13 @@ Task<PaymentReturn> PaymentIntegration::transact(Exchange exchange, HitRequest r
 Task<std::optional<HitReply>> PaymentIntegration::pollPayment(Exchange exchange, CardPrompt& prompt)
 {
     Timer limit;
-    limit.startOnce(pollLimit, [] {});
+    limit.startOnce(exchange.limit, [] {});
     while (limit.isActive()) {
         const HttpResponse response =
             co_await post(exchange, HitRequest::status(exchange.transaction));
         if (std::optional<HitReply> reply = HitReply::parse(response.body)) {
-            printReceipt(*reply);
+            // A slip that cannot be printed must not cost the outcome.
+            runReportingErrors([&] { printReceipt(*reply); });
             if (reply->complete)
                 co_return reply;
             prompt.mirrorTerminal(*reply, [this, exchange](const HitButton& button) {

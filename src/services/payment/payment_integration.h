@@ -38,12 +38,14 @@ struct PaymentReturn {
 /// The final message is the caller's, who first has to record the outcome.
 class PaymentIntegration : private TaskOwner {
 public:
+    static constexpr Milliseconds pollLimit = 5min;
+
     PaymentIntegration(const PaymentContext& context, PaymentLog log);
 
     [[nodiscard]] Task<PaymentReturn> paymentIntegration(HitPurchase purchase);
     [[nodiscard]] Task<PaymentReturn> windcaveRefund(double amount);
-    /// The completed reply of an earlier purchase; nothing when the service does not tell.
-    [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference);
+    /// The completed reply of an earlier purchase; nothing when the service does not tell in time.
+    [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference, Milliseconds limit);
 
     /// What the card cost on top of the amount, as far as the shop takes that into account.
     [[nodiscard]] static double cardSurchargeOf(const HitReply& reply);
@@ -52,6 +54,7 @@ private:
     struct Exchange {
         HitTransaction transaction;
         bool logged = true;
+        Milliseconds limit = pollLimit;
     };
 
     [[nodiscard]] Task<PaymentReturn> transact(Exchange exchange, HitRequest request,

@@ -41,7 +41,7 @@ public:
     /// "Balance to Pay", after a fast part payment. The balance is negative.
     virtual void showBalanceToPay(double balance) = 0;
 
-    /// Whether to look into a card payment that a restart interrupted.
+    /// Whether to look into a card payment that was left "INCOMPLETE".
     [[nodiscard]] virtual Task<bool> askToQueryLastPayment() = 0;
     /// "Cash", "EFTPOS" or one of the others; nothing when dismissed.
     [[nodiscard]] virtual Task<std::optional<QString>> chooseRefundMethod(double amount,

@@ -9,11 +9,17 @@
 #include "services/payment/smart_connect_controller.h"
 #include "services/payment/ticket_payer.h"
 
+#include <QScopeGuard>
+
 namespace vanu {
 namespace {
 
 using paymentText::alertTitle;
 using paymentText::paymentAlertTitle;
+using Finding = PaymentRecovery::Finding;
+
+/// The waiting dialog cannot be dismissed, so a service that is down must not hold up a queue.
+constexpr Milliseconds pollLimitBeforePayment = 20s;
 
 bool leavesOutcomeOpen(PaymentStatus status)
 {
@@ -28,6 +34,14 @@ QString whetherApprovalIsFor(const PaymentInFlight& payment)
         .arg(moneyText(payment.paying), payment.ticketId);
 }
 
+/// "Payment Successful" alone would pass for the payment that staff have just asked for.
+QString whichPaymentWasRecorded(const PaymentInFlight& payment)
+{
+    return QString("That was the earlier card payment of %1 for ticket %2. Nothing else has been "
+                   "taken.")
+        .arg(moneyText(payment.paying), payment.ticketId);
+}
+
 } // namespace
 
 PaymentRecovery::PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave,
@@ -39,96 +53,133 @@ Task<> PaymentRecovery::run()
 {
     if (!PaymentInFlight::exists())
         co_return;
-    if (!co_await m_context.paymentPrompts.askToQueryLastPayment()) {
+    if (co_await offerQuery(Occasion::StartUp) == Finding::NotQueried)
         PaymentInFlight::markComplete();
-        co_return;
-    }
+}
+
+Task<Finding> PaymentRecovery::runBeforePayment()
+{
+    const Finding finding = co_await offerQuery(Occasion::NewPayment);
+    if (finding == Finding::NotCharged)
+        PaymentInFlight::markComplete();
+    co_return Finding(finding);
+}
+
+Task<Finding> PaymentRecovery::offerQuery(Occasion occasion)
+{
+    ++m_running;
+    const auto ended = qScopeGuard([this] { --m_running; });
+    if (!co_await m_context.paymentPrompts.askToQueryLastPayment())
+        co_return Finding::NotQueried;
     try {
-        co_await oldPaymentStatus();
-        co_return;
+        const PaymentInFlight payment = PaymentInFlight::load();
+        const Finding finding = co_await oldPaymentStatus(payment, occasion);
+        if (finding == Finding::Recorded && occasion == Occasion::NewPayment)
+            co_await tell(whichPaymentWasRecorded(payment), alertTitle);
+        co_return Finding(finding);
     } catch (const std::exception&) {
         reportCurrentException();
     }
     co_await tell(paymentText::somethingWentWrong, paymentText::errorTitle);
+    co_return Finding::StillOpen;
 }
 
-Task<> PaymentRecovery::oldPaymentStatus()
+Task<Finding> PaymentRecovery::oldPaymentStatus(PaymentInFlight payment, Occasion occasion)
 {
-    const PaymentInFlight payment = PaymentInFlight::load();
     if (m_payer.isRecorded(payment)) {
         PaymentInFlight::markComplete();
         co_await tell(paymentText::successful, alertTitle);
-    } else if (payment.attempt.backEnd == cardBackEnd::tcpTerminal) {
-        co_await askTcpTerminal(payment);
-    } else if (payment.attempt.backEnd == cardBackEnd::windcave) {
-        co_await askWindcave(payment);
-    } else if (payment.attempt.backEnd == cardBackEnd::smartConnect) {
-        co_await askSmartConnect(payment);
+        co_return Finding::Recorded;
     }
+    if (payment.attempt.backEnd == cardBackEnd::tcpTerminal)
+        co_return co_await askTcpTerminal(payment, occasion);
+    if (payment.attempt.backEnd == cardBackEnd::windcave)
+        co_return co_await askWindcave(payment, occasion);
+    if (payment.attempt.backEnd == cardBackEnd::smartConnect)
+        co_return co_await askSmartConnect(payment, occasion);
+    co_return Finding::StillOpen;
 }
 
-Task<> PaymentRecovery::askTcpTerminal(PaymentInFlight payment)
+Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion occasion)
 {
     const PaymentStatus status = co_await PaymentUtil::checkPaymentRequestStatus(
         m_context.paymentPrompts, payment.attempt.transactionId);
-    if (status == PaymentStatus::APPROVED_WITH_SIGNATURE) {
-        co_await finishIfAccepted(payment, "Approved With Signature");
-        co_return;
-    }
-    if (status == PaymentStatus::PAYMENT_SUCCESS)
+    if (status == PaymentStatus::APPROVED_WITH_SIGNATURE)
+        co_return co_await finishIfAccepted(payment, "Approved With Signature");
+
+    // A settlement reply says nothing about the payment, so it is no ground for charging again.
+    const bool open = leavesOutcomeOpen(status) || (status == PaymentStatus::SETTLEMENT_OK && occasion == Occasion::NewPayment);
+    Finding finding = Finding::StillOpen;
+    if (status == PaymentStatus::PAYMENT_SUCCESS) {
         m_payer.finish(payment, 0);
-    else if (!leavesOutcomeOpen(status))
+        finding = Finding::Recorded;
+    } else if (!open) {
         PaymentInFlight::markComplete();
+        finding = Finding::NotCharged;
+    }
     co_await tell(messageFor(status), alertTitle);
+    co_return finding;
 }
 
-Task<> PaymentRecovery::askWindcave(PaymentInFlight payment)
+Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occasion)
 {
-    const std::optional<HitReply> reply = co_await m_windcave.lastTransaction(payment.ticketId);
+    const std::optional<HitReply> reply = co_await m_windcave.lastTransaction(
+        payment.ticketId,
+        occasion == Occasion::StartUp ? PaymentIntegration::pollLimit : pollLimitBeforePayment);
     if (!reply) {
         co_await tell(paymentText::checkTheMachine, alertTitle);
-        co_return;
+        co_return Finding::StillOpen;
     }
     // The service has never heard of the purchase.
     if (reply->resultText == "User Error") {
         PaymentInFlight::markComplete();
-        co_return;
+        co_return Finding::NotCharged;
     }
 
     const bool approved = reply->isApprovedInWords();
     const double surcharge = PaymentIntegration::cardSurchargeOf(*reply);
     // All of a ticket's payments share one reference.
-    if (approved && payment.earlierCardPayments > 0) {
-        co_await finishIfAccepted(payment, whetherApprovalIsFor(payment), surcharge);
-        co_return;
-    }
+    if (approved && payment.earlierCardPayments > 0)
+        co_return co_await finishIfAccepted(payment, whetherApprovalIsFor(payment), surcharge);
     if (approved)
         m_payer.finish(payment, surcharge);
     co_await tell(reply->displayLine1.isEmpty() ? '\n' + reply->displayLine2 : reply->displayLine1,
                   alertTitle);
-    co_await (approved ? tell(paymentText::successful, alertTitle)
-                       : tell(paymentText::failed, paymentAlertTitle));
+    if (approved) {
+        co_await tell(paymentText::successful, alertTitle);
+        co_return Finding::Recorded;
+    }
+    co_await tell(paymentText::failed, paymentAlertTitle);
+    // A reply that a purchase would have taken as an approval is no ground for charging again.
+    co_return reply->isApproved() ? Finding::StillOpen : Finding::NotCharged;
 }
 
-Task<> PaymentRecovery::askSmartConnect(PaymentInFlight payment)
+Task<Finding> PaymentRecovery::askSmartConnect(PaymentInFlight payment, Occasion occasion)
 {
     SmartConnectController service(m_context.paymentPrompts);
     const std::optional<QString> result = co_await service.lastTransaction();
-    if (result == SmartConnectController::accepted) {
-        co_await finishIfAccepted(payment, whetherApprovalIsFor(payment));
-    } else if (result) {
-        PaymentInFlight::markComplete();
-        co_await tell(*result, paymentAlertTitle);
+    if (occasion == Occasion::NewPayment && (!result || result == SmartConnectController::timedOut)) {
+        co_await tell(paymentText::checkTheMachine, alertTitle);
+        co_return Finding::StillOpen;
     }
+    if (!result)
+        co_return Finding::StillOpen;
+    if (result == SmartConnectController::accepted)
+        co_return co_await finishIfAccepted(payment, whetherApprovalIsFor(payment));
+    PaymentInFlight::markComplete();
+    co_await tell(*result, paymentAlertTitle);
+    co_return Finding::NotCharged;
 }
 
-Task<> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString question,
-                                         double cardSurcharge)
+Task<Finding> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString question,
+                                                double cardSurcharge)
 {
-    if (co_await m_context.prompts.paymentAlert(question, alertTitle))
-        m_payer.finish(payment, cardSurcharge);
-    else
+    if (!co_await m_context.prompts.paymentAlert(question, alertTitle)) {
         PaymentInFlight::markComplete();
+        co_return Finding::NotCharged;
+    }
+    m_payer.finish(payment, cardSurcharge);
+    co_return Finding::Recorded;
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)

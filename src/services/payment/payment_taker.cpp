@@ -1,5 +1,6 @@
 #include "services/payment/payment_taker.h"
 
+#include "base/error_report.h"
 #include "base/money.h"
 #include "model/payment_record_object.h"
 #include "services/links/alert_notification.h"
@@ -110,6 +111,16 @@ Task<> PaymentTaker::announce(ChargeResult result, QString paymentName, ChargeOp
     }
 }
 
+bool PaymentTaker::usesCardDevice(const QString& paymentName, const ChargeOptions& options)
+{
+    if (paymentName != paymentNames::card)
+        return false;
+    const QString backEnd = Pref::get(prefs::paymentType);
+    if (backEnd == cardBackEnd::tcpTerminal)
+        return !options.honoursEftposSwitch || Pref::get(prefs::eftposEnable);
+    return backEnd == cardBackEnd::windcave || backEnd == cardBackEnd::smartConnect;
+}
+
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
 {
     if (toCents(charge.amount) <= 0) {
@@ -130,7 +141,7 @@ Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options
         result = co_await takeByWindcave(charge, options);
     else if (backEnd != cardBackEnd::tcpTerminal)
         exact = false;
-    else if (!options.honoursEftposSwitch || Pref::get(prefs::eftposEnable))
+    else if (usesCardDevice(charge.paymentName, options))
         result = co_await takeByTcpTerminal(charge, options);
     result.exact = exact;
     result.cashOut = charge.cashOut;
@@ -191,7 +202,7 @@ Task<ChargeResult> PaymentTaker::takeBySmartConnect(Charge charge, ChargeOptions
     const std::optional<QString> answer =
         co_await m_smartConnect.initialiseTransaction(charge.amount);
     if (answer)
-        m_context.printer.printSmartPosReceipt();
+        runReportingErrors([this] { m_context.printer.printSmartPosReceipt(); });
 
     if (answer == SmartConnectController::accepted) {
         const Message success{paymentText::successful, paymentText::alertTitle,
@@ -200,8 +211,9 @@ Task<ChargeResult> PaymentTaker::takeBySmartConnect(Charge charge, ChargeOptions
                                .forStaff = success,
                                .forCustomer = detailsOnly(options, success)};
     }
-    if (answer && (answer != SmartConnectController::timedOut || !options.asksAfterCloudTimeout)) {
-        co_return ChargeResult{.outcome = Outcome::Refused,
+    const bool timedOut = answer == SmartConnectController::timedOut;
+    if (answer && (!timedOut || !options.asksAfterCloudTimeout)) {
+        co_return ChargeResult{.outcome = timedOut ? Outcome::Unknown : Outcome::Refused,
                                .leftToRecovery = true,
                                .forStaff = {*answer, paymentText::paymentAlertTitle},
                                .soundsAlert = options.soundsCloudRefusal && soundsDeclines()};

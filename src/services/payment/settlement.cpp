@@ -6,6 +6,7 @@
 #include "services/links/event_controller.h"
 #include "services/payment/payment_prefs.h"
 #include "services/payment/payment_prompts.h"
+#include "services/payment/payment_recovery.h"
 #include "services/payment/payment_taker.h"
 #include "services/payment/payment_texts.h"
 #include "services/printing/print_controller.h"
@@ -48,8 +49,8 @@ bool opensDrawerOnSettling(const QString& paymentName)
 
 } // namespace
 
-Settlement::Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer)
-    : m_context(context), m_taker(taker), m_payer(payer)
+Settlement::Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer, PaymentRecovery& recovery)
+    : m_context(context), m_taker(taker), m_payer(payer), m_recovery(recovery)
 {}
 
 Task<SettlementResult> Settlement::paymentUpdate(ScreenPayment payment)
@@ -82,8 +83,37 @@ Task<SettlementResult> Settlement::guarded(std::function<Task<SettlementResult>(
     co_return SettlementResult{};
 }
 
+Task<std::optional<SettlementResult>> Settlement::resolveOpenPayment(NewPayment payment)
+{
+    using enum PaymentRecovery::Finding;
+    const bool sameTicket = PaymentInFlight::existsFor(payment.ticketId);
+    const bool overwrites = PaymentTaker::usesCardDevice(payment.paymentName, payment.options);
+    if (!m_payer.hasOpenPayment() || !(sameTicket || overwrites))
+        co_return std::nullopt;
+
+    const PaymentRecovery::Finding finding = co_await m_recovery.runBeforePayment();
+    if (finding == StillOpen)
+        co_return SettlementResult{};
+    if (finding != Recorded || !sameTicket)
+        co_return std::nullopt;
+
+    // The new payment was most likely a second try at this very one, also where it paid a share.
+    SettlementResult result{.recorded = true};
+    const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
+    if (bill && bill->dueCents() <= 0)
+        result.next = screenAfterPayment(bill->ticket.ticketType, payment.leaving);
+    else
+        runReportingErrors(payment.reload);
+    co_return result;
+}
+
 Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
 {
+    const NextScreenOptions leaving{.splitTicket = payment.splitTicket};
+    if (auto ended = co_await resolveOpenPayment(
+            {payment.ticketId, payment.paymentName, screenOptions, leaving, payment.reload}))
+        co_return *ended;
+
     const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
     if (!bill) {
         co_await m_context.prompts.alertAlert("Invalid Ticket");
@@ -104,7 +134,7 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
                         .paidUnits = payment.selection};
     const RecordedPayment paid = co_await m_payer.pay(*bill, tender, screenOptions);
     if (paid.charge.isTaken()) {
-        kickDrawer(payment.paymentName, paid);
+        runReportingErrors([&] { kickDrawer(payment.paymentName, paid); });
         if (paid.settles())
             m_payer.printSettledTicket(bill->ticket);
         else
@@ -119,7 +149,7 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
     SettlementResult result{.recorded = true};
     if (paid.settles())
         result.next =
-            screenAfterPayment(bill->ticket.ticketType, {.splitTicket = payment.splitTicket});
+            screenAfterPayment(bill->ticket.ticketType, leaving);
     co_return result;
 }
 
@@ -155,6 +185,11 @@ Task<> Settlement::showClosingAmount(ScreenPayment payment, RecordedPayment paid
 
 Task<SettlementResult> Settlement::payFast(FastPayment payment)
 {
+    const NextScreenOptions leaving{.onlineBecomesTakeout = true};
+    if (auto ended = co_await resolveOpenPayment(
+            {payment.ticketId, payment.paymentName, fastPayOptions, leaving, payment.reload}))
+        co_return *ended;
+
     const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
     if (!bill)
         co_return SettlementResult{};
@@ -166,7 +201,7 @@ Task<SettlementResult> Settlement::payFast(FastPayment payment)
     const RecordedPayment paid = co_await m_payer.pay(*bill, tender, fastPayOptions);
     if (paid.charge.isTaken() && paid.settles()) {
         if (opensDrawerOnSettling(payment.paymentName))
-            m_context.printer.openDrawer(true);
+            runReportingErrors([this] { m_context.printer.openDrawer(true); });
         m_payer.printSettledTicket(bill->ticket);
     }
     co_await m_taker.announce(paid.charge, payment.paymentName, fastPayOptions);
@@ -183,7 +218,7 @@ Task<SettlementResult> Settlement::payFast(FastPayment payment)
                                            .click = receiptAction(payment.ticketId)});
     co_return SettlementResult{
         .recorded = true,
-        .next = screenAfterPayment(bill->ticket.ticketType, {.onlineBecomesTakeout = true})};
+        .next = screenAfterPayment(bill->ticket.ticketType, leaving)};
 }
 
 std::function<void()> Settlement::receiptAction(const QString& ticketId)

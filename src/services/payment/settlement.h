@@ -6,6 +6,8 @@
 
 namespace vanu {
 
+class PaymentRecovery;
+
 /// One press of "Ok" or of a quick cash button. Lines and percentages are read from the store.
 struct ScreenPayment {
     QString ticketId;
@@ -38,6 +40,7 @@ struct FastPayment {
 };
 
 struct SettlementResult {
+    /// This payment, or an earlier card payment of the ticket in its place.
     /// The screen then clears its tendered amount and its cash-out.
     bool recorded = false;
     /// Set once the ticket is settled: hand it to `leaveAfterPayment`.
@@ -48,7 +51,7 @@ struct SettlementResult {
 /// they wait for has closed. While one runs, further calls do nothing.
 class Settlement {
 public:
-    Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer);
+    Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer, PaymentRecovery& recovery);
 
     [[nodiscard]] Task<SettlementResult> paymentUpdate(ScreenPayment payment);
     [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);
@@ -56,6 +59,17 @@ public:
     [[nodiscard]] bool isRunning() const { return m_running; }
 
 private:
+    struct NewPayment {
+        QString ticketId;
+        QString paymentName;
+        ChargeOptions options;
+        NextScreenOptions leaving;
+        std::function<void()> reload;
+    };
+
+    /// Looks into an open card payment that the new one would overwrite or pay a second time.
+    /// Gives the result to end with, or nothing when the new payment may go ahead.
+    [[nodiscard]] Task<std::optional<SettlementResult>> resolveOpenPayment(NewPayment payment);
     [[nodiscard]] Task<SettlementResult> guarded(std::function<Task<SettlementResult>()> pay,
                                                  std::function<void()> reload,
                                                  std::function<void()> printReceipt);
@@ -69,6 +83,7 @@ private:
     PaymentContext m_context;
     PaymentTaker& m_taker;
     TicketPayer& m_payer;
+    PaymentRecovery& m_recovery;
     bool m_running = false;
 };
 

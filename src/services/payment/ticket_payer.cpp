@@ -1,5 +1,6 @@
 #include "services/payment/ticket_payer.h"
 
+#include "base/error_report.h"
 #include "base/money.h"
 #include "data/database_controller.h"
 #include "services/payment/payment_in_flight.h"
@@ -65,12 +66,13 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
                         .earlierCardPayments = earlierCardPayments}
             .store();
         noted = true;
+        m_notedPaymentWasRefused = false;
     };
     const Charge charge{.paymentName = tender.paymentName,
                         .amount = fromCents(capped),
                         .cashOut = tender.cashOut,
                         .reference = ticketId,
-                        .referenceWasUsed = earlierCardPayments > 0,
+                        .referenceWasUsed = earlierCardPayments > 0 || PaymentInFlight::existsFor(ticketId),
                         .beforeCardDevice = note};
 
     RecordedPayment payment{.charge = co_await m_taker.take(charge, options),
@@ -82,7 +84,14 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
     }
     if (noted && !payment.charge.leftToRecovery)
         PaymentInFlight::markComplete();
+    else if (noted)
+        m_notedPaymentWasRefused = payment.charge.outcome == ChargeResult::Outcome::Refused;
     co_return payment;
+}
+
+bool TicketPayer::hasOpenPayment() const
+{
+    return PaymentInFlight::exists() && !m_notedPaymentWasRefused;
 }
 
 qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64 cents,
@@ -91,11 +100,19 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
     // Another terminal may have paid on the ticket, or changed it, while the device worked.
     DatabaseController& database = m_context.database;
     const std::optional<Bill> current = Bill::load(database, ticketId);
-    if (!current)
+    const qint64 charged = cents + toCents(charge.cardSurcharge);
+    if (!current) {
+        // Cash can be handed back, but what a device has taken needs its record.
+        if (charge.exact) {
+            database.payments().updateTicketPayment({.ticketId = ticketId,
+                                                     .amount = fromCents(charged),
+                                                     .name = tender.paymentName,
+                                                     .cashOut = charge.cashOut});
+        }
         throw Error("The ticket of a payment is no longer stored");
+    }
 
     const qint64 balance = cents - current->dueCents();
-    const qint64 charged = cents + toCents(charge.cardSurcharge);
     database.transaction([&] {
         database.lines().updateToSplit(tender.paidUnits);
         database.payments().updateTicketPayment({
@@ -148,9 +165,11 @@ bool TicketPayer::isRecorded(const PaymentInFlight& payment) const
 
 void TicketPayer::printSettledTicket(const TicketsObject& ticket)
 {
+    runReportingErrors([&] {
     m_context.printer.printToKitchen(ticket.ticketId);
     if (Pref::get(prefs::autoPrintReceipt))
         m_context.printer.printToPrinter(ticket);
+    });
 }
 
 int TicketPayer::cardPaymentsOn(const QString& ticketId) const

@@ -56,12 +56,15 @@ public:
     /// recorded; a card payment then stays "INCOMPLETE" for the recovery.
     [[nodiscard]] Task<RecordedPayment> pay(Bill bill, Tender tender, ChargeOptions options);
 
+    /// Whether the note stands for a card that may have been charged.
+    [[nodiscard]] bool hasOpenPayment() const;
     /// Records an interrupted payment that has turned out to be charged. Throws as `pay` does.
     void finish(const PaymentInFlight& payment, double cardSurcharge);
     /// Whether it was recorded just before the restart.
     [[nodiscard]] bool isRecorded(const PaymentInFlight& payment) const;
 
     /// The lines that the kitchen has not had, and the receipt if the shop prints it unasked.
+    /// Never throws: a recorded payment must not look like a failed one.
     void printSettledTicket(const TicketsObject& ticket);
 
 private:
@@ -72,6 +75,8 @@ private:
 
     PaymentContext m_context;
     PaymentTaker& m_taker;
+    /// Smart Connect leaves even a plain refusal "INCOMPLETE".
+    bool m_notedPaymentWasRefused = false;
 };
 
 } // namespace vanu
