@@ -46,10 +46,10 @@ TEST_F(OpenPayment, ASecondTryAfterAFailedWriteRecordsTheFirstChargeAndTakesNoth
         db.store().database().execute("DROP TRIGGER full");
 
         int reloads = 0;
-        const SettlementResult result = finish(payments->settle({.ticketId = ticketId,
-                                                                 .paymentName = "EFTPOS",
-                                                                 .tendered = "25",
-                                                                 .reload = [&] { ++reloads; }}));
+        const SettlementResult result = finish(payments->settle(
+            {.ticketId = ticketId, .paymentName = "EFTPOS", .tendered = "25", .reload = [&] {
+                 ++reloads;
+             }}));
         EXPECT_TRUE(result.recorded && !result.next);
         EXPECT_EQ(reloads, 1);
         EXPECT_THAT(records(), ElementsAre("EFTPOS 25.0"));

@@ -37,7 +37,11 @@ public:
         return std::make_unique<Counted>(openDialogs);
     }
     void showBalanceToPay(double balance) override { balancesToPay.push_back(balance); }
-    Task<bool> askToQueryLastPayment() override { ++lastPaymentQuestions; co_return bool(queriesLastPayment); }
+    Task<bool> askToQueryLastPayment() override
+    {
+        ++lastPaymentQuestions;
+        co_return bool(queriesLastPayment);
+    }
     Task<std::optional<QString>> chooseRefundMethod(double, QStringList) override
     {
         co_return std::optional(refundMethod);

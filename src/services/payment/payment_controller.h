@@ -25,7 +25,10 @@ public:
     /// From the tap until the last message is closed. A screen then ignores its payment controls.
     [[nodiscard]] bool isPaying() const { return m_settlement.isRunning(); }
     /// A device is at work, or staff have yet to decide its outcome: no time to lock the terminal.
-    [[nodiscard]] bool isBusy() const { return m_taker.isTaking() || m_recovery.isRunning() || m_otherFlows > 0; }
+    [[nodiscard]] bool isBusy() const
+    {
+        return m_taker.isTaking() || m_recovery.isRunning() || m_otherFlows > 0;
+    }
 
     /// For taking money that belongs to no ticket.
     [[nodiscard]] PaymentTaker& taker() { return m_taker; }

@@ -72,11 +72,13 @@ Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount)
                                 HitRequest::refund(transaction, amount), *prompt);
 }
 
-Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference, Milliseconds limit)
+Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference,
+                                                                  Milliseconds limit)
 {
     const auto prompt =
         m_context.paymentPrompts.showCardWaiting("Requesting last transaction", false);
-    co_return co_await pollPayment({.transaction = transactionFor(reference, "0"), .limit = limit}, *prompt);
+    co_return co_await pollPayment({.transaction = transactionFor(reference, "0"), .limit = limit},
+                                   *prompt);
 }
 
 double PaymentIntegration::cardSurchargeOf(const HitReply& reply)

@@ -45,7 +45,8 @@ public:
     [[nodiscard]] Task<PaymentReturn> paymentIntegration(HitPurchase purchase);
     [[nodiscard]] Task<PaymentReturn> windcaveRefund(double amount);
     /// The completed reply of an earlier purchase; nothing when the service does not tell in time.
-    [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference, Milliseconds limit);
+    [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference,
+                                                                Milliseconds limit);
 
     /// What the card cost on top of the amount, as far as the shop takes that into account.
     [[nodiscard]] static double cardSurchargeOf(const HitReply& reply);

@@ -108,7 +108,9 @@ Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion 
         co_return co_await finishIfAccepted(payment, "Approved With Signature");
 
     // A settlement reply says nothing about the payment, so it is no ground for charging again.
-    const bool open = leavesOutcomeOpen(status) || (status == PaymentStatus::SETTLEMENT_OK && occasion == Occasion::NewPayment);
+    const bool open =
+        leavesOutcomeOpen(status)
+        || (status == PaymentStatus::SETTLEMENT_OK && occasion == Occasion::NewPayment);
     Finding finding = Finding::StillOpen;
     if (status == PaymentStatus::PAYMENT_SUCCESS) {
         m_payer.finish(payment, 0);
@@ -158,7 +160,8 @@ Task<Finding> PaymentRecovery::askSmartConnect(PaymentInFlight payment, Occasion
 {
     SmartConnectController service(m_context.paymentPrompts);
     const std::optional<QString> result = co_await service.lastTransaction();
-    if (occasion == Occasion::NewPayment && (!result || result == SmartConnectController::timedOut)) {
+    if (occasion == Occasion::NewPayment
+        && (!result || result == SmartConnectController::timedOut)) {
         co_await tell(paymentText::checkTheMachine, alertTitle);
         co_return Finding::StillOpen;
     }

@@ -24,7 +24,8 @@ public:
     [[nodiscard]] Task<> announce(ChargeResult result, QString paymentName, ChargeOptions options);
 
     /// Whether such a payment goes to a card device.
-    [[nodiscard]] static bool usesCardDevice(const QString& paymentName, const ChargeOptions& options);
+    [[nodiscard]] static bool usesCardDevice(const QString& paymentName,
+                                             const ChargeOptions& options);
     [[nodiscard]] bool isTaking() const { return m_running > 0; }
 
 signals:

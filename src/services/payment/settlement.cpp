@@ -49,7 +49,8 @@ bool opensDrawerOnSettling(const QString& paymentName)
 
 } // namespace
 
-Settlement::Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer, PaymentRecovery& recovery)
+Settlement::Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer,
+                       PaymentRecovery& recovery)
     : m_context(context), m_taker(taker), m_payer(payer), m_recovery(recovery)
 {}
 
@@ -148,8 +149,7 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
                                split && !paid.charge.exact ? offered - paid.amount : 0);
     SettlementResult result{.recorded = true};
     if (paid.settles())
-        result.next =
-            screenAfterPayment(bill->ticket.ticketType, leaving);
+        result.next = screenAfterPayment(bill->ticket.ticketType, leaving);
     co_return result;
 }
 
@@ -216,9 +216,8 @@ Task<SettlementResult> Settlement::payFast(FastPayment payment)
     co_await m_context.printer.printAlert({.title = balanceTitle,
                                            .content = amountText(paid.balance),
                                            .click = receiptAction(payment.ticketId)});
-    co_return SettlementResult{
-        .recorded = true,
-        .next = screenAfterPayment(bill->ticket.ticketType, leaving)};
+    co_return SettlementResult{.recorded = true,
+                               .next = screenAfterPayment(bill->ticket.ticketType, leaving)};
 }
 
 std::function<void()> Settlement::receiptAction(const QString& ticketId)

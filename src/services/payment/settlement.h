@@ -51,7 +51,8 @@ struct SettlementResult {
 /// they wait for has closed. While one runs, further calls do nothing.
 class Settlement {
 public:
-    Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer, PaymentRecovery& recovery);
+    Settlement(const PaymentContext& context, PaymentTaker& taker, TicketPayer& payer,
+               PaymentRecovery& recovery);
 
     [[nodiscard]] Task<SettlementResult> paymentUpdate(ScreenPayment payment);
     [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);

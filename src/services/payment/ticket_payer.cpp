@@ -72,7 +72,8 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
                         .amount = fromCents(capped),
                         .cashOut = tender.cashOut,
                         .reference = ticketId,
-                        .referenceWasUsed = earlierCardPayments > 0 || PaymentInFlight::existsFor(ticketId),
+                        .referenceWasUsed =
+                            earlierCardPayments > 0 || PaymentInFlight::existsFor(ticketId),
                         .beforeCardDevice = note};
 
     RecordedPayment payment{.charge = co_await m_taker.take(charge, options),
@@ -166,9 +167,9 @@ bool TicketPayer::isRecorded(const PaymentInFlight& payment) const
 void TicketPayer::printSettledTicket(const TicketsObject& ticket)
 {
     runReportingErrors([&] {
-    m_context.printer.printToKitchen(ticket.ticketId);
-    if (Pref::get(prefs::autoPrintReceipt))
-        m_context.printer.printToPrinter(ticket);
+        m_context.printer.printToKitchen(ticket.ticketId);
+        if (Pref::get(prefs::autoPrintReceipt))
+            m_context.printer.printToPrinter(ticket);
     });
 }
 
