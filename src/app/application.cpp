@@ -46,7 +46,9 @@ Application::~Application()
 void Application::refuseSecondInstance()
 {
     m_instanceLock.setStaleLockTime(0); // Only the end of its process frees a lock.
-    if (m_instanceLock.tryLock())
+    // A power cut can leave a lock file that names no process. One that is held cannot be removed.
+    if (m_instanceLock.tryLock()
+        || (m_instanceLock.removeStaleLockFile() && m_instanceLock.tryLock()))
         return;
     throw Error(m_instanceLock.error() == QLockFile::LockFailedError
                     ? "The terminal is already running on this data folder."

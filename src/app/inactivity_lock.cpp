@@ -31,6 +31,15 @@ bool staffScreenIsShowing()
                                 [](const QString& name) { return navigator().contains(name); });
 }
 
+/// They guard nothing once staff have walked away, as anyone can back out of them.
+void leaveGateLocks()
+{
+    for (ui::View* view : std::vector(navigator().stack())) {
+        if (dynamic_cast<LockScreen*>(view) && view->isDismissible())
+            view->close();
+    }
+}
+
 } // namespace
 
 InactivityLock::InactivityLock(std::function<bool()> isBusy) : m_isBusy(std::move(isBusy))
@@ -46,8 +55,11 @@ void InactivityLock::restart()
 
 void InactivityLock::expire()
 {
-    if (Pref::get(prefs::autoLockScreen) && CheckUser::checkUser() && staffScreenIsShowing()
-        && !LockScreen::isOpen() && !m_isBusy())
+    if (!Pref::get(prefs::autoLockScreen) || !CheckUser::checkUser() || !staffScreenIsShowing()
+        || m_isBusy())
+        return;
+    leaveGateLocks();
+    if (!LockScreen::isOpen())
         launch(LockScreen::requireSignIn);
 }
 

@@ -6,6 +6,8 @@
 #include "services/backoffice/sync_controller.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
+#include "services/payment/payment_in_flight.h"
 #include "services/printing/print_controller.h"
 #include "services/sync/network_controller.h"
 #include "services/sync/sync.h"
@@ -24,6 +26,13 @@ void onNotice(void (EventController::*notice)(Arguments...), Action action)
                      });
 }
 
+CardPayment cardPayment()
+{
+    if (Registry::find<PaymentController>().isBusy())
+        return CardPayment::Running;
+    return PaymentInFlight::exists() ? CardPayment::Unresolved : CardPayment::None;
+}
+
 } // namespace
 
 void wireSync()
@@ -34,6 +43,7 @@ void wireSync()
 
     db.setShortIdCounter(&backOffice);
     db.setRecordFetcher(&backOffice);
+    sync.setCardPaymentTest(cardPayment);
 
     onNotice(&EventController::fullSyncRequested, [&sync] { return sync.sync(); });
     onNotice(&EventController::downSyncRequested, [&sync] { return sync.downSync(); });
@@ -44,6 +54,8 @@ void wireSync()
 
     QObject::connect(&sync, &Sync::pushNotice, &Registry::find<EventController>(),
                      &EventController::fireEvent);
+    QObject::connect(&sync, &Sync::signedOut, &Registry::find<EventController>(),
+                     &EventController::stopListing);
     QObject::connect(&sync, &Sync::cycleFinished, &Registry::find<GlobalStateController>(),
                      &GlobalStateController::getTheme);
     QObject::connect(&sync, &Sync::kitchenPrintDue, [](const QString& ticketId) {

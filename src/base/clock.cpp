@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace vanu {
@@ -16,7 +17,9 @@ public:
 
     AlarmId setAlarm(Milliseconds after, std::function<void()> action) override
     {
-        const int timerId = startTimer(std::max(after, 0ms), Qt::PreciseTimer);
+        // Qt counts in an int; a longer time would wrap round to a short one, or to none.
+        constexpr Milliseconds longest(std::numeric_limits<int>::max());
+        const int timerId = startTimer(std::clamp(after, 0ms, longest), Qt::PreciseTimer);
         m_actions[timerId] = std::move(action);
         return static_cast<AlarmId>(timerId);
     }

@@ -1,25 +1,35 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/sync/sync.h"
 #include "support/app_fixture.h"
 
 namespace vanu::test {
 namespace {
 
-using InterruptedPayment = AppFixture;
+/// The bank has a card payment of $12 and has not answered yet.
+class InterruptedPayment : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        openTill();
+        const OrderModel line{.count = 1, .tempRate = 12, .menu = *db().menu().getFoodById(102)};
+        ticketId = *finish(db().tickets().createTicket(
+            {.orders = {line}, .subtotal = 12, .ticketType = orderTypes::takeout}));
+
+        shop.acquirer().script({.held = true});
+        std::ignore = Registry::find<PaymentController>().fastPay(
+            {.ticketId = ticketId, .paymentName = "EFTPOS"});
+        ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
+    }
+
+    static DatabaseController& db() { return Registry::find<DatabaseController>(); }
+
+    QString ticketId;
+};
 
 TEST_F(InterruptedPayment, IsFinishedAtTheNextStartBeforeTheLock)
 {
-    openTill();
-    const auto db = []() -> auto& { return Registry::find<DatabaseController>(); };
-    const OrderModel line{.count = 1, .tempRate = 12, .menu = *db().menu().getFoodById(102)};
-    const QString ticketId = *finish(db().tickets().createTicket(
-        {.orders = {line}, .subtotal = 12, .ticketType = orderTypes::takeout}));
-
-    shop.acquirer().script({.held = true});
-    const auto payment = Registry::find<PaymentController>().fastPay(
-        {.ticketId = ticketId, .paymentName = "EFTPOS"});
-    ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
     start();
     shop.acquirer().heal();
 
@@ -31,6 +41,18 @@ TEST_F(InterruptedPayment, IsFinishedAtTheNextStartBeforeTheLock)
     EXPECT_EQ(db().tickets().getTicketById(ticketId)->ticketStatus, "PAID");
     EXPECT_EQ(db().payments().recordedAmount(ticketId), 12);
     EXPECT_EQ(shop.acquirer().chargedCents(), 1200);
+}
+
+TEST_F(InterruptedPayment, KeepsItsTicketThroughARefreshAndASignOut)
+{
+    Sync& sync = Registry::find<Sync>();
+    finish(sync.sync({.dropTables = true}));
+    screen.tapOutside(); // "Sync Finished"
+    EXPECT_TRUE(screen.has("kept, because a card payment is in progress"));
+    EXPECT_FALSE(finish(sync.logout()));
+
+    shop.acquirer().heal();
+    EXPECT_TRUE(runUntil([&] { return db().payments().recordedAmount(ticketId) == 12; }));
 }
 
 } // namespace

@@ -55,6 +55,14 @@ TEST_F(OrdersFromOutside, ALogoutHappensOnlyWhenNobodyCancels)
 
     command("LOG_OUT");
     EXPECT_TRUE(runUntil([] { return !Pref::get(prefs::userLogged); }));
+
+    // Events arrive in order, so the old account's was dropped once the new one's is heard.
+    Pref::set(prefs::userId, "208");
+    Registry::find<EventController>().startListing();
+    shop.eventServer().send("20711TOTAL_REFRESH", "LOG_OUT");
+    shop.eventServer().send("2080TOTAL_REFRESH", "TOTAL_REFRESH");
+    ASSERT_TRUE(waitUntil([&] { return screen.has("Force refresh"); }));
+    EXPECT_EQ(navigator().stack().size(), 2);
 }
 
 } // namespace

@@ -32,7 +32,10 @@ TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
     QLoggingCategory::setFilterRules("vanu.*=true");
     const auto previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext&, const QString& line) { log += line.toUtf8(); });
-    const auto restore = qScopeGuard([=] { qInstallMessageHandler(previous); });
+    const auto restore = qScopeGuard([=] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules({});
+    });
     const char* const unusualPin = "9371";
     shop.backOffice().put("staff", {{"id", cafe::managerId}, {"pin", 9371}});
 
@@ -195,6 +198,12 @@ TEST_F(Shell, InactivityLocksTheScreenUntilAPinIsEntered)
     screen.tapKeys(cafe::cashierPin);
     EXPECT_EQ(navigator().top()->routeName(), TableRoute::name);
     EXPECT_EQ(utils::getCurrentStaff(), cafe::cashierId);
+
+    Task<bool> abandoned = UiUtil::validateLockScreenPin({.signOut = true});
+    clock.advance(60s);
+    EXPECT_FALSE(finish(std::move(abandoned)));
+    screen.press(Qt::Key_Escape);
+    EXPECT_TRUE(LockScreen::isOpen());
 }
 
 TEST_F(Shell, SigningOutReturnsToTheLoginWhereTheFlavourCanChange)
@@ -214,6 +223,30 @@ TEST_F(Shell, SigningOutReturnsToTheLoginWhereTheFlavourCanChange)
     openTill();
     EXPECT_TRUE(Config::isRetail());
     EXPECT_EQ(navigator().currentRouteName(), OrderRoute::name);
+}
+
+TEST_F(Shell, TheFlavourOfALoginSurvivesARestartAlsoAfterASignOut)
+{
+    start();
+    screen.tap("Terminal Flavor");
+    screen.tap("VANU_RETAIL");
+    logIn();
+    ASSERT_TRUE(screen.shows("Front counter"));
+    screen.tap("Sign Out");
+    screen.tap("Confirm");
+    logIn();
+    ASSERT_TRUE(screen.shows("Front counter"));
+
+    start();
+    EXPECT_TRUE(Config::isRetail());
+}
+
+TEST_F(Shell, ALockFileCutShortByAPowerCutDoesNotStopTheNextStart)
+{
+    QFile lock(Folders::under(dataFolder()).applicationSupport + "/instance.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    EXPECT_NO_THROW(start());
 }
 
 TEST_F(Shell, TheProgramSaysWhyItCannotStart)

@@ -228,6 +228,13 @@ TEST_F(DownSync, SigningOutWarnsOfSalesThatCannotBeSent)
     EXPECT_FALSE(finish(sync.sync()));
 }
 
+TEST_F(DownSync, SigningOutWarnsOfACardPaymentThatMayHaveBeenCharged)
+{
+    sync.setCardPaymentTest([] { return CardPayment::Unresolved; });
+    EXPECT_FALSE(finish(sync.logout()));
+    EXPECT_THAT(lastMessage(), HasSubstr("may have been charged"));
+}
+
 class PrefSync : public SyncFixture {};
 
 TEST_F(PrefSync, TheBackOfficeCannotRewindTheTerminalsOwnState)

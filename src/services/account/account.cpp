@@ -1,5 +1,6 @@
 #include "services/account/account.h"
 
+#include "config/config.h"
 #include "config/constants.h"
 #include "model/terminal_object.h"
 #include "services/backoffice/network_util.h"
@@ -51,7 +52,11 @@ Task<> logIn(QString email, QString password)
 {
     const Json body{{"email", email}, {"password", password}};
     const Json reply = co_await acceptedReply(Constants::LOGIN_API.url(), body, "Login failed");
-    Pref::setAll(loginPreferences(reply));
+    std::vector<PrefChange> changes = loginPreferences(reply);
+    // A sign-out erases the stored flavour but leaves it in force, and the token is its own.
+    if (Config::appFlavor != Config::defaultFlavor)
+        changes.emplace_back(prefs::selectedFlavor, nameOf(Config::appFlavor));
+    Pref::setAll(changes);
 }
 
 Task<> registerTerminal(Registration registration)

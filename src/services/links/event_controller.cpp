@@ -89,6 +89,12 @@ void EventController::startListing()
     }
 }
 
+void EventController::stopListing()
+{
+    for (const QString& eventName : std::exchange(m_subscriptions, {}))
+        m_socket.off(eventName);
+}
+
 void EventController::startListingforPrintQueue()
 {
     subscribe("print_terminal_" + Pref::get(prefs::terminalId),
@@ -180,7 +186,7 @@ void EventController::startTimers()
 
 void EventController::subscribe(const QString& eventName, SocketIoClient::Handler handler)
 {
-    if (!m_socket.hasListener(eventName))
+    if (m_subscriptions.insert(eventName).second)
         m_socket.on(eventName, std::move(handler));
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Connects and subscribes. It may be called any number of times.
     void startListing();
+    /// Drops the subscriptions, so that an account that has signed out is no longer heard.
+    void stopListing();
     /// For a terminal that becomes the print master while it runs.
     void startListingforPrintQueue();
 
@@ -119,6 +121,7 @@ private:
     bool m_announcementDue = false;
     Timer m_socketCheckTimer;
     Timer m_pendingOrderTimer;
+    std::set<QString> m_subscriptions;
     std::set<qint64> m_openWaiterActions;
 };
 

@@ -154,6 +154,8 @@ Task<> Sync::dropTablesIfSafe()
     QString obstacle;
     if (!answered)
         obstacle = "the back office did not answer";
+    else if (m_cardPayment() == CardPayment::Running)
+        obstacle = "a card payment is in progress";
     else if (const qint64 unsent = countUnsynced(m_db); unsent > 0)
         obstacle = QString("%1 not reached the back office yet").arg(recordsHave(unsent));
 
@@ -166,10 +168,38 @@ Task<> Sync::dropTablesIfSafe()
 
 Task<bool> Sync::logout()
 {
+    if (refusesSignOut())
+        co_return false;
     {
         const Waiting waiting = m_prompts.showLoadingDialog();
         co_await upSync();
     }
+    if (!co_await staffAcceptLosses() || refusesSignOut())
+        co_return false;
+
+    // The tables go first: should that fail, the next account must not inherit this one's sales.
+    wipeTables();
+    Pref::clearAll();
+    resetTime();
+    emit signedOut();
+    co_return true;
+}
+
+bool Sync::refusesSignOut()
+{
+    const bool paying = m_cardPayment() == CardPayment::Running;
+    if (paying)
+        m_prompts.snackbar("Sorry", "The terminal cannot sign out during a card payment");
+    return paying;
+}
+
+Task<bool> Sync::staffAcceptLosses()
+{
+    if (m_cardPayment() == CardPayment::Unresolved
+        && !co_await m_prompts.confirmAlert("An interrupted card payment may have been charged, "
+                                            "and will never be recorded. Sign out anyway?"))
+        co_return false;
+
     // Asked again if a sale was made, or came from a peer, while the question was open.
     for (qint64 accepted = 0, unsent; (unsent = countUnsynced(m_db)) > accepted;
          accepted = unsent) {
@@ -179,12 +209,6 @@ Task<bool> Sync::logout()
         if (!co_await m_prompts.confirmAlert(warning))
             co_return false;
     }
-
-    // The tables go first: should that fail, the next account must not inherit this one's sales.
-    wipeTables();
-    Pref::clearAll();
-    resetTime();
-    emit signedOut();
     co_return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -31,6 +32,15 @@ struct SyncOptions {
     bool dropTables = false;
 };
 
+/// What a wipe of the tables has to allow for.
+enum class CardPayment {
+    None,
+    /// Its ticket must still be there when the outcome comes.
+    Running,
+    /// It was interrupted, and only this terminal knows that it may have been charged.
+    Unresolved,
+};
+
 /// A failed request never reaches the caller: the stored times and sync flags stay as they were,
 /// and the next run tries again.
 class Sync : public QObject, public TaskOwner {
@@ -51,11 +61,14 @@ public:
     /// is not signed in.
     Task<bool> sync(SyncOptions options = {});
 
-    /// Sends what it can, then wipes the preferences and the tables. False when records would be
-    /// lost and staff chose to keep them. Throws when the store cannot be written.
+    /// Sends what it can, then wipes the preferences and the tables. False during a card payment,
+    /// and when staff chose to keep what would be lost. Throws when the store cannot be written.
     [[nodiscard]] Task<bool> logout();
     /// Makes the next down-sync of every table fetch it whole.
     void resetTime();
+
+    /// Asked before every wipe. Without it no card payment is ever under way.
+    void setCardPaymentTest(std::function<CardPayment()> test) { m_cardPayment = std::move(test); }
 
     /// While it is on nothing goes up. It is off at every start.
     [[nodiscard]] bool offlineSync() const { return m_offlineSync; }
@@ -79,6 +92,8 @@ private:
     [[nodiscard]] Task<int> sendUnsynced();
     [[nodiscard]] Task<int> fetchAllTables();
     [[nodiscard]] Task<> dropTablesIfSafe();
+    [[nodiscard]] Task<bool> staffAcceptLosses();
+    [[nodiscard]] bool refusesSignOut();
     void wipeTables();
     void forcePush();
     void printTableSideTickets();
@@ -87,6 +102,7 @@ private:
     SyncController& m_backOffice;
     Prompts& m_prompts;
 
+    std::function<CardPayment()> m_cardPayment = [] { return CardPayment::None; };
     bool m_offlineSync = false;
     std::map<UpTable, AsyncLock> m_tableLocks;
     AsyncLock m_upSyncLock;
