@@ -62,6 +62,8 @@ Json PracticeShop::deployment()
         {"razorLogo", website + "/logo.png"},
         {"razorEmail", "customer@example.com"},
         {"razorContact", "9999999999"},
+        {"placesService", m_places.url("/")},
+        {"placesKey", PlaceService::key},
         {"productionInstaller", website + "/vanucloudpos/windows-vanu.zip"},
         {"developmentInstaller", website + "/vanucloudposdev/windows-vanu.zip"},
         {"website", website},

@@ -9,6 +9,7 @@
 #include "sandbox/payments/hit_service.h"
 #include "sandbox/payments/smart_connect_service.h"
 #include "sandbox/payments/wallet_service.h"
+#include "sandbox/place_service.h"
 #include "sandbox/printers/network_printer.h"
 #include "sandbox/second_service.h"
 
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] SmartConnectService& smartConnect() { return m_smartConnect; }
     [[nodiscard]] GatewayService& gateway() { return m_gateway; }
     [[nodiscard]] WalletService& wallet() { return m_wallet; }
+    [[nodiscard]] PlaceService& places() { return m_places; }
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
 private:
@@ -71,6 +73,7 @@ private:
     EventServer m_eventServer{m_ports};
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};
+    PlaceService m_places{m_ports, m_log};
 
     Acquirer m_acquirer{pathOf("charges.jsonl"), m_options.console};
     CardTerminal m_cardTerminal{m_ports["cardTerminal"], m_acquirer};

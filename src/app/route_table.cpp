@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "screens/customers/add_customer.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -32,6 +33,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<UnpaidRoute, UnpaidScreen>();
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
+    navigator.registerRoute<PickCustomerRoute, PickCustomer>();
+    navigator.registerRoute<AddCustomerRoute, AddCustomer>();
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();

@@ -73,6 +73,8 @@ constexpr auto entries = std::to_array<Entry>({
     {"razorContact", &Deployment::razorContact, Form::Text},
     {"razorKey", &Deployment::razorKey, Form::Text},
     {"razorSecret", &Deployment::razorSecret, Form::Text},
+    {"placesService", &Deployment::placesService, Form::SecureBase},
+    {"placesKey", &Deployment::placesKey, Form::Text},
     {"extraRootCertificate", &Deployment::extraRootCertificate, Form::File},
     {"relayBindAddress", &Deployment::relayBindAddress, Form::IpAddress},
 });

@@ -53,6 +53,9 @@ struct Deployment {
     QString razorKey;
     QString razorSecret;
 
+    QString placesService;
+    QString placesKey;
+
     /// The full path of a PEM file.
     QString extraRootCertificate;
     QString relayBindAddress;

@@ -3,10 +3,16 @@
 #include "base/random.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "store/pref.h"
 
 namespace vanu {
 
 using Customer = CustomerObject;
+
+bool isCustomerInfoMandatory(const QString& orderType, const char* detail)
+{
+    return Pref::getPrefBool(orderType + "_CUSTOMER_INFO_MANDATORY" + detail);
+}
 
 std::optional<Customer>
 CustomerAccess::getCustomerById(const std::optional<QString>& customerId) const

@@ -10,6 +10,9 @@ namespace vanu {
 
 class DatabaseController;
 
+/// Whether tickets of that type need a customer, or the customer's "Name", "Address" or "Telephone".
+[[nodiscard]] bool isCustomerInfoMandatory(const QString& orderType, const char* detail = "");
+
 /// Single look-ups also find deleted customers; lists leave them out. Written customers are
 /// relayed, and a change of one who is not stored does nothing.
 class CustomerAccess {

@@ -12,18 +12,13 @@
 namespace vanu {
 namespace {
 
-bool isMandatory(const QString& orderType, const char* detail = "")
-{
-    return Pref::getPrefBool(orderType + "_CUSTOMER_INFO_MANDATORY" + detail);
-}
-
 const char* customerRefusal(const QString& orderType, const std::optional<CustomerObject>& customer)
 {
-    if (!customer || (isMandatory(orderType, "Name") && customer->name.isEmpty()))
+    if (!customer || (isCustomerInfoMandatory(orderType, "Name") && customer->name.isEmpty()))
         return "Please select customer to forward";
-    if (isMandatory(orderType, "Address") && customer->addressLine1 == QString())
+    if (isCustomerInfoMandatory(orderType, "Address") && customer->addressLine1 == QString())
         return "Please add Customer Address forward";
-    if (isMandatory(orderType, "Telephone") && customer->tel.isEmpty())
+    if (isCustomerInfoMandatory(orderType, "Telephone") && customer->tel.isEmpty())
         return "Please add Customer Telephone forward";
     return nullptr;
 }
@@ -98,7 +93,7 @@ Task<std::optional<QString>> TicketAccess::createTicket(NewTicket draft)
 
 Task<std::optional<NewTicket>> TicketAccess::checkNewTicket(NewTicket draft)
 {
-    if (!draft.customerId && isMandatory(draft.ticketType)) {
+    if (!draft.customerId && isCustomerInfoMandatory(draft.ticketType)) {
         draft.customerId = co_await askMandatoryCustomer(draft.ticketType);
         if (!draft.customerId)
             co_return std::nullopt;

@@ -92,6 +92,16 @@ struct DownloadsRoute {
     static constexpr char name[] = "/downloads";
 };
 
+/// The customer form as a page. Adding gives the new `customerId`; editing gives nothing.
+struct AddCustomerRoute {
+    static constexpr char name[] = "/addcustomer";
+    using Result = QString;
+    /// The customer to edit.
+    std::optional<QString> customerId;
+    /// For a new customer.
+    QString startName;
+};
+
 // Routes that no screen serves yet
 
 struct SettingsRoute {
@@ -104,6 +114,16 @@ struct SubPosIpRoute {
 
 struct CustomersRoute {
     static constexpr char name[] = "/customer";
+};
+
+struct CustomerVouchersRoute {
+    static constexpr char name[] = "/vouchers";
+    QString customerId;
+};
+
+struct CustomerTransactionsRoute {
+    static constexpr char name[] = "/transactions";
+    QString customerId;
 };
 
 struct PayLaterRoute {
