@@ -10,7 +10,8 @@ namespace vanu {
 
 class DatabaseController;
 
-/// Whether tickets of that type need a customer, or the customer's "Name", "Address" or "Telephone".
+/// Whether tickets of that type need a customer, or the customer's "Name", "Address" or
+/// "Telephone".
 [[nodiscard]] bool isCustomerInfoMandatory(const QString& orderType, const char* detail = "");
 
 /// Single look-ups also find deleted customers; lists leave them out. Written customers are

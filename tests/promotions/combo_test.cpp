@@ -75,8 +75,8 @@ TEST_F(Combos, AFullGroupLosesItsEarliestUnits)
 
 TEST_F(Combos, HoldEachGroupToItsLimits)
 {
-    const auto mains =
-        addGroup("Mains", 1, 1, {{.productId = A, .isDefault = 1}, {.productId = B, .isDefault = 1}});
+    const auto mains = addGroup(
+        "Mains", 1, 1, {{.productId = A, .isDefault = 1}, {.productId = B, .isDefault = 1}});
     addGroup("Extras", 0, 1, {{.productId = C, .isDefault = 1, .extraPricee = 9}});
     const auto sides = addGroup("Sides", 1, 2, {{.productId = D}});
 
@@ -119,7 +119,8 @@ TEST_F(Combos, AnEditReplacesItsOwnBatchAndKeepsItsNotes)
     cart[1].kitchenNote = "No salt";
     cart[1].modifiers = {{.quantity = 1, .name = "Cheese", .price = 1}};
 
-    putComboInCart(cart, {loadComboHelper(db.menu(), {{D, 1}, {A, 1}}, combo, 0), cart[1].comboBatch});
+    putComboInCart(cart,
+                   {loadComboHelper(db.menu(), {{D, 1}, {A, 1}}, combo, 0), cart[1].comboBatch});
     EXPECT_EQ(described(cart), "1 C 8.00, 1 A 10.00, 1 D 6.00, 1 A 5.00");
     EXPECT_EQ(cart[3].kitchenNote, "No salt");
 }

@@ -49,7 +49,8 @@ TEST_F(CustomerForms, AddsACustomerWithANewNumberAndALookedUpAddress)
     pictureAtEverySize("customer-page");
     screen.tap("Add");
 
-    const CustomerObject stored = db().customers().getCustomerById(finish(std::move(added))).value();
+    const CustomerObject stored =
+        db().customers().getCustomerById(finish(std::move(added))).value();
     EXPECT_TRUE(stored.customerId.startsWith("11"));
     EXPECT_EQ(stored.name, "Ana Reid");
     EXPECT_EQ(stored.addressLine1, "52 Marine Parade, Seaview.");

@@ -9,7 +9,11 @@ protected:
     CustomerRewarding()
     {
         db.customers().addCustomer({.customerId = "1", .name = "Mere"});
-        reward({.idd = 1, .rule_set = "1", .rule_count = 10, .result_set = "2,6,3", .result_count = 1});
+        reward({.idd = 1,
+                .rule_set = "1",
+                .rule_count = 10,
+                .result_set = "2,6,3",
+                .result_count = 1});
     }
 
     void reward(CustomerPromotions rule)

@@ -69,7 +69,8 @@ TEST_F(OfferViews, ACustomisedComboIsEditedFromItsChoices)
 
 TEST_F(OfferViews, StaffPickAPromotionAndACustomersRewards)
 {
-    WindowPromotionPrompts prompts([](const ProductObject& product) { return moneyText(product.salePrice); });
+    WindowPromotionPrompts prompts(
+        [](const ProductObject& product) { return moneyText(product.salePrice); });
     auto promotion = prompts.choosePromotion({"$1 off kombucha", "Any three slices, $3 off"});
     screen.picture("promotion-choice");
     screen.tap("Any three slices, $3 off");

@@ -20,7 +20,8 @@ void startTyping(CustomerForm& form)
 AddCustomer::AddCustomer(const AddCustomerRoute& route)
 {
     using namespace ui;
-    const auto saved = [this, editing = route.customerId.has_value()](const CustomerObject& stored) {
+    const auto saved = [this,
+                        editing = route.customerId.has_value()](const CustomerObject& stored) {
         if (editing)
             close();
         else
@@ -34,10 +35,11 @@ AddCustomer::AddCustomer(const AddCustomerRoute& route)
     card->setMaximumWidth(cardWidth);
     const std::vector<QWidget*> account = m_form->makeAccountButtons();
     // At the top, where the touch keyboard does not reach.
-    setLayout(column(
-        {new AppBar("Customer", {account.begin(), account.end()}),
-         row({stretch(), grow(card, cardWidth), stretch()}, {.between = 0, .around = 24}), stretch()},
-        {.between = 0}));
+    setLayout(
+        column({new AppBar("Customer", {account.begin(), account.end()}),
+                row({stretch(), grow(card, cardWidth), stretch()}, {.between = 0, .around = 24}),
+                stretch()},
+               {.between = 0}));
 }
 
 void AddCustomer::opened()
