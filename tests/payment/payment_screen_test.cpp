@@ -232,6 +232,26 @@ TEST_F(PaymentByTaps, PayLaterUsesTheCreditAndLeavesTheRestOnTheAccount)
     expectDrawerKicks(1);
 }
 
+TEST_F(PaymentByTaps, ACustomerChosenHereCanPayItAllFromTheirCredit)
+{
+    openTicket();
+    screen.tap("Customer", "Payment");
+    screen.fill("Name", "Mere");
+    screen.tap("Mere Walker");
+    screen.tap("Proceed");
+    screen.tap("Account");
+    EXPECT_EQ(ticket().customerId, customerWith50);
+    screen.tap("Confirm");
+    screen.tap("Print Receipt");
+    expectNotice("Balance", "21.10");
+
+    EXPECT_EQ(ticket().ticketStatus, "PAID");
+    EXPECT_EQ(records(), QStringList{"Customer 21.10"});
+    EXPECT_EQ(toCents(db().customers().getCustomerById(customerWith50)->credit), 2890);
+    EXPECT_TRUE(firstPrintout(shop.receiptPrinter()).contains("21.10"));
+    expectDrawerKicks(0);
+}
+
 TEST_F(PaymentByTaps, TheLesserActionsChangeNoMoney)
 {
     openTicket();
