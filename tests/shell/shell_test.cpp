@@ -54,6 +54,8 @@ TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
     EXPECT_EQ(utils::getCurrentTerminal(), cafe::frontCounterId);
     EXPECT_EQ(utils::getCurrentStaff(), cafe::managerId);
     EXPECT_EQ(Pref::get(prefs::terminalShortCode), "7");
+    navigator().push(SupportRoute{});
+    screen.picture("support");
 
     const QByteArray token = Pref::get(prefs::token).toUtf8();
     const std::vector<QByteArray> secrets{token, cafe::password, "not-the-password", "\"pin\""};
