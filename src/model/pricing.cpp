@@ -1,5 +1,10 @@
 #include "model/pricing.h"
 
+#include "base/money.h"
+
+#include <algorithm>
+#include <tuple>
+
 namespace vanu {
 namespace {
 
@@ -61,6 +66,15 @@ double selectionAmount(const LineSelection& selection)
     for (const auto& [line, units] : selection)
         sum += lineAmount(line, units);
     return sum;
+}
+
+bool areWorthTheSame(const std::vector<OrderModel>& earlier, const std::vector<OrderModel>& later)
+{
+    const auto worth = [](const OrderModel& line) {
+        return std::tuple(line.id, toCents(lineAmount(line)), line.isVoid(),
+                          line.refund.value_or(0));
+    };
+    return std::ranges::equal(earlier, later, {}, worth, worth);
 }
 
 Adjustments adjustmentsOf(const TicketsObject& ticket)

@@ -20,6 +20,9 @@ namespace vanu {
 /// The lines that are not void.
 [[nodiscard]] double subtotalOf(const std::vector<OrderModel>& lines);
 [[nodiscard]] double selectionAmount(const LineSelection& selection);
+/// Whether two readings of a ticket's lines agree on their amounts, voids and refunds.
+[[nodiscard]] bool areWorthTheSame(const std::vector<OrderModel>& earlier,
+                                   const std::vector<OrderModel>& later);
 
 /// A ticket's percentages, each of them of the subtotal.
 struct Adjustments {

@@ -1,3 +1,4 @@
+#include "platform/native_host.h"
 #include "screens/shared/table_grid.h"
 #include "services/sync/sync.h"
 #include "services/tables/table_prefs.h"
@@ -79,6 +80,18 @@ TEST_F(Floor, MergesATablesTicketsOrOffersThem)
     EXPECT_EQ(stored("3").ticketStatus, ticketStatuses::paid);
 }
 
+TEST_F(Floor, DoesNotReopenATicketPaidWhileItWasOffered)
+{
+    order({.ticketId = "1", .tableId = 2});
+    order({.ticketId = "2", .items = {{croissant, 2}}, .tableId = 2});
+    ASSERT_TRUE(screen.shows("$14.80"));
+    screen.tap("Table 2");
+    screen.tap("Cancel");
+    pay("2");
+    screen.tap("$10.0");
+    EXPECT_EQ(navigator().currentRouteName(), TableRoute::name);
+}
+
 TEST_F(Floor, KeepsItsOwnFloorWhateverTheSelectorLoads)
 {
     screen.tap("Inside");
@@ -140,6 +153,30 @@ TEST_F(Floor, GatesItsSideMenu)
     screen.tap("More");
     screen.tap("Drawer");
     EXPECT_TRUE(runUntil([&] { return shop.cashDrawer().drawerKicks() == 1; }));
+}
+
+TEST_F(Floor, ReachesTheScaleAndTheCardTerminalFromItsSideMenu)
+{
+    struct Host : NativeHost {
+        QStringList calls;
+        Task<Reply> invokeMethod(HostMethod method, Json) override
+        {
+            calls << method.name;
+            co_return Reply{};
+        }
+    } host;
+    NativeHost::replace(host);
+    Pref::setAll({{prefs::scale, true}, {prefs::cashOutEnabled, true}});
+    screen.tap("More");
+    screen.tap("Restart Scale");
+    EXPECT_EQ(host.calls, QStringList{"RESTART_SCALE"});
+
+    screen.tap("More");
+    screen.tap("Cash out");
+    screen.tapKeys("20");
+    screen.tap("Ok");
+    EXPECT_TRUE(runUntil([] { return !db().box<PaymentRecordObject>().query().find().empty(); }));
+    EXPECT_EQ(shop.acquirer().chargedCents(), 2000);
 }
 
 TEST_F(Floor, SyncsWhenTheWindowComesBack)

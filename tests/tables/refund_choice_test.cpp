@@ -61,6 +61,12 @@ TEST(RefundChoices, AreWorthWhatIsLeftAndPaid)
         {"not yet paid", {.paid = 0}, {plain}, {}, 0},
         {"partly paid", {.paid = 2}, {plain}, {0}, 2},
         {"a cent left by rounding", {.paid = 5.01}, {refunded(plain, 1), plain}, {}, 5.01},
+        {"two after three refunds of 1.04",
+         {.discount = 10, .paid = 1.06},
+         {{.count = 4, .tempRate = 1.16, .refund = 3}},
+         {},
+         1.06},
+        {"more is no rounding", {.paid = 5.02}, {refunded(plain, 1), plain}, {}, 5},
     };
     for (const auto& [name, ticket, lines, taps, amount] : cases)
         EXPECT_DOUBLE_EQ(chosen(ticket, lines, taps).amount(), amount) << name;

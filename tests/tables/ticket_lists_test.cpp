@@ -1,8 +1,11 @@
+#include "config/config.h"
 #include "services/sync/sync.h"
+#include "store/pref_keys.h"
 #include "tables_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace vanu::test {
 namespace {
@@ -179,6 +182,79 @@ TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
     EXPECT_NEAR(db().payments().recordedAmount("701"), 0, 0.001);
     EXPECT_TRUE(screen.shows("Refund $0.00"));
     screen.picture("refunded-ticket");
+}
+
+TEST_F(TicketLists, WhatAnotherTerminalHasRefundedIsNotRefundedAgain)
+{
+    order({.ticketId = "1", .items = {{longBlack, 1}, {croissant, 1}, {orangeJuice, 1}}});
+    pay("1");
+    screen.tap("Orders");
+    screen.tap("PAID");
+    const auto peerRefundsLine = [](std::size_t index) {
+        OrderObject line = db().lines().getOrdersByTicketId("1").at(index);
+        line.refund = 1;
+        db().relay().updateOrderFromLocalSync(line);
+    };
+    peerRefundsLine(2);
+    EXPECT_TRUE(screen.shows("Refund $9.80"));
+
+    screen.tap("Long Black");
+    screen.tap("Refund $4.80");
+    unlock();
+    screen.tap("Confirm");
+    peerRefundsLine(0);
+    screen.tap("Cash");
+    EXPECT_TRUE(screen.shows("Cannot Refund"));
+    EXPECT_EQ(db().payments().getPaymentRecordByTicket("1").size(), 1U);
+}
+
+TEST_F(TicketLists, ARetailShopSettlesACoveredTicketByRefreshing)
+{
+    const auto restore = qScopeGuard([] { Config::appFlavor = Config::defaultFlavor; });
+    Pref::set(prefs::selectedFlavor, "VANU_RETAIL");
+    start();
+    unlock();
+    order({.ticketId = "1", .type = orderTypes::retail, .age = 1min});
+    order({.ticketId = "2", .type = orderTypes::retail});
+    PaymentRecordObject record = PaymentAccess::newRecord(paymentNames::cash, 4.8);
+    record.ticketId = "2";
+    db().payments().insertPaymentRecord(record);
+
+    screen.tap("Side menu");
+    screen.tap("Receipts");
+    EXPECT_TRUE(screen.shows("ALL\nPAID\n"));
+    EXPECT_EQ(listed(), "#2 #1");
+    screen.tap("Refresh");
+    EXPECT_EQ(listed(), "#1");
+
+    navigator().push(OrdersRoute{});
+    EXPECT_EQ(listed(), "#2");
+    EXPECT_FALSE(screen.offers("PAID"));
+    EXPECT_FALSE(screen.offers("Reprint Kitchen"));
+    screen.picture("retail-receipts");
+}
+
+TEST_F(TicketLists, ATicketIsSentAgainToTheOtherTerminals)
+{
+    struct Peers : RelaySender {
+        QStringList sent;
+        QStringList peerAddresses() override { return {}; }
+        void emitSocketDataForSlaves(const QString& type, const Json&) override { sent << type; }
+        Task<> emitSocketData(QString, Json, QString) override { co_return; }
+    } peers;
+    order({.ticketId = "1"});
+    db().tickets().updateTicketCustomer("1", db().customers().getAllCustomer().front().customerId);
+    pay("1");
+    clock.advance(1s);
+    screen.tap("Orders");
+    screen.tap("PAID");
+
+    Pref::set(prefs::localSync, true);
+    const auto restore = qScopeGuard([real = db().relaySender()] { db().setRelaySender(real); });
+    db().setRelaySender(&peers);
+    screen.tap("Send to other terminals");
+    clock.advance(1s);
+    EXPECT_EQ(peers.sent, (QStringList{"CUSTOMER", "PAYMENT_RECORD", "ORDER", "TICKET"}));
 }
 
 TEST_F(TicketLists, TheHeaderCopiesAndMailsTheTicket)

@@ -3,7 +3,6 @@
 #include "base/money.h"
 #include "base/registry.h"
 #include "config/config.h"
-#include "data/database_controller.h"
 #include "screens/shared/order_list.h"
 #include "screens/shared/staff_gate.h"
 #include "services/printing/print_controller.h"
@@ -61,18 +60,14 @@ Task<> PaidCart::refund()
         co_return;
     }
     // Taken before the PIN, as the pane may be given another ticket meanwhile.
-    TicketRefund request{.ticketId = ticket().ticketId,
-                         .selected = m_choice.selection(),
-                         .lines = m_choice.lines(),
-                         .amount = m_choice.amount()};
+    const TicketRefund request{.ticketId = ticket().ticketId,
+                               .selected = m_choice.selection(),
+                               .lines = m_choice.lines(),
+                               .amount = m_choice.amount()};
     const ui::Handler<TicketRefund> refund = m_actions.refund;
-    if (!co_await UiUtil::validateLockScreenPin(
+    if (co_await UiUtil::validateLockScreenPin(
             {.permission = permissions::refund, .force = true, .signOut = true}))
-        co_return;
-    const auto stored =
-        Registry::find<DatabaseController>().tickets().getTicketById(request.ticketId);
-    request.amount = std::min(request.amount, stored ? roundToCents(stored->paid) : 0);
-    co_await refund(request);
+        co_await refund(request);
 }
 
 } // namespace vanu

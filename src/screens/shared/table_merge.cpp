@@ -23,11 +23,14 @@ Task<std::optional<TicketsObject>> pickTicketAt(qint64 tableId)
 {
     if (std::optional<TicketsObject> merged = co_await offerMerge(tableId))
         co_return merged;
-    const auto tickets =
-        Registry::find<DatabaseController>().ticketLists().getUnpaidTicketsbyTable(tableId);
-    if (tickets.size() > 1)
-        co_return co_await navigator().show<SelectTicket>(tickets);
-    co_return tickets.empty() ? std::nullopt : std::optional(tickets.front());
+    auto& db = Registry::find<DatabaseController>();
+    const auto tickets = db.ticketLists().getUnpaidTicketsbyTable(tableId);
+    if (tickets.size() < 2)
+        co_return tickets.empty() ? std::nullopt : std::optional(tickets.front());
+    const std::optional<TicketsObject> chosen = co_await navigator().show<SelectTicket>(tickets);
+    // Another terminal may have settled it while the list showed.
+    const auto stored = chosen ? db.tickets().getTicketById(chosen->ticketId) : std::nullopt;
+    co_return stored && stored->isOpen() ? stored : std::nullopt;
 }
 
 } // namespace vanu

@@ -14,6 +14,8 @@ class TicketCart : public ui::Panel {
 public:
     /// Reads the ticket's lines from the store.
     void setTicket(const TicketsObject& ticket);
+    /// With its `orders`.
+    [[nodiscard]] const TicketsObject& ticket() const { return m_ticket; }
 
 protected:
     TicketCart();
@@ -22,8 +24,6 @@ protected:
     void addButtons(const std::vector<QWidget*>& buttons);
     virtual void ticketLoaded() {}
 
-    /// With its `orders`.
-    [[nodiscard]] const TicketsObject& ticket() const { return m_ticket; }
     [[nodiscard]] OrderList& lineList() const { return *m_lines; }
 
 private:

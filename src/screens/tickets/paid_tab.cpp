@@ -2,6 +2,7 @@
 
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/pricing.h"
 #include "screens/shared/paid_cart.h"
 #include "screens/tickets/paid_filters.h"
 #include "services/payment/payment_controller.h"
@@ -37,8 +38,11 @@ void PaidTab::storeChanged()
 {
     if (!selected())
         return;
-    const std::optional<TicketsObject> stored = db().tickets().getTicketById(selected()->ticketId);
-    if (stored && (stored->transId != selected()->transId || stored->paid != selected()->paid))
+    const TicketsObject& shown = cart().ticket();
+    const std::optional<TicketsObject> stored = db().tickets().getTicketById(shown.ticketId);
+    if (stored
+        && (stored->transId != shown.transId || stored->paid != shown.paid
+            || !areWorthTheSame(shown.orders, db().tickets().getTickets(shown.ticketId))))
         select(*stored);
 }
 

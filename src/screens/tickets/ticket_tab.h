@@ -40,6 +40,7 @@ protected:
     /// Shows this copy of a listed ticket in its row and in the detail.
     void select(const TicketsObject& ticket);
     [[nodiscard]] const std::optional<TicketsObject>& selected() const { return m_selected; }
+    [[nodiscard]] const TicketCart& cart() const { return *m_cart; }
 
     [[nodiscard]] DatabaseController& db() const { return m_db; }
 

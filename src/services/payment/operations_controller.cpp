@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "data/database_controller.h"
+#include "model/pricing.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prefs.h"
@@ -18,10 +19,8 @@ OperationsController::OperationsController(const PaymentContext& context,
 Task<bool> OperationsController::refund(TicketRefund refund)
 {
     refund.amount = roundToCents(refund.amount);
-    if (refund.amount <= 0) {
-        m_context.prompts.toast("Cannot Refund");
+    if (!checkStillOwed(refund))
         co_return false;
-    }
     if (!co_await m_context.prompts.confirmAlert("Are you sure you want to refund?"))
         co_return false;
 
@@ -30,10 +29,23 @@ Task<bool> OperationsController::refund(TicketRefund refund)
         others << type.name;
     const std::optional<QString> method =
         co_await m_context.paymentPrompts.chooseRefundMethod(refund.amount, others);
-    if (!method)
+    if (!method || !checkStillOwed(refund))
         co_return false;
     refund.paymentName = *method;
     co_return co_await refundConfirmed(refund);
+}
+
+// Another terminal may refund the same ticket while staff answer the questions here.
+bool OperationsController::checkStillOwed(const TicketRefund& refund)
+{
+    const TicketAccess& tickets = m_context.database.tickets();
+    const std::optional<TicketsObject> ticket = tickets.getTicketById(refund.ticketId);
+    const bool owed = ticket && refund.amount > 0 && toCents(refund.amount) <= toCents(ticket->paid)
+                      && (refund.lines.empty()
+                          || areWorthTheSame(refund.lines, tickets.getTickets(refund.ticketId)));
+    if (!owed)
+        m_context.prompts.toast("Cannot Refund");
+    return owed;
 }
 
 Task<bool> OperationsController::refundConfirmed(TicketRefund refund)

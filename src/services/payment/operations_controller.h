@@ -18,6 +18,8 @@ public:
     [[nodiscard]] Task<bool> refund(TicketRefund refund);
 
 private:
+    /// Tells staff when it is not.
+    [[nodiscard]] bool checkStillOwed(const TicketRefund& refund);
     [[nodiscard]] Task<bool> refundConfirmed(TicketRefund refund);
     [[nodiscard]] Task<bool> refundToCard(TicketRefund refund);
     [[nodiscard]] bool record(const TicketRefund& refund);

@@ -21,6 +21,15 @@ double valueOf(const OrderModel& line, double units)
     return lineAmount(line, units) - (refundedBefore ? line.notePrice.value_or(0) : 0);
 }
 
+// Half a cent each for the payment, this refund and every earlier one, of at least a unit.
+qint64 roundingCents(const std::vector<OrderModel>& lines)
+{
+    qint64 roundings = 2;
+    for (const OrderModel& line : lines)
+        roundings += line.refund.value_or(0);
+    return roundings / 2;
+}
+
 } // namespace
 
 RefundChoice::RefundChoice(const TicketsObject& ticket, std::vector<OrderModel> lines)
@@ -63,8 +72,9 @@ double RefundChoice::amount() const
     }
     const qint64 paid = std::max<qint64>(0, toCents(m_paid));
     const qint64 value = std::clamp<qint64>(toCents(ticketTotal(subtotal, m_adjustments)), 0, paid);
-    // Refunds that were rounded one by one must not leave the ticket paid by a cent.
-    return fromCents(takesTheRest && value > 0 && paid - value == 1 ? paid : value);
+    // Refunds that were rounded one by one must not leave the ticket paid by a few cents.
+    const bool clearsTicket = takesTheRest && value > 0 && paid - value <= roundingCents(m_lines);
+    return fromCents(clearsTicket ? paid : value);
 }
 
 bool RefundChoice::splitsCombo() const
