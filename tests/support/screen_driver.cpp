@@ -122,12 +122,6 @@ QWindow* window()
     return navigator().windowHandle();
 }
 
-void tapAt(QPoint point)
-{
-    QTest::mouseClick(window(), Qt::LeftButton, {}, point);
-    settle();
-}
-
 QWidget* focusedWidget()
 {
     return navigator().focusWidget() ? navigator().focusWidget() : &navigator();
@@ -164,6 +158,17 @@ void ScreenDriver::tapKeys(const QString& keys, const QString& within)
 void ScreenDriver::tapOutside()
 {
     tapAt({navigator().width() / 2, 2});
+}
+
+QPoint ScreenDriver::placeOf(const QString& name, const QString& within) const
+{
+    return locate(*this, name, within);
+}
+
+void ScreenDriver::tapAt(QPoint point)
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, point);
+    settle();
 }
 
 void ScreenDriver::drag(const QString& name, QPoint distance)

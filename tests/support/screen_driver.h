@@ -3,6 +3,7 @@
 
 #include "support/event_loop.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ public:
     /// Taps one key for each character: `tapKeys("12.50")`.
     void tapKeys(const QString& keys, const QString& within = {});
     void tapOutside();
+    /// The two halves of `tap`, for timing the second alone.
+    [[nodiscard]] QPoint placeOf(const QString& name, const QString& within = {}) const;
+    void tapAt(QPoint point);
     /// Drags from the middle of the named widget.
     void drag(const QString& name, QPoint distance);
 

@@ -1,0 +1,174 @@
+#include "till.h"
+
+#include "data/edit_stamp.h"
+#include "samples.h"
+#include "sandbox/cafe.h"
+#include "screens/shared/routes.h"
+#include "services/printing/print_controller.h"
+#include "services/sync/sync.h"
+#include "store/pref_keys.h"
+
+namespace vanu::bench {
+namespace {
+
+namespace cafe = sandbox::cafe;
+
+// In the first category, and asks nothing.
+constexpr char plainProduct[] = "Long Black";
+
+class FrameCounter : public QObject {
+public:
+    FrameCounter() { navigator().installEventFilter(this); }
+
+    int frames = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        frames += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
+/// Until no event is left, so that every layout and paint that the action causes is counted.
+double millisecondsToPainted(const std::function<void()>& action)
+{
+    test::settle();
+    const FrameCounter counter;
+    const double milliseconds = millisecondsOf([&] {
+        action();
+        test::settle();
+    });
+    require(counter.frames > 0, "Nothing was painted");
+    return milliseconds;
+}
+
+bool isOn(const QString& routeName)
+{
+    return navigator().currentRouteName() == routeName;
+}
+
+NewTicket tenLineTicket(DatabaseController& db)
+{
+    const Author author = Author::current();
+    NewTicket draft{.ticketType = orderTypes::takeout,
+                    .createBy = author.staffId,
+                    .terminalId = author.terminalId,
+                    .userId = author.userId};
+    for (qint64 id = 101; id <= 110; ++id) {
+        const ProductObject product = db.menu().getFoodById(id).value();
+        draft.orders.push_back({.count = 1, .tempRate = product.salePrice, .menu = product});
+    }
+    draft.subtotal = subtotalOf(draft.orders);
+    return draft;
+}
+
+} // namespace
+
+void require(bool condition, const QString& failure)
+{
+    if (!condition)
+        throw Error(failure);
+}
+
+Till::Till(const QString& shopFolder)
+    : m_application(LaunchOptions::parse(QStringList("vanu") + arguments(shopFolder)))
+{
+    clock().advance(3s);
+    if (!Pref::get(prefs::terminalLogged))
+        registerTerminal();
+    require(screen.shows("Enter your PIN"), "The lock did not open");
+    screen.tapKeys(cafe::managerPin);
+    require(test::waitUntil([] { return isOn(TableRoute::name); }), "The floor did not open");
+}
+
+QStringList Till::arguments(const QString& shopFolder)
+{
+    return {"--data-dir=" + shopFolder + "/terminal",
+            "--deployment=" + shopFolder + "/deployment.json", "--window=1366x768"};
+}
+
+test::ManualClock& Till::clock()
+{
+    return dynamic_cast<test::ManualClock&>(Clock::current());
+}
+
+void Till::registerTerminal()
+{
+    screen.fill("E-mail", cafe::email);
+    screen.fill("Password", cafe::password);
+    screen.tap("Login");
+    screen.tap("Front counter");
+    Pref::set(prefs::firstLogin, false);
+    screen.tap("Register");
+}
+
+void Till::startOrder(const QString& place, int lines)
+{
+    screen.tap(place);
+    clock().advance(1s);
+    for (int line = 0; line < lines; ++line)
+        screen.tap(plainProduct, "Products");
+}
+
+void Till::catchUp()
+{
+    const PrinterConnections& printers = Registry::find<PrintController>().connections();
+    do
+        clock().advance(1s);
+    while (printers.queuedJobs() > 0);
+    const Task<int> run = Registry::find<Sync>().upSync();
+    require(test::waitUntil([&] { return run.isReady(); }) && countUnsynced(db()) == 0,
+            "The sales did not go up");
+}
+
+double Till::timeOpeningTable()
+{
+    const QPoint table = screen.placeOf("Table 9");
+    const double milliseconds = millisecondsToPainted([&] { screen.tapAt(table); });
+    require(isOn(OrderRoute::name) && screen.offers(plainProduct), "The table did not open");
+    screen.tap("Back");
+    return milliseconds;
+}
+
+double Till::timeFloorReload()
+{
+    return millisecondsToPainted([] { db().announce(&DatabaseController::ticketsChanged); });
+}
+
+double Till::timeProductTap()
+{
+    const QPoint product = screen.placeOf(plainProduct, "Products");
+    const double milliseconds = millisecondsToPainted([&] { screen.tapAt(product); });
+    require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
+    screen.tap("Delete", "Cart");
+    return milliseconds;
+}
+
+double Till::timeKeystroke(QChar key)
+{
+    return millisecondsToPainted([&] { screen.type(key); });
+}
+
+double Till::timeSend()
+{
+    clock().advance(1s); // Or the same subtotal is taken for a double tap.
+    NewTicket draft = tenLineTicket(db());
+    std::optional<Task<std::optional<QString>>> creation;
+    const double milliseconds =
+        millisecondsOf([&] { creation.emplace(db().tickets().createTicket(std::move(draft))); });
+    require(creation->isReady(), "The ticket was not stored at once");
+    const std::optional<QString> ticketId = test::finish(*std::move(creation));
+    require(ticketId.has_value(), "The ticket was refused");
+    db().tickets().updateTicketStatus(*ticketId, ticketStatuses::paid);
+    catchUp();
+    return milliseconds;
+}
+
+double Till::timeIdlePoll()
+{
+    return millisecondsOf(
+        [] { require(Registry::find<Sync>().upSync().isReady(), "The poll was not idle"); });
+}
+
+} // namespace vanu::bench

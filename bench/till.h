@@ -1,0 +1,48 @@
+// The real application in this process, over the manual clock, and the actions that are timed.
+#pragma once
+
+#include "app/application.h"
+#include "data/database_controller.h"
+#include "support/manual_clock.h"
+#include "support/screen_driver.h"
+
+namespace vanu::bench {
+
+/// One at a time. Each `time...` gives milliseconds, and throws unless the action had its effect.
+class Till {
+public:
+    /// Starts the terminal kept in that shop's folder, registers it if need be, and unlocks it.
+    explicit Till(const QString& shopFolder);
+
+    /// The command line that starts build/vanu as the same terminal.
+    [[nodiscard]] static QStringList arguments(const QString& shopFolder);
+    [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
+
+    /// From the floor to the ordering screen, with that many lines in the cart.
+    void startOrder(const QString& place, int lines);
+    /// Lets time pass until everything is printed and has gone up.
+    void catchUp();
+
+    /// On the floor.
+    [[nodiscard]] double timeOpeningTable();
+    [[nodiscard]] double timeFloorReload();
+    /// In an order; the line is deleted again.
+    [[nodiscard]] double timeProductTap();
+    /// In an order.
+    [[nodiscard]] double timeKeystroke(QChar key);
+    /// Creates a ticket of ten lines.
+    [[nodiscard]] double timeSend();
+    [[nodiscard]] double timeIdlePoll();
+
+    test::ScreenDriver screen;
+
+private:
+    [[nodiscard]] static test::ManualClock& clock();
+    void registerTerminal();
+
+    Application m_application;
+};
+
+void require(bool condition, const QString& failure);
+
+} // namespace vanu::bench
