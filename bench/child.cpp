@@ -46,7 +46,8 @@ QString Child::nextLine()
     QObject::connect(&m_process, &QProcess::finished, &loop, &QEventLoop::quit);
     while (!m_process.canReadLine()) {
         if (m_process.state() != QProcess::Running || !patience.isActive())
-            throw Error("No answer from " + m_process.program() + ' ' + m_process.arguments().join(' '));
+            throw Error("No answer from " + m_process.program() + ' '
+                        + m_process.arguments().join(' '));
         loop.exec();
     }
     return m_process.readLine().trimmed();
@@ -68,7 +69,11 @@ double Child::residentMegabytes() const
 }
 
 ProbedWindow::ProbedWindow(const QString& program, const QStringList& arguments)
-    : Child("bash", QStringList{"-c", launcher, test::buildPath("libvanu-probe.so"), test::buildPath(program)} + arguments), m_start(nextLine()), m_firstFrame(nextLine())
+    : Child("bash", QStringList{"-c", launcher, test::buildPath("libvanu-probe.so"),
+                                test::buildPath(program)}
+                        + arguments),
+      m_start(nextLine()),
+      m_firstFrame(nextLine())
 {}
 
 double ProbedWindow::millisecondsToFirstFrame() const

@@ -126,7 +126,8 @@ Reading sendTicket(Shops& shops)
     // A new log file grows with each commit, which costs more than a log in use does.
     for (int round = 0; round < 1000; ++round)
         commit();
-    return inTurn(201, [&] { return till.timeSend(); }, [&] { return millisecondsOf(commit); })
+    return inTurn(
+               201, [&] { return till.timeSend(); }, [&] { return millisecondsOf(commit); })
         .medians();
 }
 

@@ -14,11 +14,11 @@
 #include <QSocketNotifier>
 #include <QWindow>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 #include <optional>
-
-#include <unistd.h>
 
 namespace {
 
