@@ -1,8 +1,10 @@
 #include "base/money.h"
+#include "model/order_type.h"
 #include "model/pricing.h"
 #include "promotions/cafe_fixture.h"
 #include "screens/shared/combos/combo_area.h"
 #include "screens/shared/promotions/window_promotion_prompts.h"
+#include "screens/shared/routes.h"
 #include "ui/layout.h"
 #include "ui/page.h"
 
@@ -86,6 +88,30 @@ TEST_F(OfferViews, StaffPickAPromotionAndACustomersRewards)
     pictureAtEverySize("customer-reward");
     screen.tap("Confirm");
     EXPECT_EQ(finish(std::move(picks)), (std::vector<qint64>{106, 602}));
+}
+
+TEST_F(OfferViews, ARewardedOrderIsSentAndCountedOnce)
+{
+    const QString mere = "111767643200010";
+    const auto progress = [&] {
+        const auto stored = db().customers().getCustomerById(mere)->cussstomerMapp;
+        return parseJson(stored.value()).value().at("1").get<double>();
+    };
+    db().customers().savePromotionProgress(mere, R"({"1":0.9})");
+    navigator().push(OrderRoute{.orderType = orderTypes::takeout});
+    screen.tap("Customer");
+    screen.fill("Name", "mere");
+    screen.tap("Mere Walker");
+    screen.tap("Proceed");
+    screen.tap("Long Black");
+    screen.tap("Croissant", "Free products");
+    screen.tap("Confirm");
+    screen.tap("Long Black");
+    screen.tap("Combos");
+    screen.tap("Customise Burger Meal");
+    screen.tap("Add");
+    screen.tap("Send");
+    EXPECT_NEAR(progress(), 0.1, 1e-9);
 }
 
 } // namespace

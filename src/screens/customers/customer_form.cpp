@@ -85,6 +85,9 @@ void CustomerForm::arrange(bool portrait)
         m_grid->removeWidget(m_fields[index]);
         m_grid->addWidget(m_fields[index], index / columns, index % columns);
     }
+    // The address and the e-mail address, in the last of three columns, are the longest entries.
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnStretch(column, column < 2 ? 2 : portrait ? 0 : 3);
 }
 
 std::vector<QWidget*> CustomerForm::makeAccountButtons() const

@@ -207,6 +207,8 @@ void CustomerRewards::customerPromoOnVoid(const std::optional<QString>& customer
                                           const LineSelection& voided)
 {
     Progress progress(m_db, customerId);
+    if (!progress.hasCustomer())
+        return;
     for (const RewardRule& rule : liveRules(m_db)) {
         double free = 0;
         double paid = 0;
