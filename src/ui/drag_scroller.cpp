@@ -20,9 +20,17 @@ public:
         hide();
         connect(area.verticalScrollBar(), &QScrollBar::valueChanged, this, &ScrollMark::place);
         connect(area.verticalScrollBar(), &QScrollBar::rangeChanged, this, &ScrollMark::place);
+        area.installEventFilter(this);
     }
 
 private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
     void place()
     {
         const QScrollBar& bar = *m_area.verticalScrollBar();

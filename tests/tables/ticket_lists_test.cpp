@@ -181,7 +181,7 @@ TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
     EXPECT_EQ(stored("701").ticketStatus, ticketStatuses::refund);
     EXPECT_NEAR(db().payments().recordedAmount("701"), 0, 0.001);
     EXPECT_TRUE(screen.shows("Refund $0.00"));
-    screen.picture("refunded-ticket");
+    pictures("refunded-ticket");
 }
 
 TEST_F(TicketLists, WhatAnotherTerminalHasRefundedIsNotRefundedAgain)
