@@ -45,7 +45,7 @@ protected:
     {
         if (lines.empty())
             lines = {cartLine("Burger", 12, 2), cartLine("Cake", 8.4)};
-        Checkout checkout(db, prompts, sendTicket(lines, draft));
+        Checkout checkout(db, prompts, sendTicket(lines, draft), [] {});
         EXPECT_TRUE(checkout.loadData());
         return checkout;
     }
@@ -238,6 +238,18 @@ TEST_F(CheckoutRules, PayLaterThatCannotBeStoredStaysOnTheScreen)
     EXPECT_TRUE(said("Something went wrong"));
     EXPECT_EQ(storedTicket(checkout.ticketId()).ticketStatus, "UNPAID");
     EXPECT_EQ(takeCrashReports().size(), 1);
+}
+
+TEST_F(CheckoutRules, PayLaterDoesNotReopenWhatAPeerHasClosed)
+{
+    db.box<CustomerObject>().put(CustomerObject{.customerId = "7"});
+    for (const QString status : {"PAID", "VOID", "MERGED"}) {
+        clock.advance(2s);
+        Checkout checkout = open({}, {.customerId = "7"});
+        db.tickets().updateTicketStatus(checkout.ticketId(), status);
+        EXPECT_EQ(checkout.completePayLater().has_value(), status == "PAID");
+        EXPECT_EQ(storedTicket(checkout.ticketId()).ticketStatus, status);
+    }
 }
 
 TEST_F(CheckoutRules, AnOnlineOrderKeepsItsCustomer)

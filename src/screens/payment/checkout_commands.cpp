@@ -13,6 +13,7 @@
 #include "screens/shared/routes.h"
 #include "screens/shared/staff_gate.h"
 #include "screens/shared/void_reason_dialog.h"
+#include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
 #include "ui/choice_dialog.h"
@@ -71,12 +72,25 @@ Task<> CheckoutCommands::discountClicked()
 
 Task<> CheckoutCommands::payLaterClicked()
 {
-    if (!co_await validateLockScreenPin({permissions::discount}) || !co_await payLaterDialog())
+    if (!co_await validateLockScreenPin({permissions::discount}) || !co_await mayMoveDebt()
+        || !co_await payLaterDialog())
         co_return;
     if (!m_checkout.lines().empty())
         printing().printToKitchen(m_checkout.ticketId());
     if (const std::optional<NextScreen> next = m_checkout.completePayLater())
         leaveAfterPayment(m_page, *next);
+}
+
+Task<bool> CheckoutCommands::mayMoveDebt()
+{
+    const std::optional<SettlementResult> ended =
+        co_await Registry::find<PaymentController>().resolveOpenPaymentOn(
+            m_checkout.ticketId(), m_leaving, [this] { reload(); });
+    if (ended && ended->recorded)
+        m_checkout.paymentRecorded();
+    if (ended && ended->next)
+        leaveAfterPayment(m_page, *ended->next);
+    co_return !ended;
 }
 
 Task<bool> CheckoutCommands::payLaterDialog()
@@ -142,6 +156,8 @@ Task<> CheckoutCommands::changePrice(OrderModel line)
 
 Task<> CheckoutCommands::splitBillClicked()
 {
+    if (!co_await mayMoveDebt())
+        co_return;
     const std::optional<QString> splitOff = co_await m_checkout.splitBill();
     if (!splitOff || m_page.isClosed())
         co_return;
@@ -184,12 +200,6 @@ Task<> CheckoutCommands::redeemVoucher()
 {
     co_await navigator().push(RedeemVoucherRoute{m_checkout.ticketId()});
     reload();
-}
-
-Task<> CheckoutCommands::openDrawer()
-{
-    if (co_await validateLockScreenPin({permissions::openDrawer}))
-        printing().openDrawer(true);
 }
 
 void CheckoutCommands::printTo()

@@ -12,7 +12,9 @@ class View;
 
 class CheckoutCommands {
 public:
-    CheckoutCommands(Checkout& checkout, ui::View& page) : m_checkout(checkout), m_page(page) {}
+    CheckoutCommands(Checkout& checkout, ui::View& page, NextScreenOptions leaving)
+        : m_checkout(checkout), m_page(page), m_leaving(leaving)
+    {}
 
     // The whole ticket
     [[nodiscard]] Task<> selectCustomer();
@@ -31,10 +33,11 @@ public:
     [[nodiscard]] Task<> askShares();
     [[nodiscard]] Task<> askCashOut();
     [[nodiscard]] Task<> redeemVoucher();
-    [[nodiscard]] Task<> openDrawer();
     void printTo();
 
 private:
+    /// False when an open card payment of this ticket was charged, or may still have been.
+    [[nodiscard]] Task<bool> mayMoveDebt();
     [[nodiscard]] Task<bool> payLaterDialog();
     [[nodiscard]] Task<> discountOrdered(OrderModel line);
     [[nodiscard]] Task<> voidOrdered(OrderModel line);
@@ -43,6 +46,7 @@ private:
 
     Checkout& m_checkout;
     ui::View& m_page;
+    NextScreenOptions m_leaving;
 };
 
 } // namespace vanu

@@ -6,9 +6,11 @@
 #include "screens/payment/payment_pane.h"
 #include "screens/payment/ticket_panel.h"
 #include "screens/shared/leave_after_payment.h"
+#include "screens/shared/menu_entries.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/printing/print_controller.h"
 #include "ui/app_bar.h"
 #include "ui/navigator.h"
 
@@ -28,7 +30,8 @@ constexpr int widthWithBadge = 144;
 
 PaymentScreen::PaymentScreen(const PaymentRoute& route)
     : m_splitTicket(route.split),
-      m_checkout(Registry::find<DatabaseController>(), m_prompts, route.ticketId)
+      m_checkout(Registry::find<DatabaseController>(), m_prompts, route.ticketId,
+                 [id = route.ticketId] { Registry::find<PrintController>().printToKitchen(id); })
 {
     m_landscapeBar = landscapeBar();
     m_portraitBar = portraitBar();
@@ -118,7 +121,7 @@ PaymentPane* PaymentScreen::paymentPane()
                             .customer = performing(&CheckoutCommands::selectCustomer),
                             .splitBill = performing(&CheckoutCommands::splitBillClicked),
                             .splitItem = performing(&CheckoutCommands::splitOrder),
-                            .drawer = performing(&CheckoutCommands::openDrawer),
+                            .drawer = [this] { return perform(menuEntries::drawer().action); },
                             .voucher = navigator().offers<RedeemVoucherRoute>()
                                            ? performing(&CheckoutCommands::redeemVoucher)
                                            : Action(),

@@ -43,7 +43,7 @@ private:
     bool m_splitTicket;
     ui::WindowPrompts m_prompts;
     Checkout m_checkout;
-    CheckoutCommands m_commands{m_checkout, *this};
+    CheckoutCommands m_commands{m_checkout, *this, {.splitTicket = m_splitTicket}};
     bool m_busy = false;
     /// In portrait the ticket and the ways to pay take turns.
     bool m_showCart = false;

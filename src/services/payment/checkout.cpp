@@ -35,8 +35,12 @@ auto findLine(auto& selection, const OrderModel& line)
 
 } // namespace
 
-Checkout::Checkout(DatabaseController& database, Prompts& prompts, QString ticketId)
-    : m_database(database), m_prompts(prompts), m_ticketId(std::move(ticketId))
+Checkout::Checkout(DatabaseController& database, Prompts& prompts, QString ticketId,
+                   std::function<void()> paidUp)
+    : m_database(database),
+      m_prompts(prompts),
+      m_ticketId(std::move(ticketId)),
+      m_paidUp(std::move(paidUp))
 {}
 
 bool Checkout::loadData()
@@ -84,7 +88,8 @@ void Checkout::checkPaidUp()
                                                    .adjustments = adjustmentsOf(ticket())});
         m_statusBeforePaidUp = ticket().ticketStatus;
         read();
-    } else if (!covered && m_statusBeforePaidUp) {
+        m_paidUp();
+    } else if (!covered && m_statusBeforePaidUp && !m_bill.isWithdrawn()) {
         // Such as a full discount that staff have taken back.
         m_database.tickets().updateTicketStatus(m_ticketId, *m_statusBeforePaidUp);
         m_statusBeforePaidUp.reset();
@@ -186,7 +191,14 @@ std::optional<NextScreen> Checkout::completePayLater()
         return std::nullopt;
     }
     try {
-        m_database.payments().payLater(m_ticketId, m_customer->customerId);
+        const std::optional<Bill> bill = Bill::load(m_database, m_ticketId);
+        if (!bill || bill->isWithdrawn()) {
+            m_prompts.alertAlert("Invalid Ticket ");
+            return std::nullopt;
+        }
+        // A paid ticket leaves nothing to owe, and must not be opened again.
+        if (bill->ticket.ticketStatus != ticketStatuses::paid)
+            m_database.payments().payLater(m_ticketId, m_customer->customerId);
     } catch (const std::exception&) {
         reportCurrentException();
         m_prompts.alertAlert(paymentText::somethingWentWrong);

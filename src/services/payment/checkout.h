@@ -25,7 +25,9 @@ struct TicketDiscount {
 /// Every change is stored at once, and what refuses one says why through the prompts.
 class Checkout {
 public:
-    Checkout(DatabaseController& database, Prompts& prompts, QString ticketId);
+    /// `paidUp` is called once the ticket has become "PAID" with no payment to end it.
+    Checkout(DatabaseController& database, Prompts& prompts, QString ticketId,
+             std::function<void()> paidUp);
 
     /// Reads the ticket anew and drops the selection. Adds today's automatic surcharge to a ticket
     /// that has none, and marks one paid that its payments cover. False when it is not stored.
@@ -110,6 +112,7 @@ private:
     DatabaseController& m_database;
     Prompts& m_prompts;
     QString m_ticketId;
+    std::function<void()> m_paidUp;
     Bill m_bill;
     std::vector<OrderModel> m_lines;
     std::optional<CustomerObject> m_customer;

@@ -28,6 +28,13 @@ Task<SettlementResult> PaymentController::fastPay(FastPayment payment)
     return m_settlement.fastPay(std::move(payment));
 }
 
+Task<std::optional<SettlementResult>>
+PaymentController::resolveOpenPaymentOn(QString ticketId, NextScreenOptions leaving,
+                                        std::function<void()> reload)
+{
+    return m_settlement.resolveOpenPaymentOn(std::move(ticketId), leaving, std::move(reload));
+}
+
 Task<bool> PaymentController::refund(TicketRefund refund)
 {
     return busyWith(m_refunds.refund(std::move(refund)));

@@ -65,6 +65,14 @@ Task<SettlementResult> Settlement::fastPay(FastPayment payment)
     return guarded([this, payment] { return payFast(payment); }, payment.reload, {});
 }
 
+Task<std::optional<SettlementResult>> Settlement::resolveOpenPaymentOn(QString ticketId,
+                                                                       NextScreenOptions leaving,
+                                                                       std::function<void()> reload)
+{
+    return resolveOpenPayment(
+        {ticketId, paymentNames::customerAccount, screenOptions, leaving, reload});
+}
+
 Task<SettlementResult> Settlement::guarded(std::function<Task<SettlementResult>()> pay,
                                            std::function<void()> reload,
                                            std::function<void()> printReceipt)
@@ -116,7 +124,7 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
         co_return *ended;
 
     const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
-    if (!bill) {
+    if (!bill || bill->isWithdrawn()) {
         co_await m_context.prompts.alertAlert("Invalid Ticket");
         co_return SettlementResult{};
     }

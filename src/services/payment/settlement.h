@@ -47,7 +47,7 @@ struct SettlementResult {
     std::optional<NextScreen> next;
 };
 
-/// Both operations show every message themselves, do not throw, and end when the last dialog that
+/// The payments show every message themselves, do not throw, and end when the last dialog that
 /// they wait for has closed. While one runs, further calls do nothing.
 class Settlement {
 public:
@@ -56,6 +56,10 @@ public:
 
     [[nodiscard]] Task<SettlementResult> paymentUpdate(ScreenPayment payment);
     [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);
+    /// Before a debt leaves its ticket for an account or another ticket, where it could be paid a
+    /// second time. Gives the result to end with, or nothing when that may go ahead.
+    [[nodiscard]] Task<std::optional<SettlementResult>>
+    resolveOpenPaymentOn(QString ticketId, NextScreenOptions leaving, std::function<void()> reload);
 
     [[nodiscard]] bool isRunning() const { return m_running; }
 

@@ -28,6 +28,13 @@ std::optional<Bill> Bill::load(DatabaseController& database, const QString& tick
     return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId))};
 }
 
+bool Bill::isWithdrawn() const
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    return status == ticketStatuses::voided || status == ticketStatuses::refund
+           || status == ticketStatuses::merged;
+}
+
 qint64 Bill::dueCents() const
 {
     return toCents(ticketTotal(subtotal, adjustmentsOf(ticket))) - toCents(ticket.paid);

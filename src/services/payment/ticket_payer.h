@@ -17,6 +17,8 @@ struct Bill {
     [[nodiscard]] static std::optional<Bill> load(DatabaseController& database,
                                                   const QString& ticketId);
 
+    /// Voided, refunded or merged, as a peer may have done: a payment would bring it back to life.
+    [[nodiscard]] bool isWithdrawn() const;
     /// Below 0 when the ticket is overpaid.
     [[nodiscard]] qint64 dueCents() const;
     /// The ticket's percentages, with a card's surcharge turned into points of the subtotal.
