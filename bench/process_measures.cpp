@@ -30,7 +30,7 @@ Reading memory(Shops& shops)
         terminal.tap(key);
     terminal.tap("Table 9");
     terminal.tap("Long Black");
-    QTest::qWait(2000); // The search index is loaded after the screen has opened.
+    QTest::qWait(2000); // For the sync that follows the PIN, and whatever it brings.
     return {terminal.residentMegabytes(), BareWindow().residentMegabytes()};
 }
 

@@ -94,11 +94,12 @@ Reading search(Shops& shops)
     Till till(shops.big.folder());
     till.startOrder("Table 9", 0);
     BareWindow bare;
-    // Up to its number, this matches nearly the whole menu.
-    const QString name = "Special 4321";
-    std::vector<Samples> keystrokes(name.size());
+    const QString pattern = "Special NNNN";
+    std::vector<Samples> keystrokes(pattern.size());
     Samples floor;
     for (int round = 0; round < 31; ++round) {
+        // The word matches nearly the whole menu. The number brings tiles not painted before.
+        const QString name = QString("Special %1").arg(1000 + 287 * round);
         till.screen.fill("Search or scan", {});
         for (int index = 0; index < name.size(); ++index) {
             keystrokes[index].add(till.timeKeystroke(name[index]));
@@ -108,7 +109,7 @@ Reading search(Shops& shops)
     }
     const auto slowest = std::ranges::max_element(keystrokes, {}, &Samples::median);
     return {slowest->median(), floor.median(),
-            "at \"" + name.left(slowest - keystrokes.begin() + 1) + '"'};
+            "at \"" + pattern.left(slowest - keystrokes.begin() + 1) + '"'};
 }
 
 Reading sendTicket(Shops& shops)
@@ -145,7 +146,7 @@ Reading downSync(Shops& shops)
     const auto timeBareSync = [&] {
         bare.makeTable("products", products.front());
         return millisecondsOf([&] {
-            const Json parsed = Json::parse(reply.body.begin(), reply.body.end());
+            const Json parsed = parseJson(reply.body).value();
             bare.commit({{"products", &parsed["data"]}});
         });
     };

@@ -2,6 +2,7 @@
 
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "data/database_helper.h"
 #include "screens/sync/no_internet_dialog.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/event_controller.h"
@@ -61,6 +62,9 @@ void wireSync()
     QObject::connect(&sync, &Sync::kitchenPrintDue, [](const QString& ticketId) {
         Registry::find<PrintController>().printToKitchen(ticketId);
     });
+    const auto preloadProducts = [&db] { db.menu().preloadProducts(); };
+    QObject::connect(&sync, &Sync::cycleFinished, &db, preloadProducts);
+    QObject::connect(&DatabaseHelper::instance(), &DatabaseHelper::productCatChange, &db, preloadProducts);
     NoInternetDialog::follow(Registry::find<NetworkController>());
 }
 

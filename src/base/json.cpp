@@ -5,28 +5,6 @@
 namespace vanu {
 namespace {
 
-// Copying and writing a value recurse, so a hostile peer could otherwise exhaust the stack.
-bool isNestedTooDeep(const QByteArray& text)
-{
-    constexpr int deepest = 128;
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char character : text) {
-        if (std::exchange(escaped, false))
-            continue;
-        if (character == '"')
-            inString = !inString;
-        else if (inString)
-            escaped = character == '\\';
-        else if (character == ']' || character == '}')
-            --depth;
-        else if ((character == '[' || character == '{') && ++depth > deepest)
-            return true;
-    }
-    return false;
-}
-
 template <typename Integer, typename Stored>
 std::optional<Integer> narrowed(const Json& value)
 {
@@ -36,16 +14,6 @@ std::optional<Integer> narrowed(const Json& value)
 }
 
 } // namespace
-
-std::optional<Json> parseJson(const QByteArray& utf8)
-{
-    if (isNestedTooDeep(utf8))
-        return std::nullopt;
-    Json value = Json::parse(utf8.cbegin(), utf8.cend(), nullptr, false);
-    if (value.is_discarded())
-        return std::nullopt;
-    return std::optional<Json>(std::in_place, std::move(value));
-}
 
 std::optional<Json> parseJson(const QString& text)
 {

@@ -17,6 +17,7 @@ void DatabaseController::initialiseDbs(const Folders& folders)
 
 void DatabaseController::startJobs()
 {
+    m_menu.preloadProducts();
     m_purgeJob.emplace("* 4 * * *", [this]() -> Task<> {
         constexpr Milliseconds salesAreKeptFor = std::chrono::days(10);
         m_housekeeping.cleanup(Clock::nowMs() - salesAreKeptFor.count());

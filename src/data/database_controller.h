@@ -42,7 +42,7 @@ public:
     /// Opens both stores. A StoreError says why it could not; the files are left as they are.
     void initialiseDbs(const Folders& folders);
     [[nodiscard]] bool databaseReady() const { return m_store.has_value(); }
-    /// Schedules the nightly purge and the re-send to peer terminals.
+    /// Schedules the loading of the products, the nightly purge and the re-send to peer terminals.
     void startJobs();
 
     void setTicketPrompts(TicketPrompts* prompts) { m_ticketPrompts = prompts; }

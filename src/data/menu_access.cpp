@@ -178,17 +178,6 @@ std::optional<ProductObject> MenuAccess::findProductByCode(const QString& code)
     return m_db.box<ProductObject>().findBy(&ProductObject::code, code);
 }
 
-std::vector<ProductObject>
-MenuAccess::getFoodMenuOfCategoryOrSubcategory(qint64 catId, std::optional<qint64> subId)
-{
-    return live<ProductObject>(m_db)
-        .equal(subId ? &ProductObject::subcategoryId : &ProductObject::categoryId,
-               subId.value_or(catId))
-        .noneOf(&ProductObject::id, getExclusions(exclusionKeys::PRODUCT))
-        .orderBy(&ProductObject::position)
-        .find();
-}
-
 void MenuAccess::setProduct(ProductObject product)
 {
     product.is_sync = 0;
@@ -213,6 +202,17 @@ const ProductIndex& MenuAccess::productIndex()
         m_indexedVersion = version;
     }
     return m_index;
+}
+
+void MenuAccess::preloadProducts()
+{
+    m_preloading.startOnce(500ms, [this] { std::ignore = productIndex(); });
+}
+
+SharedProducts MenuAccess::getFoodMenuOfCategoryOrSubcategory(qint64 catId, std::optional<qint64> subId)
+{
+    const ProductIndex& index = productIndex();
+    return sortedBy(subId ? index.inSubcategory(*subId) : index.inCategory(catId), &ProductObject::position);
 }
 
 SharedProducts MenuAccess::loadAllProducts()

@@ -2,6 +2,7 @@
 // excluded for this terminal; a read by id finds it all the same.
 #pragma once
 
+#include "base/clock.h"
 #include "base/task.h"
 #include "config/config.h"
 #include "data/product_index.h"
@@ -46,16 +47,18 @@ public:
     [[nodiscard]] Task<std::optional<ProductObject>> getOrFetchProduct(qint64 productId);
     /// A deleted product only when no live one has that code.
     [[nodiscard]] std::optional<ProductObject> findProductByCode(const QString& code);
-    /// By position. A sub-category, when given, decides alone.
-    [[nodiscard]] std::vector<ProductObject>
-    getFoodMenuOfCategoryOrSubcategory(qint64 catId, std::optional<qint64> subId = {});
     /// Stores a change made on the terminal, to be sent up.
     void setProduct(ProductObject product);
     [[nodiscard]] std::vector<ProductTagObject> getTags(qint64 productId);
 
-    // These four are answered from memory. The first call after the products changed loads them,
-    // so a search dialog makes one as it opens.
+    // The lists below are answered from memory. The first call after the products changed loads
+    // them all.
 
+    /// Does that loading shortly, so that no tap has to wait for it.
+    void preloadProducts();
+    /// By position. A sub-category, when given, decides alone.
+    [[nodiscard]] SharedProducts
+    getFoodMenuOfCategoryOrSubcategory(qint64 catId, std::optional<qint64> subId = {});
     [[nodiscard]] SharedProducts loadAllProducts();
     [[nodiscard]] SharedProducts getAllProductsSortedByCategory();
     /// The name, short name or code holds the text, in any case.
@@ -79,6 +82,7 @@ private:
     DatabaseController& m_db;
     ProductIndex m_index;
     std::optional<quint64> m_indexedVersion;
+    Timer m_preloading;
 };
 
 } // namespace vanu

@@ -1,9 +1,10 @@
-// The products on sale, held in memory so that a search can follow every keystroke.
+// The products on sale, held in memory so that the menu can follow every tap and keystroke.
 #pragma once
 
 #include "model/product_object.h"
 
 #include <memory>
+#include <string>
 
 namespace vanu {
 
@@ -18,6 +19,8 @@ public:
     explicit ProductIndex(std::vector<ProductObject> products);
 
     [[nodiscard]] SharedProducts all() const { return containing({}); }
+    [[nodiscard]] SharedProducts inCategory(qint64 catId) const;
+    [[nodiscard]] SharedProducts inSubcategory(qint64 subId) const;
     /// In the name, the short name or the code.
     [[nodiscard]] SharedProducts containing(const QString& text) const;
     [[nodiscard]] SharedProducts containingInName(const QString& text) const;
@@ -25,11 +28,13 @@ public:
 private:
     struct Entry {
         std::shared_ptr<const ProductObject> product;
-        QString foldedName;
-        QString foldedTexts;
+        std::u16string foldedName;
+        std::u16string foldedTexts;
     };
 
-    [[nodiscard]] SharedProducts search(QString Entry::* haystack, const QString& text) const;
+    template <typename Predicate>
+    [[nodiscard]] SharedProducts where(Predicate matches) const;
+    [[nodiscard]] SharedProducts search(std::u16string Entry::* haystack, const QString& text) const;
 
     std::vector<Entry> m_entries;
 };

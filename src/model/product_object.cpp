@@ -56,7 +56,7 @@ const RecordType& ProductObject::recordType()
                 VANU_FIELD(32, inactive_reason, "inactive_reason").orElse(""),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
-        .indexes = {"categoryId, position", "subcategoryId, position", "code"},
+        .indexes = {"code"},
     };
     return type;
 }

@@ -1,5 +1,7 @@
 #include "ui/painting.h"
 
+#include <QCache>
+#include <QPixmapCache>
 #include <QTextLayout>
 
 #include <limits>
@@ -9,21 +11,81 @@
 namespace vanu::ui {
 namespace {
 
-struct Face {
-    QFont font;
-    QFontMetrics metrics;
+/// One line in one font, as glyphs. Making it costs many times more than drawing it.
+class ShapedText {
+public:
+    ShapedText(const QString& text, const QFont& font) : m_layout(text, font)
+    {
+        QTextOption option;
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);
+        m_layout.beginLayout();
+        m_line = m_layout.createLine();
+        m_layout.endLayout();
+    }
+
+    [[nodiscard]] int width() const { return qRound(m_line.horizontalAdvance()); }
+
+    void draw(QPainter& painter, const QRectF& area, Tone tone, Qt::Alignment alignment) const
+    {
+        const auto share = [&](Qt::Alignment atEnd, Qt::Alignment centred) {
+            return alignment & atEnd ? 1 : alignment & centred ? 0.5 : 0;
+        };
+        const QSizeF spare =
+            area.size() - QSizeF(m_line.horizontalAdvance(), m_line.ascent() + m_line.descent());
+        painter.setPen(colour(tone));
+        m_line.draw(&painter, {area.x() + spare.width() * share(Qt::AlignRight, Qt::AlignHCenter),
+                               area.y() + spare.height() * share(Qt::AlignBottom, Qt::AlignVCenter)});
+    }
+
+private:
+    QTextLayout m_layout;
+    QTextLine m_line;
 };
 
-// Resolving a font costs more than drawing a short text with it.
-const Face& face(const TextStyle& style)
+/// A font with the texts that were last used in it.
+class Face {
+public:
+    explicit Face(const QFont& font) : m_font(font) {}
+
+    [[nodiscard]] const QFont& font() const { return m_font; }
+
+    /// Valid until the next call.
+    [[nodiscard]] const ShapedText& shaped(const QString& text)
+    {
+        if (!m_texts.contains(text))
+            m_texts.insert(text, new ShapedText(QString(text).replace('\n', ' ').replace('\t', ' '), m_font));
+        return *m_texts[text];
+    }
+
+private:
+    static constexpr int mostTexts = 300;
+
+    QFont m_font;
+    QCache<QString, ShapedText> m_texts{mostTexts};
+};
+
+Face& face(const TextStyle& style)
 {
-    static auto& cache = *new std::map<std::tuple<int, int, bool, bool>, Face>; // Outlives Qt.
+    static auto& faces = *new std::map<std::tuple<int, int, bool, bool>, Face>; // Outlives Qt.
     const std::tuple<int, int, bool, bool> key{style.size, style.weight, style.italic,
                                                style.struck};
-    auto entry = cache.find(key);
-    if (entry == cache.end())
-        entry = cache.emplace(key, Face{font(style), QFontMetrics(font(style))}).first;
-    return entry->second;
+    const auto known = faces.find(key);
+    return (known != faces.end() ? known : faces.emplace(key, font(style)).first)->second;
+}
+
+Face& iconFace(int size)
+{
+    static auto& faces = *new std::map<int, Face>;
+    if (!faces.contains(size)) {
+        QFont font(QStringList{"Material Icons"}, -1, QFont::Normal);
+        font.setPixelSize(size);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        faces.emplace(size, font);
+    }
+    return faces.at(size);
 }
 
 /// The last line holds all that is left.
@@ -32,7 +94,7 @@ QStringList wrap(QString text, const TextStyle& style, int width, int mostLines)
     if (!text.contains('\n') && textWidth(text, style) <= width)
         return {text};
     text.replace('\n', QChar::LineSeparator);
-    QTextLayout layout(text, face(style).font);
+    QTextLayout layout(text, face(style).font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -51,10 +113,51 @@ QStringList wrap(QString text, const TextStyle& style, int width, int mostLines)
     return lines;
 }
 
+QPixmap disc(const QColor& colour, int diameter)
+{
+    const QString key = "disc " + QString::number(colour.rgba()) + ' ' + QString::number(diameter);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(diameter, diameter);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(pixmap.rect());
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+/// Three rectangles and the quarters of a disc: far quicker than smoothing a whole outline, but
+/// seamless only on whole pixels.
+void fillInPieces(QPainter& painter, const QRect& area, const QColor& colour, int radius, int scale)
+{
+    painter.fillRect(area.adjusted(0, radius, 0, -radius), colour);
+    if (radius == 0)
+        return;
+    const QPixmap corners = disc(colour, 2 * radius * scale);
+    const int quarter = radius * scale;
+    for (const int row : {0, 1}) {
+        const int top = area.top() + row * (area.height() - radius);
+        painter.fillRect(area.left() + radius, top, area.width() - 2 * radius, radius, colour);
+        for (const int column : {0, 1}) {
+            painter.drawPixmap(area.left() + column * (area.width() - radius), top, radius, radius,
+                               corners, column * quarter, row * quarter, quarter, quarter);
+        }
+    }
+}
+
 } // namespace
 
 void fillRounded(QPainter& painter, const QRectF& area, const QBrush& fill, int radius)
 {
+    const qreal scale = painter.device()->devicePixelRatio();
+    const bool onWholePixels = scale == qRound(scale) && area == area.toRect() && painter.worldTransform().isIdentity();
+    if (fill.style() == Qt::SolidPattern && painter.opacity() == 1 && onWholePixels && 2 * radius <= std::min(area.width(), area.height()))
+        return fillInPieces(painter, area.toRect(), fill.color(), radius, qRound(scale));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
@@ -87,25 +190,17 @@ void drawIcon(QPainter& painter, const QRect& area, Icon icon, Tone tone, int si
 {
     if (icon == Icon::None)
         return;
-    QFont iconFont(QStringList{"Material Icons"}, -1, QFont::Normal);
-    iconFont.setPixelSize(size);
-    iconFont.setHintingPreference(QFont::PreferNoHinting);
-    iconFont.setStyleStrategy(QFont::NoSubpixelAntialias);
     const auto code = static_cast<char32_t>(icon);
-    painter.setFont(iconFont);
-    painter.setPen(colour(tone));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextDontClip, QString::fromUcs4(&code, 1));
+    iconFace(size).shaped(QString::fromUcs4(&code, 1)).draw(painter, area, tone, Qt::AlignCenter);
 }
 
 void drawText(QPainter& painter, const QRect& area, const QString& text, const TextStyle& style,
               Qt::Alignment alignment)
 {
-    const Face& used = face(style);
-    const bool fits = used.metrics.horizontalAdvance(text) <= area.width();
-    painter.setFont(used.font);
-    painter.setPen(colour(style.tone));
-    painter.drawText(area, alignment.toInt() | Qt::TextSingleLine | Qt::TextDontClip,
-                     fits ? text : used.metrics.elidedText(text, Qt::ElideRight, area.width()));
+    Face& used = face(style);
+    const bool fits = used.shaped(text).width() <= area.width();
+    used.shaped(fits ? text : QFontMetrics(used.font()).elidedText(text, Qt::ElideRight, area.width()))
+        .draw(painter, area, style.tone, alignment);
 }
 
 void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
@@ -126,6 +221,8 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
 
 TextStyle fittedToWords(const QString& text, const TextStyle& style, int width)
 {
+    if (textWidth(text, style) <= width)
+        return style;
     TextStyle fitted = style;
     for (const QString& word : text.split(' ')) {
         while (fitted.size > style.size * 3 / 4 && textWidth(word, fitted) > width)
@@ -136,7 +233,7 @@ TextStyle fittedToWords(const QString& text, const TextStyle& style, int width)
 
 int textWidth(const QString& text, const TextStyle& style)
 {
-    return face(style).metrics.horizontalAdvance(text);
+    return face(style).shaped(text).width();
 }
 
 int lineHeight(const TextStyle& style)

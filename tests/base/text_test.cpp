@@ -52,11 +52,20 @@ TEST(JsonReading, KeepsTheWireFormAndRefusesTheWrongKind)
                     testing::ThrowsMessage<JsonError>(
                         testing::HasSubstr(std::string("Sample: \"") + key + '"')));
     }
-    EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
 
     const Json written{
         {"name", QString("Café")}, {"note", std::optional<QString>()}, {"tags", QStringList{"a"}}};
     EXPECT_EQ(jsonText(written), R"({"name":"Café","note":null,"tags":["a"]})");
+}
+
+TEST(JsonReading, ParsesAsTheLibraryDoes)
+{
+    for (const char* text : {R"({"a":[{"b":{},"c":[[],[-1,true]]},"\u00e9"],"d":{"e":null}})",
+                             R"({"twice":1,"once":2,"twice":[3]})", "[]", "1.5", R"("text")"})
+        EXPECT_EQ(parseJson(QByteArray(text)).value().dump(), Json::parse(text).dump());
+    for (const char* text : {"", R"({"a":1)", "[1]]", "[1] 2", R"({"a"})"})
+        EXPECT_FALSE(parseJson(QByteArray(text))) << text;
+    EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
 }
 
 } // namespace

@@ -106,11 +106,8 @@ void MenuBrowser::showSection(std::size_t index)
     for (const Section& section : m_sections)
         section.chip->setSelected(&section == &m_sections[index]);
     SharedProducts products;
-    if (m_catId) {
-        for (ProductObject& product :
-             menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId))
-            products.push_back(std::make_shared<const ProductObject>(std::move(product)));
-    }
+    if (m_catId)
+        products = menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId);
     showProducts(std::move(products), noProducts);
 }
 

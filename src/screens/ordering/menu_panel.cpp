@@ -92,9 +92,6 @@ void MenuPanel::reload()
     else
         showCategory(current == categories.end() ? 0
                                                  : static_cast<int>(current - categories.begin()));
-    // The first search after a sync loads every product: neither a keystroke nor the first frame
-    // should wait for that.
-    m_searchPreparation.startOnce(200ms, [] { std::ignore = menu().loadAllProducts(); });
 }
 
 void MenuPanel::showCategory(int index)

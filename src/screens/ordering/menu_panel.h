@@ -75,7 +75,6 @@ private:
     std::optional<qint64> m_catId;
     bool m_searching = false;
     ui::Refresher m_refresher;
-    Timer m_searchPreparation;
 };
 
 } // namespace vanu
