@@ -11,6 +11,7 @@
 #include "ui/theme.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QScreen>
 
 namespace vanu {
@@ -20,7 +21,7 @@ Application::Application(const LaunchOptions& options)
 {
     refuseSecondInstance();
     Deployment::setCurrent(Deployment::load(options.deploymentFile));
-    auto& preferences = m_registry.create<PreferenceController>(options.folders);
+    m_registry.create<PreferenceController>(options.folders);
     Config::appFlavor =
         flavorNamed(Pref::get(prefs::selectedFlavor)).value_or(Config::defaultFlavor);
     ui::applyTheme(Pref::get(prefs::darkTheme));
@@ -28,19 +29,27 @@ Application::Application(const LaunchOptions& options)
     launchPrecheck(m_registry, options.folders, m_prompts);
     registerRoutes(m_window);
     openWindow(options.windowSize);
-
-    launch([this, &preferences]() -> Task<> {
-        co_await preferences.loadSecrets();
-        startJobs(m_registry);
-        m_window.replaceAll(SplashRoute{});
-        co_await yieldToEventLoop();
-        UiUtil::bringWindowsKeyboard();
-    });
+    launch([this] { return startBehindSplash(); });
 }
 
 Application::~Application()
 {
     cancelAllWaits();
+}
+
+// The keyring can be slow to answer, so it is asked while the splash shows.
+Task<> Application::startBehindSplash()
+{
+    m_window.replaceAll(SplashRoute{});
+    const QPointer splash = m_window.top();
+    Task<> greeting = delay(3s);
+    co_await Registry::find<PreferenceController>().loadSecrets();
+    startJobs(m_registry);
+    co_await yieldToEventLoop();
+    UiUtil::bringWindowsKeyboard();
+    co_await greeting;
+    if (splash && !splash->isClosed())
+        m_window.replace(*splash, HomeRoute{});
 }
 
 void Application::refuseSecondInstance()

@@ -19,6 +19,7 @@ public:
     ~Application() override;
 
 private:
+    [[nodiscard]] Task<> startBehindSplash();
     void refuseSecondInstance();
     void openWindow(std::optional<QSize> size);
 

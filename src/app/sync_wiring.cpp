@@ -64,7 +64,8 @@ void wireSync()
     });
     const auto preloadProducts = [&db] { db.menu().preloadProducts(); };
     QObject::connect(&sync, &Sync::cycleFinished, &db, preloadProducts);
-    QObject::connect(&DatabaseHelper::instance(), &DatabaseHelper::productCatChange, &db, preloadProducts);
+    QObject::connect(&DatabaseHelper::instance(), &DatabaseHelper::productCatChange, &db,
+                     preloadProducts);
     NoInternetDialog::follow(Registry::find<NetworkController>());
 }
 

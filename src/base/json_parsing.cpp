@@ -1,5 +1,5 @@
-// Builds values from the library's parser. Its own builder grows an ordered object member by member,
-// and each growth copies the earlier members whole: in a reply, that is all of its records.
+// Builds values from the library's parser. Its own builder grows an ordered object member by
+// member, and each growth copies the earlier members whole: in a reply, that is all of its records.
 
 #include "base/json.h"
 

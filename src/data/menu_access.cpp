@@ -209,10 +209,12 @@ void MenuAccess::preloadProducts()
     m_preloading.startOnce(500ms, [this] { std::ignore = productIndex(); });
 }
 
-SharedProducts MenuAccess::getFoodMenuOfCategoryOrSubcategory(qint64 catId, std::optional<qint64> subId)
+SharedProducts MenuAccess::getFoodMenuOfCategoryOrSubcategory(qint64 catId,
+                                                              std::optional<qint64> subId)
 {
     const ProductIndex& index = productIndex();
-    return sortedBy(subId ? index.inSubcategory(*subId) : index.inCategory(catId), &ProductObject::position);
+    return sortedBy(subId ? index.inSubcategory(*subId) : index.inCategory(catId),
+                    &ProductObject::position);
 }
 
 SharedProducts MenuAccess::loadAllProducts()

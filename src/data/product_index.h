@@ -34,7 +34,8 @@ private:
 
     template <typename Predicate>
     [[nodiscard]] SharedProducts where(Predicate matches) const;
-    [[nodiscard]] SharedProducts search(std::u16string Entry::* haystack, const QString& text) const;
+    [[nodiscard]] SharedProducts search(std::u16string Entry::* haystack,
+                                        const QString& text) const;
 
     std::vector<Entry> m_entries;
 };

@@ -35,8 +35,9 @@ public:
         const QSizeF spare =
             area.size() - QSizeF(m_line.horizontalAdvance(), m_line.ascent() + m_line.descent());
         painter.setPen(colour(tone));
-        m_line.draw(&painter, {area.x() + spare.width() * share(Qt::AlignRight, Qt::AlignHCenter),
-                               area.y() + spare.height() * share(Qt::AlignBottom, Qt::AlignVCenter)});
+        m_line.draw(&painter,
+                    {area.x() + spare.width() * share(Qt::AlignRight, Qt::AlignHCenter),
+                     area.y() + spare.height() * share(Qt::AlignBottom, Qt::AlignVCenter)});
     }
 
 private:
@@ -55,7 +56,8 @@ public:
     [[nodiscard]] const ShapedText& shaped(const QString& text)
     {
         if (!m_texts.contains(text))
-            m_texts.insert(text, new ShapedText(QString(text).replace('\n', ' ').replace('\t', ' '), m_font));
+            m_texts.insert(
+                text, new ShapedText(QString(text).replace('\n', ' ').replace('\t', ' '), m_font));
         return *m_texts[text];
     }
 
@@ -155,8 +157,10 @@ void fillInPieces(QPainter& painter, const QRect& area, const QColor& colour, in
 void fillRounded(QPainter& painter, const QRectF& area, const QBrush& fill, int radius)
 {
     const qreal scale = painter.device()->devicePixelRatio();
-    const bool onWholePixels = scale == qRound(scale) && area == area.toRect() && painter.worldTransform().isIdentity();
-    if (fill.style() == Qt::SolidPattern && painter.opacity() == 1 && onWholePixels && 2 * radius <= std::min(area.width(), area.height()))
+    const bool onWholePixels =
+        scale == qRound(scale) && area == area.toRect() && painter.worldTransform().isIdentity();
+    if (fill.style() == Qt::SolidPattern && painter.opacity() == 1 && onWholePixels
+        && 2 * radius <= std::min(area.width(), area.height()))
         return fillInPieces(painter, area.toRect(), fill.color(), radius, qRound(scale));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -199,7 +203,8 @@ void drawText(QPainter& painter, const QRect& area, const QString& text, const T
 {
     Face& used = face(style);
     const bool fits = used.shaped(text).width() <= area.width();
-    used.shaped(fits ? text : QFontMetrics(used.font()).elidedText(text, Qt::ElideRight, area.width()))
+    used.shaped(fits ? text
+                     : QFontMetrics(used.font()).elidedText(text, Qt::ElideRight, area.width()))
         .draw(painter, area, style.tone, alignment);
 }
 

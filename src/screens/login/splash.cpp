@@ -1,10 +1,8 @@
 #include "screens/login/splash.h"
 
 #include "config/config.h"
-#include "screens/shared/routes.h"
 #include "ui/label.h"
 #include "ui/layout.h"
-#include "ui/navigator.h"
 #include "ui/picture.h"
 
 namespace vanu {
@@ -18,10 +16,6 @@ Splash::Splash()
         column({stretch(), aligned(logo(96), Qt::AlignHCenter),
                 label(Config::splashText(), text::muted.sized(20), Qt::AlignHCenter), stretch()},
                {.between = 24}));
-    m_leaving.startOnce(3s, [this] {
-        if (!isClosed())
-            navigator().replace(*this, HomeRoute{});
-    });
 }
 
 } // namespace vanu

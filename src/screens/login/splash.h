@@ -8,9 +8,6 @@ namespace vanu {
 class Splash : public ui::Page {
 public:
     Splash();
-
-private:
-    Timer m_leaving;
 };
 
 } // namespace vanu
