@@ -79,10 +79,10 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.resize(1024, 768);
     screen.picture("ordering-narrow");
     screen.resize(1080, 1920);
-    screen.picture("ordering-portrait-cart");
     screen.tap("Menu");
     screen.picture("ordering-portrait-menu");
     screen.tap("Cart");
+    screen.picture("ordering-portrait-cart");
 
     screen.tap("$20");
     EXPECT_TRUE(screen.shows("Select Higher Denomiation"));

@@ -19,7 +19,8 @@ std::vector<OrderRow> rowsOf(const Cart& cart)
         const double units = cart.chosenUnits(*row.line.id);
         row.sent = true;
         row.highlighted = units > 0;
-        row.chosenUnits = units < row.line.count ? units : 0;
+        const bool hasControls = cart.selected() && cart.selected()->id == row.line.id;
+        row.chosenUnits = units < row.line.count && !hasControls ? units : 0;
     }
     std::ranges::move(orderRows(cart.unsent()), std::back_inserter(rows));
     return rows;
@@ -69,9 +70,7 @@ void CartLines::addControls()
                && (sent(line) ? line.count > 1 : !line.promoId && !isReward(line));
     };
 
-    m_count = button({.style = ButtonStyle::Flat, .name = "Quantity", .textSize = 18},
-                     [this] { return typeCount(); });
-    m_count->setFixedWidth(touchSize);
+    m_count = button({.name = "Quantity"}, [this] { return typeCount(); });
     m_controls = group(row(
         {offer(key(Icon::Remove, "Less", [this] { return step(-1); }), counted),
          offer(m_count, counted),
@@ -107,16 +106,36 @@ void CartLines::showCart()
         return;
     showControls(*selected);
     if (selectedIndex() != before || m_cart.unsentLine(*selected->id))
-        scrollToIndex(selectedIndex());
+        revealSelection();
     placeControls();
+}
+
+// With the rest of its combo, as far as there is room.
+void CartLines::revealSelection()
+{
+    if (selectedIndex() < 0)
+        return;
+    const std::optional<QString>& combo = items()[selectedIndex()].line.comboBatch;
+    int last = selectedIndex();
+    while (combo && last + 1 < count() && items()[last + 1].line.comboBatch == combo)
+        ++last;
+    scrollToIndex(last);
+    scrollToIndex(selectedIndex());
+}
+
+void CartLines::resizeEvent(QResizeEvent* event)
+{
+    OrderList::resizeEvent(event);
+    revealSelection();
 }
 
 void CartLines::showControls(const OrderModel& line)
 {
     for (const auto& [control, when] : m_offers)
         control->setVisible(when(line));
-    m_count->setText(
-        quantityText(m_cart.unsentLine(*line.id) ? line.count : m_cart.chosenUnits(*line.id)));
+    const QString count = quantityText(line.count);
+    const double units = m_cart.chosenUnits(*line.id);
+    m_count->setText(units > 0 ? quantityText(units) + " of " + count : count);
 }
 
 void CartLines::updateGeometries()
@@ -151,8 +170,8 @@ Task<> CartLines::step(int units)
 Task<> CartLines::typeCount()
 {
     const QString lineId = selectedId();
-    const auto count =
-        co_await m_session.entry().askQuantity(m_cart.selected()->menu.name, m_count->text());
+    const OrderModel line = *m_cart.selected();
+    const auto count = co_await m_session.entry().askQuantity(line.menu.name, quantityText(line.count));
     if (count.value_or(0) <= 0)
         co_return;
     if (m_cart.unsentLine(lineId))

@@ -25,6 +25,7 @@ public:
     CartLines(OrderSession& session, Actions actions);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
 private:
@@ -32,6 +33,7 @@ private:
     void addControls();
     void showControls(const OrderModel& line);
     void placeControls();
+    void revealSelection();
     [[nodiscard]] Task<> step(int units);
     [[nodiscard]] Task<> typeCount();
     [[nodiscard]] QString selectedId() const;

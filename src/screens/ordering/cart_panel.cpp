@@ -82,7 +82,8 @@ CartPanel::CartPanel(OrderSession& session, const Actions& actions)
                      {.around = inset}));
 
     const auto showCart = [this] {
-        showHeader();
+        if (std::exchange(m_shownHeader, m_cart.header()) != m_cart.header())
+            showHeader();
         showTotals();
     };
     connect(&m_cart, &Cart::changed, this, showCart);
@@ -99,6 +100,10 @@ QLayout* CartPanel::makeHeader(OrderSession& session)
         button({.name = "Customer"}, [&session] { return orderCommands::pickCustomer(&session); });
     for (Button* shared : {m_seating, m_customer})
         shared->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    if (m_cart.header().orderType == orderTypes::retail) {
+        m_seating->setButtonStyle(ButtonStyle::Flat);
+        m_seating->setAction({});
+    }
     return row({grow(m_seating), m_guests, grow(m_customer)});
 }
 

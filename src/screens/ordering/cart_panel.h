@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/ordering/cart_lines.h"
+#include "services/ordering/cart.h"
 #include "ui/panel.h"
 
 namespace vanu {
@@ -34,6 +35,7 @@ private:
     void showTotals();
 
     const Cart& m_cart;
+    std::optional<OrderHeader> m_shownHeader;
     ui::Button* m_seating = nullptr;
     ui::Button* m_guests = nullptr;
     ui::Button* m_customer = nullptr;

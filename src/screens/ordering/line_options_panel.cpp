@@ -165,15 +165,19 @@ QWidget* LineOptionsPanel::tileFor(const ModifierCategoryObject& group,
 }
 
 void LineOptionsPanel::addSection(const QString& title, QWidget* rule,
-                                  const std::vector<QWidget*>& tiles)
+                                  std::vector<QWidget*> tiles)
 {
     auto* grid = new QGridLayout;
     grid->setSpacing(gap);
     grid->setContentsMargins(0, 0, 0, gap);
     for (int place = 0; place < m_columns; ++place)
         grid->setColumnStretch(place, 1);
-    for (int index = 0; index < std::ssize(tiles); ++index)
-        grid->addWidget(tiles[index], index / m_columns, index % m_columns);
+    // A short row is filled up, since Qt leaves out the spacing of an empty column.
+    tiles.resize(std::max<std::size_t>(tiles.size(), m_columns));
+    for (int index = 0; QWidget* tile : tiles) {
+        grid->addWidget(tile ? tile : new QWidget, index / m_columns, index % m_columns);
+        ++index;
+    }
     m_sections->addLayout(row({label(title, text::strong), rule, stretch()}));
     m_sections->addLayout(grid);
 }

@@ -37,7 +37,7 @@ private:
     void addGroup(const ModifierGroup& group);
     [[nodiscard]] QWidget* tileFor(const ModifierCategoryObject& group,
                                    const ModifiersObject& modifier);
-    void addSection(const QString& title, QWidget* rule, const std::vector<QWidget*>& tiles);
+    void addSection(const QString& title, QWidget* rule, std::vector<QWidget*> tiles);
 
     Cart& m_cart;
     ui::Label* m_title;

@@ -18,7 +18,7 @@ namespace {
 using namespace ui;
 using SharedProduct = SharedProducts::value_type;
 
-constexpr char noProducts[] = "No products here";
+constexpr int tallestTile = 150;
 
 MenuAccess& menu()
 {
@@ -75,7 +75,6 @@ void MenuBrowser::showCategory(std::optional<qint64> catId)
     for (const SubCategoryObject& subCategory : subCategories)
         m_sections.push_back({subCategory.subName, subCategory.subId});
     layOutSections();
-    m_strip->setVisible(!subCategories.empty());
     showSection(0);
 }
 
@@ -95,6 +94,7 @@ void MenuBrowser::layOutSections()
         section.chip = button({.text = section.name, .style = ButtonStyle::Chip, .height = height},
                               [this, index] { showSection(index); });
         section.chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        section.chip->setMinimumWidth(std::max(height, section.chip->sizeHint().width()));
         line->insertWidget(line->count() - 1, section.chip);
     }
     m_strip->setFixedHeight(twoLines ? 2 * height + gap : height);
@@ -105,14 +105,26 @@ void MenuBrowser::showSection(std::size_t index)
 {
     for (const Section& section : m_sections)
         section.chip->setSelected(&section == &m_sections[index]);
-    SharedProducts products;
-    if (m_catId)
-        products = menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId);
-    showProducts(std::move(products), noProducts);
+    m_sectionProducts = m_catId ? menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId) : SharedProducts();
+    m_sectionScroll = 0;
+    endMatches();
+}
+
+void MenuBrowser::endMatches()
+{
+    m_showsMatches = false;
+    m_strip->setVisible(!m_sections.empty() && m_sections.back().subId);
+    showProducts(m_sectionProducts, "No products here");
+    if (m_sectionScroll > 0) {
+        m_grid->doItemsLayout();
+        m_grid->verticalScrollBar()->setValue(m_sectionScroll);
+    }
 }
 
 void MenuBrowser::showMatches(const QString& text)
 {
+    if (!std::exchange(m_showsMatches, true))
+        m_sectionScroll = m_grid->verticalScrollBar()->value();
     m_strip->hide();
     showProducts(menu().filterProducts(text), "No product matches \"" + text + '"');
 }
@@ -133,7 +145,8 @@ void MenuBrowser::resizeEvent(QResizeEvent*)
 void MenuBrowser::fitGrid()
 {
     m_grid->setColumns(columnsWithin(width(), prefs::productColumns));
-    m_grid->setItemHeight(tileHeight(textSizeOf(prefs::productNameSize)));
+    const int inProportion = std::min(width() / m_grid->columns() * 3 / 4, tallestTile);
+    m_grid->setItemHeight(std::max(tileHeight(textSizeOf(prefs::productNameSize)), inProportion));
 }
 
 } // namespace vanu

@@ -23,6 +23,9 @@ public:
     /// Nothing stands for a menu without categories.
     void showCategory(std::optional<qint64> catId);
     void showMatches(const QString& text);
+    /// Back to where staff were before the search.
+    void endMatches();
+    [[nodiscard]] bool showsMatches() const { return m_showsMatches; }
     [[nodiscard]] bool isEmpty() const { return m_grid->count() == 0; }
 
 protected:
@@ -46,6 +49,9 @@ private:
     std::optional<qint64> m_catId;
     std::optional<qint64> m_tagId;
     std::vector<Section> m_sections;
+    SharedProducts m_sectionProducts;
+    int m_sectionScroll = 0;
+    bool m_showsMatches = false;
 };
 
 } // namespace vanu

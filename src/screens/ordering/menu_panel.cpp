@@ -66,6 +66,7 @@ MenuPanel::MenuPanel(OrderSession& session, TextField& search)
     m_categories->onTap([this](const CategoryObject&, int index) {
         if (!mayLeaveOptions())
             return;
+        m_search.clear();
         showArea(Area::Products);
         showCategory(index);
     });
@@ -85,19 +86,20 @@ void MenuPanel::reload()
 {
     m_orderType = m_cart.header().orderType;
     m_categories->setItems(categoriesFor(m_orderType));
+    showCategory(std::max(0, currentIndex()));
+    if (!m_search.text().isEmpty())
+        showMatches();
+}
+
+int MenuPanel::currentIndex() const
+{
     const std::vector<CategoryObject>& categories = m_categories->items();
     const auto current = std::ranges::find(categories, m_catId, &CategoryObject::catId);
-    if (m_searching)
-        m_browser->showMatches(m_search.text().trimmed());
-    else
-        showCategory(current == categories.end() ? 0
-                                                 : static_cast<int>(current - categories.begin()));
+    return current == categories.end() ? -1 : static_cast<int>(current - categories.begin());
 }
 
 void MenuPanel::showCategory(int index)
 {
-    m_searching = false;
-    m_search.clear();
     const bool exists = index < m_categories->count();
     m_catId = exists ? std::optional(m_categories->items()[index].catId) : std::nullopt;
     m_categories->setSelectedIndex(exists ? index : -1);
@@ -153,7 +155,7 @@ bool MenuPanel::mayLeaveOptions()
 
 bool MenuPanel::stepBack()
 {
-    if (m_area == Area::Products && !m_searching)
+    if (m_area == Area::Products && !m_browser->showsMatches())
         return false;
     if (mayLeaveOptions()) {
         showArea(Area::Products);
@@ -214,16 +216,23 @@ void MenuPanel::search(const QString& text)
     if (!mayLeaveOptions())
         return m_search.clear();
     emit needed();
-    m_searching = true;
-    m_categories->setSelectedIndex(-1);
-    m_browser->showMatches(text.trimmed());
+    showMatches();
     showArea(Area::Products);
+}
+
+void MenuPanel::showMatches()
+{
+    m_categories->setSelectedIndex(-1);
+    m_browser->showMatches(m_search.text().trimmed());
 }
 
 void MenuPanel::endSearch()
 {
-    if (std::exchange(m_searching, false))
-        reload();
+    if (!m_browser->showsMatches())
+        return;
+    m_search.clear();
+    m_categories->setSelectedIndex(currentIndex());
+    m_browser->endMatches();
 }
 
 Task<> MenuPanel::submitSearch()

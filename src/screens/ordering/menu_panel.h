@@ -2,7 +2,6 @@
 // line's options or the combos.
 #pragma once
 
-#include "base/clock.h"
 #include "base/task.h"
 #include "model/product_object.h"
 #include "ui/refresher.h"
@@ -52,11 +51,13 @@ private:
     enum class Area { Products, Options, Combos };
 
     void showArea(Area area);
+    [[nodiscard]] int currentIndex() const;
     void showCategory(int index);
     void followCart();
     [[nodiscard]] ComboArea& combos();
 
     void search(const QString& text);
+    void showMatches();
     void endSearch();
     [[nodiscard]] Task<> submitSearch();
     [[nodiscard]] Task<> add(ProductObject product, double labelPrice = 0);
@@ -73,7 +74,6 @@ private:
     Area m_area = Area::Products;
     QString m_orderType;
     std::optional<qint64> m_catId;
-    bool m_searching = false;
     ui::Refresher m_refresher;
 };
 

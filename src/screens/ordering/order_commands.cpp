@@ -92,8 +92,6 @@ Task<> changePrice(OrderSession* session)
 Task<> changeSeating(OrderSession* session)
 {
     const QString current = session->cart().header().orderType;
-    if (current == orderTypes::retail)
-        co_return;
     const QStringList types = Config::getOrderTypes();
     ui::Choices choices{.title = "Order Type", .current = static_cast<int>(types.indexOf(current))};
     for (const QString& type : types) {

@@ -30,6 +30,7 @@ namespace {
 using namespace ui;
 
 constexpr int narrowWindow = 1200;
+constexpr char leaveQuestion[] = "Leave without sending the new items?";
 
 DatabaseController& database()
 {
@@ -41,13 +42,20 @@ OrderHeader headerOf(const OrderRoute& route)
     return {.orderType = route.orderType, .tableId = route.tableId, .guests = route.guests};
 }
 
-std::vector<MenuEntry> sideMenuEntries()
+// Paying another ticket there ends by closing every screen, this one too.
+Task<> openReceipts(bool hasUnsentLines)
+{
+    if (!hasUnsentLines || co_await AlertBox::confirmAlert(leaveQuestion))
+        co_await navigator().push(UnpaidRoute{});
+}
+
+std::vector<MenuEntry> sideMenuEntries(bool hasUnsentLines)
 {
     using namespace menuEntries;
     return {
         menuEntries::sync(),
         {"ForceSync", Icon::CloudSync, [] { return SyncUI::run({.force = true}); }},
-        screen<UnpaidRoute>("Receipts", Icon::ReceiptLong),
+        {"Receipts", Icon::ReceiptLong, [=] { return openReceipts(hasUnsentLines); }},
         customers(),
         terminalReport(),
         settings(),
@@ -174,7 +182,7 @@ void ProductScreen::keyPressEvent(QKeyEvent* event)
 
 Task<> ProductScreen::showSideMenu()
 {
-    co_await ui::showSideMenu(Config::name(), sideMenuEntries());
+    co_await ui::showSideMenu(Config::name(), sideMenuEntries(!m_session.cart().unsent().empty()));
     m_menu->reload();
 }
 
@@ -261,7 +269,7 @@ void ProductScreen::back()
 Task<> ProductScreen::leave()
 {
     if (m_session.cart().unsent().empty()
-        || co_await AlertBox::confirmAlert("Leave without sending the new items?"))
+        || co_await AlertBox::confirmAlert(leaveQuestion))
         close();
 }
 

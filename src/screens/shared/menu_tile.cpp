@@ -27,6 +27,14 @@ QColor faded(QColor colour, float opacity)
     return colour;
 }
 
+// Raised grey is too faint for a whole page of tiles in the light theme.
+void paintFace(QPainter& painter, const QRect& area)
+{
+    ui::fillRounded(painter, area, ui::isDarkTheme() ? Tone::Raised : Tone::Surface);
+    if (!ui::isDarkTheme())
+        ui::outlineRounded(painter, area, Tone::Line, ui::cornerRadius, 1);
+}
+
 /// False while there is no photo to paint.
 bool paintPhoto(QPainter& painter, const QString& url, const QRect& area)
 {
@@ -88,7 +96,7 @@ QString describeTile(const MenuTile& tile)
 void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
 {
     painter.setOpacity(tile.unavailable ? 0.35 : 1);
-    ui::fillRounded(painter, cell.area, Tone::Raised);
+    paintFace(painter, cell.area);
     const bool pictured = paintPhoto(painter, tile.photo, cell.area);
     if (!pictured && tile.colour)
         ui::fillRounded(painter, cell.area, faded(*tile.colour, 0.5F));

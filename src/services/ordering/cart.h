@@ -20,6 +20,8 @@ struct OrderHeader {
     std::optional<int> guests;
     std::optional<QString> customerId;
     QString note;
+
+    bool operator==(const OrderHeader&) const = default;
 };
 
 /// What was answered when a product was entered.
