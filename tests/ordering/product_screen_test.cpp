@@ -223,6 +223,74 @@ TEST_F(OrderingScreen, AHeldOrderReachesTheKitchenOnlyWhenItIsSent)
     EXPECT_THAT(lowered(nextKitchenPrint()), AllOf(HasSubstr("poached"), HasSubstr("juice")));
 }
 
+TEST_F(OrderingScreen, ComesBackFromThePaymentScreenWithItsLinesStoredOnce)
+{
+    startTakeAway();
+    add("Cold drinks", "Orange Juice");
+    screen.tap("Pay");
+    EXPECT_EQ(tickets().at(0).ticketStatus, "HOLD");
+    screen.tap("Back");
+    add("Bakery", "Croissant");
+    EXPECT_EQ(total(), "$11.50");
+    screen.tap("Pay");
+    screen.tap("$20");
+    screen.tap("Close");
+    EXPECT_FALSE(isOrdering());
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_DOUBLE_EQ(tickets()[0].paid, 11.5);
+    EXPECT_THAT(lowered(nextKitchenPrint()), AllOf(HasSubstr("juice"), HasSubstr("croissant")));
+}
+
+TEST_F(OrderingScreen, AnEditedComboTakesThePlaceOfTheOldOne)
+{
+    startTakeAway();
+    screen.tap("Combos");
+    screen.picture("ordering-combos");
+    screen.tap("Burger Meal");
+    screen.tap("Kitchen note");
+    screen.tap("Nut allergy");
+    screen.tap("Save");
+    screen.tap("Edit Combo");
+    screen.picture("ordering-combo-edit");
+    screen.tap("Add");
+    EXPECT_EQ(total(), "$29.00");
+    EXPECT_TRUE(lines().contains("Nut allergy"));
+    screen.tap("Delete");
+    EXPECT_EQ(total(), "$0.00");
+}
+
+TEST_F(OrderingScreen, ACustomersProgressFollowsWhatIsSentAndVoided)
+{
+    startTakeAway();
+    const auto progress = [] {
+        const auto customer = db().customers().getCustomerById(tickets().at(0).customerId);
+        return member(parseJson(*customer->cussstomerMapp).value(), "1").get<double>();
+    };
+    screen.tap("Customer");
+    screen.fill("Name", "Tom");
+    screen.tap("Tom Fletcher");
+    screen.tap("Proceed");
+    add("Coffee", "Long Black");
+    screen.tap("Quantity");
+    enterNumber("12");
+    screen.tap("Croissant");
+    screen.tap("Confirm");
+    EXPECT_TRUE(lines().contains("Free Product"));
+    EXPECT_FALSE(screen.offers("More"));
+    screen.tap("Pay");
+    screen.tap("Back");
+    EXPECT_EQ(total(), "$57.60");
+    EXPECT_NEAR(progress(), 0.2, 1e-9);
+
+    selectLine("Long Black");
+    screen.tap("Quantity");
+    enterNumber("1");
+    screen.tap("Void");
+    screen.tap("Confirm");
+    screen.tap("Sold out");
+    EXPECT_NEAR(progress(), 0.1, 1e-9);
+}
+
 TEST_F(OrderingScreen, AForcedChoiceHoldsTheOptionsOpen)
 {
     shop.backOffice().setPreference("MODIFIER_FORCE_SELECTION", true);

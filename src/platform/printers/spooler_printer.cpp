@@ -1,4 +1,4 @@
-#include "platform/printers/blocking_job.h"
+#include "platform/blocking_job.h"
 #include "platform/printers/printer_device.h"
 #include "platform/printers/spooler.h"
 

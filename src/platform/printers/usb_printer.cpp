@@ -1,5 +1,5 @@
 #include "base/error_report.h"
-#include "platform/printers/blocking_job.h"
+#include "platform/blocking_job.h"
 #include "platform/printers/printer_device.h"
 #include "platform/printers/usb_address.h"
 

@@ -39,8 +39,7 @@ CartLines::CartLines(OrderSession& session, Actions actions)
         if (m_actions.mayReselect())
             m_cart.toggle(*row.line.id);
     });
-    connect(&m_cart, &Cart::changed, this, &CartLines::showCart);
-    showCart();
+    m_cart.follow(*this, [this] { showCart(); });
 }
 
 void CartLines::addControls()

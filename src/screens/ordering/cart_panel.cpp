@@ -81,13 +81,11 @@ CartPanel::CartPanel(OrderSession& session, const Actions& actions)
                       totals, makeFastPay(actions), makeButtons(actions)},
                      {.around = inset}));
 
-    const auto showCart = [this] {
+    m_cart.follow(*this, [this] {
         if (std::exchange(m_shownHeader, m_cart.header()) != m_cart.header())
             showHeader();
         showTotals();
-    };
-    connect(&m_cart, &Cart::changed, this, showCart);
-    showCart();
+    });
 }
 
 QLayout* CartPanel::makeHeader(OrderSession& session)

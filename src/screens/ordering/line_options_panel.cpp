@@ -94,19 +94,26 @@ LineOptionsPanel::LineOptionsPanel(Cart& cart, Actions actions)
     setLayout(column({row({grow(m_title), price, done}), grow(m_scroller)}, {.between = 12}));
 }
 
-void LineOptionsPanel::showLine(const OrderModel& line)
+void LineOptionsPanel::follow(const OrderModel& line)
 {
-    if (line.id != m_lineId || line.sizeId != m_sizeId)
-        build(line);
+    if (line.id == m_lineId && line.sizeId == m_sizeId && line.promoId == m_promoId)
+        showChosen(line);
+    else
+        open(line);
+}
+
+void LineOptionsPanel::showChosen(const OrderModel& line)
+{
     m_title->setText(lineTitle(line));
     for (const auto& update : m_updates)
         update(line);
 }
 
-void LineOptionsPanel::build(const OrderModel& line)
+void LineOptionsPanel::open(const OrderModel& line)
 {
     m_lineId = *line.id;
     m_sizeId = line.sizeId;
+    m_promoId = line.promoId;
     m_columns = columnsWithin(parentWidget()->width(), prefs::modifierColumns);
     m_updates.clear();
     clear(*m_sections);
@@ -118,6 +125,7 @@ void LineOptionsPanel::build(const OrderModel& line)
         append(*m_sections, label("This item has no sizes or modifiers", text::muted));
     m_sections->addStretch();
     m_scroller->verticalScrollBar()->setValue(0);
+    showChosen(line);
 }
 
 void LineOptionsPanel::addSizes(const OrderModel& line)

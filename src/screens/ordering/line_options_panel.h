@@ -28,11 +28,12 @@ public:
 
     LineOptionsPanel(Cart& cart, Actions actions);
 
-    /// Builds the choices only when the line or its size is another than last time.
-    void showLine(const OrderModel& line);
+    void open(const OrderModel& line);
+    /// Builds the choices anew only when they may differ from those that are showing.
+    void follow(const OrderModel& line);
 
 private:
-    void build(const OrderModel& line);
+    void showChosen(const OrderModel& line);
     void addSizes(const OrderModel& line);
     void addGroup(const ModifierGroup& group);
     [[nodiscard]] QWidget* tileFor(const ModifierCategoryObject& group,
@@ -45,6 +46,7 @@ private:
     ui::ScrollArea* m_scroller;
     QString m_lineId;
     std::optional<qint64> m_sizeId;
+    std::optional<QString> m_promoId;
     int m_columns = 0;
     /// Each brings one control up to date with the line.
     std::vector<std::function<void(const OrderModel&)>> m_updates;

@@ -59,7 +59,7 @@ MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
     m_strip->setAccessibleName("Sub-categories");
     m_grid->onTap([chosen](const SharedProduct& product, int) { return chosen(*product); });
     setLayout(column({m_strip, grow(m_grid)}, {.between = 12}));
-    connect(&cart, &Cart::changed, this, [this, &cart] {
+    cart.follow(*this, [this, &cart] {
         if (std::exchange(m_tagId, cart.prices().tagId()) != cart.prices().tagId())
             m_grid->refresh();
     });

@@ -72,9 +72,8 @@ MenuPanel::MenuPanel(OrderSession& session, TextField& search)
     });
     m_search.onEdit([this](const QString& text) { this->search(text); });
     m_search.onSubmit([this] { return submitSearch(); });
-    connect(&m_cart, &Cart::changed, this, &MenuPanel::followCart);
     m_refresher.follow(DatabaseHelper::instance(), &DatabaseHelper::productCatChange);
-    reload();
+    m_cart.follow(*this, [this] { followCart(); });
 }
 
 void MenuPanel::arrange(bool narrow)
@@ -85,7 +84,7 @@ void MenuPanel::arrange(bool narrow)
 void MenuPanel::reload()
 {
     m_orderType = m_cart.header().orderType;
-    m_categories->setItems(categoriesFor(m_orderType));
+    m_categories->setItems(categoriesFor(*m_orderType));
     showCategory(std::max(0, currentIndex()));
     if (!m_search.text().isEmpty())
         showMatches();
@@ -102,8 +101,14 @@ void MenuPanel::showCategory(int index)
 {
     const bool exists = index < m_categories->count();
     m_catId = exists ? std::optional(m_categories->items()[index].catId) : std::nullopt;
-    m_categories->setSelectedIndex(exists ? index : -1);
     m_browser->showCategory(m_catId);
+    markCategory();
+}
+
+void MenuPanel::markCategory()
+{
+    const bool elsewhere = m_area == Area::Combos || m_browser->showsMatches();
+    m_categories->setSelectedIndex(elsewhere ? -1 : currentIndex());
 }
 
 void MenuPanel::showArea(Area area)
@@ -113,29 +118,28 @@ void MenuPanel::showArea(Area area)
     m_options->setVisible(area == Area::Options);
     if (m_combos)
         m_combos->setVisible(area == Area::Combos);
+    markCategory();
     if (area != before)
         emit comboModeChanged(area == Area::Combos);
 }
 
 void MenuPanel::followCart()
 {
-    runReportingErrors([this] {
         if (m_cart.header().orderType != m_orderType)
             reload();
         if (m_area != Area::Options)
             return;
         const OrderModel* line = m_cart.selected();
         if (line && m_cart.unsentLine(*line->id))
-            m_options->showLine(*line);
+            m_options->follow(*line);
         else
             showArea(Area::Products);
-    });
 }
 
 void MenuPanel::showOptions()
 {
     emit needed();
-    m_options->showLine(*m_cart.selected());
+    m_options->open(*m_cart.selected());
     showArea(Area::Options);
 }
 
@@ -215,15 +219,17 @@ void MenuPanel::search(const QString& text)
         return endSearch();
     if (!mayLeaveOptions())
         return m_search.clear();
-    emit needed();
+    // A scan leaves the cart in view.
+    if (!isBarcode(text))
+        emit needed();
     showMatches();
     showArea(Area::Products);
 }
 
 void MenuPanel::showMatches()
 {
-    m_categories->setSelectedIndex(-1);
     m_browser->showMatches(m_search.text().trimmed());
+    markCategory();
 }
 
 void MenuPanel::endSearch()
@@ -231,8 +237,8 @@ void MenuPanel::endSearch()
     if (!m_browser->showsMatches())
         return;
     m_search.clear();
-    m_categories->setSelectedIndex(currentIndex());
     m_browser->endMatches();
+    markCategory();
 }
 
 Task<> MenuPanel::submitSearch()

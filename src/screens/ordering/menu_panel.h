@@ -53,6 +53,7 @@ private:
     void showArea(Area area);
     [[nodiscard]] int currentIndex() const;
     void showCategory(int index);
+    void markCategory();
     void followCart();
     [[nodiscard]] ComboArea& combos();
 
@@ -72,7 +73,7 @@ private:
     QWidget* m_areas;
 
     Area m_area = Area::Products;
-    QString m_orderType;
+    std::optional<QString> m_orderType;
     std::optional<qint64> m_catId;
     ui::Refresher m_refresher;
 };

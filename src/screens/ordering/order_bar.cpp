@@ -40,16 +40,14 @@ OrderBar::OrderBar(OrderSession& session, const Actions& actions)
                actions.voidCart);
     addStaff();
 
-    const auto showPriceTag = [this, priceTag, &cart = session.cart()] {
+    session.cart().follow(*this, [this, priceTag, &cart = session.cart()] {
         const std::optional<PriceTagObject>& tag = cart.prices().tag();
         const QString text = tag ? tag->tagName : priceTag->accessibleName();
         priceTag->setSelected(tag.has_value());
         Command& command = *std::ranges::find(m_commands, priceTag, &Command::button);
         if (std::exchange(command.text, text) != text)
             fitCommands();
-    };
-    connect(&session.cart(), &Cart::changed, this, showPriceTag);
-    showPriceTag();
+    });
 }
 
 Button* OrderBar::addCommand(ButtonOptions options, Action action)

@@ -12,7 +12,6 @@
 #include "screens/ordering/order_commands.h"
 #include "screens/shared/leave_after_payment.h"
 #include "screens/shared/menu_entries.h"
-#include "screens/shared/staff_gate.h"
 #include "screens/shared/sync_ui.h"
 #include "services/links/event_controller.h"
 #include "services/ordering/ordering_prefs.h"
@@ -51,18 +50,17 @@ Task<> openReceipts(bool hasUnsentLines)
 
 std::vector<MenuEntry> sideMenuEntries(bool hasUnsentLines)
 {
-    using namespace menuEntries;
     return {
         menuEntries::sync(),
         {"ForceSync", Icon::CloudSync, [] { return SyncUI::run({.force = true}); }},
         {"Receipts", Icon::ReceiptLong, [=] { return openReceipts(hasUnsentLines); }},
-        customers(),
-        terminalReport(),
-        settings(),
-        payLater(),
-        screen<ShiftsRoute>("Shifts", Icon::WorkHistory,
+        menuEntries::customers(),
+        menuEntries::terminalReport(),
+        menuEntries::settings(),
+        menuEntries::payLater(),
+        menuEntries::screen<ShiftsRoute>("Shifts", Icon::WorkHistory,
                             Config::isRetail() && Pref::get(prefs::shiftOption)),
-        drawer(),
+        menuEntries::drawer(),
         {"Tare", Icon::Scale, [] { return NativeHost::current().invokeMethod(hostMethods::tare); },
          Pref::get(prefs::scale)},
     };
@@ -133,11 +131,9 @@ QWidget* ProductScreen::makeTabs()
     };
     m_menuTab = tab("Menu", Icon::RestaurantMenu, Tab::Menu);
     m_cartTab = tab("Cart", Icon::ShoppingCart, Tab::Cart);
-    const auto summarise = [this, &cart = m_session.cart()] {
+    m_session.cart().follow(*this, [this, &cart = m_session.cart()] {
         m_cartTab->setText("Cart  ·  " + itemsText(cart) + "  ·  " + moneyText(cart.due()));
-    };
-    connect(&m_session.cart(), &Cart::changed, this, summarise);
-    summarise();
+    });
     return group(row({grow(m_menuTab), grow(m_cartTab)}));
 }
 
@@ -147,8 +143,10 @@ void ProductScreen::showTab(Tab tab)
     m_menuTab->setSelected(tab == Tab::Menu);
     m_cartTab->setSelected(tab == Tab::Cart);
     m_tabs->setVisible(isPortrait());
-    m_menu->setVisible(!isPortrait() || tab == Tab::Menu);
-    m_cart->setVisible(!isPortrait() || tab == Tab::Cart);
+    // The other side goes first, so that this one is laid out at its full width.
+    const auto [shown, other] = tab == Tab::Menu ? std::pair<QWidget*, QWidget*>(m_menu, m_cart) : std::pair<QWidget*, QWidget*>(m_cart, m_menu);
+    other->setVisible(!isPortrait());
+    shown->setVisible(true);
 }
 
 void ProductScreen::resizeEvent(QResizeEvent* event)
@@ -241,9 +239,13 @@ Task<> ProductScreen::pay()
 Task<> ProductScreen::makePayment(QString paymentName, std::optional<double> tendered)
 {
     Cart& cart = m_session.cart();
-    if (!co_await readyToSave() || !co_await m_session.confirmFastPay(tendered)
-        || !co_await m_session.actions().save())
+    if (!co_await readyToSave() || !co_await m_session.confirmFastPay(tendered))
         co_return;
+    if (!co_await m_session.actions().save()) {
+        if (!cart.ticket())
+            showSnackbar("Sorry", "Invalid Ticket Number");
+        co_return;
+    }
     const SettlementResult result = co_await Registry::find<PaymentController>().fastPay(
         {.ticketId = cart.ticket()->ticketId,
          .paymentName = paymentName,

@@ -15,6 +15,7 @@ using ui::Tone;
 
 constexpr int side = 12;
 constexpr int top = 10;
+constexpr int rowGap = 2;
 constexpr int detailGap = 3;
 constexpr int headingHeight = 26;
 constexpr int tickWidth = 32;
@@ -173,6 +174,8 @@ void paint(QPainter& painter, const OrderRow& row, const ui::Cell& cell)
 {
     if (cell.selected || row.highlighted)
         ui::paintCard(painter, {cell.area, cell.index, true});
+    else if (row.line.isInCombo())
+        painter.fillRect(QRect(cell.area.topLeft(), QSize(2, cell.area.height() + rowGap)), ui::colour(Tone::AccentText));
     // A row of one line is centred in the least height of a target.
     const bool padded = cell.area.height() == ui::touchSize;
     const int shift = padded ? (ui::touchSize - contentHeight(row, cell.area.width())) / 2 : 0;
@@ -224,7 +227,7 @@ OrderList::OrderList(const QString& emptyText, int roomForControls)
     : ListOf({.name = "Order lines",
               .emptyText = emptyText,
               .emptyIcon = ui::Icon::ReceiptLong,
-              .spacing = 2},
+              .spacing = rowGap},
              look(roomForControls))
 {}
 

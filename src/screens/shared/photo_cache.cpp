@@ -1,6 +1,6 @@
 #include "screens/shared/photo_cache.h"
 
-#include "platform/printers/blocking_job.h"
+#include "platform/blocking_job.h"
 #include "protocol/http/http_client.h"
 
 #include <QCryptographicHash>

@@ -348,6 +348,12 @@ LineSelection Cart::chosen() const
     return selection;
 }
 
+void Cart::follow(const QObject& viewer, const std::function<void()>& show) const
+{
+    connect(this, &Cart::changed, &viewer, [show] { runReportingErrors(show); });
+    show();
+}
+
 void Cart::clearSelection()
 {
     select({});

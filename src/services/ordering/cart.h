@@ -112,8 +112,10 @@ public:
     [[nodiscard]] LineSelection chosen() const;
     void clearSelection();
 
+    /// Calls `show` now, and after every change of anything that a screen shows.
+    void follow(const QObject& viewer, const std::function<void()>& show) const;
+
 signals:
-    /// Anything that the screen shows.
     void changed();
     /// Staff have changed what the customer is buying.
     void linesEdited();

@@ -216,8 +216,8 @@ bool TicketActions::voidTicket(const QString& reason)
 
 bool TicketActions::setHeader(const OrderHeader& header)
 {
-    if (m_cart.ticket() && !attempt(notSaved, [&] {
-            TicketUpdate update = updateOf(ticketId(), roundToCents(subtotalOf(m_cart.sent())));
+    const auto write = [&] {
+            TicketUpdate update = updateOf(ticketId(), m_cart.ticket()->subtotal);
             update.customerId = header.customerId;
             update.co_ref_note = header.note;
             m_db.tickets().updateTicket(update);
@@ -225,7 +225,8 @@ bool TicketActions::setHeader(const OrderHeader& header)
                 ticketId(), {.ticketType = header.orderType,
                              .tableId = header.tableId.value_or(0),
                              .guest = header.guests});
-        }))
+    };
+    if (m_cart.ticket() && !attempt(notSaved, write))
         return false;
     m_cart.setHeader(header);
     m_cart.reload();

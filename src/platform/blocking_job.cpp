@@ -1,4 +1,4 @@
-#include "platform/printers/blocking_job.h"
+#include "platform/blocking_job.h"
 
 #include "base/completer.h"
 #include "base/log.h"
@@ -15,7 +15,7 @@ bool succeeds(const std::function<void()>& job)
         job();
         return true;
     } catch (const std::exception& error) {
-        qCWarning(logPrinting) << "A printer did not take its job:" << error.what();
+        qCWarning(logDevices) << "A background job failed:" << error.what();
         return false;
     }
 }

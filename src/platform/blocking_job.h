@@ -1,4 +1,4 @@
-// Keeps device calls that block away from the event loop.
+// Keeps device calls and other work that blocks away from the event loop.
 #pragma once
 
 #include "base/task.h"
