@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QScreen>
 
 namespace vanu::test {
 namespace {
@@ -21,7 +22,6 @@ protected:
 
     void serve(int productId, const QString& name, const QByteArray& body)
     {
-        sandbox::HttpService& host = shop.places();
         host.route("GET", name, [body](const sandbox::Request&) {
             return sandbox::Reply{.contentType = "image/png", .body = body};
         });
@@ -30,14 +30,20 @@ protected:
 
     [[nodiscard]] std::size_t downloads(const QString& name)
     {
-        return shop.places().requests("GET", name).size();
+        return host.requests("GET", name).size();
     }
 
     [[nodiscard]] static bool firstTileIsGreen()
     {
-        const QColor middle = navigator().grab({250, 205, 1, 1}).toImage().pixelColor(0, 0);
+        // From the screen, because grabbing the widget would repaint it.
+        const QPixmap window = navigator().screen()->grabWindow(navigator().winId());
+        const QColor middle = window.toImage().pixelColor(250, 205);
         return middle.green() > middle.red() + 100;
     }
+
+    sandbox::PortBook ports{folder.filePath("photo-ports.json")};
+    sandbox::RequestLog log{folder.filePath("photo-requests.jsonl")};
+    sandbox::HttpService host{"photos", ports, log};
 };
 
 TEST_F(ProductPhotos, AreFetchedOnceAndSurviveARestart)

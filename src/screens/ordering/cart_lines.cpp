@@ -170,7 +170,8 @@ Task<> CartLines::typeCount()
 {
     const QString lineId = selectedId();
     const OrderModel line = *m_cart.selected();
-    const auto count = co_await m_session.entry().askQuantity(line.menu.name, quantityText(line.count));
+    const auto count =
+        co_await m_session.entry().askQuantity(line.menu.name, quantityText(line.count));
     if (count.value_or(0) <= 0)
         co_return;
     if (m_cart.unsentLine(lineId))

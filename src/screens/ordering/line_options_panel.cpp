@@ -172,8 +172,7 @@ QWidget* LineOptionsPanel::tileFor(const ModifierCategoryObject& group,
     return tile;
 }
 
-void LineOptionsPanel::addSection(const QString& title, QWidget* rule,
-                                  std::vector<QWidget*> tiles)
+void LineOptionsPanel::addSection(const QString& title, QWidget* rule, std::vector<QWidget*> tiles)
 {
     auto* grid = new QGridLayout;
     grid->setSpacing(gap);
@@ -182,7 +181,7 @@ void LineOptionsPanel::addSection(const QString& title, QWidget* rule,
         grid->setColumnStretch(place, 1);
     // A short row is filled up, since Qt leaves out the spacing of an empty column.
     tiles.resize(std::max<std::size_t>(tiles.size(), m_columns));
-    for (int index = 0; QWidget* tile : tiles) {
+    for (int index = 0; QWidget * tile : tiles) {
         grid->addWidget(tile ? tile : new QWidget, index / m_columns, index % m_columns);
         ++index;
     }

@@ -125,15 +125,15 @@ void MenuPanel::showArea(Area area)
 
 void MenuPanel::followCart()
 {
-        if (m_cart.header().orderType != m_orderType)
-            reload();
-        if (m_area != Area::Options)
-            return;
-        const OrderModel* line = m_cart.selected();
-        if (line && m_cart.unsentLine(*line->id))
-            m_options->follow(*line);
-        else
-            showArea(Area::Products);
+    if (m_cart.header().orderType != m_orderType)
+        reload();
+    if (m_area != Area::Options)
+        return;
+    const OrderModel* line = m_cart.selected();
+    if (line && m_cart.unsentLine(*line->id))
+        m_options->follow(*line);
+    else
+        showArea(Area::Products);
 }
 
 void MenuPanel::showOptions()

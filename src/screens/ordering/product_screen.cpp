@@ -59,7 +59,7 @@ std::vector<MenuEntry> sideMenuEntries(bool hasUnsentLines)
         menuEntries::settings(),
         menuEntries::payLater(),
         menuEntries::screen<ShiftsRoute>("Shifts", Icon::WorkHistory,
-                            Config::isRetail() && Pref::get(prefs::shiftOption)),
+                                         Config::isRetail() && Pref::get(prefs::shiftOption)),
         menuEntries::drawer(),
         {"Tare", Icon::Scale, [] { return NativeHost::current().invokeMethod(hostMethods::tare); },
          Pref::get(prefs::scale)},
@@ -144,7 +144,8 @@ void ProductScreen::showTab(Tab tab)
     m_cartTab->setSelected(tab == Tab::Cart);
     m_tabs->setVisible(isPortrait());
     // The other side goes first, so that this one is laid out at its full width.
-    const auto [shown, other] = tab == Tab::Menu ? std::pair<QWidget*, QWidget*>(m_menu, m_cart) : std::pair<QWidget*, QWidget*>(m_cart, m_menu);
+    const auto [shown, other] = tab == Tab::Menu ? std::pair<QWidget*, QWidget*>(m_menu, m_cart)
+                                                 : std::pair<QWidget*, QWidget*>(m_cart, m_menu);
     other->setVisible(!isPortrait());
     shown->setVisible(true);
 }
@@ -270,8 +271,7 @@ void ProductScreen::back()
 
 Task<> ProductScreen::leave()
 {
-    if (m_session.cart().unsent().empty()
-        || co_await AlertBox::confirmAlert(leaveQuestion))
+    if (m_session.cart().unsent().empty() || co_await AlertBox::confirmAlert(leaveQuestion))
         close();
 }
 

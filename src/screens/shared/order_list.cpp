@@ -175,7 +175,8 @@ void paint(QPainter& painter, const OrderRow& row, const ui::Cell& cell)
     if (cell.selected || row.highlighted)
         ui::paintCard(painter, {cell.area, cell.index, true});
     else if (row.line.isInCombo())
-        painter.fillRect(QRect(cell.area.topLeft(), QSize(2, cell.area.height() + rowGap)), ui::colour(Tone::AccentText));
+        painter.fillRect(QRect(cell.area.topLeft(), QSize(2, cell.area.height() + rowGap)),
+                         ui::colour(Tone::AccentText));
     // A row of one line is centred in the least height of a target.
     const bool padded = cell.area.height() == ui::touchSize;
     const int shift = padded ? (ui::touchSize - contentHeight(row, cell.area.width())) / 2 : 0;

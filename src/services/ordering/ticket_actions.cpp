@@ -217,14 +217,14 @@ bool TicketActions::voidTicket(const QString& reason)
 bool TicketActions::setHeader(const OrderHeader& header)
 {
     const auto write = [&] {
-            TicketUpdate update = updateOf(ticketId(), m_cart.ticket()->subtotal);
-            update.customerId = header.customerId;
-            update.co_ref_note = header.note;
-            m_db.tickets().updateTicket(update);
-            m_db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(
-                ticketId(), {.ticketType = header.orderType,
-                             .tableId = header.tableId.value_or(0),
-                             .guest = header.guests});
+        TicketUpdate update = updateOf(ticketId(), m_cart.ticket()->subtotal);
+        update.customerId = header.customerId;
+        update.co_ref_note = header.note;
+        m_db.tickets().updateTicket(update);
+        m_db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(
+            ticketId(), {.ticketType = header.orderType,
+                         .tableId = header.tableId.value_or(0),
+                         .guest = header.guests});
     };
     if (m_cart.ticket() && !attempt(notSaved, write))
         return false;
