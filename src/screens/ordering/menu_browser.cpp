@@ -105,7 +105,9 @@ void MenuBrowser::showSection(std::size_t index)
 {
     for (const Section& section : m_sections)
         section.chip->setSelected(&section == &m_sections[index]);
-    m_sectionProducts = m_catId ? menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId) : SharedProducts();
+    m_sectionProducts =
+        m_catId ? menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId)
+                : SharedProducts();
     m_sectionScroll = 0;
     endMatches();
 }
