@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -86,11 +87,28 @@ void equalsFolded(sqlite3_context* context, int, sqlite3_value** arguments)
                            && text.compare(textArgument(arguments[1]), Qt::CaseInsensitive) == 0);
 }
 
+const std::string& encodeInto(std::string& utf8, const QString& text)
+{
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    utf8.resize(encoder.requiredSpace(text.size()));
+    utf8.resize(encoder.appendToBuffer(utf8.data(), text) - utf8.data());
+    return utf8;
+}
+
 } // namespace
 
-Statement::Statement(SQLite::Statement& statement, const std::vector<SqlValue>& values,
-                     const QString& path)
-    : m_statement(statement), m_path(path)
+struct Statement::Cached {
+    Cached(const SQLite::Database& connection, const std::string& sql)
+        : statement(connection, sql), boundTexts(statement.getBindParameterCount())
+    {}
+
+    SQLite::Statement statement;
+    /// One for each parameter. SQLite reads them in place, so a bulk write allocates nothing.
+    std::vector<std::string> boundTexts;
+};
+
+Statement::Statement(Cached& cached, const std::vector<SqlValue>& values, const QString& path)
+    : m_statement(cached.statement), m_boundTexts(cached.boundTexts), m_path(path)
 {
     for (int parameter = 0; const SqlValue& value : values)
         bind(++parameter, value);
@@ -107,7 +125,7 @@ void Statement::bind(int parameter, const SqlValue& value)
         if (const auto* number = std::get_if<qint64>(&value.value))
             m_statement.bind(parameter, static_cast<std::int64_t>(*number));
         else if (const auto* text = std::get_if<QString>(&value.value))
-            m_statement.bind(parameter, text->toStdString());
+            m_statement.bindNoCopy(parameter, encodeInto(m_boundTexts.at(parameter - 1), *text));
         else if (const auto* real = std::get_if<double>(&value.value))
             m_statement.bind(parameter, *real);
         else
@@ -178,12 +196,16 @@ Statement Database::prepare(const std::string& sql, const std::vector<SqlValue>&
     // and go on, its remaining writes must not be committed one by one.
     if (m_depth > 0 && !sqliteIsInTransaction())
         fail(m_path, SQLITE_ABORT, "the transaction was rolled back");
-    std::unique_ptr<SQLite::Statement>& statement = m_statements[sql];
-    if (!statement) {
-        translatingErrors(
-            m_path, [&] { statement = std::make_unique<SQLite::Statement>(*m_connection, sql); });
+    // A bulk write repeats one long statement, which is quicker to compare than to hash.
+    if (!m_lastPrepared || m_lastPrepared->statement.getQuery() != sql) {
+        std::unique_ptr<Statement::Cached>& cached = m_statements[sql];
+        if (!cached) {
+            translatingErrors(
+                m_path, [&] { cached = std::make_unique<Statement::Cached>(*m_connection, sql); });
+        }
+        m_lastPrepared = cached.get();
     }
-    return Statement(*statement, values, m_path);
+    return Statement(*m_lastPrepared, values, m_path);
 }
 
 qint64 Database::lastInsertedId() const

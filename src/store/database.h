@@ -62,10 +62,11 @@ public:
 
 private:
     friend class Database;
-    Statement(SQLite::Statement& statement, const std::vector<SqlValue>& values,
-              const QString& path);
+    struct Cached;
+    Statement(Cached& cached, const std::vector<SqlValue>& values, const QString& path);
 
     SQLite::Statement& m_statement;
+    std::vector<std::string>& m_boundTexts;
     const QString& m_path;
 };
 
@@ -118,7 +119,8 @@ private:
 
     QString m_path;
     std::unique_ptr<SQLite::Database> m_connection;
-    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::unordered_map<std::string, std::unique_ptr<Statement::Cached>> m_statements;
+    Statement::Cached* m_lastPrepared = nullptr;
     int m_depth = 0;
     quint64 m_rollbacks = 0;
     std::vector<std::function<void()>> m_afterCommit;
