@@ -213,6 +213,10 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
 {
     const int step = lineHeight(style);
     const QStringList lines = wrap(text, style, area.width(), std::max(1, area.height() / step));
+    if (lines.size() == 1 && alignment & Qt::AlignVCenter) {
+        drawText(painter, area, lines.front(), style, alignment);
+        return;
+    }
     const int spare = area.height() - static_cast<int>(lines.size()) * step;
     QRect line(area.topLeft(), QSize(area.width(), step));
     if (alignment & (Qt::AlignVCenter | Qt::AlignBottom))
