@@ -102,6 +102,7 @@ std::optional<ComboGroupProductObject> OfferAccess::getComboGroupProduct(qint64 
         .query()
         .equal(&ComboGroupProductObject::groupId, groupId)
         .equal(&ComboGroupProductObject::productId, productId)
+        .orderBy(&ComboGroupProductObject::isDelete)
         .first();
 }
 

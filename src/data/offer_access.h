@@ -44,7 +44,7 @@ public:
     [[nodiscard]] std::vector<ComboGroupProductObject> groupProductCategoryObjects(qint64 groupId);
     [[nodiscard]] std::vector<ComboGroupProductObject>
     groupProductCategoryObjectsExcludeHidden(qint64 groupId);
-    /// Also when deleted.
+    /// A deleted one only when there is no other.
     [[nodiscard]] std::optional<ComboGroupProductObject> getComboGroupProduct(qint64 productId,
                                                                               qint64 groupId);
 

@@ -97,6 +97,14 @@ TEST_F(Combos, EveryUnitIsServedAndChargedHoweverItIsAdded)
     EXPECT_EQ(described(ComboBuilder(db, combo).lines()), "3 A 15.00");
 }
 
+TEST_F(Combos, AProductThatWasPutBackCostsWhatItsTileShows)
+{
+    addGroup("Mains", 1, 1,
+             {{.productId = A, .isDelete = 1, .extraPricee = 9},
+              {.productId = A, .isDefault = 1, .extraPricee = 2}});
+    EXPECT_EQ(described(ComboBuilder(db, combo).lines()), "1 A 12.00");
+}
+
 TEST_F(Combos, AHiddenDefaultLeavesTheChoiceToStaff)
 {
     ProductObject hidden = lineOf(A).menu;

@@ -1,4 +1,5 @@
 #include "promotions/promotions_fixture.h"
+#include "services/promotions/combo_helper.h"
 #include "services/promotions/promotion_matcher.h"
 
 namespace vanu::test {
@@ -130,6 +131,18 @@ TEST_F(PromotionMatching, ASplitLineIsStillTheSameItemForTheKitchen)
     EXPECT_FALSE(match()) << "A marked line is never matched again";
     removePromotion(cart, "7");
     EXPECT_EQ(described(cart), "1 A 5.50, 1 A 4.00");
+}
+
+TEST_F(PromotionMatching, AnEditedComboLeavesNothingOfItsPromotionBehind)
+{
+    const ComboObject combo{.comboId = 5, .comboPrice = 7};
+    promote(comboFree, R"([{"quantity": 1, "productid": "3"}])", {rule(A)});
+    cart = loadComboHelper(db.menu(), {{A, 2}, {D, 1}}, combo, 0);
+    ASSERT_TRUE(match());
+    EXPECT_EQ(described(cart), "1 A 2.00, 1 A* 2.00, 1 D 3.00, 1 C* 0.00");
+
+    putComboInCart(cart, {loadComboHelper(db.menu(), {{D, 1}}, combo, 0), cart[0].comboBatch});
+    EXPECT_EQ(described(cart), "1 C 8.00, 1 D 7.00");
 }
 
 TEST_F(PromotionMatching, StaffAndSettingsDecideWhetherItApplies)

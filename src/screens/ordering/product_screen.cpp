@@ -207,13 +207,14 @@ Task<bool> ProductScreen::readyToSave()
 {
     if (m_session.cart().isEmpty() || !m_menu->mayLeaveOptions())
         co_return false;
+    // First, since a free product may need modifiers too.
+    co_await m_session.checkForCustomerPromo();
     if (const std::optional<LineProblem> problem = m_session.modifierValidation()) {
         m_session.cart().select(problem->lineId);
         m_menu->showOptions();
         co_await AlertBox::showAlert(problem->message, "Alert");
         co_return false;
     }
-    co_await m_session.checkForCustomerPromo();
     co_return true;
 }
 

@@ -159,7 +159,8 @@ void Cart::setPriceTag(std::optional<qint64> tagId)
 {
     const PriceList before = std::exchange(m_prices, PriceList(m_db, tagId));
     for (OrderModel& line : m_unsent) {
-        if (!line.isInCombo() && !line.sizeId && line.tempRate == before.priceOf(line.menu))
+        if (!line.isInCombo() && !isReward(line) && !line.sizeId
+            && line.tempRate == before.priceOf(line.menu))
             m_prices.price(line);
     }
     finishEdit();
@@ -260,9 +261,7 @@ void Cart::deleteOrder(const QString& lineId)
     if (!unsentLine(lineId))
         return;
     const OrderModel deleted = *unsentLine(lineId);
-    if (deleted.promoId)
-        removePromotion(m_unsent, *deleted.promoId);
-    std::erase_if(m_unsent, [&](const OrderModel& line) {
+    removeLines(m_unsent, [&](const OrderModel& line) {
         return line.id == deleted.id
                || (deleted.comboBatch && line.comboBatch == deleted.comboBatch);
     });

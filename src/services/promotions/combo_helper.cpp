@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "data/menu_access.h"
 #include "platform/uuid.h"
+#include "services/promotions/promotion_matcher.h"
 #include "store/pref_keys.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void putComboInCart(std::vector<OrderModel>& cart, ComboLines combo)
             line.notePrice = old->notePrice;
         }
     }
-    std::erase_if(cart, isReplaced);
+    removeLines(cart, isReplaced);
     std::ranges::move(combo.lines, std::back_inserter(cart));
 }
 

@@ -29,8 +29,8 @@ struct ComboLines {
     std::optional<QString> replacedBatch;
 };
 
-/// Appends the lines. Those of a replaced batch go, and leave their modifiers and notes to the new
-/// lines of the same products.
+/// Appends the lines. Those of a replaced batch go with their promotions, and leave their modifiers
+/// and notes to the new lines of the same products.
 void putComboInCart(std::vector<OrderModel>& cart, ComboLines combo);
 
 } // namespace vanu

@@ -72,6 +72,8 @@ OrderModel splitOff(OrderModel& line, int quantity)
             .tag = line.tag,
             .sizeId = line.sizeId,
             .size = line.size,
+            .comboId = line.comboId,
+            .comboBatch = line.comboBatch,
             .customerPromoUsed = line.customerPromoUsed};
 }
 
@@ -225,6 +227,13 @@ private:
         return value;
     }
 
+    /// The new line ends the cart, unless it has a combo to stay with.
+    [[nodiscard]] OrderModel* split(OrderModel& line, int quantity)
+    {
+        const auto next = m_cart.begin() + (&line - m_cart.data()) + 1;
+        return &*m_cart.insert(line.isInCombo() ? next : m_cart.end(), splitOff(line, quantity));
+    }
+
     /// Gives each rule a line of exactly its quantity.
     void markRuleLines(const Reduction& reduction)
     {
@@ -234,7 +243,7 @@ private:
             if (!line)
                 continue;
             if (line->count > rule.quantity)
-                line = &m_cart.emplace_back(splitOff(*line, rule.quantity));
+                line = split(*line, rule.quantity);
             line->promoId = promoId();
 
             const double amount = line->get();

@@ -70,4 +70,14 @@ void removePromotion(std::vector<OrderModel>& cart, QString promoId)
     }
 }
 
+void removeLines(std::vector<OrderModel>& cart,
+                 const std::function<bool(const OrderModel&)>& isRemoved)
+{
+    for (const OrderModel& line : cart) {
+        if (line.promoId && isRemoved(line))
+            removePromotion(cart, *line.promoId);
+    }
+    std::erase_if(cart, isRemoved);
+}
+
 } // namespace vanu

@@ -5,6 +5,8 @@
 #include "services/promotions/promotion.h"
 #include "store/pref.h"
 
+#include <functional>
+
 namespace vanu {
 
 class DatabaseController;
@@ -26,7 +28,7 @@ public:
                      std::vector<OrderModel>& cart);
 
     /// After `line` was added, changed or removed. True when a promotion was chosen: lines may then
-    /// have changed, and new ones, which have no id, may stand at the end of the cart. The cart is
+    /// have changed, and new ones, which have no id, may have been added. The cart is
     /// not touched before the task first suspends.
     [[nodiscard]] Task<bool> newOrderPromotionMatch(OrderModel line, MatchOptions options = {});
 
@@ -43,5 +45,9 @@ private:
 
 /// "Remove Promo": takes the promotion and its rate off every line that carries it.
 void removePromotion(std::vector<OrderModel>& cart, QString promoId);
+
+/// Their promotions come off the lines that stay, which have no longer earned them.
+void removeLines(std::vector<OrderModel>& cart,
+                 const std::function<bool(const OrderModel&)>& isRemoved);
 
 } // namespace vanu
