@@ -2,6 +2,8 @@
 #include "platform/native_host.h"
 #include "screens/shared/menu_tile.h"
 #include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
+#include "services/links/scale_preferences.h"
 #include "services/ordering/ordering_prefs.h"
 
 namespace vanu::test {
@@ -174,6 +176,10 @@ TEST_F(OrderingScreen, BadInputAndAFailedSaveKeepTheCart)
     startTakeAway();
     add("Cold drinks", "Orange Juice");
 
+    Pref::set(prefs::scalePort, folder.filePath("no-port"));
+    add("Deli", "Potato Salad");
+    EXPECT_TRUE(screen.shows("The scale gave no weight"));
+    screen.tap("OK");
     screen.type("999\n");
     EXPECT_TRUE(screen.shows("No product has the code 999"));
     add("Deli", "Open Item");
@@ -354,6 +360,35 @@ TEST_F(OrderingScreen, NothingIsVoidedAfterAPaymentOrAddedAfterSettlement)
     EXPECT_DOUBLE_EQ(tickets()[1].subtotal, 6);
 }
 
+TEST_F(OrderingScreen, WhatAnotherTerminalDoesDuringAQuestionIsKept)
+{
+    openTill();
+    reopenSentOrder();
+    const QString ticketId = tickets()[0].ticketId;
+
+    screen.tap("Customer");
+    screen.fill("Name", "Tom");
+    screen.tap("Tom Fletcher");
+    db().tickets().updateTicket({.ticketId = ticketId, .subtotal = 25, .guest = 5});
+    screen.tap("Proceed");
+    EXPECT_TRUE(screen.shows("Tom Fletcher"));
+    EXPECT_DOUBLE_EQ(tickets()[0].subtotal, 25);
+    EXPECT_EQ(tickets()[0].guest, 5);
+
+    screen.tap("Void");
+    screen.tap("Confirm");
+    db().tickets().updateTicketParams(ticketId, {.paid = 5});
+    screen.tap("Sold out");
+    EXPECT_TRUE(screen.shows("Sorry Paid Orders cant be void"));
+    screen.tap("Ok");
+
+    screen.tap("Order type");
+    db().tickets().updateTicketStatus(ticketId, ticketStatuses::paid);
+    screen.tap("Takeout");
+    EXPECT_TRUE(screen.shows("This ticket has been closed"));
+    EXPECT_EQ(tickets()[0].ticketType, "dining");
+}
+
 TEST_F(OrderingScreen, MovingToAnOccupiedTableOffersTheMergeAndLeavingDiningFreesIt)
 {
     openTill();
@@ -406,6 +441,16 @@ TEST_F(OrderingScreen, AsksForThePriceTagAndThePagerAndFeedsTheDisplay)
     EXPECT_EQ(tickets().at(0).pagerNo, "B12");
 }
 
+TEST_F(OrderingScreen, ASyncBringsNewPricesAndKeepsThePlaceInTheMenu)
+{
+    startTakeAway();
+    screen.tap("Espresso bar");
+    shop.backOffice().put("product", {{"id", 102}, {"sale_price", 55.0}});
+    emit Registry::find<EventController>().fullSyncRequested();
+    EXPECT_TRUE(screen.shows("Long Black\n$55.00"));
+    EXPECT_FALSE(screen.has("Earl Grey"));
+}
+
 TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
 {
     openTill();
@@ -432,6 +477,11 @@ TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
     }
     screen.tap("Bar");
     screen.picture("ordering-grid-style");
+
+    Pref::set(prefs::productColumns, "10");
+    screen.resize(1024, 768);
+    screen.picture("ordering-most-columns");
+    EXPECT_GE(screen.placeOf("Long Black").x() - screen.placeOf("Flat White").x(), 64);
 }
 
 TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)
@@ -440,7 +490,12 @@ TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)
     Pref::set(prefs::selectedFlavor, "VANU_RETAIL");
     const auto restore = qScopeGuard([] { Config::appFlavor = Config::defaultFlavor; });
     start();
+    int shiftChecks = 0;
+    const QObject listener;
+    QObject::connect(&Registry::find<GlobalStateController>(),
+                     &GlobalStateController::shiftCheckDue, &listener, [&] { ++shiftChecks; });
     unlock();
+    EXPECT_EQ(shiftChecks, 1);
     EXPECT_FALSE(screen.offers("Back"));
     screen.press(Qt::Key_Escape);
 

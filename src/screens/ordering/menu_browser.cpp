@@ -68,14 +68,31 @@ MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
 void MenuBrowser::showCategory(std::optional<qint64> catId)
 {
     m_catId = catId;
+    loadSections();
+    m_strip->horizontalScrollBar()->setValue(0);
+    showSection(0);
+}
+
+void MenuBrowser::reload()
+{
+    const int scroll = m_showsMatches ? m_sectionScroll : m_grid->verticalScrollBar()->value();
+    loadSections();
+    const auto same = std::ranges::find(m_sections, m_subId, &Section::subId);
+    if (same == m_sections.end())
+        showSection(0);
+    else
+        showSection(same - m_sections.begin(), scroll);
+}
+
+void MenuBrowser::loadSections()
+{
     m_sections.clear();
-    const std::vector<SubCategoryObject> subCategories = menu().getSubCategory(catId);
+    const std::vector<SubCategoryObject> subCategories = menu().getSubCategory(m_catId);
     if (subCategories.empty() || !Pref::get(prefs::hideSubCategoryAll))
         m_sections.push_back({.name = "All"});
     for (const SubCategoryObject& subCategory : subCategories)
         m_sections.push_back({subCategory.subName, subCategory.subId});
     layOutSections();
-    showSection(0);
 }
 
 void MenuBrowser::layOutSections()
@@ -98,17 +115,16 @@ void MenuBrowser::layOutSections()
         line->insertWidget(line->count() - 1, section.chip);
     }
     m_strip->setFixedHeight(twoLines ? 2 * height + gap : height);
-    m_strip->horizontalScrollBar()->setValue(0);
 }
 
-void MenuBrowser::showSection(std::size_t index)
+void MenuBrowser::showSection(std::size_t index, int scroll)
 {
     for (const Section& section : m_sections)
         section.chip->setSelected(&section == &m_sections[index]);
+    m_subId = m_sections[index].subId;
     m_sectionProducts =
-        m_catId ? menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_sections[index].subId)
-                : SharedProducts();
-    m_sectionScroll = 0;
+        m_catId ? menu().getFoodMenuOfCategoryOrSubcategory(*m_catId, m_subId) : SharedProducts();
+    m_sectionScroll = scroll;
     endMatches();
 }
 

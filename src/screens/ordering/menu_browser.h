@@ -22,6 +22,8 @@ public:
 
     /// Nothing stands for a menu without categories.
     void showCategory(std::optional<qint64> catId);
+    /// Reads the category again, and keeps the place that staff had in it.
+    void reload();
     void showMatches(const QString& text);
     /// Back to where staff were before the search.
     void endMatches();
@@ -39,14 +41,16 @@ private:
         ui::Button* chip = nullptr;
     };
 
+    void loadSections();
     void layOutSections();
-    void showSection(std::size_t index);
+    void showSection(std::size_t index, int scroll = 0);
     void showProducts(SharedProducts products, const QString& emptyText);
     void fitGrid();
 
     ui::ScrollArea* m_strip;
     ui::ListOf<SharedProducts::value_type>* m_grid;
     std::optional<qint64> m_catId;
+    std::optional<qint64> m_subId;
     std::optional<qint64> m_tagId;
     std::vector<Section> m_sections;
     SharedProducts m_sectionProducts;

@@ -11,6 +11,7 @@
 #include "services/ordering/modifier_choice.h"
 #include "services/ordering/order_session.h"
 #include "services/ordering/ordering_prefs.h"
+#include "services/sync/sync.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/snackbar.h"
@@ -73,6 +74,7 @@ MenuPanel::MenuPanel(OrderSession& session, TextField& search)
     m_search.onEdit([this](const QString& text) { this->search(text); });
     m_search.onSubmit([this] { return submitSearch(); });
     m_refresher.follow(DatabaseHelper::instance(), &DatabaseHelper::productCatChange);
+    m_refresher.follow(Registry::find<Sync>(), &Sync::cycleFinished);
     m_cart.follow(*this, [this] { followCart(); });
 }
 
@@ -85,7 +87,11 @@ void MenuPanel::reload()
 {
     m_orderType = m_cart.header().orderType;
     m_categories->setItems(categoriesFor(*m_orderType));
-    showCategory(std::max(0, currentIndex()));
+    if (currentIndex() < 0)
+        showCategory(0);
+    else
+        m_browser->reload();
+    markCategory();
     if (!m_search.text().isEmpty())
         showMatches();
 }

@@ -28,14 +28,6 @@ constexpr std::pair<const char*, Icon> orderTypeIcons[] = {
     {orderTypes::retail, Icon::Storefront},
 };
 
-template <typename Change>
-bool changeHeader(OrderSession& session, Change change)
-{
-    OrderHeader header = session.cart().header();
-    change(header);
-    return session.actions().setHeader(header);
-}
-
 Task<> moveToTable(OrderSession* session)
 {
     const bool seated = session->cart().header().orderType == orderTypes::dining;
@@ -47,7 +39,7 @@ Task<> moveToTable(OrderSession* session)
     if (!seated && !Pref::get(prefs::disableTableCover))
         guests = (co_await navigator().show<SeatCount>()).value_or(0);
 
-    const bool moved = changeHeader(*session, [&](OrderHeader& header) {
+    const bool moved = session->actions().changeHeader([&](OrderHeader& header) {
         header.orderType = orderTypes::dining;
         header.tableId = chosen->table.id;
         header.guests = guests;
@@ -105,7 +97,7 @@ Task<> changeSeating(OrderSession* session)
     if (types[*index] == orderTypes::dining) {
         co_await moveToTable(session);
     } else if (types[*index] != current) {
-        changeHeader(*session, [&](OrderHeader& header) {
+        session->actions().changeHeader([&](OrderHeader& header) {
             header.orderType = types[*index];
             header.tableId.reset();
         });
@@ -115,7 +107,7 @@ Task<> changeSeating(OrderSession* session)
 Task<> changeGuests(OrderSession* session)
 {
     if (const std::optional<int> guests = co_await navigator().show<SeatCount>())
-        changeHeader(*session, [&](OrderHeader& header) { header.guests = guests; });
+        session->actions().changeHeader([&](OrderHeader& header) { header.guests = guests; });
 }
 
 Task<> pickCustomer(OrderSession* session)
@@ -124,8 +116,8 @@ Task<> pickCustomer(OrderSession* session)
     const std::optional<CustomerObject> customer = co_await navigator().push(
         PickCustomerRoute{.customerId = current.customerId, .orderType = current.orderType});
     if (customer)
-        changeHeader(*session,
-                     [&](OrderHeader& header) { header.customerId = customer->customerId; });
+        session->actions().changeHeader(
+            [&](OrderHeader& header) { header.customerId = customer->customerId; });
 }
 
 Task<> editTicketNote(OrderSession* session)
@@ -133,7 +125,7 @@ Task<> editTicketNote(OrderSession* session)
     const std::optional<KitchenNote> note = co_await navigator().show<NoteDialog>(
         NoteRequest{.title = "Ticket note", .start = {session->cart().header().note}});
     if (note)
-        changeHeader(*session, [&](OrderHeader& header) { header.note = note->text; });
+        session->actions().changeHeader([&](OrderHeader& header) { header.note = note->text; });
 }
 
 Task<> choosePriceTag(OrderSession* session)

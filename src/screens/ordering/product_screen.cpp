@@ -14,6 +14,7 @@
 #include "screens/shared/menu_entries.h"
 #include "screens/shared/sync_ui.h"
 #include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
 #include "services/ordering/ordering_prefs.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
@@ -166,6 +167,8 @@ void ProductScreen::opened()
 {
     if (isOnlyPage())
         m_bar->hideBackButton();
+    if (Config::isRetail())
+        emit Registry::find<GlobalStateController>().shiftCheckDue();
     if (m_promptPriceTag && Pref::get(prefs::autoPriceTagPopup))
         launch([this] { return orderCommands::choosePriceTag(&m_session); });
 }

@@ -12,6 +12,7 @@ using ui::Tone;
 
 constexpr int inset = 12;
 constexpr int footHeight = 24;
+constexpr int narrowTile = 88;
 
 std::optional<QColor> ownColour(const ProductObject& product)
 {
@@ -103,16 +104,18 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
     if (cell.selected)
         ui::outlineRounded(painter, cell.area, Tone::AccentText);
 
-    const QRect content = cell.area.adjusted(inset, inset, -inset, 2 - inset - tile.controlHeight);
+    const int side = cell.area.width() < narrowTile ? inset / 2 : inset;
+    const QRect content = cell.area.adjusted(side, inset, -side, 2 - inset - tile.controlHeight);
     const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(),
                      footHeight);
     const ui::TextStyle nameStyle = ui::text::strong.sized(tile.nameSize);
-    QRect name = content.adjusted(0, 0, inset / 2, -footHeight);
+    QRect name = content.adjusted(0, 0, side / 2, -footHeight);
     name.setHeight(std::min(name.height(), tile.nameLines * ui::lineHeight(nameStyle) + ui::gap));
     ui::drawWrappedText(painter, name, tile.name,
                         ui::fittedToWords(tile.name, nameStyle, name.width()));
+    const auto priceStyle = ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted);
     ui::drawText(painter, foot, tile.price,
-                 ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted));
+                 ui::fittedToWords(tile.price, priceStyle, foot.width()));
     if (!tile.mark.isEmpty())
         paintMark(painter, foot, tile.mark);
 }
@@ -137,8 +140,9 @@ int textSizeOf(TextPref pref)
 int columnsWithin(int width, TextPref pref)
 {
     constexpr int roomyTile = 112;
-    const int columns = layoutNumber(pref, 2, 10);
-    return Pref::contains(pref.key) ? columns : std::clamp(width / roomyTile, 2, columns);
+    constexpr int legibleTile = 68;
+    const int tile = Pref::contains(pref.key) ? legibleTile : roomyTile;
+    return std::clamp(width / tile, 2, layoutNumber(pref, 2, 10));
 }
 
 int gridColumns(TextPref pref, bool portrait)

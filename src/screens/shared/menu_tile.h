@@ -53,7 +53,7 @@ template <typename T>
 /// A size or count of the layout. Junk, or a number outside the bounds, gives the default.
 [[nodiscard]] int layoutNumber(TextPref pref, int least, int most);
 [[nodiscard]] int textSizeOf(TextPref pref);
-/// As many as the shop has set. Where it has not, fewer than the default if tiles would be cramped.
+/// As many as the shop has set, while tiles stay legible. Where it has not, they stay roomy.
 [[nodiscard]] int columnsWithin(int width, TextPref pref);
 /// Two fewer in portrait.
 [[nodiscard]] int gridColumns(TextPref pref, bool portrait);

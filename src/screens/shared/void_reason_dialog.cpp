@@ -26,7 +26,10 @@ VoidReasonDialog::VoidReasonDialog()
 void VoidReasonDialog::askInWords()
 {
     auto* field = new ui::TextField({.hint = "Reason"});
-    const ui::Action accept = [this, field] { finish(field->text().trimmed()); };
+    const ui::Action accept = [this, field] {
+        if (const QString reason = field->text().trimmed(); !reason.isEmpty())
+            finish(reason);
+    };
     field->onSubmit(accept);
     addContent(field);
     addButton({.text = "Ok", .style = ui::ButtonStyle::Primary}, accept);

@@ -6,8 +6,8 @@
 #include "screens/tables/floor_view.h"
 #include "screens/tables/order_type_home.h"
 #include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
 #include "services/sync/sync.h"
-#include "services/tables/table_controller.h"
 #include "store/pref_keys.h"
 #include "ui/alert_box.h"
 #include "ui/navigator.h"
@@ -44,7 +44,7 @@ void TableScreen::opened()
     m_refresher.follow(DatabaseHelper::instance(), &DatabaseHelper::databaseEvents);
     m_refreshTimer.startRepeating(60s, [this] { m_refresher.request(); });
 
-    emit Registry::find<TableController>().floorOpened();
+    emit Registry::find<GlobalStateController>().shiftCheckDue();
     Registry::find<EventController>().startListing();
     if (Pref::get(prefs::firstLogin))
         launch([this] { return offerRestart(); });

@@ -85,6 +85,8 @@ signals:
     void pendingOnlineOrdersChanged(int count);
     void permissionsChanged();
     void subIpsChanged(const QStringList& addresses);
+    /// The floor has opened or, in retail, the ordering screen.
+    void shiftCheckDue();
 
     /// To be shown over everything until `adminAlertClosed`.
     void adminAlertRaised(const QString& message);

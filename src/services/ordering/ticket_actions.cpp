@@ -153,7 +153,7 @@ Task<bool> TicketActions::voidCart()
     const bool whole = selection.empty() || choiceCoversTicket();
     const std::optional<QString> reason =
         co_await authoriseVoid(whole ? emptyCartQuestion : questionFor(selection));
-    if (!reason || !isStillOpen())
+    if (!reason || !isStillOpen() || !co_await paymentsAllowVoid())
         co_return false;
     if (whole)
         co_return voidTicket(*reason);
@@ -169,13 +169,19 @@ bool TicketActions::choiceCoversTicket() const
            });
 }
 
+Task<bool> TicketActions::paymentsAllowVoid()
+{
+    if (toCents(m_cart.ticket()->paid) <= 0 || Pref::get(prefs::allowVoidInPaidTicket))
+        co_return true;
+    co_await m_prompts.notify("Sorry Paid Orders cant be void");
+    co_return false;
+}
+
 /// Gives the reason, which may be empty, when the void may go ahead.
 Task<std::optional<QString>> TicketActions::authoriseVoid(QString question)
 {
-    if (toCents(m_cart.ticket()->paid) > 0 && !Pref::get(prefs::allowVoidInPaidTicket)) {
-        co_await m_prompts.notify("Sorry Paid Orders cant be void");
+    if (!co_await paymentsAllowVoid())
         co_return std::nullopt;
-    }
     if (!co_await m_orderPrompts.mayVoid() || !co_await m_prompts.confirmAlert(question))
         co_return std::nullopt;
     if (!Pref::get(prefs::voidReasonMandatory))
@@ -214,8 +220,12 @@ bool TicketActions::voidTicket(const QString& reason)
     return voided;
 }
 
-bool TicketActions::setHeader(const OrderHeader& header)
+bool TicketActions::changeHeader(const std::function<void(OrderHeader&)>& change)
 {
+    if (m_cart.ticket() && !isStillOpen())
+        return false;
+    OrderHeader header = m_cart.header();
+    change(header);
     const auto write = [&] {
         TicketUpdate update = updateOf(ticketId(), m_cart.ticket()->subtotal);
         update.customerId = header.customerId;

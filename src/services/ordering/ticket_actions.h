@@ -25,8 +25,8 @@ public:
     /// Voids the chosen units or, with none chosen, empties the cart. True when the ticket is void.
     [[nodiscard]] Task<bool> voidCart();
 
-    /// Of a stored ticket this is written at once. False when that failed.
-    bool setHeader(const OrderHeader& header);
+    /// A stored ticket is read again, changed and written at once. False when that failed.
+    bool changeHeader(const std::function<void(OrderHeader&)>& change);
     /// `percent` is text as it was typed.
     void discountLine(const QString& lineId, const QString& percent);
     void changePrice(const QString& lineId, double price);
@@ -36,6 +36,7 @@ private:
     [[nodiscard]] bool addToTicket();
     void markSent(const QString& ticketId);
     [[nodiscard]] bool isStillOpen();
+    [[nodiscard]] Task<bool> paymentsAllowVoid();
     [[nodiscard]] Task<std::optional<QString>> authoriseVoid(QString question);
     [[nodiscard]] bool choiceCoversTicket() const;
     void voidLines(const LineSelection& selection, const QString& reason);

@@ -28,8 +28,6 @@ public:
 signals:
     /// After every load and reload, also while no group is loaded.
     void tablesChanged();
-    /// The floor has opened, which is when the shift is checked.
-    void floorOpened();
 
 private:
     DatabaseController& m_db;
