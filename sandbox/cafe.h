@@ -12,7 +12,6 @@ inline constexpr char password[] = "flatwhite";
 /// Accepted from the start, for tests that skip the login.
 inline constexpr char token[] = "practice-token-ready";
 inline constexpr qint64 accountId = 207;
-inline constexpr char accountName[] = "Harbour Café";
 
 /// "Front counter", the main terminal.
 inline constexpr qint64 frontCounterId = 11;
@@ -21,12 +20,10 @@ inline constexpr qint64 secondTerminalId = 12;
 
 /// May do everything.
 inline constexpr qint64 managerId = 1;
-inline constexpr char managerName[] = "Aroha";
 inline constexpr char managerPin[] = "1234";
 
 /// May sell and take payment, but not void, discount or refund.
 inline constexpr qint64 cashierId = 2;
-inline constexpr char cashierName[] = "Ben";
 inline constexpr char cashierPin[] = "5678";
 
 /// On "Sparkling Water".

@@ -44,7 +44,7 @@ Task<> Application::startBehindSplash()
     const QPointer splash = m_window.top();
     Task<> greeting = delay(3s);
     co_await Registry::find<PreferenceController>().loadSecrets();
-    startJobs(m_registry);
+    startJobs();
     co_await yieldToEventLoop();
     UiUtil::bringWindowsKeyboard();
     co_await greeting;

@@ -1,8 +1,6 @@
 #include "app/printing_wiring.h"
 
 #include "base/registry.h"
-#include "data/database_controller.h"
-#include "screens/printing/window_print_prompts.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/relay_command.h"
@@ -10,14 +8,12 @@
 
 namespace vanu {
 
-void createPrinting(Registry& registry, Prompts& prompts)
+void wirePrinting()
 {
     auto& state = Registry::find<GlobalStateController>();
     auto& events = Registry::find<EventController>();
     auto& peers = Registry::find<MyCommandL>();
-    auto& dialogs = registry.create<WindowPrintPrompts>();
-    auto& printing = registry.create<PrintController>(Registry::find<DatabaseController>(), state,
-                                                      events, prompts, dialogs);
+    auto& printing = Registry::find<PrintController>();
 
     QObject::connect(&events, &EventController::printJobRelayed,
                      std::bind_front(&PrintController::sentPrintFromEvent, &printing));

@@ -23,18 +23,20 @@ namespace vanu {
 void registerRoutes(ui::Navigator& navigator)
 {
     navigator.registerRoute<SplashRoute, Splash>();
-    navigator.registerRoute<HomeRoute, Home>();
     navigator.registerRoute<LoginRoute, LoginWidget>();
     navigator.registerRoute<RegistrationRoute, TerminalScreen>();
-    navigator.registerRoute<PaymentRoute, PaymentScreen>();
+    navigator.registerRoute<HomeRoute, Home>();
     navigator.registerRoute<SupportRoute, CustomerSupport>();
-    navigator.registerRoute<OrderRoute, ProductScreen>();
+
     navigator.registerRoute<TableRoute, TableScreen>();
+    navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
+    navigator.registerRoute<OrderRoute, ProductScreen>();
+    navigator.registerRoute<PaymentRoute, PaymentScreen>();
     navigator.registerRoute<UnpaidRoute, UnpaidScreen>();
     navigator.registerRoute<OrdersRoute, OrderScreen>();
-    navigator.registerRoute<TableBookingsRoute, TableBookingListing>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();

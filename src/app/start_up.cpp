@@ -8,8 +8,9 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/card_payment/window_payment_prompts.h"
+#include "screens/printing/window_print_prompts.h"
 #include "screens/shared/photo_cache.h"
-#include "screens/shared/window_ticket_prompts.h"
+#include "screens/shared/tables/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
@@ -35,17 +36,18 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     auto& backOffice = registry.create<SyncController>(db);
     auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);
     registry.create<MyCommandL>(db, globalState);
-    registry.create<EventController>(prompts);
-    createPrinting(registry, prompts);
+    auto& events = registry.create<EventController>(prompts);
+    auto& printing = registry.create<PrintController>(db, globalState, events, prompts,
+                                                      registry.create<WindowPrintPrompts>());
 
     registry.create<PhotoCache>(folders);
     auto& sounds = registry.create<AlertNotification>();
     registry.create<PaymentController>(
         PaymentContext{.database = db,
                        .backOffice = backOffice,
-                       .events = Registry::find<EventController>(),
+                       .events = events,
                        .sounds = sounds,
-                       .printer = Registry::find<PrintController>(),
+                       .printer = printing,
                        .prompts = prompts,
                        .paymentPrompts = registry.create<WindowPaymentPrompts>()},
         folders.documents);
@@ -53,11 +55,12 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 
     wireShell(registry);
     wireLinks(registry);
+    wirePrinting();
     wireSync();
     wireTables();
 }
 
-void startJobs(Registry&)
+void startJobs()
 {
     Registry::find<DatabaseController>().startJobs();
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());

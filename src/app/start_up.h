@@ -12,6 +12,6 @@ struct Folders;
 void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts);
 
 /// Starts the timers, listeners and scheduled jobs, once the secrets are loaded.
-void startJobs(Registry& registry);
+void startJobs();
 
 } // namespace vanu

@@ -1,4 +1,4 @@
-// Connects table service to the event server.
+// Joins table service to the event server.
 #pragma once
 
 namespace vanu {

@@ -48,6 +48,11 @@ QString dateText(qint64 epochMilliseconds, const QString& pattern)
     return dateText(QDateTime::fromMSecsSinceEpoch(epochMilliseconds), pattern);
 }
 
+QString timestampText(const QDateTime& moment)
+{
+    return dateText(moment, "yyyy-MM-dd HH:mm:ss.SSS");
+}
+
 std::optional<QDateTime> parseDate(const QString& text, const QString& pattern)
 {
     icu::ParsePosition position(0);

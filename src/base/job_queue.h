@@ -24,8 +24,6 @@ public:
         co_return co_await job();
     }
 
-    [[nodiscard]] bool isIdle() const { return !m_lock.isLocked(); }
-
 private:
     void releaseAfterPause(AsyncLock::Guard turn);
 

@@ -116,7 +116,7 @@ void AttendanceAccess::checkout(const QString& attendanceId)
 void AttendanceAccess::forceCheckout(const QString& attendanceId, const QDateTime& moment)
 {
     change(attendanceId, [&](AttendanceObject& day) {
-        day.notes = "force checkout by manager @ " + dateText(moment, "yyyy-MM-dd HH:mm:ss.SSS");
+        day.notes = "force checkout by manager @ " + timestampText(moment);
         day.checkOutTime = moment.toMSecsSinceEpoch();
         day.isSync = 0;
     });

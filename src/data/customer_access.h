@@ -14,6 +14,9 @@ class DatabaseController;
 /// "Telephone".
 [[nodiscard]] bool isCustomerInfoMandatory(const QString& orderType, const char* detail = "");
 
+inline constexpr char customerAddressMissing[] = "Please add Customer Address forward";
+inline constexpr char customerTelephoneMissing[] = "Please add Customer Telephone forward";
+
 /// Single look-ups also find deleted customers; lists leave them out. Written customers are
 /// relayed, and a change of one who is not stored does nothing.
 class CustomerAccess {

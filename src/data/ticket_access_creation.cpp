@@ -17,9 +17,9 @@ const char* customerRefusal(const QString& orderType, const std::optional<Custom
     if (!customer || (isCustomerInfoMandatory(orderType, "Name") && customer->name.isEmpty()))
         return "Please select customer to forward";
     if (isCustomerInfoMandatory(orderType, "Address") && customer->addressLine1 == QString())
-        return "Please add Customer Address forward";
+        return customerAddressMissing;
     if (isCustomerInfoMandatory(orderType, "Telephone") && customer->tel.isEmpty())
-        return "Please add Customer Telephone forward";
+        return customerTelephoneMissing;
     return nullptr;
 }
 

@@ -54,10 +54,6 @@ public:
     using Selection::Selection;
 
     Query& equal(Column column, const SqlValue& value) { return compare(column, " = ?", value); }
-    Query& notEqual(Column column, const SqlValue& value)
-    {
-        return compare(column, " <> ?", value);
-    }
     Query& less(Column column, const SqlValue& value) { return compare(column, " < ?", value); }
     Query& greater(Column column, const SqlValue& value) { return compare(column, " > ?", value); }
     /// Includes both ends.

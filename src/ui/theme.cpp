@@ -92,6 +92,10 @@ QColor colour(Tone tone)
         return {0xD93C3C};
     case Tone::OnAlarm:
         return Qt::white;
+    case Tone::Reachable:
+        return {0x4CAF50};
+    case Tone::Unreachable:
+        return {0xF44336};
     case Tone::Scrim:
         return {0, 0, 0, darkTheme ? 170 : 120};
     }

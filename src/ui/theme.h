@@ -27,6 +27,9 @@ enum class Tone {
     /// A solid warning badge, the same in both themes, and the text on it.
     Alarm,
     OnAlarm,
+    /// A status light, the same in both themes.
+    Reachable,
+    Unreachable,
     Scrim,
 };
 

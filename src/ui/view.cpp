@@ -29,11 +29,6 @@ void View::closeWith(std::any result)
     tasksEnded();
 }
 
-bool View::isOnTop() const
-{
-    return navigator().top() == this;
-}
-
 View* View::of(QWidget* widget)
 {
     while (widget && !dynamic_cast<View*>(widget))

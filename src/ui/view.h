@@ -21,7 +21,6 @@ public:
     /// Closes this view, wherever it is in the stack, without a result. May be repeated.
     void close();
     [[nodiscard]] bool isClosed() const { return m_result.isCompleted(); }
-    [[nodiscard]] bool isOnTop() const;
     [[nodiscard]] bool isPortrait() const { return height() > width(); }
     [[nodiscard]] const QString& routeName() const { return m_routeName; }
 

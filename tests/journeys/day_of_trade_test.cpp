@@ -1,7 +1,7 @@
 // The tour: one day in the café, by taps alone. scripts/tour keeps its pictures and printouts.
 
 #include "base/money.h"
-#include "ordering/ordering_fixture.h"
+#include "support/ordering_fixture.h"
 #include "support/paths.h"
 
 namespace vanu::test {
@@ -15,12 +15,6 @@ protected:
     void picture(const QString& name)
     {
         screen.picture(QString("day-%1-%2").arg(++m_pictures, 2, 10, QChar('0')).arg(name));
-    }
-
-    void closeNotice(const QString& title, const QString& amount)
-    {
-        ASSERT_TRUE(screen.shows(title + '\n' + amount));
-        screen.tap("Close");
     }
 
     void pay(const QString& way)
@@ -130,7 +124,7 @@ protected:
         ASSERT_TRUE(screen.shows("Total Amount to Pay\n$42.15"));
         pay("EFTPOS");
         picture("card");
-        closeNotice("Balance", "0.00");
+        expectNotice("Balance", "0.00");
         EXPECT_EQ(shop.acquirer().chargedCents(), 4215);
     }
 

@@ -23,8 +23,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
     }
 
-    static DatabaseController& db() { return Registry::find<DatabaseController>(); }
-
     QString ticketId;
 };
 

@@ -184,7 +184,7 @@ protected:
     template <typename Record>
     void expectSameAtTheBackOffice(const char* table, const char* key, const char* value)
     {
-        const Json stored = toJson(Registry::find<DatabaseController>().box<Record>().all());
+        const Json stored = toJson(db().box<Record>().all());
         EXPECT_EQ(summary(shop.backOffice().rows(table), key, value), summary(stored, key, value));
     }
 
@@ -215,8 +215,8 @@ TEST_F(Kill, LosesNoSaleAndChargesNoCardWithoutARecord)
     expectSameAtTheBackOffice<PaymentRecordObject>("paymentrecord", "record_id", "amount");
 
     const auto cardPayments =
-        std::ranges::count(Registry::find<DatabaseController>().box<PaymentRecordObject>().all(),
-                           QString(paymentNames::card), &PaymentRecordObject::name);
+        std::ranges::count(db().box<PaymentRecordObject>().all(), QString(paymentNames::card),
+                           &PaymentRecordObject::name);
     EXPECT_EQ(shop.acquirer().chargedCents(), cardPayments * centsPerSale);
     std::cout << rounds << " kills, " << saved.size() << " sales reported as saved, "
               << shop.backOffice().count("ticket") << " tickets, " << cardPayments

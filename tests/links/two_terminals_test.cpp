@@ -1,4 +1,3 @@
-#include "base/registry.h"
 #include "data/database_controller.h"
 #include "sandbox/json_file.h"
 #include "store/pref_keys.h"
@@ -56,8 +55,6 @@ protected:
         second.kill();
         second.waitForFinished();
     }
-
-    static DatabaseController& db() { return Registry::find<DatabaseController>(); }
 
     /// Ends once the ticket has been handed to the relay.
     QString sell(double price)

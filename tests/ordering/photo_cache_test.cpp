@@ -1,4 +1,4 @@
-#include "ordering/ordering_fixture.h"
+#include "support/ordering_fixture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "ordering/ordering_fixture.h"
 #include "platform/native_host.h"
 #include "screens/shared/menu_tile.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/scale_preferences.h"
 #include "services/ordering/ordering_prefs.h"
+#include "support/ordering_fixture.h"
 
 namespace vanu::test {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.picture("ordering");
 
     screen.resize(1024, 768);
-    screen.picture("ordering-narrow");
+    screen.picture("ordering-small");
     screen.resize(1080, 1920);
     screen.tap("Menu");
     screen.picture("ordering-portrait-menu");

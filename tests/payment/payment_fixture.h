@@ -2,9 +2,6 @@
 #pragma once
 
 #include "base/money.h"
-#include "config/deployment.h"
-#include "sandbox/practice_shop.h"
-#include "services/backoffice/sync_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
@@ -12,19 +9,18 @@
 #include "services/payment/payment_prefs.h"
 #include "services/payment/payment_texts.h"
 #include "services/printing/print_controller.h"
-#include "support/data_fixture.h"
 #include "support/scripted_payment_prompts.h"
 #include "support/scripted_print_prompts.h"
+#include "support/shop_fixture.h"
 
 namespace vanu::test {
 
 using Script = sandbox::PaymentScript;
 
-class PaymentFixture : public DataFixture {
+class PaymentFixture : public ShopFixture {
 protected:
     PaymentFixture()
     {
-        Deployment::setCurrent(Deployment::load(shop.deploymentFile()));
         Pref::setAll({{prefs::token, sandbox::cafe::token},
                       {prefs::paymentType, cardBackEnd::tcpTerminal},
                       {prefs::cardTerminalIp, "127.0.0.1"},
@@ -34,8 +30,6 @@ protected:
             [this](const QString&, const Json& payload) { display << jsonText(payload); });
         start(dialogs);
     }
-
-    ~PaymentFixture() override { Deployment::setCurrent({}); }
 
     void start(PaymentPrompts& paymentPrompts)
     {
@@ -88,12 +82,10 @@ protected:
         return notices.empty() ? QString() : notices.back().title + ' ' + notices.back().content;
     }
 
-    sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};
     sandbox::Acquirer& bank = shop.acquirer();
     /// What went to the customer display.
     QStringList display;
 
-    SyncController backOffice{db};
     GlobalStateController state{backOffice, prompts};
     EventController events{prompts};
     AlertNotification sounds;

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "base/money.h"
-#include "base/registry.h"
-#include "data/database_controller.h"
 #include "screens/shared/routes.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
@@ -40,13 +38,6 @@ protected:
         screen.tap("Ok");
     }
 
-    /// Reads and closes the dialog that ends a payment.
-    void expectNotice(const QString& title, const QString& amount)
-    {
-        EXPECT_TRUE(screen.shows(title + '\n' + amount));
-        screen.tap("Close");
-    }
-
     /// Waits for that many, and then expects no more.
     void expectDrawerKicks(int count)
     {
@@ -62,7 +53,6 @@ protected:
                    : QString();
     }
 
-    [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
     [[nodiscard]] TicketsObject ticket() const
     {
         return db().tickets().getTicketById(ticketId).value();

@@ -17,10 +17,9 @@ protected:
 
 TEST_F(PrintDialogs, PrintFailedOutlastsTheScreenAndItsReprintWorks)
 {
-    auto& db = Registry::find<DatabaseController>();
-    const ProductObject product = db.box<ProductObject>().all().at(0);
-    db.tickets().addTicket({.ticketId = "1001", .ticketType = "takeout"});
-    db.lines().createOrders({{.count = 1, .menu = product}}, {.ticketId = "1001"});
+    const ProductObject product = db().box<ProductObject>().all().at(0);
+    db().tickets().addTicket({.ticketId = "1001", .ticketType = "takeout"});
+    db().lines().createOrders({{.count = 1, .menu = product}}, {.ticketId = "1001"});
     shop.kitchenPrinter().switchOff();
     printing().printToKitchen("1001");
     ASSERT_TRUE(screen.shows("Print Failed"));

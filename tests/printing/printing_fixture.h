@@ -1,26 +1,22 @@
 // The print service over a real store, with printers that listen on loopback.
 #pragma once
 
-#include "config/deployment.h"
-#include "sandbox/practice_shop.h"
-#include "services/backoffice/sync_controller.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/printing/print_controller.h"
 #include "services/printing/print_prefs.h"
-#include "support/data_fixture.h"
 #include "support/scripted_print_prompts.h"
+#include "support/shop_fixture.h"
 
 namespace vanu::test {
 
-class PrintingFixture : public DataFixture {
+class PrintingFixture : public ShopFixture {
 protected:
     static constexpr qint64 burger = 1, steak = 2, beer = 3, platformMeal = 4, loose = 5;
     static constexpr char ticketId[] = "1001";
 
     PrintingFixture()
     {
-        Deployment::setCurrent(Deployment::load(shop.deploymentFile()));
         db.box<CategoryObject>().putAll({{.id = 1, .catId = 10, .catName = "Grill"},
                                          {.id = 2, .catId = 20, .catName = "Bar"},
                                          {.id = 3, .catId = 30, .catName = "Meals UBER"}});
@@ -35,8 +31,6 @@ protected:
                              m_jobsEnded += now < std::exchange(before, now);
                          });
     }
-
-    ~PrintingFixture() override { Deployment::setCurrent({}); }
 
     /// Not stored yet.
     [[nodiscard]] static PrinterObject recordOf(const sandbox::NetworkPrinter& device,
@@ -93,14 +87,12 @@ protected:
         return printouts;
     }
 
-    sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};
     sandbox::NetworkPrinter& kitchen = shop.kitchenPrinter();
     sandbox::NetworkPrinter& counter = shop.receiptPrinter();
     PrinterObject kitchenRecord = recordOf(kitchen, printerTypes::kitchen);
     PrinterObject counterRecord = recordOf(counter, printerTypes::receipt);
     TicketsObject ticket{.ticketId = ticketId, .ticketType = "takeout", .ticketStatus = "UNPAID"};
 
-    SyncController backOffice{db};
     GlobalStateController state{backOffice, prompts};
     EventController events{prompts};
     ScriptedPrintPrompts dialogs;

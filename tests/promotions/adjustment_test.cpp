@@ -51,7 +51,7 @@ TEST_F(AdjustmentDialogs, ADiscountIsTypedOrTakenFromAPreset)
     screen.tap("Clear");
     screen.tapKeys("2");
     screen.type("0");
-    pictureAtEverySize("discount");
+    screen.pictureAtEverySize("discount");
     screen.tap("Save");
     EXPECT_EQ(finish(std::move(typed)).value().discount, "25.00");
 
@@ -85,7 +85,7 @@ TEST_F(AdjustmentDialogs, ASurchargeMustBeANumber)
     EXPECT_TRUE(screen.shows("Invalid Surcharge"));
     screen.tapOutside();
     screen.tap("Card(3)");
-    pictureAtEverySize("surcharge");
+    screen.pictureAtEverySize("surcharge");
     screen.tap("Save");
     EXPECT_EQ(finish(std::move(surcharge)), 7.5);
 
@@ -100,7 +100,7 @@ TEST_F(AdjustmentDialogs, AGratuityTakesANoteAndNeedsThePermission)
     screen.tap("15%");
     screen.fill("Note:", "For Sam");
     screen.tapKeys("<");
-    pictureAtEverySize("gratuity");
+    screen.pictureAtEverySize("gratuity");
     screen.tap("Done");
     const GratuityEntry entry = finish(std::move(tip)).value();
     EXPECT_EQ(entry.gratuity, "1");

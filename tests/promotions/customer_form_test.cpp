@@ -1,6 +1,6 @@
 #include "promotions/cafe_fixture.h"
-#include "screens/shared/customer_data_fetch.h"
 #include "screens/shared/routes.h"
+#include "screens/tickets/customer_data_fetch.h"
 #include "services/customers/contact_form.h"
 
 namespace vanu::test {
@@ -46,7 +46,7 @@ TEST_F(CustomerForms, AddsACustomerWithANewNumberAndALookedUpAddress)
     screen.tap("52 Marine Parade, Seaview, New Zealand");
     ASSERT_TRUE(screen.shows("6011"));
     EXPECT_EQ(shop.places().requests().front().value("components"), "country:nz");
-    pictureAtEverySize("customer-page");
+    screen.pictureAtEverySize("customer-page");
     screen.tap("Add");
 
     const CustomerObject stored =
@@ -74,7 +74,7 @@ TEST_F(CustomerForms, PicksASuggestedCustomerWithTheMandatoryFieldsEvenOffline)
     screen.type("7 Ki");
     ASSERT_TRUE(screen.shows("Proceed"));
     screen.type("wi Lane");
-    pictureAtEverySize("customer-dialog");
+    screen.pictureAtEverySize("customer-dialog");
     screen.tap("Address");
     screen.tap("Proceed");
     const CustomerObject customer = finish(std::move(picked)).value();

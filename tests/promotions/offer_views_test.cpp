@@ -30,7 +30,7 @@ protected:
 TEST_F(OfferViews, ACombosDefaultsAreOneTapAway)
 {
     ComboArea* area = openComboArea();
-    pictureAtEverySize("combo-chooser");
+    screen.pictureAtEverySize("combo-chooser");
     screen.fill("Search combos ...", "TEA");
     EXPECT_FALSE(screen.has("Burger Meal"));
     screen.tap("Morning Tea for Two");
@@ -49,7 +49,7 @@ TEST_F(OfferViews, ACustomisedComboIsEditedFromItsChoices)
     EXPECT_TRUE(screen.shows("Select at least 2 Products from Hot drinks category"));
     clock.advance(4s);
     screen.tap("Flat White");
-    pictureAtEverySize("combo-choices");
+    screen.pictureAtEverySize("combo-choices");
     screen.tap("Add");
     EXPECT_EQ(amountText(subtotalOf(cart)), "18.50");
 
@@ -85,7 +85,7 @@ TEST_F(OfferViews, StaffPickAPromotionAndACustomersRewards)
     for (const char* name : {"Long Black", "Espresso", "Croissant"})
         screen.tap(name);
     EXPECT_TRUE(screen.shows("x 1.0"));
-    pictureAtEverySize("customer-reward");
+    screen.pictureAtEverySize("customer-reward");
     screen.tap("Confirm");
     EXPECT_EQ(finish(std::move(picks)), (std::vector<qint64>{106, 602}));
 }

@@ -55,4 +55,10 @@ void AppFixture::unlock(const char* pin)
         throw Error("The router did not finish:\n" + screen.text());
 }
 
+void AppFixture::expectNotice(const QString& title, const QString& amount)
+{
+    EXPECT_TRUE(screen.shows(title + '\n' + amount));
+    screen.tap("Close");
+}
+
 } // namespace vanu::test

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/application.h"
+#include "base/registry.h"
+#include "data/database_controller.h"
 #include "sandbox/practice_shop.h"
 #include "support/base_fixture.h"
 #include "support/screen_driver.h"
@@ -26,6 +28,10 @@ protected:
     /// Enters the PIN once the lock shows, and waits for the router to finish.
     void unlock(const char* pin = sandbox::cafe::managerPin);
 
+    /// Reads and closes the dialog that ends a payment.
+    void expectNotice(const QString& title, const QString& amount);
+
+    [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
     [[nodiscard]] QString dataFolder() const { return folder.filePath("terminal"); }
 
     sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};

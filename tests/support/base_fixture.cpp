@@ -2,6 +2,7 @@
 
 #include "base/completer.h"
 #include "base/error_report.h"
+#include "config/deployment.h"
 
 namespace vanu::test {
 
@@ -14,6 +15,7 @@ BaseFixture::~BaseFixture()
 {
     setCrashReporter({});
     settle();
+    Deployment::setCurrent({});
 }
 
 void BaseFixture::TearDown()

@@ -262,4 +262,14 @@ void ScreenDriver::picture(const QString& name)
     }
 }
 
+void ScreenDriver::pictureAtEverySize(const QString& name)
+{
+    resize(1024, 768);
+    picture(name + "-small");
+    resize(1080, 1920);
+    picture(name + "-portrait");
+    resize(1366, 768);
+    picture(name);
+}
+
 } // namespace vanu::test

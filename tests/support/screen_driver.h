@@ -50,6 +50,8 @@ public:
     /// Saves NAME-dark.png and NAME-light.png in the build's "tour" folder, but only when the
     /// environment variable VANU_PICTURES is set.
     void picture(const QString& name);
+    /// Also as NAME-small and NAME-portrait, and leaves the window at its usual size.
+    void pictureAtEverySize(const QString& name);
     [[nodiscard]] static bool takesPictures();
 };
 

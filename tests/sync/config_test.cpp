@@ -14,11 +14,7 @@ using testing::ThrowsMessage;
 
 class DeploymentFile : public BaseFixture {
 protected:
-    ~DeploymentFile() override
-    {
-        Deployment::setCurrent({});
-        Config::appFlavor = Config::defaultFlavor;
-    }
+    ~DeploymentFile() override { Config::appFlavor = Config::defaultFlavor; }
 
     Deployment load(const QByteArray& content)
     {

@@ -17,8 +17,6 @@ constexpr char okReply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
 /// Talks to a bare socket, so that a test can misbehave below the level of HTTP.
 class HttpClientTest : public BaseFixture {
 protected:
-    ~HttpClientTest() override { Deployment::setCurrent({}); }
-
     /// `answer` runs when a request that ends in "END" has arrived.
     QString serve(std::function<void(QTcpSocket&)> answer, const char* scheme = "http")
     {

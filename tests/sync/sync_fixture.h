@@ -1,13 +1,10 @@
 // A signed-in terminal's stores and sync engine, without a window, beside the practice shop.
 #pragma once
 
-#include "config/deployment.h"
 #include "model/order_modifier_object.h"
 #include "model/payment_record_object.h"
-#include "sandbox/practice_shop.h"
-#include "services/backoffice/sync_controller.h"
 #include "services/sync/sync.h"
-#include "support/data_fixture.h"
+#include "support/shop_fixture.h"
 
 namespace vanu::test {
 
@@ -44,27 +41,16 @@ inline void storeSale(DatabaseController& db, const QString& id)
         .recordId = id + "-payment", .name = "Cash", .amount = 5.5, .ticketId = id, .date = now});
 }
 
-class SyncFixture : public DataFixture {
+class SyncFixture : public ShopFixture {
 protected:
     static constexpr qint64 terminal = sandbox::cafe::frontCounterId;
     static constexpr qint64 account = sandbox::cafe::accountId;
 
     SyncFixture()
     {
-        Deployment::setCurrent(Deployment::load(shop.deploymentFile()));
         signIn(terminal);
         QObject::connect(&sync, &Sync::pushNotice,
                          [this](const QString& text) { pushNotices << text; });
-    }
-    ~SyncFixture() override { Deployment::setCurrent({}); }
-
-    static void signIn(qint64 terminalId)
-    {
-        Pref::setAll({{prefs::userLogged, true},
-                      {prefs::terminalLogged, true},
-                      {prefs::token, sandbox::cafe::token},
-                      {prefs::userId, QString::number(account)},
-                      {prefs::terminalId, QString::number(terminalId)}});
     }
 
     void sell(const QString& id) { storeSale(db, id); }
@@ -109,9 +95,7 @@ protected:
         return finish(std::move(task));
     }
 
-    sandbox::PracticeShop shop{{.directory = folder.filePath("shop")}};
     sandbox::BackOffice& office = shop.backOffice();
-    SyncController backOffice{db};
     Sync sync{db, backOffice, prompts};
     QStringList pushNotices;
 };

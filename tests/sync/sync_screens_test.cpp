@@ -21,8 +21,6 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !Registry::find<Sync>().hasRunningTasks(); }));
     }
 
-    static DatabaseController& db() { return Registry::find<DatabaseController>(); }
-
     sandbox::BackOffice& office = shop.backOffice();
 };
 

@@ -39,10 +39,10 @@ TEST_F(Bookings, AreAcceptedAndRejectedFromTheCalendar)
     screen.tap("More");
     screen.tap("Table Bookings");
     ASSERT_TRUE(screen.shows("March 2026"));
-    pictures("bookings");
+    screen.pictureAtEverySize("bookings");
     screen.tap("2026-03-10");
     ASSERT_TRUE(screen.shows("13 Hours"));
-    pictures("bookings-day");
+    screen.pictureAtEverySize("bookings-day");
     screen.tap("Print");
     EXPECT_THAT(printout(), HasSubstr("On : 2026-03-10 @ : 13:00:00 For 4 people Hana Kim"));
 

@@ -1,5 +1,5 @@
 #include "platform/native_host.h"
-#include "screens/shared/table_grid.h"
+#include "screens/shared/tables/table_grid.h"
 #include "services/sync/sync.h"
 #include "services/tables/table_prefs.h"
 #include "store/pref_keys.h"
@@ -43,7 +43,7 @@ TEST_F(Floor, SeatsGuestsAndFollowsTheirTicket)
     EXPECT_TRUE(screen.shows("Table 4\nBen\n3 guests\n00:45\n$4.80\nTable 5"));
     clock.advance(60s);
     EXPECT_TRUE(screen.shows("00:46\n$4.80\nWaiting"));
-    pictures("floor");
+    screen.pictureAtEverySize("floor");
 
     screen.tap("Table 4");
     EXPECT_EQ(opened().ticketId, "1");
@@ -132,7 +132,7 @@ TEST_F(Floor, StartsOrdersOfTheDepartmentsThatAreOn)
     Pref::setAll({{prefs::enableTable, false}, {prefs::enablePickup, true}});
     order({.ticketId = "1", .type = orderTypes::bar});
     clock.advance(60s);
-    pictures("order-type-home");
+    screen.pictureAtEverySize("order-type-home");
     EXPECT_FALSE(screen.offers("Bar"));
     screen.tap("Pickup");
     const OrderRoute pickup = opened();

@@ -45,14 +45,4 @@ void TablesFixture::pay(const QString& ticketId)
                                          .name = paymentNames::cash});
 }
 
-void TablesFixture::pictures(const QString& name)
-{
-    screen.resize(1024, 768);
-    screen.picture(name + "-narrow");
-    screen.resize(1080, 1920);
-    screen.picture(name + "-portrait");
-    screen.resize(1366, 768);
-    screen.picture(name);
-}
-
 } // namespace vanu::test

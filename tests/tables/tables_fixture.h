@@ -1,8 +1,6 @@
 // An open till whose tickets are put straight into the store.
 #pragma once
 
-#include "base/registry.h"
-#include "data/database_controller.h"
 #include "screens/shared/routes.h"
 #include "support/app_fixture.h"
 #include "ui/page.h"
@@ -40,15 +38,11 @@ protected:
         Milliseconds age{0};
     };
 
-    [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
     [[nodiscard]] static TicketsObject stored(const QString& ticketId);
 
     /// The short id is "#" and the ticket's id.
     static void order(const Sale& sale);
     static void pay(const QString& ticketId);
-
-    /// The screen at each size that the terminal runs at.
-    void pictures(const QString& name);
 };
 
 } // namespace vanu::test

@@ -48,7 +48,7 @@ TEST_F(TicketLists, OpenTicketsAreListedByTypeAndActedOn)
     EXPECT_TRUE(screen.has("#3\nOnline take away\n09:41\n$4.80"));
     screen.tap("#1");
     EXPECT_TRUE(screen.shows("Table 4 , \n2 guests"));
-    pictures("open-tickets");
+    screen.pictureAtEverySize("open-tickets");
 
     screen.tap("Print bill");
     screen.tap("Kitchen Reprint");
@@ -164,7 +164,7 @@ TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
     screen.tap("More filters");
     screen.tap("#701");
     screen.tap("Long Black");
-    pictures("paid-tickets");
+    screen.pictureAtEverySize("paid-tickets");
     screen.fill("Invoice number", "701");
     screen.tap("Search");
     screen.tapOutside();
@@ -181,7 +181,7 @@ TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
     EXPECT_EQ(stored("701").ticketStatus, ticketStatuses::refund);
     EXPECT_NEAR(db().payments().recordedAmount("701"), 0, 0.001);
     EXPECT_TRUE(screen.shows("Refund $0.00"));
-    pictures("refunded-ticket");
+    screen.pictureAtEverySize("refunded-ticket");
 }
 
 TEST_F(TicketLists, WhatAnotherTerminalHasRefundedIsNotRefundedAgain)

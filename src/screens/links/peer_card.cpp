@@ -14,25 +14,22 @@ constexpr double widthPerHeight = 1.9;
 
 class StatusMark : public QWidget {
 public:
-    explicit StatusMark(bool replied) : m_colour(replied ? repliedColour : silentColour)
+    explicit StatusMark(bool replied) : m_tone(replied ? Tone::Reachable : Tone::Unreachable)
     {
         setAccessibleName(replied ? "Replied" : "No reply");
         setFixedSize(touchSize, touchSize);
     }
 
 private:
-    static constexpr QRgb repliedColour = 0xFF4CAF50;
-    static constexpr QRgb silentColour = 0xFFF44336;
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         constexpr int inset = 14;
-        fillRounded(painter, rect() - QMargins(inset, inset, inset, inset), m_colour,
+        fillRounded(painter, rect() - QMargins(inset, inset, inset, inset), colour(m_tone),
                     touchSize / 2 - inset);
     }
 
-    QColor m_colour;
+    Tone m_tone;
 };
 
 TextField* field(const QString& hint, const Json& value, const Handler<QString>& edited)

@@ -1,6 +1,6 @@
 #include "screens/printing/window_print_prompts.h"
 
-#include "screens/shared/post_payment_dialog.h"
+#include "screens/printing/post_payment_dialog.h"
 #include "ui/label.h"
 #include "ui/navigator.h"
 

@@ -6,7 +6,7 @@
 #include "data/database_controller.h"
 #include "model/order_type.h"
 #include "screens/shared/routes.h"
-#include "screens/shared/table_grid.h"
+#include "screens/shared/tables/table_grid.h"
 #include "screens/tables/floor_commands.h"
 #include "services/tables/table_controller.h"
 #include "services/tables/table_prefs.h"

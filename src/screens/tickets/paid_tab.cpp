@@ -3,7 +3,7 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "model/pricing.h"
-#include "screens/shared/paid_cart.h"
+#include "screens/tickets/paid_cart.h"
 #include "screens/tickets/paid_filters.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"

@@ -3,8 +3,8 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "data/database_helper.h"
-#include "screens/shared/selector_screen.h"
-#include "screens/shared/ticket_cart.h"
+#include "screens/tickets/selector_screen.h"
+#include "screens/tickets/ticket_cart.h"
 
 namespace vanu {
 

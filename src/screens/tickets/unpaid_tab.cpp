@@ -3,7 +3,7 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/routes.h"
-#include "screens/shared/unpaid_cart.h"
+#include "screens/tickets/unpaid_cart.h"
 #include "services/printing/print_controller.h"
 #include "ui/navigator.h"
 

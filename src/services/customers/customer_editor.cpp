@@ -46,9 +46,9 @@ std::optional<QString> CustomerEditor::refusal(const CustomerEntries& entries) c
     if (isMandatory("Name") && entries.name.isEmpty())
         return "Please select customer Name to forward";
     if (isMandatory("Address") && entries.address.isEmpty())
-        return "Please add Customer Address forward";
+        return customerAddressMissing;
     if (isMandatory("Telephone") && entries.phone.isEmpty())
-        return "Please add Customer Telephone forward";
+        return customerTelephoneMissing;
     if (m_current || entries.phone.isEmpty())
         return std::nullopt;
     if (!isPhoneNumber(entries.phone))

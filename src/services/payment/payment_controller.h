@@ -25,8 +25,6 @@ public:
     /// For start-up. Ends at once unless a card payment was left "INCOMPLETE".
     [[nodiscard]] Task<> recoverInterruptedPayment();
 
-    /// From the tap until the last message is closed. A screen then ignores its payment controls.
-    [[nodiscard]] bool isPaying() const { return m_settlement.isRunning(); }
     /// A device is at work, or staff have yet to decide its outcome: no time to lock the terminal.
     [[nodiscard]] bool isBusy() const
     {

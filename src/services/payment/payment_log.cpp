@@ -15,7 +15,7 @@ PaymentLog::PaymentLog(const QString& documentsFolder)
 void PaymentLog::write(const QString& text) const
 {
     qCDebug(logPayment).noquote() << text;
-    const QString entry = dateText(Clock::now(), "yyyy-MM-dd HH:mm:ss.SSS") + ' ' + text;
+    const QString entry = timestampText(Clock::now()) + ' ' + text;
     QFile file(m_path);
     if (!file.open(QIODevice::Append) || file.write(entry.toUtf8()) < 0)
         qCWarning(logPayment) << "Cannot write the payment log:" << file.errorString();

@@ -61,8 +61,6 @@ public:
     [[nodiscard]] Task<std::optional<SettlementResult>>
     resolveOpenPaymentOn(QString ticketId, NextScreenOptions leaving, std::function<void()> reload);
 
-    [[nodiscard]] bool isRunning() const { return m_running; }
-
 private:
     struct NewPayment {
         QString ticketId;

@@ -62,7 +62,7 @@ private:
         if (m_printer.invoiceNumberVisibility)
             particular("Invoice No : " + m_ticket.ticketId);
         if (m_printer.timeVisibility)
-            particular("Date " + dateText(m_ticket.createAt, "dd MMM, yyyy hh:mm a"));
+            particular(dateLine(m_ticket.createAt));
         if (m_sale.createdBy)
             particular("Created By : " + *m_sale.createdBy);
         if (m_ticket.ticketStatus == ticketStatuses::voided && hasText(m_ticket.voidReason))

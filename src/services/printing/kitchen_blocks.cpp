@@ -159,7 +159,7 @@ void KitchenBlocks::particulars() const
     if (m_printer.invoiceNumberVisibility)
         m_printout.text("Invoice No : " + m_ticket.ticketId, bold);
     if (m_printer.timeVisibility)
-        m_printout.text("Date " + dateText(Clock::now(), "dd MMM, yyyy hh:mm a"), bold);
+        m_printout.text(dateLine(Clock::nowMs()), bold);
     if (m_order.createdBy)
         m_printout.text("Served By : " + *m_order.createdBy, bold);
     if (m_order.paidBy)

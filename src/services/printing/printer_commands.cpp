@@ -1,5 +1,6 @@
 #include "services/printing/printer_commands.h"
 
+#include "base/date_text.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/number_text.h"
@@ -49,6 +50,11 @@ const QImage& cachedLogo(const QString& path, std::optional<int> height)
 }
 
 } // namespace
+
+QString dateLine(qint64 epochMilliseconds)
+{
+    return "Date " + dateText(epochMilliseconds, "dd MMM, yyyy hh:mm a");
+}
 
 escpos::Generator newPrintout(int columnGap)
 {

@@ -7,6 +7,9 @@
 
 namespace vanu {
 
+/// The line that dates a receipt or a kitchen order.
+[[nodiscard]] QString dateLine(qint64 epochMilliseconds);
+
 /// A generator that takes Chinese when the shop's menu holds any.
 [[nodiscard]] escpos::Generator newPrintout(int columnGap = escpos::GeneratorOptions().columnGap);
 

@@ -20,8 +20,6 @@ public:
     /// Empty until the system has named one.
     [[nodiscard]] const QString& link() const { return m_link; }
 
-    /// Whether the "No internet." dialog should be showing.
-    [[nodiscard]] bool isWarning() const { return m_warning; }
     void dismissWarning() { setWarning(false); }
 
 signals:

@@ -90,8 +90,7 @@ Task<int> Sync::sendUnsynced()
 
 void Sync::forcePush()
 {
-    emit pushNotice(Pref::get(prefs::terminalId) + "PREFIX"
-                    + dateText(Clock::now(), "yyyy-MM-dd HH:mm:ss.SSS"));
+    emit pushNotice(Pref::get(prefs::terminalId) + "PREFIX" + timestampText(Clock::now()));
 }
 
 Task<> Sync::downSync()

@@ -1,8 +1,6 @@
 // The café's terminal, with ways to read what the ordering screen shows and stores.
 #pragma once
 
-#include "base/registry.h"
-#include "data/database_controller.h"
 #include "screens/shared/routes.h"
 #include "support/app_fixture.h"
 
@@ -39,7 +37,6 @@ protected:
     {
         return navigator().currentRouteName() == OrderRoute::name;
     }
-    [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
     [[nodiscard]] static std::vector<TicketsObject> tickets()
     {
         return db().box<TicketsObject>().all();

@@ -1,8 +1,8 @@
-#include "screens/shared/table_selector.h"
+#include "screens/shared/tables/table_selector.h"
 
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/shared/table_grid.h"
+#include "screens/shared/tables/table_grid.h"
 #include "services/tables/table_controller.h"
 #include "services/tables/table_prefs.h"
 #include "ui/navigator.h"

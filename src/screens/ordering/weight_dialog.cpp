@@ -1,4 +1,4 @@
-#include "screens/shared/weight_dialog.h"
+#include "screens/ordering/weight_dialog.h"
 
 #include "base/log.h"
 #include "base/number_text.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/seat_count.h"
+#include "screens/shared/tables/seat_count.h"
 
 #include "base/number_text.h"
 #include "ui/field.h"

@@ -1,8 +1,8 @@
-#include "screens/shared/window_ticket_prompts.h"
+#include "screens/shared/tables/window_ticket_prompts.h"
 
 #include "screens/shared/routes.h"
-#include "screens/shared/seat_count.h"
-#include "screens/shared/table_selector.h"
+#include "screens/shared/tables/seat_count.h"
+#include "screens/shared/tables/table_selector.h"
 #include "ui/alert_box.h"
 #include "ui/navigator.h"
 

@@ -1,4 +1,4 @@
-#include "screens/shared/unpaid_cart.h"
+#include "screens/tickets/unpaid_cart.h"
 
 #include "services/tables/table_prefs.h"
 

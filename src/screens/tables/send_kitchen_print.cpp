@@ -1,4 +1,4 @@
-#include "screens/shared/send_kitchen_print.h"
+#include "screens/tables/send_kitchen_print.h"
 
 #include "base/registry.h"
 #include "services/printing/print_controller.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/selector_screen.h"
+#include "screens/tickets/selector_screen.h"
 
 #include "base/date_text.h"
 #include "base/money.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/payment_access.h"
-#include "screens/shared/ticket_cart.h"
+#include "screens/tickets/ticket_cart.h"
 #include "services/tables/refund_choice.h"
 #include "ui/button.h"
 

@@ -1,12 +1,12 @@
-#include "screens/shared/cart_header.h"
+#include "screens/tickets/cart_header.h"
 
 #include "base/date_text.h"
 #include "base/money.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/shared/customer_data_fetch.h"
-#include "screens/shared/pay_record_list.h"
 #include "screens/shared/record_labels.h"
+#include "screens/tickets/customer_data_fetch.h"
+#include "screens/tickets/pay_record_list.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/tables/ticket_sharing.h"
 #include "ui/button.h"
@@ -111,7 +111,7 @@ void addFacts(QBoxLayout& rows, const TicketsObject& ticket)
 
 bool showsCustomer(const TicketsObject& ticket)
 {
-    static const QStringList types{orderTypes::onlineOrder,    "ONLINE_ORDER_NEW",
+    static const QStringList types{orderTypes::onlineOrder,    orderTypes::onlineOrderNew,
                                    orderTypes::onlinePickup,   orderTypes::onlineDelivery,
                                    orderTypes::onlineTakeAway, orderTypes::pickup,
                                    orderTypes::delivery,       "DELIVERY"};

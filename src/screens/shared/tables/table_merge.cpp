@@ -1,8 +1,8 @@
-#include "screens/shared/table_merge.h"
+#include "screens/shared/tables/table_merge.h"
 
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/shared/select_ticket.h"
+#include "screens/shared/tables/select_ticket.h"
 #include "ui/alert_box.h"
 #include "ui/navigator.h"
 

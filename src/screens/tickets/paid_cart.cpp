@@ -1,4 +1,4 @@
-#include "screens/shared/paid_cart.h"
+#include "screens/tickets/paid_cart.h"
 
 #include "base/money.h"
 #include "base/registry.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/post_payment_dialog.h"
+#include "screens/printing/post_payment_dialog.h"
 
 #include "base/money.h"
 #include "ui/label.h"

@@ -1,7 +1,7 @@
 // The detail pane of an open ticket.
 #pragma once
 
-#include "screens/shared/ticket_cart.h"
+#include "screens/tickets/ticket_cart.h"
 #include "ui/button.h"
 
 namespace vanu {

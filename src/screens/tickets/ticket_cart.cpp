@@ -1,9 +1,9 @@
-#include "screens/shared/ticket_cart.h"
+#include "screens/tickets/ticket_cart.h"
 
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/shared/cart_header.h"
 #include "screens/shared/order_list.h"
+#include "screens/tickets/cart_header.h"
 
 namespace vanu {
 

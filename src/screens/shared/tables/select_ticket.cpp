@@ -1,4 +1,4 @@
-#include "screens/shared/select_ticket.h"
+#include "screens/shared/tables/select_ticket.h"
 
 #include "base/money.h"
 #include "base/number_text.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/table_grid.h"
+#include "screens/shared/tables/table_grid.h"
 
 #include "base/money.h"
 #include "base/number_text.h"

@@ -1,4 +1,4 @@
-#include "screens/shared/pay_record_list.h"
+#include "screens/tickets/pay_record_list.h"
 
 #include "base/money.h"
 #include "base/registry.h"

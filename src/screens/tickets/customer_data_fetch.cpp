@@ -1,4 +1,4 @@
-#include "screens/shared/customer_data_fetch.h"
+#include "screens/tickets/customer_data_fetch.h"
 
 #include "services/customers/contact_form.h"
 #include "ui/field.h"
