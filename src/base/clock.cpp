@@ -2,6 +2,7 @@
 
 #include "base/error_report.h"
 
+#include <QTimerEvent>
 #include <QObject>
 
 #include <algorithm>

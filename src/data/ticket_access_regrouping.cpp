@@ -103,7 +103,7 @@ OrderModel TicketAccess::detachUnits(const QString& ticketId, const LineUnits& c
     if (!stored || stored->ticketId != ticketId || chosen.units <= 0
         || chosen.units > stored->productCount - stored->paidcount)
         throw Error("The chosen items are no longer on this ticket");
-    const OrderModel line = m_db.cartLines().fromStored(*stored);
+    OrderModel line = m_db.cartLines().fromStored(*stored);
     if (chosen.units == line.count)
         return line;
     m_db.lines().createNewOrderUpdate(line, line.count - chosen.units);

@@ -13,9 +13,10 @@ template <typename T>
 bool assign(T& target, const Json& value)
 {
     std::optional<T> result = valueAs<T>(value);
-    if (result)
-        target = *std::move(result);
-    return result.has_value();
+    if (!result)
+        return false;
+    target = *std::move(result);
+    return true;
 }
 
 bool assign(QDateTime& target, const Json& value)

@@ -9,6 +9,7 @@
 #include "support/paths.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 #include <QProcess>
 
 namespace vanu::test {

@@ -68,7 +68,7 @@ std::optional<QByteArray> CardFrameReader::takePayload()
     const qsizetype frameSize = headerSize + length + 1;
     if (m_pending.size() < frameSize)
         return std::nullopt;
-    const QByteArray payload = m_pending.mid(headerSize, length);
+    QByteArray payload = m_pending.mid(headerSize, length);
     m_pending.remove(0, frameSize);
     return payload;
 }

@@ -28,7 +28,8 @@ template <typename Socket, typename Open>
     QObject::connect(&socket, &Socket::disconnected, &connections, fail);
     QObject::connect(&socket, &Socket::connected, &connections, [&] { connected.complete(true); });
     QObject::connect(&socket, &Socket::bytesWritten, &connections, [&](qint64 count) {
-        if ((unsent -= count) <= 0)
+        unsent -= count;
+        if (unsent <= 0)
             written.complete(true);
     });
 

@@ -1,5 +1,6 @@
 #include "protocol/terminal_link/message.h"
 
+#include <QStringList>
 #include <QStringDecoder>
 
 #include <algorithm>

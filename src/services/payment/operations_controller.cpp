@@ -5,8 +5,8 @@
 #include "model/pricing.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_integration.h"
-#include "services/payment/payment_prefs.h"
 #include "services/payment/payment_prompts.h"
+#include "store/pref_keys.h"
 #include "services/payment/payment_texts.h"
 
 namespace vanu {
