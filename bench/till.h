@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "base/registry.h"
 #include "data/database_controller.h"
 #include "support/manual_clock.h"
 #include "support/screen_driver.h"

@@ -2,8 +2,8 @@
 
 #include "base/error_report.h"
 
-#include <QTimerEvent>
 #include <QObject>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <limits>

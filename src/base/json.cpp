@@ -104,8 +104,8 @@ const Json& JsonReader::operator[](std::string_view key) const
 
 void JsonReader::fail(std::string_view key, const char* problem) const
 {
-    throw JsonError(QString("%1: \"%2\" %3")
-                        .arg(m_subject, QString::fromUtf8(QByteArrayView(key)), problem));
+    throw JsonError(
+        QString("%1: \"%2\" %3").arg(m_subject, QString::fromUtf8(QByteArrayView(key)), problem));
 }
 
 } // namespace vanu

@@ -49,7 +49,7 @@ QByteArray PaymentUtil::makeTransactionRequest(const CardRequest& request)
     const QByteArray payload = payloadOf(request);
     QByteArray header = QByteArray(marker).leftJustified(headerSize);
     qToBigEndian(static_cast<quint16>(payload.size()), header.data() + markerSize);
-    const char check = std::accumulate(payload.begin(), payload.end(), '\0', std::bit_xor<char>());
+    const char check = std::accumulate(payload.begin(), payload.end(), '\0', std::bit_xor<>());
     return header + payload + check;
 }
 

@@ -12,6 +12,7 @@ namespace vanu::escpos {
 /// For TCP and Bluetooth sockets, which have the same signals but no common base that declares
 /// them. `open` starts connecting. True once every byte has left.
 template <typename Socket, typename Open>
+// NOLINTNEXTLINE(*-coroutine-parameters): the awaiting caller owns the socket.
 [[nodiscard]] Task<bool> runSocketJob(Socket& socket, Open open, QByteArray bytes,
                                       Milliseconds connectLimit)
 {

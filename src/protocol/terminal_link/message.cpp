@@ -1,7 +1,7 @@
 #include "protocol/terminal_link/message.h"
 
-#include <QStringList>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 

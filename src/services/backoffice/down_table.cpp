@@ -56,6 +56,7 @@ using enum EnvelopeKind;
 template <typename Record>
 RecordWriter read(const Json& list)
 {
+    // NOLINTNEXTLINE(*-coroutine-parameters): the database outlives every task.
     return [records = listFromJson<Record>(list)](DatabaseController& db) mutable -> Task<> {
         // Only tickets can have to wait, for an answer from staff.
         if constexpr (std::same_as<Record, TicketsObject>)

@@ -24,7 +24,6 @@ bool needsPager(const QString& orderType)
     return Pref::get(prefs::pagerOnPos) && Pref::getPrefBool(orderType + prefs::pagerOnPos.key);
 }
 
-/// A ticket on a customer's account or tab still takes lines.
 TicketUpdate updateOf(const QString& ticketId, double subtotal)
 {
     return {.ticketId = ticketId,

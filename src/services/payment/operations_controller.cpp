@@ -6,8 +6,8 @@
 #include "services/payment/charge.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prompts.h"
-#include "store/pref_keys.h"
 #include "services/payment/payment_texts.h"
+#include "store/pref_keys.h"
 
 namespace vanu {
 

@@ -1,8 +1,8 @@
 #include "services/payment/payment_in_flight.h"
 
 #include "base/error_report.h"
-#include "store/pref_keys.h"
 #include "base/number_text.h"
+#include "store/pref_keys.h"
 
 namespace vanu {
 namespace {

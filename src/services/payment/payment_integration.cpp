@@ -86,6 +86,7 @@ double PaymentIntegration::cardSurchargeOf(const HitReply& reply)
     return Pref::get(prefs::surchargeEnable) ? reply.cardSurcharge : 0;
 }
 
+// NOLINTBEGIN(*-coroutine-parameters): the awaiting caller owns the prompt.
 Task<PaymentReturn> PaymentIntegration::transact(Exchange exchange, HitRequest request,
                                                  CardPrompt& prompt)
 {
@@ -115,6 +116,7 @@ Task<std::optional<HitReply>> PaymentIntegration::pollPayment(Exchange exchange,
     }
     co_return std::nullopt;
 }
+// NOLINTEND(*-coroutine-parameters)
 
 void PaymentIntegration::buttonResponse(const Exchange& exchange, const HitButton& button)
 {

@@ -28,6 +28,7 @@ QString PaymentUtil::newTransactionId()
     return QString::number(Clock::uniqueMs()).right(7);
 }
 
+// NOLINTBEGIN(*-coroutine-parameters): the prompts outlive every task.
 Task<PaymentStatus> PaymentUtil::triggerPayment(PaymentPrompts& prompts, CardRequest request,
                                                 bool customerFacing)
 {
@@ -42,5 +43,6 @@ Task<PaymentStatus> PaymentUtil::checkPaymentRequestStatus(PaymentPrompts& promp
     const auto waiting = prompts.showCardWaiting("Processing payment", false);
     co_return co_await exchange({.command = CardCommand::Status, .transactionId = transactionId});
 }
+// NOLINTEND(*-coroutine-parameters)
 
 } // namespace vanu

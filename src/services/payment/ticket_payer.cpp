@@ -5,8 +5,8 @@
 #include "data/database_controller.h"
 #include "services/payment/payment_in_flight.h"
 #include "services/payment/payment_taker.h"
-#include "store/pref_keys.h"
 #include "services/printing/print_controller.h"
+#include "store/pref_keys.h"
 
 #include <algorithm>
 
