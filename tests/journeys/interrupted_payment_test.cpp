@@ -53,5 +53,52 @@ TEST_F(InterruptedPayment, KeepsItsTicketThroughARefreshAndASignOut)
     EXPECT_TRUE(runUntil([&] { return db().payments().recordedAmount(ticketId) == 12; }));
 }
 
+/// Staff have declined the unknown outcome of a card payment at table 4, which was charged.
+class DeclinedButCharged : public InterruptedPayment {
+protected:
+    void SetUp() override
+    {
+        InterruptedPayment::SetUp();
+        db().tickets().updateTicketTicketTypeAndTableIdAndSeatCount(
+            ticketId, {.ticketType = orderTypes::dining, .tableId = 4, .guest = 2});
+        clock.advance(6min);
+        screen.tap("Decline");
+        shop.acquirer().heal();
+    }
+
+    void expectTheChargeToBeFound()
+    {
+        ASSERT_TRUE(screen.shows("Query Last Incomplete payment status"));
+        screen.tap("Ok");
+        screen.tap("OK");
+        ASSERT_TRUE(screen.shows("Nothing else has been taken"));
+        screen.tap("OK");
+        EXPECT_EQ(db().tickets().getTicketById(ticketId)->ticketStatus, "PAID");
+        EXPECT_EQ(subtotalOf(db().tickets().getTickets(ticketId)), 12);
+    }
+};
+
+TEST_F(DeclinedButCharged, IsAskedAboutBeforeAMerge)
+{
+    const OrderModel line{.count = 1, .tempRate = 5, .menu = *db().menu().getFoodById(102)};
+    ASSERT_TRUE(finish(db().tickets().createTicket({.orders = {line},
+                                                    .subtotal = 5,
+                                                    .ticketType = orderTypes::dining,
+                                                    .tableId = 4,
+                                                    .guest = 1})));
+    screen.tap("Table 4");
+    screen.tap("Confirm");
+    expectTheChargeToBeFound();
+    EXPECT_TRUE(screen.shows("$5.00"));
+}
+
+TEST_F(DeclinedButCharged, IsAskedAboutBeforeAVoid)
+{
+    screen.tap("Table 4");
+    screen.tap("Void");
+    expectTheChargeToBeFound();
+    EXPECT_TRUE(screen.shows("Table 7"));
+}
+
 } // namespace
 } // namespace vanu::test

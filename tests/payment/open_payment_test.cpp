@@ -66,6 +66,15 @@ TEST_F(OpenPayment, CashIsNotTakenForATicketThatTheCardHasPaid)
     EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4"));
 }
 
+TEST_F(OpenPayment, AChargeFoundAfterAVoidIsRecordedAndTheTicketStaysVoid)
+{
+    leaveOpen("32.40");
+    db.tickets().voidTicket(ticketId, "Walked out");
+    finish(payments->recoverInterruptedPayment());
+    EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4"));
+    EXPECT_EQ(storedTicket(ticketId).ticketStatus, "VOID");
+}
+
 TEST_F(OpenPayment, AnotherTicketsChargeIsRecordedAndNamedBeforeTheNextCardButNotBeforeCash)
 {
     leaveOpen("32.40");

@@ -263,6 +263,16 @@ Task<> ProductScreen::makePayment(QString paymentName, std::optional<double> ten
 
 Task<> ProductScreen::voidCart()
 {
+    // Void lines cannot be refunded, so a card that may have paid for them is asked about first.
+    if (Cart& cart = m_session.cart(); cart.ticket()) {
+        const std::optional<SettlementResult> ended =
+            co_await Registry::find<PaymentController>().resolveOpenPaymentOn(
+                cart.ticket()->ticketId, {}, [&cart] { cart.reload(); });
+        if (ended && ended->next && cart.unsent().empty())
+            leaveAfterPayment(*this, *ended->next);
+        if (ended)
+            co_return;
+    }
     if (co_await m_session.actions().voidCart())
         finishOrder();
 }

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] Task<SettlementResult> settle(ScreenPayment payment);
     /// From the ordering screen.
     [[nodiscard]] Task<SettlementResult> fastPay(FastPayment payment);
-    /// Before pay later and a split bill. Nothing when they may go ahead.
+    /// Before pay later, a split bill, a merge and a void. Nothing when they may go ahead.
     [[nodiscard]] Task<std::optional<SettlementResult>>
     resolveOpenPaymentOn(QString ticketId, NextScreenOptions leaving, std::function<void()> reload);
     /// True once the refund is recorded.

@@ -148,6 +148,8 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
     const double paid = bill ? bill->ticket.paid + payment.paying : payment.paid;
     const qint64 balance =
         bill ? toCents(payment.paying) - bill->dueCents() : toCents(payment.balance);
+    // The money needs its record, but that does not undo a void or a merge.
+    const bool withdrawn = bill && bill->isWithdrawn();
     database.transaction([&] {
         if (bill && toCents(cardSurcharge) != 0) {
             database.tickets().updateTicketParams(
@@ -155,14 +157,14 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         }
         database.payments().updateFailedTicketPayment({
             .ticketId = payment.ticketId,
-            .ticketStatus = statusFor(balance),
+            .ticketStatus = withdrawn ? *bill->ticket.ticketStatus : statusFor(balance),
             .paid = roundToCents(paid + cardSurcharge),
             .amount = roundToCents(payment.paying + cardSurcharge),
             .cashOut = payment.attempt.cashOut,
         });
     });
     PaymentInFlight::markComplete();
-    if (bill && balance >= 0)
+    if (bill && !withdrawn && balance >= 0)
         printSettledTicket(bill->ticket);
 }
 

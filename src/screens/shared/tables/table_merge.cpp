@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/shared/tables/select_ticket.h"
+#include "services/payment/payment_controller.h"
 #include "ui/alert_box.h"
 #include "ui/navigator.h"
 
@@ -16,6 +17,11 @@ Task<std::optional<TicketsObject>> offerMerge(qint64 tableId)
     if (!co_await AlertBox::confirmAlert("There is more than one ticket in same table would you "
                                          "like to merge all these Tickets."))
         co_return std::nullopt;
+    auto& payments = Registry::find<PaymentController>();
+    for (const TicketsObject& ticket : db.ticketLists().getUnpaidTicketsbyTable(tableId)) {
+        if (co_await payments.resolveOpenPaymentOn(ticket.ticketId, {}, [] {}))
+            co_return std::nullopt;
+    }
     co_return db.tickets().mergeTable(tableId);
 }
 
