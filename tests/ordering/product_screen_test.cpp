@@ -263,6 +263,10 @@ TEST_F(OrderingScreen, AnEditedComboTakesThePlaceOfTheOldOne)
     EXPECT_TRUE(lines().contains("Nut allergy"));
     screen.tap("Delete");
     EXPECT_EQ(total(), "$0.00");
+
+    for (const char* step : {"Combos", "Burger Meal", "Edit Combo", "Pay", "Back"})
+        screen.tap(step);
+    EXPECT_FALSE(screen.offers("Add"));
 }
 
 TEST_F(OrderingScreen, ACustomersProgressFollowsWhatIsSentAndVoided)

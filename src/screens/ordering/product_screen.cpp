@@ -218,6 +218,8 @@ Task<bool> ProductScreen::readyToSave()
         co_await AlertBox::showAlert(problem->message, "Alert");
         co_return false;
     }
+    // A combo that is being edited is about to be stored, and could then no longer be replaced.
+    m_menu->stepBack();
     co_return true;
 }
 
