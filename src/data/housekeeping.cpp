@@ -12,8 +12,8 @@ struct PurgeStep {
     const char* sql;
 };
 
-// Each step keeps what belongs to a record that the step before it kept. Training records never go
-// up, so their sync flag does not count.
+// Each step keeps what belongs to a record that the step before it kept. A training record is no
+// sale, so its sync flag does not count.
 constexpr PurgeStep purgeSteps[] = {
     {relayTypes::ticket, R"(
         DELETE FROM TicketsObject AS ticket

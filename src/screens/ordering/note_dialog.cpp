@@ -1,10 +1,10 @@
 #include "screens/ordering/note_dialog.h"
 
-#include "base/number_text.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "platform/touch_keyboard.h"
 #include "screens/shared/amount_dialogs.h"
+#include "services/ordering/item_entry.h"
 #include "ui/field.h"
 #include "ui/navigator.h"
 #include "ui/panel.h"
@@ -68,7 +68,7 @@ void NoteDialog::append(const QString& preset)
 Task<> NoteDialog::askPrice()
 {
     if (const auto typed = co_await navigator().show<ChangePriceDialog>())
-        setPrice(parseDouble(*typed).value_or(0));
+        setPrice(readPrice(*typed).value_or(0));
 }
 
 void NoteDialog::setPrice(double price)

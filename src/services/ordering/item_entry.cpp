@@ -23,6 +23,11 @@ std::optional<double> numberUpTo(double largest, const QString& text)
 
 } // namespace
 
+std::optional<double> readPrice(const QString& typed)
+{
+    return numberUpTo(largestPrice, typed);
+}
+
 std::optional<ScaleLabel> ScaleLabel::read(const QString& barcode)
 {
     static const QRegularExpression form(R"(\A2\d(\d{5})(\d{5})\d\z)");
@@ -79,7 +84,7 @@ Task<bool> ItemEntry::askAmounts(ProductObject product, ItemChoice* choice)
 Task<std::optional<double>> ItemEntry::askPrice()
 {
     const std::optional<QString> typed = co_await m_orderPrompts.askPrice();
-    const std::optional<double> price = numberUpTo(largestPrice, typed.value_or(""));
+    const std::optional<double> price = readPrice(typed.value_or(""));
     if (typed && !price)
         m_prompts.toast("Invalid Amount");
     co_return price;
