@@ -22,10 +22,12 @@ namespace {
 constexpr qint64 centsPerSale = 1630;
 constexpr char savedMark[] = "saved ";
 
-/// Every run of the terminal has a stretch of the day to itself.
+/// Every run of the terminal has a stretch of the day to itself. It starts at a random millisecond,
+/// as a real one does: a card transaction's id is the clock's last seven digits, and evenly spaced
+/// runs would repeat each other's ids.
 QDateTime startOfRound(int round)
 {
-    return QDateTime(QDate(2026, 3, 10), QTime(10, 0)).addSecs(round * 300LL);
+    return QDateTime(QDate(2026, 3, 10), QTime(10, 0)).addMSecs(round * 300'000LL + randomBelow(100'000));
 }
 
 /// Answers the questions about an interrupted card payment as careful staff would.
