@@ -27,7 +27,8 @@ constexpr char savedMark[] = "saved ";
 /// runs would repeat each other's ids.
 QDateTime startOfRound(int round)
 {
-    return QDateTime(QDate(2026, 3, 10), QTime(10, 0)).addMSecs(round * 300'000LL + randomBelow(100'000));
+    return QDateTime(QDate(2026, 3, 10), QTime(10, 0))
+        .addMSecs(round * 300'000LL + randomBelow(100'000));
 }
 
 /// Answers the questions about an interrupted card payment as careful staff would.
