@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QString>
 
@@ -100,6 +101,19 @@ struct AddCustomerRoute {
     std::optional<QString> customerId;
     /// For a new customer.
     QString startName;
+};
+
+// Set-up
+
+/// Product visibility and labels; with `pickProduct`, the tapped product instead of its label.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
+    using Result = ProductObject;
+    bool pickProduct = false;
+};
+
+struct ExportRoute {
+    static constexpr char name[] = "/export";
 };
 
 // Routes that no screen serves yet
