@@ -2,6 +2,7 @@
 
 #include "app/home.h"
 #include "screens/customers/add_customer.h"
+#include "screens/export/export_screen.h"
 #include "screens/label_print/label_print_screen.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
@@ -44,6 +45,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
     navigator.registerRoute<LabelPrintRoute, LabelPrintScreen>();
+    navigator.registerRoute<ExportRoute, ExportScreen>();
 }
 
 } // namespace vanu
