@@ -45,7 +45,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
     navigator.registerRoute<LabelPrintRoute, LabelPrintScreen>();
-    navigator.registerRoute<ExportRoute, ExportScreen>();
+    navigator.registerRoute<TicketExportRoute, ExportScreen>();
 }
 
 } // namespace vanu

@@ -112,10 +112,6 @@ struct LabelPrintRoute {
     bool pickProduct = false;
 };
 
-struct ExportRoute {
-    static constexpr char name[] = "/export";
-};
-
 // Routes that no screen serves yet
 
 struct SettingsRoute {
