@@ -31,7 +31,7 @@ Task<> clearDatabase()
     }
 }
 
-std::vector<QWidget*> kioskButtons()
+std::vector<QWidget*> kioskButtons(SettingsPage&)
 {
     std::vector<QWidget*> buttons;
     if (navigator().offers<KioskRoute>())

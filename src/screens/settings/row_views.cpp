@@ -54,7 +54,7 @@ QWidget* tickView(const SettingRow& row, SettingsPage& page)
         row.tick.switchLook);
     std::vector<Item> items{grow(tick)};
     if (row.tick.trailing) {
-        for (QWidget* button : row.tick.trailing())
+        for (QWidget* button : row.tick.trailing(page))
             items.emplace_back(button);
     }
     QWidget* line = items.size() == 1 ? tick : group(ui::row(items));

@@ -54,7 +54,7 @@ struct TickOptions {
     /// Stores in place of the plain preference write.
     std::function<void(bool on)> store;
     /// Buttons after the box, and a row beneath it while it is on.
-    std::function<std::vector<QWidget*>()> trailing;
+    std::function<std::vector<QWidget*>(SettingsPage&)> trailing;
     std::function<QWidget*(SettingsPage&)> subRow;
 };
 

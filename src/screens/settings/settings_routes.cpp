@@ -1,9 +1,11 @@
 #include "screens/settings/settings_routes.h"
 
+#include "screens/settings/payment_settings.h"
 #include "screens/settings/search_screen.h"
 #include "screens/settings/service_code.h"
 #include "screens/settings/settings_pages.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/tile_pages.h"
 #include "screens/shared/routes.h"
 #include "screens/shared/settings_hub.h"
 
@@ -59,6 +61,10 @@ void registerSettingsScreens(ui::Navigator& navigator)
     navigator.registerRoute<DepartmentsRoute, TbdSettings>();
     navigator.registerRoute<ScreenOptionsRoute, ScreenOptions>();
     navigator.registerRoute<PrintOptionsRoute, PrintOptions>();
+    navigator.registerRoute<PaymentSettingsRoute, PaymentSettingsScreen>();
+    navigator.registerRoute<SmartPaySettingsRoute, SmartPaySettings>();
+    navigator.registerRoute<CategoryGroupingRoute, CategoryGrouping>();
+    navigator.registerRoute<DefaultPriceTagRoute, DefaultPriceTag>();
     addTiles();
 }
 
