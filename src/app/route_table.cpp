@@ -11,6 +11,7 @@
 #include "screens/login/terminal_screen.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -43,6 +44,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    registerSettingsScreens(navigator);
 
     navigator.registerRoute<LabelPrintRoute, LabelPrintScreen>();
     navigator.registerRoute<TicketExportRoute, ExportScreen>();
