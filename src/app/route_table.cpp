@@ -1,9 +1,8 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
-#include "screens/export/export_screen.h"
-#include "screens/label_print/label_print_screen.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -46,9 +45,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
     registerSettingsScreens(navigator);
-
-    navigator.registerRoute<LabelPrintRoute, LabelPrintScreen>();
-    navigator.registerRoute<TicketExportRoute, ExportScreen>();
+    registerSetUpScreens(navigator);
 }
 
 } // namespace vanu

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace vanu {
 
@@ -110,6 +111,14 @@ struct LabelPrintRoute {
     static constexpr char name[] = "/labelprint";
     using Result = ProductObject;
     bool pickProduct = false;
+};
+
+/// The products that a kitchen printer prints, among those of its categories.
+struct PickProductsRoute {
+    static constexpr char name[] = "/pickproducts";
+    using Result = std::vector<qint64>;
+    std::vector<qint64> selectedProducts;
+    std::vector<qint64> categoryIds;
 };
 
 // Settings

@@ -1,0 +1,26 @@
+#include "app/set_up_wiring.h"
+
+#include "screens/export/export_screen.h"
+#include "screens/label_print/label_print_screen.h"
+#include "screens/label_print/pick_products.h"
+#include "screens/settings/printer_listing.h"
+#include "screens/shared/settings_hub.h"
+
+namespace vanu {
+
+void registerSetUpScreens(ui::Navigator& navigator)
+{
+    navigator.registerRoute<LabelPrintRoute, LabelPrintScreen>();
+    navigator.registerRoute<PickProductsRoute, PickProducts>();
+    navigator.registerRoute<TicketExportRoute, ExportScreen>();
+    navigator.registerRoute<PrinterListingRoute, settings::PrinterListing>();
+
+    settingsHub::addTile(
+        {.position = 6,
+         .label = "Products",
+         .icon = ui::Icon::Label,
+         .open = []() -> Task<> { co_await vanu::navigator().push(LabelPrintRoute{}); },
+         .offered = [] { return vanu::navigator().offers<LabelPrintRoute>(); }});
+}
+
+} // namespace vanu
