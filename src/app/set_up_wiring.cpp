@@ -3,6 +3,7 @@
 #include "screens/export/export_screen.h"
 #include "screens/label_print/label_print_screen.h"
 #include "screens/label_print/pick_products.h"
+#include "screens/settings/drawer_settings.h"
 #include "screens/settings/printer_listing.h"
 #include "screens/shared/settings_hub.h"
 
@@ -14,6 +15,7 @@ void registerSetUpScreens(ui::Navigator& navigator)
     navigator.registerRoute<PickProductsRoute, PickProducts>();
     navigator.registerRoute<TicketExportRoute, ExportScreen>();
     navigator.registerRoute<PrinterListingRoute, settings::PrinterListing>();
+    navigator.registerRoute<DrawerSettingsRoute, settings::DrawerSettings>();
 
     settingsHub::addTile(
         {.position = 6,
