@@ -3,6 +3,8 @@
 #include "screens/export/export_screen.h"
 #include "screens/label_print/label_print_screen.h"
 #include "screens/label_print/pick_products.h"
+#include "screens/settings/code_push_page.h"
+#include "screens/settings/display_images.h"
 #include "screens/settings/drawer_settings.h"
 #include "screens/settings/printer_listing.h"
 #include "screens/shared/settings_hub.h"
@@ -16,6 +18,8 @@ void registerSetUpScreens(ui::Navigator& navigator)
     navigator.registerRoute<TicketExportRoute, ExportScreen>();
     navigator.registerRoute<PrinterListingRoute, settings::PrinterListing>();
     navigator.registerRoute<DrawerSettingsRoute, settings::DrawerSettings>();
+    navigator.registerRoute<CustomerDisplayImagesRoute, settings::ImageUploadingScreen>();
+    navigator.registerRoute<CodePushRoute, settings::CodePushPage>();
 
     settingsHub::addTile(
         {.position = 6,

@@ -113,6 +113,15 @@ struct LabelPrintRoute {
     bool pickProduct = false;
 };
 
+/// The state of the update service. Its tile is never shown.
+struct CodePushRoute {
+    static constexpr char name[] = "/codepush";
+};
+
+struct MessagingRoute {
+    static constexpr char name[] = "/whatsapp";
+};
+
 /// The products that a kitchen printer prints, among those of its categories.
 struct PickProductsRoute {
     static constexpr char name[] = "/pickproducts";
