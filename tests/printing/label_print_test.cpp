@@ -134,5 +134,36 @@ TEST_F(LabelPrinting, SwitchesTakeAProductOffTheMenuAndTheBackOfficeHears)
         << "The next up-sync takes the switches to the back office";
 }
 
+TEST_F(LabelPrinting, CategoriesAndModifiersAreSwitchedOffForTheDayAndBackOn)
+{
+    screen.tap("Menu");
+    screen.tap("Category");
+    ASSERT_TRUE(screen.shows("Coffee"));
+    screen.pictureAtEverySize("category-availability");
+    tapSwitch("Categories", {"Coffee", {{"Visibile", false}, {"Active", false}}}, 0);
+    EXPECT_EQ(db().menu().getCategoryByCategoryId(1)->hideFromMenu, 1);
+    EXPECT_EQ(db().menu().getCategoryByCategoryId(1)->is_sync, 0);
+    EXPECT_TRUE(db().menu().productSearch("flat white").empty()) << "Off the menu at once";
+    screen.tap("Inactive");
+    EXPECT_TRUE(screen.shows("active")) << "Hidden but active, in the tab's own spelling";
+    tapSwitch("Categories", {"Coffee", {{"Hidden", true}, {"active", false}}}, 0);
+    EXPECT_EQ(db().menu().getCategoryByCategoryId(1)->hideFromMenu, 0);
+    EXPECT_EQ(db().menu().productSearch("flat white").size(), 1);
+    navigator().pop();
+
+    screen.tap("Menu");
+    screen.tap("Modifiers");
+    ASSERT_TRUE(screen.shows("Oat milk"));
+    tapSwitch("Modifiers", {"Oat milk", {{"Visible", true}}}, 0);
+    EXPECT_EQ(db().modifiers().loadModifiers().at(0).hideOnline, 1);
+    screen.tap("Inactive");
+    EXPECT_TRUE(screen.shows("Hidden"));
+    screen.picture("modifier-availability");
+    tapSwitch("Modifiers", {"Oat milk", {{"Hidden", false}}}, 0);
+    EXPECT_EQ(db().modifiers().loadModifiers().at(0).hideOnline, 0);
+    EXPECT_TRUE(runUntil([&] { return db().modifiers().loadModifiers().at(0).is_sync == 1; }))
+        << "The next up-sync sends the switches";
+}
+
 } // namespace
 } // namespace vanu::test

@@ -1,6 +1,7 @@
 #include "base/registry.h"
 #include "screens/shared/routes.h"
 #include "services/printing/print_controller.h"
+#include "services/sync/sync.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
 
@@ -81,12 +82,31 @@ TEST_F(PrinterSetup, ATestPrintsOnceOnThatPrinterAndASaveAfterItKeepsOneRecord)
     ASSERT_TRUE(runUntil([&] { return shop.kitchenPrinter().printouts().size() == 1; }));
     ASSERT_TRUE(runUntil([&] { return printersNamed("Grill").at(0).isSync == 1; }))
         << "The record goes up with the next printer up-sync";
+    const Json sent = shop.backOffice().find("printer", "printerName", "Grill");
+    EXPECT_EQ(sent.value("associatedCategory", ""), "[4]");
+    const Json before = toJson(printersNamed("Grill").at(0));
+    finish(Registry::find<Sync>().downSync());
+    EXPECT_EQ(toJson(printersNamed("Grill").at(0)), before) << "and comes back down unchanged";
 
-    screen.tap("Delete Grill");
+    // Edited: the screen opens with the stored values, and a save updates that record.
+    screen.tap("Grill");
+    ASSERT_TRUE(screen.shows("Printer Setting"));
+    screen.fill("Name", "Grill and fryer");
+    screen.tap("Save");
+    ASSERT_TRUE(runUntil([&] { return printersNamed("Grill and fryer").size() == 1; }));
+    EXPECT_EQ(printersNamed("Grill and fryer")[0].id, grill[0].id);
+    EXPECT_EQ(printersNamed("Grill and fryer")[0].associatedCategory, "[4]");
+    EXPECT_TRUE(screen.shows("Grill")) << "The list shows the new name only when opened again";
+    navigator().pop();
+    finish(std::move(listing));
+    listing = navigator().push(PrinterListingRoute{.role = printerTypes::kitchen});
+    ASSERT_TRUE(screen.shows("Grill and fryer"));
+
+    screen.tap("Delete Grill and fryer");
     screen.tap("Confirm");
     EXPECT_TRUE(screen.shows("Kitchen"));
     EXPECT_FALSE(screen.has("Grill"));
-    EXPECT_TRUE(printersNamed("Grill").empty());
+    EXPECT_TRUE(printersNamed("Grill and fryer").empty());
 }
 
 TEST_F(PrinterSetup, SizesStayWithinWhatTheKitchenLayoutsPrint)
