@@ -7,6 +7,7 @@
 #include "services/export/ticket_export.h"
 #include "ui/alert_box.h"
 #include "ui/app_bar.h"
+#include "ui/label.h"
 #include "ui/month_calendar.h"
 
 #include <QDir>
@@ -21,12 +22,18 @@ ExportScreen::ExportScreen() : m_from(Clock::now().date()), m_to(m_from)
         button({.icon = Icon::CalendarToday, .name = "From"}, [this] { return pickDate(&m_from); });
     m_toButton =
         button({.icon = Icon::CalendarToday, .name = "To"}, [this] { return pickDate(&m_to); });
-    Button* write = button({.text = "Export", .icon = Icon::SaveAlt, .style = ButtonStyle::Primary},
-                           [this] { return exportTickets(); });
-    setLayout(column({new AppBar("Export"),
-                      row({grow(m_fromButton), grow(m_toButton), grow(write)}, {.around = 24}),
-                      stretch()},
-                     {.between = 0}));
+    // Named apart from the title, which reads the same.
+    Button* write = button(
+        {.text = "Export", .icon = Icon::SaveAlt, .style = ButtonStyle::Primary, .name = "Export "},
+        [this] { return exportTickets(); });
+    setLayout(
+        column({new AppBar("Export"),
+                row({grow(column({label("From", text::caption), m_fromButton}, {.between = 4})),
+                     grow(column({label("To", text::caption), m_toButton}, {.between = 4})),
+                     grow(column({label({}, text::caption), write}, {.between = 4}))},
+                    {.around = 24}),
+                stretch()},
+               {.between = 0}));
     showDates();
 }
 

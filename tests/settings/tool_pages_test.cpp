@@ -2,12 +2,13 @@
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vanu::test {
 namespace {
 
-class DisplayImages : public AppFixture {
+class ToolPages : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -20,7 +21,7 @@ protected:
     Task<> page;
 };
 
-TEST_F(DisplayImages, AnImageIsUploadedListedAndDeleted)
+TEST_F(ToolPages, AnImageIsUploadedListedAndDeleted)
 {
     page = navigator().push(CustomerDisplayImagesRoute{.displayId = "D1"});
     ASSERT_TRUE(screen.shows("No images yet"));
@@ -43,13 +44,23 @@ TEST_F(DisplayImages, AnImageIsUploadedListedAndDeleted)
     EXPECT_TRUE(shop.secondService().displayImages().empty());
 }
 
-TEST_F(DisplayImages, TheUpdatePageSaysThatThisBuildTakesNoPatches)
+TEST_F(ToolPages, TheUpdatePageSaysThatThisBuildTakesNoPatches)
 {
     page = navigator().push(CodePushRoute{});
     EXPECT_TRUE(screen.shows("Updates are not available on this build"));
     EXPECT_TRUE(screen.has("Patch No null"));
     EXPECT_FALSE(screen.offers("Download"));
     screen.picture("code-push");
+}
+
+TEST_F(ToolPages, TheExportSaysWhenItsDaysHaveNoTickets)
+{
+    page = navigator().push(TicketExportRoute{});
+    ASSERT_TRUE(screen.shows("Export"));
+    screen.pictureAtEverySize("ticket-export");
+    screen.tap("Export ");
+    EXPECT_TRUE(screen.shows("No tickets found"));
+    EXPECT_TRUE(QDir(folder.filePath("terminal/documents")).entryList({"*.txt"}).isEmpty());
 }
 
 } // namespace
