@@ -32,7 +32,7 @@ double taxRate()
 Task<> editTax()
 {
     const std::optional<QString> typed = co_await navigator().show<NumberDialog>(
-        NumberRequest{.title = "Tax", .start = fixedText(taxRate(), 2), .prefix = "%"});
+        NumberRequest{.title = "Tax", .start = fixedText(taxRate(), 2)});
     if (!typed)
         co_return;
     const std::optional<double> rate = parseDouble(*typed);

@@ -24,10 +24,11 @@ SettingsPage::SettingsPage(PageOptions options, std::vector<SettingRow> rows)
     : m_page(options.page),
       m_rows(std::move(rows)),
       m_search(new TextField({.hint = "Search", .icon = Icon::Search})),
-      m_body(column({}, {.between = 0}))
+      m_body(column({}, {.between = 0})),
+      m_content(new QWidget)
 {
     m_search->onEdit([this](const QString&) { redraw(); });
-    auto* content = new QWidget;
+    QWidget* content = m_content;
     content->setMaximumWidth(widestBody);
     content->setLayout(
         column({m_search, m_body, space(120), stretch()}, {.between = padding, .around = padding}));
@@ -93,6 +94,8 @@ void SettingsPage::redraw()
             append(*m_body, ui::heading(row.headingBefore));
         append(*m_body, view);
     }
+    // Places the new rows at once, so that a tap that follows lands on what it sees.
+    m_content->layout()->activate();
 }
 
 void takeSearchedTitle(SettingsPage& page)

@@ -48,6 +48,7 @@ private:
     std::vector<SettingRow> m_rows;
     ui::TextField* m_search;
     QBoxLayout* m_body;
+    QWidget* m_content;
 };
 
 /// The view of one row, or null when it has none to show.
