@@ -80,6 +80,7 @@ bool SettingsPage::shows(const SettingRow& row) const
 void SettingsPage::redraw()
 {
     clear(*m_body);
+    m_shown.clear();
     for (const SettingRow& row : m_rows) {
         if (!shows(row))
             continue;
@@ -93,6 +94,8 @@ void SettingsPage::redraw()
         if (!row.headingBefore.isEmpty())
             append(*m_body, ui::heading(row.headingBefore));
         append(*m_body, view);
+        if (row.kind != RowKind::Divider)
+            m_shown << row.searchText();
     }
     // Places the new rows at once, so that a tap that follows lands on what it sees.
     m_content->layout()->activate();

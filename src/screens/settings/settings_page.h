@@ -34,6 +34,8 @@ public:
     /// Draws every row again from the store.
     void redraw();
     [[nodiscard]] QString searchText() const;
+    /// The search labels of the rows drawn, dividers aside.
+    [[nodiscard]] const QStringList& shownRows() const { return m_shown; }
     void setSearchText(const QString& text);
 
 protected:
@@ -49,6 +51,7 @@ private:
     ui::TextField* m_search;
     QBoxLayout* m_body;
     QWidget* m_content;
+    QStringList m_shown;
 };
 
 /// The view of one row, or null when it has none to show.
