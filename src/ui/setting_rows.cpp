@@ -120,11 +120,14 @@ QWidget* stepperRow(const StepperLook& look, Action lower, Action raise)
 
 QWidget* controlRow(const QString& label, QWidget* control, bool beneath)
 {
+    QWidget* row = nullptr;
     if (label.isEmpty())
-        return group(row({control}, {.around = gap}));
-    auto* name = ui::label(label);
-    QWidget* row = beneath ? group(column({name, control}, {.between = gap, .around = gap}))
-                           : group(ui::row({space(gap), grow(name), grow(control)}));
+        row = group(ui::row({control}));
+    else if (beneath)
+        row = group(column({ui::label(label), control}, {.between = gap}));
+    else
+        row = group(ui::row({grow(ui::label(label)), grow(control)}));
+    row->layout()->setContentsMargins(padding, gap, gap, gap);
     row->setMinimumHeight(rowHeight);
     return row;
 }

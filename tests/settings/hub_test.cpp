@@ -51,5 +51,40 @@ TEST_F(SettingsHub, TheFloorOpensTheHubPastTheGateAndEveryTileOpensItsPage)
     }
 }
 
+template <typename Route>
+void pictureOf(ScreenDriver& screen, const QString& name, Route route = {})
+{
+    navigator().replaceAll(SettingsRoute{});
+    const ui::View* hub = navigator().top();
+    [[maybe_unused]] auto opening = navigator().push(route);
+    ASSERT_TRUE(waitUntil([&] { return navigator().top() != hub; }));
+    screen.pictureAtEverySize(name);
+}
+
+TEST_F(SettingsHub, EveryPageInTheTour)
+{
+    if (!ScreenDriver::takesPictures())
+        GTEST_SKIP() << "Only for the tour";
+    Pref::setPrefBool("PAGER_ON_POS", true);
+    Pref::setPrefBool("dining_CUSTOMER_INFO_MANDATORY", true);
+    pictureOf<AdvancedSettingsRoute>(screen, "settings-advanced");
+    pictureOf<BasicSettingsRoute>(screen, "settings-basic");
+    pictureOf<HardwareSettingsRoute>(screen, "settings-hardware");
+    pictureOf<DepartmentsRoute>(screen, "settings-departments");
+    pictureOf<ScreenOptionsRoute>(screen, "settings-screen-options");
+    pictureOf<PrintOptionsRoute>(screen, "settings-print-options");
+    pictureOf<PaymentSettingsRoute>(screen, "settings-payment");
+    pictureOf<SmartPaySettingsRoute>(screen, "settings-smart-pay");
+    pictureOf<CategoryGroupingRoute>(screen, "settings-category-grouping");
+    pictureOf<DefaultPriceTagRoute>(screen, "settings-price-tags");
+    pictureOf<SettingsSearchRoute>(screen, "settings-search-empty");
+    pictureOf<BasicSettingsRoute>(screen, "settings-basic-lower");
+    for (const char* part : {"Retail", "Customer Mandatory", "KIOSK", "Disclaimer"}) {
+        screen.fill("Search", part);
+        screen.picture(QString("settings-basic-") + QString(part).split(' ').first().toLower());
+    }
+    pictureOf<ServiceCodeRoute>(screen, "settings-service-code");
+}
+
 } // namespace
 } // namespace vanu::test

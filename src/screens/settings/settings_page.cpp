@@ -30,8 +30,9 @@ SettingsPage::SettingsPage(PageOptions options, std::vector<SettingRow> rows)
     m_search->onEdit([this](const QString&) { redraw(); });
     QWidget* content = m_content;
     content->setMaximumWidth(widestBody);
+    auto* card = new Panel(column({m_body}, {.between = 0, .around = gap}), Tone::Surface);
     content->setLayout(
-        column({m_search, m_body, space(120), stretch()}, {.between = padding, .around = padding}));
+        column({m_search, card, space(120), stretch()}, {.between = padding, .around = padding}));
     auto* scroll = new ScrollArea(row({stretch(), grow(content, 40), stretch()}, {.between = 0}));
 
     auto* layers = new QGridLayout;
