@@ -190,7 +190,8 @@ void SettingsTile::paintEvent(QPaintEvent*)
     const QRect textArea = rect().adjusted(padding, padding, -padding, -padding);
     drawWrappedText(painter, textArea, text(), style);
     const int textHeight = wrappedTextHeight(text(), style, textArea.width());
-    const int iconSize = std::max(24, std::min(width() / 2, height() - textHeight - padding * 3));
+    const int iconSize =
+        std::clamp(std::min(width() / 2, height() - textHeight - padding * 3), 24, 96);
     drawIcon(painter,
              QRect(width() - padding - iconSize, height() - padding - iconSize, iconSize, iconSize),
              m_icon, Tone::AccentText, iconSize);
