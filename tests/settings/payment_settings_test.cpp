@@ -1,3 +1,4 @@
+#include "payment/payment_screen_fixture.h"
 #include "screens/card_payment/window_payment_prompts.h"
 #include "services/payment/payment_prefs.h"
 #include "services/payment/smart_connect_controller.h"
@@ -114,6 +115,30 @@ TEST_F(PaymentSettings, OnlyASuccessfulPairingReplacesTheRegisterId)
 
     shop.smartConnect().bringUp();
     EXPECT_EQ(purchase(), "OK-ACCEPTED");
+}
+
+using SavedCardSettings = PaymentScreenFixture;
+
+TEST_F(SavedCardSettings, TheNextPaymentUsesTheWindcaveSettingsSavedOnThePage)
+{
+    openTicket();
+    [[maybe_unused]] auto settings = navigator().push(PaymentSettingsRoute{});
+    screen.tap("Payment Type");
+    screen.tap("WINCAVE");
+    screen.fill("Station", "S-204");
+    screen.fill("DeviceId", "D-9");
+    screen.fill("key", "wc-secret-7731");
+    screen.fill("user", "harbour");
+    screen.tap("Save");
+    ASSERT_TRUE(waitUntil([] { return navigator().currentRouteName() == PaymentRoute::name; }));
+
+    pay("EFTPOS");
+    expectNotice("Balance", "0.00");
+    const auto posted = shop.windcave().requests("POST", "pxmi3/pos.aspx");
+    ASSERT_FALSE(posted.empty());
+    EXPECT_TRUE(posted.front().body.contains("S-204"));
+    EXPECT_TRUE(posted.front().body.contains("wc-secret-7731"));
+    EXPECT_EQ(records(), QStringList{"EFTPOS 21.10"});
 }
 
 } // namespace
