@@ -176,6 +176,22 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
     return storeId;
 }
 
+void PaymentAccess::recordCashOut(double cashOut, const std::optional<QString>& attemptId)
+{
+    constexpr int idSpread = 9999;
+    m_db.transaction([&] {
+        PaymentRecordObject record = newRecord(paymentNames::card, 0);
+        // Unlike other ids, this one begins with a sum.
+        record.recordId = QString::number(record.terminalId + randomBelow(idSpread))
+                          + QString::number(Clock::uniqueMs());
+        record.credit = 1;
+        record.cashOut = cashOut;
+        insertPaymentRecord(record);
+        if (attemptId)
+            m_db.journal().markRecorded(*attemptId, record.recordId);
+    });
+}
+
 void PaymentAccess::withdrawCash(double amount, const QString& reason)
 {
     PaymentRecordObject record = newRecord(paymentNames::cashMovement, amount);

@@ -77,6 +77,9 @@ public:
     /// Throws Error, having written nothing, when the ticket's records do not cover the amount.
     std::optional<qint64> refundTickets(const TicketRefund& refund);
 
+    /// Cash that the card terminal took from a card with no purchase: a record without a ticket.
+    void recordCashOut(double cashOut, const std::optional<QString>& attemptId);
+
     /// Positive for cash put in, negative for cash taken out.
     void withdrawCash(double amount, const QString& reason);
     /// Records an opening; the print service does the opening.

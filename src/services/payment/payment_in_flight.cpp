@@ -15,6 +15,7 @@ constexpr char complete[] = "COMPLETE";
 PaymentInFlight PaymentInFlight::of(const MoneyAttemptObject& attempt)
 {
     return {.attemptId = attempt.attemptId,
+            .road = attempt.road,
             .attempt = {.backEnd = attempt.backEnd,
                         .transactionId = attempt.reference,
                         .cashOut = attempt.cashOut()},

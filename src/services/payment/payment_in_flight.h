@@ -11,6 +11,8 @@ class DatabaseController;
 
 struct PaymentInFlight {
     QString attemptId;
+    /// One of `moneyRoads`.
+    QString road = moneyRoads::purchase;
     CardAttempt attempt;
     QString ticketId;
     double paying = 0;

@@ -134,7 +134,7 @@ Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion 
 Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occasion)
 {
     const std::optional<HitReply> reply = co_await m_windcave.lastTransaction(
-        payment.ticketId,
+        payment.attempt.transactionId,
         occasion == Occasion::StartUp ? PaymentIntegration::pollLimit : pollLimitBeforePayment);
     if (!reply) {
         co_await tell(paymentText::checkTheMachine, alertTitle);

@@ -113,8 +113,7 @@ Task<std::optional<SettlementResult>> Settlement::resolveOpenPayment(NewPayment 
             // taken on the ticket.
             if (PaymentTaker::deviceFor(payment.paymentName, payment.options) == open->backEnd) {
                 co_await m_context.prompts.showAlert(
-                    QString("The payment of %1 for ticket %2 is still open. Check it first.")
-                        .arg(moneyText(open->amount()), open->ticketId.value_or("-")),
+                    stillOpenText(open->amount(), open->ticketId.value_or("-")),
                     paymentText::alertTitle);
                 co_return SettlementResult{};
             }

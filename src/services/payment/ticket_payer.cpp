@@ -174,6 +174,17 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
 void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
 {
     DatabaseController& database = m_context.database;
+    if (payment.road == moneyRoads::refund) {
+        database.payments().refundTickets({.ticketId = payment.ticketId,
+                                           .amount = payment.paying,
+                                           .paymentName = paymentNames::card,
+                                           .attemptId = payment.attemptId});
+        return;
+    }
+    if (payment.road == moneyRoads::cashOut) {
+        database.payments().recordCashOut(payment.attempt.cashOut.value_or(0), payment.attemptId);
+        return;
+    }
     const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
 
     // Staff who gave up on the card may have added lines or taken other payments since, so the
