@@ -99,6 +99,25 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     EXPECT_DOUBLE_EQ(tickets()[0].paid, 48.65);
 }
 
+TEST_F(OrderingScreen, ADismissedPromotionKeepsTheProductAndIsNotAskedAgain)
+{
+    startTakeAway();
+    add("Bakery", "Almond Croissant");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tapOutside();
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_TRUE(lines().contains("Almond Croissant")) << lines().toStdString();
+
+    screen.tap("Croissant");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_EQ(lines().count("Croissant"), 2) << lines().toStdString();
+
+    add("Cold drinks", "Kombucha");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tap("$1 off kombucha");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+}
+
 TEST_F(OrderingScreen, AnOrderOfEveryKindIsSentAddedToPartlyVoidedAndMoved)
 {
     const BuiltInScale scale;
