@@ -508,6 +508,27 @@ TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
     EXPECT_GE(screen.placeOf("Long Black").x() - screen.placeOf("Flat White").x(), 64);
 }
 
+TEST_F(OrderingScreen, ATileBreaksItsNameOnlyBetweenWordsInTheSizeOfItsGrid)
+{
+    openTill();
+    const QRect narrow(0, 0, 66, 116);
+    const TileName usual = tileName({.name = "Latte"}, narrow);
+    for (const QString& name : {"Cappuccino", "Hot Chocolate", "Macchiato", "Americano",
+                                "Turmeric Latte with Honey", "English Breakfast"}) {
+        const TileName tile = tileName({.name = name}, narrow);
+        EXPECT_EQ(tile.lines.join(' '), name);
+        for (const QString& line : tile.lines)
+            EXPECT_LE(ui::textWidth(line, tile.style), tile.area.width()) << line.toStdString();
+        EXPECT_EQ(tile.style.size, usual.style.size) << name.toStdString();
+    }
+    const TileName wide = tileName({.name = "Cappuccino"}, QRect(0, 0, 200, 116));
+    EXPECT_EQ(wide.style.size, 16);
+    EXPECT_EQ(wide.lines, QStringList{"Cappuccino"});
+
+    const TileName tooLong = tileName({.name = "Supercalifragilistic Tea"}, narrow);
+    EXPECT_EQ(tooLong.lines.first(), "Supercalifragilistic");
+}
+
 TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)
 {
     openTill();
