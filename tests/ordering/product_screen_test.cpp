@@ -86,12 +86,10 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.picture("ordering-small");
     EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1080, 1920);
-    screen.tap("Menu");
-    screen.picture("ordering-portrait-menu");
+    screen.picture("ordering-portrait");
     EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
-    screen.tap("Cart");
-    screen.picture("ordering-portrait-cart");
-    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
+    for (const char* shown : {"Flat White · Large", "Pour Over", "Pay", "Bakery"})
+        EXPECT_TRUE(screen.offers(shown)) << shown;
 
     screen.tap("$20");
     EXPECT_TRUE(screen.shows("Select Higher Denomiation"));
