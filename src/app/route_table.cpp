@@ -10,6 +10,7 @@
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
 #include "screens/shared/routes.h"
+#include "screens/shifts/terminal_report.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
 #include "screens/sync/sync_info.h"
@@ -36,6 +37,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+
+    navigator.registerRoute<TerminalReportRoute, TerminalReport>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
