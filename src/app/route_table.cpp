@@ -10,6 +10,7 @@
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
 #include "screens/shared/routes.h"
+#include "screens/shifts/get_cash_listing.h"
 #include "screens/shifts/terminal_report.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -39,6 +40,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
 
     navigator.registerRoute<TerminalReportRoute, TerminalReport>();
+    navigator.registerRoute<CashListingRoute, GetCashListing>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
