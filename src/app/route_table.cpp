@@ -10,7 +10,10 @@
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
 #include "screens/shared/routes.h"
+#include "screens/shifts/attendance_ui.h"
+#include "screens/shifts/cash_up_listing.h"
 #include "screens/shifts/get_cash_listing.h"
+#include "screens/shifts/shifts.h"
 #include "screens/shifts/terminal_report.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -41,6 +44,9 @@ void registerRoutes(ui::Navigator& navigator)
 
     navigator.registerRoute<TerminalReportRoute, TerminalReport>();
     navigator.registerRoute<CashListingRoute, GetCashListing>();
+    navigator.registerRoute<ShiftsRoute, Shifts>();
+    navigator.registerRoute<CashUpListingRoute, CashUpListing>();
+    navigator.registerRoute<AttendanceRoute, AttendanceUI>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

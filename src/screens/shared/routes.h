@@ -152,6 +152,11 @@ struct CashListingRoute {
     static constexpr char name[] = "/cash";
 };
 
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
+};
+
 struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
 };

@@ -43,8 +43,8 @@ bool hasOpenBreak(const AttendanceObject& record)
 void paintTile(QPainter& painter, const StaffObject& member, QDate day, const ui::Cell& cell)
 {
     ui::paintCard(painter, cell);
-    const Resolved summary = summarise(attendance().getStaffAttendance(member.id, day),
-                                       Clock::nowMs());
+    const Resolved summary =
+        summarise(attendance().getStaffAttendance(member.id, day), Clock::nowMs());
     const QRect area = cell.area.adjusted(ui::padding, ui::padding, -ui::padding, -ui::padding);
     ui::drawIcon(painter, {area.topLeft(), QSize(24, 24)}, Icon::Person, Tone::Muted);
     const QRect line(area.left(), area.top() + 28, area.width(), 28);
@@ -73,8 +73,8 @@ void paintTile(QPainter& painter, const StaffObject& member, QDate day, const ui
 
 QString describeTile(const StaffObject& member, QDate day)
 {
-    const Resolved summary = summarise(attendance().getStaffAttendance(member.id, day),
-                                       Clock::nowMs());
+    const Resolved summary =
+        summarise(attendance().getStaffAttendance(member.id, day), Clock::nowMs());
     QStringList lines{member.name, summary.status, printDuration(summary.totalDuration)};
     if (summary.paidBreak)
         lines << "Paid Break";
@@ -89,7 +89,10 @@ AttendanceUI::AttendanceUI()
     : m_day(Clock::now().date()),
       m_dayButton(ui::button({.icon = Icon::CalendarMonth, .style = ui::ButtonStyle::Flat}, {})),
       m_tiles(new ui::ListOf<StaffObject>(
-          {.name = "Staff", .emptyText = "No staff", .itemHeight = 150, .columns = tilesPerRow,
+          {.name = "Staff",
+           .emptyText = "No staff",
+           .itemHeight = 150,
+           .columns = tilesPerRow,
            .spacing = 20},
           {[this](const StaffObject& member) { return describeTile(member, m_day); },
            [this](QPainter& painter, const StaffObject& member, const ui::Cell& cell) {
@@ -155,8 +158,8 @@ Task<> AttendanceUI::act(StaffObject member)
         co_return;
     }
     // A failure to read or write the day ends the tap; the next tick draws what is stored.
-    const std::optional<AttendanceObject> record = attendance().getCurrentDayLastCheck(member.id,
-                                                                                      m_day);
+    const std::optional<AttendanceObject> record =
+        attendance().getCurrentDayLastCheck(member.id, m_day);
     if (!record) {
         if (co_await AlertBox::confirmAlert("Would you like to Clockin?"))
             attendance().checkinStaff(member.id, m_day);
@@ -169,7 +172,8 @@ Task<> AttendanceUI::act(StaffObject member)
     } else {
         const QString choice = co_await AlertBox::breakAlert("Choose Option");
         if (choice == "break") {
-            const QString type = co_await AlertBox::breakOptions("Would you like Paid/Unpaid Break");
+            const QString type =
+                co_await AlertBox::breakOptions("Would you like Paid/Unpaid Break");
             if (type == "cancel")
                 co_return;
             attendance().logBreakIn(record->attendanceId, type);
@@ -190,8 +194,7 @@ Task<> AttendanceUI::printl()
     if (printers.empty())
         co_return;
     const std::vector<TimeSheetLine> lines = timeSheetTotals(
-        staff, [&db](qint64 id) { return db.attendance().getStaffAttendance(id); },
-        Clock::nowMs());
+        staff, [&db](qint64 id) { return db.attendance().getStaffAttendance(id); }, Clock::nowMs());
     Registry::find<PrintController>().reportPrint(
         timeSheetLayout(printers.front(), lines, Clock::now().date()), true);
 }

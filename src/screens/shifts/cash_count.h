@@ -31,8 +31,7 @@ void clear();
 /// The ten rows: label, "x", the count field and the row's amount.
 class DenominationRows : public QWidget {
 public:
-    DenominationRows(int labelSize, int amountSize, bool withSymbol,
-                     std::function<void()> changed);
+    DenominationRows(int labelSize, int amountSize, bool withSymbol, std::function<void()> changed);
 
     [[nodiscard]] Counts counts() const;
     [[nodiscard]] ui::TextField* field(int row) const { return m_fields[row]; }

@@ -55,9 +55,8 @@ QLayout* topBar(const CashUpTerminal& terminal, std::vector<ui::Item> controls,
         items.push_back(std::move(control));
     items.push_back(ui::label("Skip To Next Terminal"));
     items.push_back(ui::iconButton(Icon::ArrowForward, "Skip To Next Terminal", next));
-    items.push_back(ui::iconButton(Icon::Payments, "Open Drawer", [] {
-        Registry::find<PrintController>().openDrawer(false);
-    }));
+    items.push_back(ui::iconButton(Icon::Payments, "Open Drawer",
+                                   [] { Registry::find<PrintController>().openDrawer(false); }));
     return ui::row(items);
 }
 
@@ -231,8 +230,11 @@ CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
     m_float->onEdit([this](const QString&) { showTotals(); });
 
     std::vector<PaymentTypeObject> types = db.payments().getAllPaymentType();
-    types.push_back({.id = 1, .userId = UiUtil::getUser(), .name = paymentNames::card,
-                     .color = "BLUE", .isPos = 1});
+    types.push_back({.id = 1,
+                     .userId = UiUtil::getUser(),
+                     .name = paymentNames::card,
+                     .color = "BLUE",
+                     .isPos = 1});
     const std::vector<PaymentRecordObject> records = db.payments().getPaymentRecords(shift);
     std::vector<ui::Item> fields;
     for (const PaymentTypeObject& type : types) {
@@ -245,7 +247,8 @@ CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
         field->setText(amountText(actual));
         field->setFixedWidth(200);
         m_entries.push_back({type.name, field, actual});
-        fields.push_back(ui::column({ui::label(type.name, ui::text::caption), field}, {.between = 2}));
+        fields.push_back(
+            ui::column({ui::label(type.name, ui::text::caption), field}, {.between = 2}));
     }
     QLayout* entries = ui::row(fields);
     auto* totals = new QWidget;
@@ -282,8 +285,8 @@ void CashUp::showTotals()
         return;
     const double total = shownSum(m_rows->counts());
     const QString sign = " " + Config::currency();
-    const double variance = roundToCents(total - roundToCents(floatMoney())
-                                         - roundToCents(m_totals.terminalCash));
+    const double variance =
+        roundToCents(total - roundToCents(floatMoney()) - roundToCents(m_totals.terminalCash));
     QLayout* layout = m_totalsText->layout();
     ui::clear(*static_cast<QBoxLayout*>(layout));
     ui::append(*static_cast<QBoxLayout*>(layout),

@@ -34,22 +34,23 @@ Task<> TerminalCashUp::loadData()
             m_terminals = *terminals;
             break;
         }
-        const std::optional<int> answer = co_await ui::ask(
-            {.title = "Alert",
-             .text = "The shop's terminals could not be loaded.",
-             .buttons = {"Cancel", "Retry"}});
+        const std::optional<int> answer =
+            co_await ui::ask({.title = "Alert",
+                              .text = "The shop's terminals could not be loaded.",
+                              .buttons = {"Cancel", "Retry"}});
         if (answer != 1) {
             finish(false);
             co_return;
         }
     }
     for (const TerminalObject& terminal : m_terminals) {
-        CashUpTerminal page{terminal.id, terminal.name, [this] { launch([this] { return next(); }); }};
+        CashUpTerminal page{terminal.id, terminal.name,
+                            [this] { launch([this] { return next(); }); }};
         if (m_type == ShiftType::START)
             m_pages->addWidget(new CashUpStart(std::move(page)));
         else
-            m_pages->addWidget(new CashUp(std::move(page), m_startTime.value_or(0),
-                                          m_endTime.value_or(0)));
+            m_pages->addWidget(
+                new CashUp(std::move(page), m_startTime.value_or(0), m_endTime.value_or(0)));
     }
     showPage(0);
 }

@@ -89,12 +89,9 @@ Json startShiftRecord(const CashUpHeader& header, const Counts& counts, const Js
         data["Cash"] = changedTexts;
     data["cashmap"] = cashMap(counts, true);
     data["Type"] = "Start Shift";
-    return {{"terminal_id", header.terminalId},
-            {"staff_id", header.staffId},
-            {"date", recordDateText(header.savedAt)},
-            {"data", data},
-            {"total_cost", countedSum(counts)},
-            {"cash_up_type", cashUpTypes::start}};
+    return {{"terminal_id", header.terminalId},       {"staff_id", header.staffId},
+            {"date", recordDateText(header.savedAt)}, {"data", data},
+            {"total_cost", countedSum(counts)},       {"cash_up_type", cashUpTypes::start}};
 }
 
 double varianceOf(const EndShiftCount& count)

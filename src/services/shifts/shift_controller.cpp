@@ -8,6 +8,8 @@
 #include "services/printing/print_controller.h"
 #include "services/tables/table_prefs.h"
 
+#include <cmath>
+
 namespace vanu {
 namespace {
 
@@ -31,6 +33,38 @@ bool accepted(const std::optional<Json>& reply)
 qint64 nowInMicroseconds()
 {
     return Clock::nowMs() * 1000;
+}
+
+QString relativeTime(qint64 elapsedMs)
+{
+    const double seconds = std::max<qint64>(elapsedMs, 0) / 1000.0;
+    const double minutes = seconds / 60;
+    const double hours = minutes / 60;
+    const double days = hours / 24;
+    const auto count = [](double value, const char* unit) {
+        return QString::number(std::llround(value)) + unit;
+    };
+    if (seconds < 45)
+        return "a moment";
+    if (seconds < 90)
+        return "a minute";
+    if (minutes < 45)
+        return count(minutes, " minutes");
+    if (minutes < 90)
+        return "about an hour";
+    if (hours < 24)
+        return count(hours, " hours");
+    if (hours < 48)
+        return "a day";
+    if (days < 30)
+        return count(days, " days");
+    if (days < 60)
+        return "about a month";
+    if (days < 365)
+        return count(days / 30, " months");
+    if (days < 730)
+        return "about a year";
+    return count(days / 365, " years");
 }
 
 ShiftController::ShiftController(DatabaseController& db, EventController& events,

@@ -89,4 +89,8 @@ private:
 
 [[nodiscard]] qint64 nowInMicroseconds();
 
+/// "a moment", "5 minutes", "about an hour" ... "3 years": how long ago, without the "ago". A time
+/// to come reads as "a moment".
+[[nodiscard]] QString relativeTime(qint64 elapsedMs);
+
 } // namespace vanu

@@ -82,8 +82,7 @@ QString printDuration(qint64 seconds)
 
 std::vector<TimeSheetLine>
 timeSheetTotals(const std::vector<StaffObject>& staff,
-                const std::function<std::vector<AttendanceObject>(qint64)>& recordsOf,
-                qint64 nowMs)
+                const std::function<std::vector<AttendanceObject>(qint64)>& recordsOf, qint64 nowMs)
 {
     std::vector<TimeSheetLine> lines;
     for (const StaffObject& member : staff) {
@@ -106,7 +105,8 @@ QByteArray timeSheetLayout(const PrinterObject& printer, const std::vector<TimeS
                   {.bold = true, .size = size});
     printout.emptyLines(1);
     for (const TimeSheetLine& line : lines)
-        printout.row({{6, line.name, {.size = size}}, {6, printDuration(line.seconds), {.size = size}}});
+        printout.row(
+            {{6, line.name, {.size = size}}, {6, printDuration(line.seconds), {.size = size}}});
     printRule(printout);
     printout.feed(2);
     printout.cut();
