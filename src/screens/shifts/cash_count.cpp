@@ -83,6 +83,7 @@ DenominationRows::DenominationRows(int labelSize, int amountSize, bool withSymbo
                                 ui::grow(ui::label("x", {amountSize}), 10),
                                 ui::grow(m_fields[row], 30), ui::grow(m_amounts[row], 30)}));
     }
+    rows.push_back(ui::stretch());
     auto* scroller = new ui::ScrollArea(ui::column(rows, {.between = 4}));
     setLayout(ui::column({ui::grow(scroller)}, {.between = 0}));
     refresh();

@@ -126,6 +126,14 @@ Task<std::optional<QString>> askVarianceReason(double variance)
 
 } // namespace
 
+void CountingPage::resizeEvent(QResizeEvent* event)
+{
+    if (m_body)
+        m_body->setDirection(height() > width() ? QBoxLayout::TopToBottom
+                                                : QBoxLayout::LeftToRight);
+    QWidget::resizeEvent(event);
+}
+
 QString floatPreferenceKey(qint64 terminalId)
 {
     return "FLOAT_CASHUP" + QString::number(terminalId);
@@ -151,9 +159,11 @@ CashUpStart::CashUpStart(CashUpTerminal terminal)
     connect(m_manual, &QAbstractButton::toggled, this, [this] { changed({}, {}); });
     auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
     QLayout* right = ui::column({ui::label("Float Money"), m_float, ui::grow(keys, 3)});
-    setLayout(ui::column({topBar(m_terminal, {m_manual}, [this] { nextTerminal(); }),
-                          ui::grow(ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24}))},
-                         {.around = 16}));
+    QBoxLayout* body = ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24});
+    setBody(body);
+    setLayout(
+        ui::column({topBar(m_terminal, {m_manual}, [this] { nextTerminal(); }), ui::grow(body)},
+                   {.around = 16}));
     changed({}, {});
 }
 
@@ -257,8 +267,9 @@ CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
     auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
     QLayout* right = ui::column({new ui::ScrollArea(entries, Qt::Horizontal), totals,
                                  ui::label("Float Money"), m_float, ui::grow(keys)});
-    setLayout(ui::column({topBar(m_terminal, {}, [this] { nextTerminal(); }),
-                          ui::grow(ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24}))},
+    QBoxLayout* body = ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24});
+    setBody(body);
+    setLayout(ui::column({topBar(m_terminal, {}, [this] { nextTerminal(); }), ui::grow(body)},
                          {.around = 16}));
     showTotals();
 }

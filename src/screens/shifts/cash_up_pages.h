@@ -6,6 +6,7 @@
 #include "services/shifts/cash_up_record.h"
 #include "services/shifts/report.h"
 
+#include <QBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -28,8 +29,18 @@ struct CashUpTerminal {
 
 [[nodiscard]] QString floatPreferenceKey(qint64 terminalId);
 
+/// Counts beside the keypad, or above it on a tall screen.
+class CountingPage : public QWidget {
+protected:
+    void setBody(QBoxLayout* body) { m_body = body; }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QBoxLayout* m_body = nullptr;
+};
+
 /// The float of a terminal at the start of a shift, counted or typed.
-class CashUpStart : public QWidget {
+class CashUpStart : public CountingPage {
 public:
     explicit CashUpStart(CashUpTerminal terminal);
 
@@ -51,7 +62,7 @@ private:
 };
 
 /// The count of a terminal's drawer at the end of a shift, against its takings since the start.
-class CashUp : public QWidget {
+class CashUp : public CountingPage {
 public:
     CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime);
 
