@@ -151,8 +151,9 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("More");
     screen.tap("Shifts");
     ASSERT_TRUE(screen.shows("Shift started @ a moment ago"));
-    screen.pictureAtEverySize("shifts-open");
     clock.advance(10min);
+    ASSERT_TRUE(screen.shows("Shift started @ 10 minutes ago"));
+    screen.pictureAtEverySize("shifts-open");
     screen.tap("End Shift");
     enterPin();
     ASSERT_TRUE(screen.shows("Please Clock-out all staffs to continue"));

@@ -1,5 +1,6 @@
 #include "model/ticket_status.h"
 #include "screens/shared/routes.h"
+#include "services/links/event_controller.h"
 #include "services/shifts/shift_controller.h"
 #include "services/shifts/time_sheet.h"
 #include "support/app_fixture.h"
@@ -99,6 +100,53 @@ TEST_F(ShiftScreens, AnOpenShiftKeepsSellingAfterARestartWithTheBackOfficeDown)
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
     EXPECT_EQ(Registry::find<ShiftController>().shiftId(), 7);
     EXPECT_TRUE(takeCrashReports().join(QChar(10)).contains("get_shop_checkout"));
+}
+
+TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    openTill();
+    ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
+    EXPECT_FALSE(screen.has("Start Shift"));
+    screen.picture("shifts-waiting");
+    ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    shop.backOffice().put(
+        "shop_checkout",
+        {{"id", 3}, {"start_shift", Clock::nowMs() * 1000}, {"end_shift", nullptr}});
+    shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
+    ASSERT_TRUE(runUntil([] { return !navigator().contains(ShiftsRoute::name); }));
+    EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+}
+
+TEST_F(ShiftScreens, AFailedTerminalListOffersRetryAndCancel)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+    openTill();
+    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "getallterminal"});
+    screen.tap("Start Shift");
+    enterPin();
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.picture("terminal-list-failed");
+    screen.tap("Retry");
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.tap("Cancel");
+    // The shift is open all the same; only the floats were skipped.
+    ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
+    EXPECT_EQ(shop.backOffice().count("cash_up"), 0U);
+    shop.backOffice().heal();
+
+    screen.tap("More");
+    screen.tap("Shifts");
+    shop.backOffice().inject({.kind = sandbox::Fault::Garble, .path = "getallterminal"});
+    screen.tap("End Shift");
+    enterPin();
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.tap("Cancel");
+    ASSERT_TRUE(screen.shows("End Shift"));
+    EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+    EXPECT_FALSE(Registry::find<ShiftController>().isLoading());
+    EXPECT_EQ(shop.backOffice().requests("POST", "create_shop_checkout").size(), 1U);
 }
 
 TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
