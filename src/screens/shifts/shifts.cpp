@@ -170,7 +170,7 @@ void Shifts::build()
             Qt::AlignCenter));
     }
     centre.push_back(ui::stretch());
-    ui::append(*m_content, ui::grow(ui::column(centre, {.between = 24})));
+    ui::append(*m_content, ui::grow(ui::group(ui::column(centre, {.between = 24}))));
 
     std::vector<ui::Item> bottom{ui::stretch()};
     if (offersTimeSheet() && navigator().offers<AttendanceRoute>())
