@@ -263,6 +263,12 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     EXPECT_THAT(paper, HasSubstr("Paid the milk man"));
     if (qEnvironmentVariableIsSet("VANU_PICTURES"))
         qInfo().noquote() << QString::fromStdString(paper);
+
+    // Ten minutes pass at once, which a request of a busy machine may not outlast.
+    QStringList reports = takeCrashReports();
+    reports.removeIf(
+        [](const QString& report) { return report.contains("did not answer in time"); });
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
 } // namespace

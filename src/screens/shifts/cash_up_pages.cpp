@@ -359,13 +359,10 @@ Task<> CashUp::save()
     }
     const Period shift{QDateTime::fromMSecsSinceEpoch(m_startTime / 1000),
                        QDateTime::fromMSecsSinceEpoch(m_endTime / 1000)};
-    for (const PaymentRecordObject& record :
-         Registry::find<DatabaseController>().payments().withdrawCashRecord(shift)) {
-        if (std::signbit(record.amount))
-            count.cashOut += -record.amount;
-        else
-            count.cashIn += record.amount;
-    }
+    const CashMovements movements =
+        sumOfMovements(Registry::find<DatabaseController>().payments().withdrawCashRecord(shift));
+    count.cashIn = movements.in;
+    count.cashOut = movements.out;
     const Json body = endShiftRecord(headerFor(m_terminal.id), count);
     std::optional<bool> status;
     {

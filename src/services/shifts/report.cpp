@@ -51,6 +51,18 @@ double sumOfDues(const std::vector<TicketsObject>& tickets)
 
 } // namespace
 
+CashMovements sumOfMovements(const std::vector<PaymentRecordObject>& records)
+{
+    CashMovements sum;
+    for (const PaymentRecordObject& record : records) {
+        if (std::signbit(record.amount))
+            sum.out += -record.amount;
+        else
+            sum.in += record.amount;
+    }
+    return sum;
+}
+
 namespace ticketFigures {
 
 double total(const TicketsObject& ticket)
@@ -89,12 +101,9 @@ ReportTotals Report::getRecords(const Period& period, std::optional<qint64> term
     totals.allTicketCount = static_cast<int>(allSales.size() + allVoided.size());
     totals.terminalTicketCount = static_cast<int>(terminalSales.size() + terminalVoided.size());
 
-    for (const PaymentRecordObject& record : m_db.payments().withdrawCashRecord(period)) {
-        if (std::signbit(record.amount))
-            totals.cashOutTotal += -record.amount;
-        else
-            totals.cashInTotal += record.amount;
-    }
+    const CashMovements movements = sumOfMovements(m_db.payments().withdrawCashRecord(period));
+    totals.cashInTotal = movements.in;
+    totals.cashOutTotal = movements.out;
     addPayments(totals, period, terminalId);
 
     for (const TicketsObject& ticket : terminalSales) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/drawer_object.h"
+#include "model/payment_record_object.h"
 #include "model/period.h"
 #include "model/tickets_object.h"
 
@@ -63,6 +64,15 @@ struct ReportTotals {
     /// Records with `refund` 1, of every terminal.
     int refundCount = 0;
 };
+
+struct CashMovements {
+    double in = 0;
+    /// A magnitude.
+    double out = 0;
+};
+
+/// Negative amounts, minus zero included, are cash taken out.
+[[nodiscard]] CashMovements sumOfMovements(const std::vector<PaymentRecordObject>& records);
 
 namespace ticketFigures {
 /// Subtotal with its surcharge and gratuity, less its discount.
