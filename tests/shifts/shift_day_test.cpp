@@ -245,6 +245,17 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     EXPECT_EQ(member(end11, "shift_id"), member(sent, "id"));
     EXPECT_EQ(member(posted("END_SHIFT", 12), "data")["Variance"], 0.0);
 
+    // This terminal hears its own shift event too; the screen settles once both checks are back.
+    ASSERT_TRUE(runUntil([&] {
+        int checks = 0;
+        for (const sandbox::Request& request : shop.backOffice().requests()) {
+            if (request.path == "create_shop_checkout")
+                checks = 0;
+            else if (request.path == "get_shop_checkout")
+                ++checks;
+        }
+        return checks >= 2 && !Registry::find<ShiftController>().isLoading();
+    }));
     screen.tap("Cash-ups");
     ASSERT_TRUE(screen.shows("END SHIFT"));
     screen.pictureAtEverySize("cash-up-listing");

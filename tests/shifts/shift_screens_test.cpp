@@ -190,6 +190,12 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     EXPECT_THAT(paper, HasSubstr("Timesheet"));
     EXPECT_THAT(paper, HasSubstr("03:40:00"));
     EXPECT_THAT(paper, HasSubstr("Ben"));
+
+    // Hours pass at once, which a request of a busy machine may not outlast.
+    QStringList reports = takeCrashReports();
+    reports.removeIf(
+        [](const QString& report) { return report.contains("did not answer in time"); });
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 }
 
 TEST(TimeSheet, TwoStaffWithOneNameStayTwoLinesAndDurationsPrintInFull)
