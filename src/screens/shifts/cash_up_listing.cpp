@@ -49,6 +49,28 @@ QLayout* line(const QStringList& texts, const ui::TextStyle& style = ui::text::b
     return ui::row(items);
 }
 
+/// Type, terminal, staff, date, print and view.
+constexpr int shares[] = {2, 2, 2, 3, 1, 1};
+
+QLayout* listingLine(const std::vector<QWidget*>& cells, int around = 0)
+{
+    std::vector<ui::Item> items;
+    for (std::size_t index = 0; index < cells.size(); ++index)
+        items.push_back(ui::grow(cells[index], shares[index]));
+    return ui::row(items, {.around = around});
+}
+
+std::vector<QWidget*> headings()
+{
+    constexpr ui::TextStyle style{25, QFont::Normal, ui::Tone::Muted};
+    std::vector<QWidget*> titles;
+    for (const char* title : {"Type", "Terminal Name", "Staff Name", "Date & Time"})
+        titles.push_back(ui::label(title, style));
+    for (const char* title : {"Print", "View"})
+        titles.push_back(ui::label(title, style, Qt::AlignCenter));
+    return titles;
+}
+
 QWidget* panel(QLayout* content)
 {
     return new ui::Panel(content);
@@ -64,13 +86,10 @@ bool canPreview(const Json& data)
 CashUpListing::CashUpListing() : m_rows(ui::column({}))
 {
     auto* scroller = new ui::ScrollArea(m_rows);
-    setLayout(ui::column(
-        {new ui::AppBar(""),
-         ui::column({line({"Type", "Terminal Name", "Staff Name", "Date & Time", "Print", "View"},
-                          {25, QFont::Normal, ui::Tone::Muted}),
-                     ui::divider(), ui::grow(scroller)},
-                    {.around = 12})},
-        {.between = 0}));
+    setLayout(ui::column({new ui::AppBar(""), ui::column({listingLine(headings(), 8), ui::divider(),
+                                                          ui::grow(scroller)},
+                                                         {.around = 12})},
+                         {.between = 0}));
     showRows(Json::array());
 }
 
@@ -100,15 +119,15 @@ void CashUpListing::showRows(const Json& rows)
         const QString described = typeOf(data) + " " + textOf(member(row, "terminal_name"));
         print->setAccessibleName("Print " + described);
         view->setAccessibleName("View " + described);
-        ui::append(
-            *m_rows,
-            panel(ui::row({ui::grow(ui::label(typeOf(data), listStyle)),
-                           ui::grow(ui::label(textOf(member(row, "terminal_name")), listStyle)),
-                           ui::grow(ui::label(textOf(member(row, "staff_name")), listStyle)),
-                           ui::grow(ui::label(dateOf(row), listStyle)),
-                           ui::grow(ui::aligned(print, Qt::AlignCenter)),
-                           ui::grow(ui::aligned(view, Qt::AlignCenter))},
-                          {.around = 8})));
+        const auto centred = [](QWidget* button) {
+            return ui::group(ui::row({ui::stretch(), button, ui::stretch()}, {.between = 0}));
+        };
+        ui::append(*m_rows, panel(listingLine(
+                                {ui::label(typeOf(data), listStyle),
+                                 ui::label(textOf(member(row, "terminal_name")), listStyle),
+                                 ui::label(textOf(member(row, "staff_name")), listStyle),
+                                 ui::label(dateOf(row), listStyle), centred(print), centred(view)},
+                                8)));
     }
     ui::append(*m_rows, ui::stretch());
 }
