@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
@@ -9,6 +10,7 @@
 #include "screens/login/terminal_screen.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/shifts/attendance_ui.h"
 #include "screens/shifts/cash_up_listing.h"
@@ -52,6 +54,9 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    registerSettingsScreens(navigator);
+    registerSetUpScreens(navigator);
 }
 
 } // namespace vanu
