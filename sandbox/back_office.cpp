@@ -54,6 +54,7 @@ BackOffice::BackOffice(PortBook& ports, RequestLog& log, Ledger& ledger)
     routeTables();
     routeLookUps();
     routeBookings();
+    routeShifts();
 }
 
 Json BackOffice::posted(const QString& path) const
@@ -174,6 +175,74 @@ void BackOffice::routeBookings()
         put("bookings", {{"reservation_id", id}, {"status", status}});
         return success();
     });
+}
+
+void BackOffice::routeShifts()
+{
+    route("GET", "get_shop_checkout", [this](const Request&) {
+        const Json all = rows("shop_checkout");
+        return success(all.empty() ? Json() : all.back());
+    });
+    route("POST", "create_shop_checkout", std::bind_front(&BackOffice::acceptShift, this));
+    route("POST", "add_cash_up", std::bind_front(&BackOffice::acceptCashUp, this));
+    route("GET", "cashup_listing", [this](const Request&) {
+        Json listing = Json::array();
+        for (Json row : rows("cash_up")) {
+            const Json terminal = find("terminal", "id", idFrom(member(row, "terminal_id")));
+            const Json staff = find("staff", "id", idFrom(member(row, "staff_id")));
+            row["terminal_name"] = member(terminal, "name");
+            row["staff_name"] = member(staff, "name");
+            listing.insert(listing.begin(), std::move(row));
+        }
+        return success(listing);
+    });
+}
+
+qint64 BackOffice::nextId(const QString& table) const
+{
+    qint64 highest = 0;
+    for (const Json& row : rows(table))
+        highest = std::max(highest, idFrom(member(row, "id")));
+    return highest + 1;
+}
+
+// A start opens a record; an end closes the record it names.
+Reply BackOffice::acceptShift(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The shift");
+    const auto start = given.required<qint64>("start_shift");
+    if (!body.contains("end_shift")) {
+        const qint64 id = nextId("shop_checkout");
+        put("shop_checkout", {{"id", id}, {"start_shift", start}, {"end_shift", nullptr}});
+        return success(Json{{"id", id}});
+    }
+    const qint64 id = idFrom(member(body, "id"));
+    if (find("shop_checkout", "id", id).is_null())
+        return Reply::refusal(404, "No such shift");
+    put("shop_checkout", {{"id", id}, {"end_shift", given.required<qint64>("end_shift")}});
+    return success(Json{{"id", id}});
+}
+
+// One count per terminal and kind of shift; a second is refused, as the back office does.
+Reply BackOffice::acceptCashUp(const Request& request)
+{
+    Json body = request.json();
+    const JsonReader given(body, "The cash-up");
+    const auto type = given.required<QString>("cash_up_type");
+    (void)given.required<qint64>("terminal_id");
+    (void)given.object("data");
+    if (type == "END_SHIFT" && !member(body, "shift_id").is_null()) {
+        for (const Json& row : rows("cash_up")) {
+            if (member(row, "cash_up_type") == body["cash_up_type"]
+                && member(row, "shift_id") == body["shift_id"]
+                && member(row, "terminal_id") == body["terminal_id"])
+                return Reply::json({{"status", false}, {"message", "Already done"}});
+        }
+    }
+    body["id"] = nextId("cash_up");
+    put("cash_up", body);
+    return Reply::json({{"status", true}});
 }
 
 Reply BackOffice::logIn(const Request& request)

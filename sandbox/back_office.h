@@ -43,6 +43,7 @@ private:
     void routeTables();
     void routeLookUps();
     void routeBookings();
+    void routeShifts();
 
     [[nodiscard]] Reply logIn(const Request& request);
     [[nodiscard]] Reply registerTerminal(const Request& request);
@@ -56,6 +57,9 @@ private:
     [[nodiscard]] Json asStored(const TableInfo& table, Json row) const;
     [[nodiscard]] Reply sendPreferences(const Request& request);
     [[nodiscard]] Reply acceptPreferences(const Request& request);
+    [[nodiscard]] Reply acceptShift(const Request& request);
+    [[nodiscard]] Reply acceptCashUp(const Request& request);
+    [[nodiscard]] qint64 nextId(const QString& table) const;
 };
 
 } // namespace vanu::sandbox

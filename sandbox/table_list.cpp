@@ -68,6 +68,10 @@ constexpr TableInfo tables[] = {
     {.name = "bookings", .key = "reservation_id", .isFetched = false},
     {.name = "permissions", .key = "key", .isFetched = false},
     {.name = "configuration", .key = "key", .isFetched = false},
+
+    // Shifts and the counts of their drawers.
+    {.name = "shop_checkout", .isFetched = false},
+    {.name = "cash_up", .isFetched = false},
 };
 
 } // namespace

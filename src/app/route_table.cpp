@@ -12,6 +12,11 @@
 #include "screens/payment/payment_screen.h"
 #include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
+#include "screens/shifts/attendance_ui.h"
+#include "screens/shifts/cash_up_listing.h"
+#include "screens/shifts/get_cash_listing.h"
+#include "screens/shifts/shifts.h"
+#include "screens/shifts/terminal_report.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
 #include "screens/sync/sync_info.h"
@@ -38,6 +43,12 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+
+    navigator.registerRoute<TerminalReportRoute, TerminalReport>();
+    navigator.registerRoute<CashListingRoute, GetCashListing>();
+    navigator.registerRoute<ShiftsRoute, Shifts>();
+    navigator.registerRoute<CashUpListingRoute, CashUpListing>();
+    navigator.registerRoute<AttendanceRoute, AttendanceUI>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -3,6 +3,7 @@
 #include "app/links_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
+#include "app/shifts_wiring.h"
 #include "app/sync_wiring.h"
 #include "app/tables_wiring.h"
 #include "base/registry.h"
@@ -58,6 +59,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     wirePrinting();
     wireSync();
     wireTables();
+    wireShifts(registry);
 }
 
 void startJobs()

@@ -245,12 +245,21 @@ struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };
 
+/// The report of today, or of the period given in epoch microseconds.
 struct TerminalReportRoute {
     static constexpr char name[] = "/report";
+    std::optional<qint64> terminalId;
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
 };
 
 struct CashListingRoute {
     static constexpr char name[] = "/cash";
+};
+
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
 };
 
 struct AttendanceRoute {
