@@ -2,6 +2,7 @@
 
 #include "app/home.h"
 #include "screens/customers/add_customer.h"
+#include "screens/kitchen_display/kds_home_page.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -41,6 +42,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    navigator.registerRoute<KitchenDisplayRoute, KdsHomePage>();
 }
 
 } // namespace vanu

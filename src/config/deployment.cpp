@@ -77,6 +77,8 @@ constexpr auto entries = std::to_array<Entry>({
     {"placesKey", &Deployment::placesKey, Form::Text},
     {"extraRootCertificate", &Deployment::extraRootCertificate, Form::File},
     {"relayBindAddress", &Deployment::relayBindAddress, Form::IpAddress},
+    {"customerDisplayEvents", &Deployment::customerDisplayEvents, Form::MayBePlain},
+    {"kitchenDisplayCode", &Deployment::kitchenDisplayCode, Form::Text},
 });
 
 Deployment currentDeployment;

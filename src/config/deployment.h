@@ -56,6 +56,11 @@ struct Deployment {
     QString placesService;
     QString placesKey;
 
+    /// Where a customer display listens for its till, and the code that the back office asks of
+    /// a kitchen display for its categories.
+    QString customerDisplayEvents;
+    QString kitchenDisplayCode;
+
     /// The full path of a PEM file.
     QString extraRootCertificate;
     QString relayBindAddress;
