@@ -44,6 +44,7 @@ TEST(KdsRules, WriteOnlyThisDisplaysMark)
     EXPECT_EQ(withBump({"5", "12"}, 12, true), QStringList({"5", "12"})) << "added once";
     EXPECT_EQ(withBump({"12", "5", "12"}, 12, false), QStringList({"5"}));
     EXPECT_EQ(withBump({"5"}, 12, false), QStringList({"5"}));
+    EXPECT_EQ(withBump({""}, 12, true), QStringList({"12"}));
     EXPECT_TRUE(isBumpedBy({"5", "12"}, 12));
     EXPECT_FALSE(isBumpedBy({"5", "112"}, 12));
 }

@@ -61,6 +61,8 @@ QStringList withBump(QStringList writeKds, qint64 terminal, bool bumped)
 {
     const QString mark = QString::number(terminal);
     writeKds.removeAll(mark);
+    // An empty stored list reads as one empty piece.
+    writeKds.removeAll(QString());
     if (bumped)
         writeKds.append(mark);
     return writeKds;
