@@ -182,11 +182,11 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     y = laid.headerHeight + 6;
 
     // Order type and table, customer, pager and pick-up time share one row.
-    struct Part {
+    struct RowPart {
         QString text;
         QFont font;
     };
-    std::vector<Part> parts;
+    std::vector<RowPart> parts;
     QString where = kds::orderTypeText(ticket.ticketType);
     if (ticket.tableId && !m_ticket.tableName.isEmpty())
         where += ' ' + m_ticket.tableName;
@@ -201,7 +201,7 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
             {"Delivery Time " + dateText(*ticket.kioskBufferTime, "hh:mm aa"), cardFont(18)});
     const qreal partWidth = inner / static_cast<qreal>(parts.size());
     qreal rowHeight = 0;
-    for (const Part& part : parts)
+    for (const RowPart& part : parts)
         rowHeight = std::max(rowHeight, textHeight(part.font, partWidth, part.text));
     for (std::size_t index = 0; index < parts.size(); ++index) {
         laid.pieces.push_back(
