@@ -62,7 +62,8 @@ Json SecondService::customerDisplayImages() const
 {
     Json images = Json::array();
     for (int number = 0; number < 3; ++number)
-        images.push_back({{"image", url(imagePath + QString::number(number) + ".svg")}});
+        images.push_back(
+            {{"image", url(QString("/") + imagePath + QString::number(number) + ".svg")}});
     return {{"datas",
              {{"customerdisplayImages", images},
               {"restaurant", {{"name", "Harbour Cafe"}, {"shop_logo", nullptr}}},

@@ -214,6 +214,9 @@ void ProductScreenCustomer::paintEvent(QPaintEvent*)
         paintIdle(painter, reading);
     else
         paintCart(painter, reading);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(ink, 0.45));
+    painter.drawEllipse(m_fullScreen->geometry());
     ui::drawIcon(painter, m_fullScreen->geometry(),
                  isFullScreen() || window()->isFullScreen() ? ui::Icon::FullscreenExit
                                                             : ui::Icon::Fullscreen,
@@ -332,9 +335,15 @@ int ProductScreenCustomer::paintTotals(QPainter& painter, const QRect& area, boo
     return y - area.top();
 }
 
+bool ProductScreenCustomer::hasPhotos() const
+{
+    return std::ranges::any_of(m_display.cart(),
+                               [](const TicketObject& line) { return !line.menu.photo.isEmpty(); });
+}
+
 int ProductScreenCustomer::lineHeight(const TicketObject& line, int width) const
 {
-    const int textWidth = std::max(40, width - 90);
+    const int textWidth = std::max(40, width - (hasPhotos() ? 90 : 18));
     const qreal nameHeight =
         QFontMetricsF(displayFont(18, QFont::Bold))
             .boundingRect(QRectF(0, 0, textWidth * 0.5, 1e5), Qt::TextWordWrap, line.menu.name)
@@ -360,7 +369,9 @@ void ProductScreenCustomer::paintLine(QPainter& painter, std::size_t index, cons
         if (!photo.isNull())
             painter.drawPixmap(QRect(area.left() + 10, area.top() + 4, 60, 60), photo);
     }
-    const QRect text(area.left() + 80, area.top() + 4, area.width() - 90, area.height() - 8);
+    const int gutter = hasPhotos() ? 80 : 8;
+    const QRect text(area.left() + gutter, area.top() + 4, area.width() - gutter - 10,
+                     area.height() - 8);
     int y = text.top();
     if (startsCombo(cart, index)) {
         const QString heading = line.comboName + "  " + currency + money(line.comboCombinedPrice);
@@ -501,7 +512,8 @@ void ProductScreenCustomer::paintCart(QPainter& painter, QStringList& reading)
     for (std::size_t index = first; index < cart.size(); ++index) {
         paintLine(painter, index, QRect(inner.left(), y, inner.width(), heights[index]), reading);
         y += heights[index];
-        painter.fillRect(QRect(inner.left() + 80, y - 2, inner.width() - 80, 1), rule);
+        const int gutter = hasPhotos() ? 80 : 0;
+        painter.fillRect(QRect(inner.left() + gutter, y - 2, inner.width() - gutter, 1), rule);
     }
     painter.restore();
     paintTotals(painter, QRect(inner.left(), listBottom + 14, inner.width(), totalsHeight), true,
@@ -522,8 +534,30 @@ void ProductScreenCustomer::paintPayment(QPainter& painter, QStringList& reading
         if (m_logoVisible)
             paintLogo(painter, m_logoBox);
     }
-    int y = area.top();
-    const QRect upper(area.left(), y, area.width(), area.height() * 3 / 5);
+    // Both panels fit what they hold, and stand together in the middle of their area.
+    QStringList measured;
+    QPixmap scratch(1, 1);
+    QPainter measure(&scratch);
+    const int totalsHeight =
+        paintTotals(measure, QRect(0, 0, area.width() - 40, 0), false, measured);
+    measure.end();
+    const QFont alertFont = displayFont(22);
+    const int alertHeight =
+        m_display.alert().isEmpty()
+            ? 0
+            : 12
+                  + static_cast<int>(QFontMetricsF(alertFont)
+                                         .boundingRect(QRectF(0, 0, area.width() - 32, 1e5),
+                                                       Qt::TextWordWrap, m_display.alert())
+                                         .height());
+    const int qrSide = std::min({350, area.width() - 20, area.height() - totalsHeight - 140});
+    const int upperHeight =
+        m_display.isQrPayment()
+            ? 56 + qrSide + 20
+            : 24 + 84 + 44 + (m_display.outcomeLine() ? 44 : 0) + alertHeight + 24;
+    const int groupHeight = upperHeight + 16 + totalsHeight + 32;
+    int y = area.top() + std::max(0, (area.height() - groupHeight) / 2);
+    const QRect upper(area.left(), y, area.width(), upperHeight);
     if (m_display.isQrPayment()) {
         painter.fillRect(QRect(upper.left(), y, upper.width(), 56), paper);
         write(painter, QRectF(upper.left(), y, upper.width(), 56), "Pay with Crypto",
@@ -531,7 +565,7 @@ void ProductScreenCustomer::paintPayment(QPainter& painter, QStringList& reading
         reading << "Pay with Crypto";
         const QRect qrPanel(upper.left(), y + 56, upper.width(), upper.height() - 56);
         painter.fillRect(qrPanel, withAlpha(paper, 0.75));
-        const int side = std::min({350, qrPanel.width() - 20, qrPanel.height() - 20});
+        const int side = std::max(0, qrSide);
         const QRect qrBox(qrPanel.center() - QPoint(side / 2, side / 2), QSize(side, side));
         const QPixmap qr = m_photos.photo(m_display.qrImageAddress(), qrBox.size(), this);
         if (!qr.isNull())
@@ -563,7 +597,7 @@ void ProductScreenCustomer::paintPayment(QPainter& painter, QStringList& reading
         }
     }
     y = upper.bottom() + 16;
-    const QRect lower(area.left(), y, area.width(), area.bottom() - y);
+    const QRect lower(area.left(), y, area.width(), totalsHeight + 32);
     painter.fillRect(lower, paper);
     paintTotals(painter, lower.adjusted(20, 16, -20, -16), false, reading);
 }

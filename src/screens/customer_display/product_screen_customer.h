@@ -34,6 +34,8 @@ private:
     void paintLogo(QPainter& painter, const QRect& box);
     /// Gives the height the totals took.
     int paintTotals(QPainter& painter, const QRect& area, bool withDiscount, QStringList& reading);
+    /// Lines leave room for a photo only when one of them has one.
+    [[nodiscard]] bool hasPhotos() const;
     [[nodiscard]] int lineHeight(const customer_display::TicketObject& line, int width) const;
     void paintLine(QPainter& painter, std::size_t index, const QRect& area, QStringList& reading);
     void tapLogo();
