@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
 #include "screens/kitchen_display/kds_home_page.h"
 #include "screens/links/sub_pos_ip.h"
@@ -10,6 +11,7 @@
 #include "screens/login/terminal_screen.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -44,6 +46,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
     navigator.registerRoute<KitchenDisplayRoute, KdsHomePage>();
+    registerSettingsScreens(navigator);
+    registerSetUpScreens(navigator);
 }
 
 } // namespace vanu

@@ -14,6 +14,8 @@ class CustomerDisplayScreen : public BaseFixture {
 protected:
     CustomerDisplayScreen()
     {
+        for (int number = 0; number < 3; ++number)
+            shop.secondService().addCafePicture(number);
         application.emplace(LaunchOptions{.folders = Folders::under(folder.filePath("display")),
                                           .deploymentFile = shop.deploymentFile(),
                                           .windowSize = QSize(1024, 768)});

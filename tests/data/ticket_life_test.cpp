@@ -91,8 +91,8 @@ TEST_F(TicketLifeTest, IsSplitMergedPaidInPartsAndRefunded)
     EXPECT_EQ(storedTicket(first).ticketStatus, ticketStatuses::refund);
     EXPECT_EQ(linesOf(first)[0].refund, 3);
     EXPECT_THAT(db.payments().getPaymentRecordByTicket(first),
-                ElementsAre(payment("Cash", 45), payment("Cash", -11.5), payment("Cash", -11.5),
-                            payment("EFTPOS", -29)));
+                ElementsAre(payment("Cash", 7), payment("Cash", 45), payment("Cash", -11.5),
+                            payment("Cash", -11.5), payment("EFTPOS", -29)));
 }
 
 TEST_F(TicketLifeTest, WhatWasPaidSinceItWasChosenIsNotSplitOff)
@@ -155,6 +155,29 @@ TEST_F(TicketLifeTest, ASplitLineKeepsItsAmountAndItsMarks)
 
     db.lines().updateToSplit({{linesOf(ticketId)[0], 1}});
     EXPECT_FALSE(db.lines().splitLine(orderId, 2));
+}
+
+TEST_F(TicketLifeTest, ALineKeepsThePromotionThatGaveItsRate)
+{
+    OrderModel promoted = cartLine("Burger", 10, 2);
+    promoted.rateOfDiscount = 25;
+    promoted.promoId = "7";
+    const QString ticketId = sendTicket({promoted, cartLine("Fries", 4, 1)});
+
+    const std::vector<OrderModel> lines = linesOf(ticketId);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].promoId, "7");
+    EXPECT_EQ(lines[1].promoId, std::nullopt);
+    const Json sent = toJson(db.box<OrderObject>().all());
+    EXPECT_EQ(member(sent[0], "promo_id"), "7");
+    EXPECT_EQ(member(sent[0], "rate_of_discount"), 25.0);
+    EXPECT_TRUE(member(sent[1], "promo_id").is_null());
+
+    OrderModel edited = lines[0];
+    edited.promoId.reset();
+    edited.rateOfDiscount = 0;
+    db.lines().UpdateOrders({edited}, {.ticketId = ticketId});
+    EXPECT_EQ(linesOf(ticketId)[0].promoId, std::nullopt);
 }
 
 TEST_F(TicketLifeTest, AFurtherSendReopensTheKitchenDisplaysAndKeepsTheRest)
@@ -273,7 +296,7 @@ TEST_F(TicketLifeTest, AWriteThatFailsHalfWayLeavesNothingBehind)
         {"UPDATE ON CustomerObject", [&] { db.payments().payLater(id, "c"); }},
         {"INSERT ON PaymentRecordObject", [&] { pay(id, 48, ticketStatuses::paid); }},
         {"INSERT ON PaymentRecordObject",
-         [&] { db.payments().refundTickets({.ticketId = id, .amount = 1}); }},
+         [&] { db.payments().refundTickets({.ticketId = id, .amount = 0}); }},
         {"INSERT ON PaymentRecordObject",
          [&] { db.customers().addCreditToCustomer("c", 5, "Cash"); }},
     };
