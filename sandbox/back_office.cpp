@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/number_text.h"
 #include "base/random.h"
+#include "sandbox/cafe.h"
 
 #include <algorithm>
 
@@ -92,9 +93,10 @@ bool BackOffice::admits(const Request& request) const
 {
     // What lies outside the REST interface is a page for a browser, which has no token.
     const bool isPage = request.path.startsWith('/');
-    // The terminal uploads its files without a token, as it always has.
+    // The terminal uploads its files without a token, as it always has, and the kitchen display
+    // proves itself with its code in place of one.
     return isPage || request.path == "login" || request.path == "uploads3"
-           || AccountService::admits(request);
+           || request.path == "kds/category" || AccountService::admits(request);
 }
 
 void BackOffice::routeAccount()
@@ -150,6 +152,15 @@ void BackOffice::routeLookUps()
     route("GET", "ticketsreload", [this](const Request& request) {
         const Json lines = rowsWith(rows("orders"), "ticket_id", request.value("ticket_id"));
         return Reply::json({{"status", true}, {"orders", lines}});
+    });
+    route("GET", "kds/category", [this](const Request& request) {
+        if (request.value("verification_code") != cafe::kitchenDisplayCode
+            || idFrom(request.value("kiosk_owner")) != cafe::accountId)
+            return Reply::refusal(401, "Unknown kitchen display");
+        Json categories = Json::array();
+        for (const Json& row : rows("category"))
+            categories.push_back({{"cat_id", row["cat_id"]}, {"cat_name", row["cat_name"]}});
+        return Reply::json({{"status", true}, {"data", categories}});
     });
     route("GET", "atomic_lock", [this](const Request&) {
         const qint64 next = idFrom(member(find("counter", "name", "short_id"), "value")) + 1;

@@ -3,6 +3,7 @@
 #include "app/home.h"
 #include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
+#include "screens/kitchen_display/kds_home_page.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -55,6 +56,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
+    navigator.registerRoute<KitchenDisplayRoute, KdsHomePage>();
     registerSettingsScreens(navigator);
     registerSetUpScreens(navigator);
 }

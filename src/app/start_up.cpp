@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/kitchen_display_wiring.h"
 #include "app/links_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
@@ -60,6 +61,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     wireSync();
     wireTables();
     wireShifts(registry);
+    wireKitchenDisplay(registry);
 }
 
 void startJobs()
