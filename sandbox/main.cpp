@@ -72,6 +72,8 @@ int main(int argc, char* argv[])
 
         PracticeShop shop(options);
         introduce(shop.backOffice());
+        say("  Online orders: curl -X POST '" + shop.orderingControl().url("/place")
+            + "?type=DELIVERY'");
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::cerr << "vanu-sandbox: " << error.what() << '\n';

@@ -91,9 +91,7 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
                                                      const QString& orderState,
                                                      const QStringList& types) const
 {
-    return query()
-        .within(&Ticket::createAt, period)
-        .oneOf(&Ticket::ticketType, types)
+    return ofTypesOrOnline(types).within(&Ticket::createAt, period)
         .equal(&Ticket::order_state, orderState)
         .find();
 }
@@ -101,13 +99,16 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
 Tickets TicketListAccess::getAcceptedTicketsByStatusNull(const Period& period,
                                                          const QStringList& types) const
 {
-    return query()
-        .within(&Ticket::createAt, period)
-        .where("ticketType IN (SELECT value FROM json_each(?)) "
-               "OR contains_folded(ticketType, 'online')",
-               {jsonText(types)})
+    return ofTypesOrOnline(types).within(&Ticket::createAt, period)
         .where("order_state IS NULL OR order_state = ''")
         .find();
+}
+
+Query<TicketsObject> TicketListAccess::ofTypesOrOnline(const QStringList& types) const
+{
+    return query().where("ticketType IN (SELECT value FROM json_each(?)) "
+                         "OR contains_folded(ticketType, 'online')",
+                         {jsonText(types)});
 }
 
 Tickets TicketListAccess::filterTicketsByDate(const Period& period, const QStringList& statuses,
