@@ -16,12 +16,11 @@ Json defaultLines()
          {"discount", 0},
          {"kitchen_note", "Extra hot"},
          {"orderId", ""},
-         {"modifiers",
-          Json::array({{{"count", 1},
-                        {"price", 0.8},
-                        {"addOnId", 11},
-                        {"groupId", 1},
-                        {"addOnName", "Oat milk"}}})}},
+         {"modifiers", Json::array({{{"count", 1},
+                                     {"price", 0.8},
+                                     {"addOnId", 11},
+                                     {"groupId", 1},
+                                     {"addOnName", "Oat milk"}}})}},
         {{"product_id", "602"}, {"count", 1}, {"price", 5.0}, {"kitchen_note", ""}},
     });
 }
@@ -99,9 +98,10 @@ void OrderingService::announce(const QString& orderId)
     const Entry* entry = find(orderId);
     if (!entry)
         return;
-    const QString event = QString("%1_%2ORDER_EMITTED")
-                              .arg(cafe::accountId)
-                              .arg(valueAs<qint64>(member(entry->order, "terminal_id")).value_or(0));
+    const QString event =
+        QString("%1_%2ORDER_EMITTED")
+            .arg(cafe::accountId)
+            .arg(valueAs<qint64>(member(entry->order, "terminal_id")).value_or(0));
     m_events.send(event, {{"data", entry->order}});
 }
 
@@ -226,8 +226,9 @@ void OrderingService::routeOrders(BackOffice& office)
 
 void OrderingService::routeSettings(BackOffice& office)
 {
-    office.route("GET", "getonlineMetadata",
-                 [this](const Request&) { return Reply::json({{"status", true}, {"data", m_settings}}); });
+    office.route("GET", "getonlineMetadata", [this](const Request&) {
+        return Reply::json({{"status", true}, {"data", m_settings}});
+    });
     office.route("POST", "updateonlineMetadata", [this](const Request& request) {
         const Json body = request.json();
         if (!body.is_object())
@@ -239,8 +240,9 @@ void OrderingService::routeSettings(BackOffice& office)
         }
         return Reply::json({{"status", true}});
     });
-    office.route("GET", "getonlinestatus",
-                 [this](const Request&) { return Reply::json({{"status", true}, {"enabled", m_open ? 1 : 0}}); });
+    office.route("GET", "getonlinestatus", [this](const Request&) {
+        return Reply::json({{"status", true}, {"enabled", m_open ? 1 : 0}});
+    });
     office.route("POST", "setonlinestatus", [this](const Request& request) {
         m_open = member(request.json(), "enabled") == 1;
         return Reply::json({{"status", true}});
@@ -305,8 +307,8 @@ OrderingControl::OrderingControl(PortBook& ports, RequestLog& log, OrderingServi
             options.tableId = 1;
             options.customerName.reset();
         }
-        const QString orderId = request.value("platform") == "1" ? platform.place(options)
-                                                                 : ordering.place(options);
+        const QString orderId =
+            request.value("platform") == "1" ? platform.place(options) : ordering.place(options);
         return Reply::json({{"status", true}, {"order_id", orderId}});
     });
 }

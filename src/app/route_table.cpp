@@ -7,6 +7,10 @@
 #include "screens/login/login_widget.h"
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
+#include "screens/online_orders/online_order_screen.h"
+#include "screens/online_orders/online_order_settings.h"
+#include "screens/online_orders/online_order_tab.h"
+#include "screens/online_orders/orders_in_processing.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
 #include "screens/shared/routes.h"
@@ -36,6 +40,11 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+
+    navigator.registerRoute<OnlineOrderRoute, OnlineOrderScreen>();
+    navigator.registerRoute<OnlineOrderTabRoute, OnlineOrderTab>();
+    navigator.registerRoute<OnlineOrderSettingsRoute, OnlineOrderSettings>();
+    navigator.registerRoute<OrdersInProcessingRoute, OnlineOrderInProcessingListing>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/links_wiring.h"
+#include "app/online_orders_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
 #include "app/sync_wiring.h"
@@ -55,6 +56,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 
     wireShell(registry);
     wireLinks(registry);
+    wireOnlineOrders(registry);
     wirePrinting();
     wireSync();
     wireTables();
@@ -66,6 +68,7 @@ void startJobs()
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
     Registry::find<GlobalStateController>().getTheme();
     Registry::find<Sync>().initSync();
+    resumeOnlineOrder();
 }
 
 } // namespace vanu

@@ -91,7 +91,8 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
                                                      const QString& orderState,
                                                      const QStringList& types) const
 {
-    return ofTypesOrOnline(types).within(&Ticket::createAt, period)
+    return ofTypesOrOnline(types)
+        .within(&Ticket::createAt, period)
         .equal(&Ticket::order_state, orderState)
         .find();
 }
@@ -99,7 +100,8 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
 Tickets TicketListAccess::getAcceptedTicketsByStatusNull(const Period& period,
                                                          const QStringList& types) const
 {
-    return ofTypesOrOnline(types).within(&Ticket::createAt, period)
+    return ofTypesOrOnline(types)
+        .within(&Ticket::createAt, period)
         .where("order_state IS NULL OR order_state = ''")
         .find();
 }

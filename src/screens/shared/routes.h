@@ -78,6 +78,27 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Online orders
+
+/// Today's orders in five tabs: the landing screen of the online-ordering flavour.
+struct OnlineOrderRoute {
+    static constexpr char name[] = "/onlineorder";
+};
+
+/// The back office's orders of one status and range, with the accept pane.
+struct OnlineOrderTabRoute {
+    static constexpr char name[] = "/onlineordertab";
+};
+
+struct OnlineOrderSettingsRoute {
+    static constexpr char name[] = "/onlineordersettings";
+};
+
+/// Orders whose card payment the back office is still checking.
+struct OrdersInProcessingRoute {
+    static constexpr char name[] = "/processingorders";
+};
+
 // Maintenance
 
 struct SyncInfoRoute {
@@ -150,10 +171,6 @@ struct CashListingRoute {
 
 struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
-};
-
-struct OnlineOrderRoute {
-    static constexpr char name[] = "/onlineorder";
 };
 
 struct KioskRoute {

@@ -79,7 +79,8 @@ Size Size::fromJson(const Json& json)
 
 Json Size::toJson() const
 {
-    return {{"id", id}, {"size_name", size_name}, {"size_amount", size_amount}, {"user_id", user_id}};
+    return {
+        {"id", id}, {"size_name", size_name}, {"size_amount", size_amount}, {"user_id", user_id}};
 }
 
 OrderDataDatum OrderDataDatum::fromJson(const Json& json)

@@ -27,6 +27,30 @@ DaySpan DaySpan::today()
     return {.period = {start, next}, .from = wireTime(start), .to = wireTime(next)};
 }
 
+namespace orderRange {
+
+QString todayFrom()
+{
+    return Clock::now().date().startOfDay().toString("yyyy-MM-ddT00:00:00.000");
+}
+
+QString todayTo()
+{
+    return Clock::now().date().startOfDay().toString("yyyy-MM-ddT23:59:59.000");
+}
+
+QString dayFrom(QDate day)
+{
+    return day.toString("yyyy-MM-dd") + " 00:00:00";
+}
+
+QString dayTo(QDate day)
+{
+    return day.toString("yyyy-MM-dd") + " 23:59:59";
+}
+
+} // namespace orderRange
+
 const QStringList& onlineTicketTypes()
 {
     static const QStringList types{orderTypes::onlineOrder, orderTypes::onlineOrderNew,
@@ -71,8 +95,22 @@ OnlineOrderController::loadDataForTickets(std::vector<online::OnlineOrderObject>
             ticket.isSync.reset();
             tickets.push_back(std::move(ticket));
         } catch (const Error& error) {
-            qCWarning(logSync) << "Online order" << order.order_id << "left out:" << messageOf(error);
+            qCWarning(logSync) << "Online order" << order.order_id
+                               << "left out:" << messageOf(error);
         }
+    }
+    co_return tickets;
+}
+
+Task<std::vector<TicketsObject>>
+OnlineOrderController::displayTickets(std::vector<online::OnlineOrderObject> orders)
+{
+    std::vector<TicketsObject> tickets;
+    for (online::OnlineOrderObject& order : orders) {
+        order.orderData.uber_order = order.orderData.uber_order || order.uber_order;
+        std::vector<TicketsObject> converted =
+            co_await loadDataForTickets({order}, order.order_status);
+        std::ranges::move(converted, std::back_inserter(tickets));
     }
     co_return tickets;
 }

@@ -23,6 +23,16 @@ struct DaySpan {
     [[nodiscard]] static DaySpan today();
 };
 
+/// The ends of a range of days as the pending online orders screen sends them.
+namespace orderRange {
+/// "2026-03-05T00:00:00.000" and "2026-03-05T23:59:59.000": today, as the screen opens.
+[[nodiscard]] QString todayFrom();
+[[nodiscard]] QString todayTo();
+/// "2026-03-05 00:00:00" and "2026-03-05 23:59:59": a picked day.
+[[nodiscard]] QString dayFrom(QDate day);
+[[nodiscard]] QString dayTo(QDate day);
+} // namespace orderRange
+
 /// The stored online types that the lists look for.
 [[nodiscard]] const QStringList& onlineTicketTypes();
 
@@ -47,6 +57,9 @@ public:
     /// left out.
     [[nodiscard]] Task<std::vector<TicketsObject>>
     loadDataForTickets(std::vector<online::OnlineOrderObject> orders, QString status);
+    /// Tickets of each order's own status, as the pending online orders screen lists them.
+    [[nodiscard]] Task<std::vector<TicketsObject>>
+    displayTickets(std::vector<online::OnlineOrderObject> orders);
     /// Replaces the pending list, as the poll does before it accepts.
     void setPendingOrders(std::vector<TicketsObject> tickets);
     void loadFromTable();

@@ -107,7 +107,8 @@ Task<TicketsObject> processOnlineOrder(DatabaseController& db, Prompts& prompts,
         const std::optional<ProductObject> product =
             co_await db.menu().getOrFetchProduct(line.product_id);
         if (!product) {
-            prompts.snackbar("Error", "Online product not available \n Please contact administator");
+            prompts.snackbar("Error",
+                             "Online product not available \n Please contact administator");
             reportError(QString("Online order accept failed for %1 %2 %3")
                             .arg(prefNumber(prefs::userId, "0"))
                             .arg(order.online_order_id)
@@ -117,8 +118,8 @@ Task<TicketsObject> processOnlineOrder(DatabaseController& db, Prompts& prompts,
         OrderModel cartLine{
             .id = line.orderId.value_or(QString()),
             .count = line.count,
-            .kitchenNote = line.kitchen_note.isEmpty() ? std::nullopt
-                                                       : std::optional(line.kitchen_note),
+            .kitchenNote =
+                line.kitchen_note.isEmpty() ? std::nullopt : std::optional(line.kitchen_note),
             .notePrice = 0,
             .rateOfDiscount = line.discount,
             .tempRate = line.price + (hasCombo(line) ? line.extra_price : 0),
@@ -255,14 +256,15 @@ Task<std::optional<ReadyTime>> OnlineOrderHelper::readyTime(TicketsObject ticket
     if (!settings)
         co_return std::nullopt;
     const QString kind = ticket.ticketType.toLower();
-    const auto after = [&](qint64 minutes) { return now.addSecs(minutes * 60).toMSecsSinceEpoch(); };
+    const auto after = [&](qint64 minutes) {
+        return now.addSecs(minutes * 60).toMSecsSinceEpoch();
+    };
     if (kind.contains("pickup") && settings->pickup_buffer_time) {
         const qint64 minutes = *settings->pickup_buffer_time;
-        co_return ReadyTime{after(minutes),
-                            readyIn(minutes,
-                                    prompt ? " minutes \n your order no is "
-                                           : " minutes from now, your order no is ",
-                                    shortId)};
+        co_return ReadyTime{after(minutes), readyIn(minutes,
+                                                    prompt ? " minutes \n your order no is "
+                                                           : " minutes from now, your order no is ",
+                                                    shortId)};
     }
     if (kind.contains("delivery") && settings->delivery_buffer_time) {
         const qint64 minutes = *settings->delivery_buffer_time;

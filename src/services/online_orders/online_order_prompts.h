@@ -17,6 +17,12 @@ struct AcceptResult {
     std::optional<QDateTime> time;
 };
 
+/// What the ready-time prompt gives for the typed text: nothing for an empty field; a whole
+/// number of minutes, with or without "minutes", counts from when the prompt opened; anything
+/// else gives no time.
+[[nodiscard]] std::optional<AcceptResult> readyTimeFromText(const QString& text,
+                                                            const QDateTime& opened);
+
 class OnlineOrderPrompts {
 public:
     virtual ~OnlineOrderPrompts() = default;

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "config/constants.h"
 #include "services/backoffice/network_util.h"
 
@@ -42,9 +43,8 @@ Task<bool> OnlineOrderRequests::acceptRejectOnlineOrder(QString status, QString 
                     {"status", status},
                     {"response_text", responseText},
                     {"short_id", shortId}};
-    const bool done = co_await postWithRetry(orderId, [body] {
-        return posted(Constants::POST_ONLINE_ORDER_STATUS.url(), body);
-    });
+    const bool done = co_await postWithRetry(
+        orderId, [body] { return posted(Constants::POST_ONLINE_ORDER_STATUS.url(), body); });
     qCDebug(logNetwork) << "Diffrence =" << (Clock::nowMs() - start) / 1000;
     emit statusPosted();
     co_return done;
@@ -145,6 +145,19 @@ Task<bool> OnlineOrderRequests::setOnlineStatus(bool enabled)
     const HttpResponse response = co_await NetworkUtil::postForResponse(
         Constants::ONLINE_STATUS_SET.url(), {{"enabled", enabled ? 1 : 0}});
     co_return NetworkUtil::isAcceptance(response);
+}
+
+} // namespace vanu
+
+namespace vanu {
+
+std::optional<AcceptResult> readyTimeFromText(const QString& text, const QDateTime& opened)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<int> minutes = parseInt(QString(text).remove("minutes").trimmed());
+    return AcceptResult{.time = minutes ? std::optional(opened.addSecs(*minutes * 60LL))
+                                        : std::nullopt};
 }
 
 } // namespace vanu

@@ -25,8 +25,8 @@ public:
 
     /// The orders of that status between the two local times ("2026-03-05 00:00:00.000"). Throws
     /// Error when no list comes or it cannot be read.
-    [[nodiscard]] Task<std::vector<online::OnlineOrderObject>> onlineOrder(QString status,
-                                                                          QString from, QString to);
+    [[nodiscard]] Task<std::vector<online::OnlineOrderObject>>
+    onlineOrder(QString status, QString from, QString to);
     /// Posts "ACCEPTED" or "REJECTED". A post that gets no reply opens "Order Accepting failed
     /// for ", whose "Ok" posts again. True once a post got through.
     Task<bool> acceptRejectOnlineOrder(QString status, QString orderId, QString responseText,
