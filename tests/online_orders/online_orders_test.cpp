@@ -1,5 +1,6 @@
 #include "screens/shared/routes.h"
 #include "services/links/event_controller.h"
+#include "services/links/global_state_controller.h"
 #include "services/online_orders/online_order_controller.h"
 #include "services/online_orders/online_order_intake.h"
 #include "services/online_orders/online_order_prefs.h"
@@ -305,28 +306,43 @@ TEST_F(OnlineOrders, TheScreenMovesOrdersThroughItsTabs)
 
 TEST_F(OnlineOrders, TheSettingsPostNothingBeforeTheyLoadAndTakeBackAFailedChange)
 {
-    shop.backOffice().inject({.kind = sandbox::Fault::Hold, .path = "getonlineMetadata"});
     screen.tap("Online Orders");
-    ASSERT_TRUE(runUntil([&] { return shop.backOffice().heldReplies() == 1; }));
-    shop.backOffice().heal();
     ASSERT_TRUE(screen.shows("Delivery In"));
 
-    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "updateonlineMetadata"});
+    shop.backOffice().inject({.kind = sandbox::Fault::Hold, .path = "getonlineMetadata"});
     screen.tap("MENU");
     screen.tap("Online Settings");
+    ASSERT_TRUE(runUntil([&] { return shop.backOffice().heldReplies() == 1; }));
+    screen.tap("Auto Accept Online Orders");
+    clock.advance(1s);
+    EXPECT_TRUE(ordering().settingsPosts().empty());
+    shop.backOffice().heal();
     ASSERT_TRUE(screen.shows("Enable Delivery"));
     screen.pictureAtEverySize("online-order-settings");
+
+    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "updateonlineMetadata"});
     screen.tap("Enable Delivery");
     ASSERT_TRUE(screen.shows("Please try again later"));
     screen.tap("Close");
     EXPECT_EQ(ordering().settings()["delivery"], 1);
     shop.backOffice().heal();
-    screen.tap("Auto Accept Online Orders");
+    screen.tap("Reverse Order Sorting");
     ASSERT_TRUE(runUntil([&] { return ordering().settingsPosts().size() == 1; }));
     EXPECT_EQ(jsonText(ordering().settingsPosts()[0]),
               R"({"pickup":1,"delivery":1,"online_order_active":1,"pickup_buffer_time":20,)"
               R"("delivery_buffer_time":45})");
-    EXPECT_TRUE(Pref::get(prefs::autoAcceptOrder));
+    EXPECT_TRUE(Pref::get(prefs::reverseOrderSorting));
+
+    // The orders screen's own buffer choice goes back when the back office refuses it.
+    screen.tap("Back");
+    screen.tap("Close");
+    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "updateonlineMetadata"});
+    screen.tap("Delivery In");
+    screen.tap("60");
+    ASSERT_TRUE(screen.shows("Please try again later"));
+    screen.tap("Close");
+    EXPECT_TRUE(screen.shows("45"));
+    EXPECT_EQ(ordering().settings()["delivery_buffer_time"], 45);
 }
 
 TEST_F(OnlineOrders, ThePendingOrdersTabAcceptsAndLeaves)
@@ -347,6 +363,41 @@ TEST_F(OnlineOrders, ThePendingOrdersTabAcceptsAndLeaves)
     EXPECT_TRUE(waitUntil([] { return !navigator().contains(OnlineOrderTabRoute::name); }));
     EXPECT_EQ(records(orderId).size(), 1U);
     EXPECT_DOUBLE_EQ(records(orderId)[0].amount, orderTotal);
+}
+
+TEST_F(OnlineOrders, TheReminderCallsStaffToWaitingOrdersAndGoesWhenNoneAreLeft)
+{
+    Pref::set(prefs::showElapsedOnlineOrderDialog, true);
+    shop.eventServer().takeDown();
+    const QString orderId = ordering().place();
+    poll();
+    ASSERT_TRUE(screen.shows("You have pending online orders .. "));
+    EXPECT_TRUE(screen.has("You have 1 Orders"));
+    EXPECT_EQ(Registry::find<GlobalStateController>().pendingOnlineOrders(), 1);
+    screen.pictureAtEverySize("online-reminder");
+    ordering().setStatus(orderId, "REJECTED");
+    clock.advance(6s);
+    EXPECT_TRUE(waitUntil([&] { return !screen.has("You have pending online orders"); }));
+
+    ordering().setStatus(orderId, "PENDING");
+    poll();
+    screen.tap("View Pending Orders");
+    EXPECT_TRUE(screen.shows("PENDING (1)"));
+}
+
+TEST_F(OnlineOrders, AnOrderWhosePaymentIsInProcessIsCheckedAgain)
+{
+    shop.eventServer().takeDown();
+    const QString orderId = ordering().place();
+    ordering().holdPayment(orderId);
+    screen.tap("Online Orders");
+    screen.tap("MENU");
+    screen.tap("Orders In Processing");
+    ASSERT_TRUE(screen.shows("Processing Orders"));
+    ASSERT_TRUE(screen.shows("stripe"));
+    screen.pictureAtEverySize("online-processing");
+    screen.tap("Recheck Payment");
+    EXPECT_TRUE(runUntil([&] { return ordering().status(orderId) == "PENDING"; }));
 }
 
 TEST_F(OnlineOrders, SecretsOfTheOrdersReachNoLog)

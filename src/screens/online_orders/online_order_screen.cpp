@@ -76,8 +76,9 @@ OnlineOrderScreen::OnlineOrderScreen()
 
     QWidget* top = appBar();
     QWidget* strip = bufferStrip();
-    setLayout(column({top, strip, grow(group(m_pages)), bottomBar()}, {.between = 0}));
-    m_pages->parentWidget()->layout()->setContentsMargins(padding, padding, padding, padding);
+    setLayout(
+        column({top, strip, grow(column({grow(group(m_pages))}, {.around = padding})), bottomBar()},
+               {.between = 0}));
 
     auto* refresher = new Refresher(*this, [this] { showLists(); });
     refresher->follow(m_orders, &OnlineOrderController::changed);

@@ -26,10 +26,10 @@ OnlineOrderSettings::OnlineOrderSettings()
              std::pair{"Reverse Order Sorting", prefs::reverseOrderSorting},
          })
         rows->addWidget(prefRow(text, pref));
-    rows->addStretch();
-    setLayout(column({new AppBar("Online Order Settings"),
-                      grow(new ScrollArea(column({new Panel(rows)}, {.around = padding})))},
-                     {.between = 0}));
+    setLayout(
+        column({new AppBar("Online Order Settings"),
+                grow(new ScrollArea(column({new Panel(rows), stretch()}, {.around = padding})))},
+               {.between = 0}));
 }
 
 Toggle* OnlineOrderSettings::prefRow(const char* text, BoolPref pref)

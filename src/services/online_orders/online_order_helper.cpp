@@ -143,6 +143,8 @@ Task<TicketsObject> processOnlineOrder(DatabaseController& db, Prompts& prompts,
                                               .name = modifier->modifiersName,
                                               .price = modifier->price});
         }
+        // The back office's "null" is no combo, here as on the stored ticket.
+        tidyComboFields(cartLine);
         ticket.orders.push_back(std::move(cartLine));
     }
     ticket.subtotal = subtotalOf(ticket.orders);
