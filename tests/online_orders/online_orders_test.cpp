@@ -1,14 +1,20 @@
+#include "config/config.h"
 #include "screens/shared/routes.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/online_orders/online_order_controller.h"
+#include "services/online_orders/online_order_helper.h"
 #include "services/online_orders/online_order_intake.h"
 #include "services/online_orders/online_order_prefs.h"
 #include "services/tables/table_prefs.h"
+#include "store/pref_keys.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
 
 #include <QMutex>
+#include <QScopeGuard>
+
+#include <random>
 
 namespace vanu::test {
 namespace {
@@ -398,6 +404,69 @@ TEST_F(OnlineOrders, AnOrderWhosePaymentIsInProcessIsCheckedAgain)
     screen.pictureAtEverySize("online-processing");
     screen.tap("Recheck Payment");
     EXPECT_TRUE(runUntil([&] { return ordering().status(orderId) == "PENDING"; }));
+}
+
+// Orders announced, polled and tapped in a random order: each is stored once, with its two lines,
+// one payment of its whole total and one kitchen print, whatever came first.
+TEST_F(OnlineOrders, RandomArrivalsStoreEachOrderOnce)
+{
+    Pref::set(prefs::autoAcceptOrder, true);
+    std::mt19937 random(20);
+    std::vector<QString> orders;
+    std::vector<Task<bool>> taps;
+    for (int step = 0; step < 40; ++step) {
+        switch (random() % 4) {
+        case 0:
+            orders.push_back(ordering().place({.announce = random() % 2 == 0}));
+            break;
+        case 1:
+            if (!orders.empty())
+                ordering().announce(orders[random() % orders.size()]);
+            break;
+        case 2:
+            Registry::find<OnlineOrderIntake>().checkPendingOrder();
+            break;
+        default:
+            if (orders.empty())
+                break;
+            TicketsObject ticket = finish(OnlineOrderConversion::processOnlineOrder(
+                db(), db().prompts(),
+                online::OrderData::fromJson(ordering().orderData(orders[random() % orders.size()])),
+                "PENDING"));
+            taps.push_back(Registry::find<OnlineOrderHelper>().acceptOrder(ticket, false));
+        }
+        clock.advance(Milliseconds(random() % 1500));
+    }
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::all_of(
+            orders, [&](const QString& id) { return ordering().status(id) == "ACCEPTED"; });
+    }));
+    clock.advance(5s);
+    for (const QString& orderId : orders) {
+        ASSERT_EQ(db().box<TicketsObject>()
+                      .query()
+                      .equal(&TicketsObject::ticketId, orderId)
+                      .find()
+                      .size(),
+                  1U);
+        EXPECT_EQ(db().lines().getOrdersByTicketId(orderId).size(), 2U) << orderId.toStdString();
+        ASSERT_EQ(records(orderId).size(), 1U) << orderId.toStdString();
+        EXPECT_DOUBLE_EQ(records(orderId)[0].amount, orderTotal);
+        EXPECT_DOUBLE_EQ(stored(orderId)->paid, orderTotal);
+    }
+    EXPECT_EQ(kitchenPrints().size(), static_cast<qsizetype>(orders.size()));
+}
+
+TEST_F(OnlineOrders, TheOnlineOrderingTerminalOpensOnItsOrders)
+{
+    const auto restore = qScopeGuard([] { Config::appFlavor = Config::defaultFlavor; });
+    Pref::set(prefs::selectedFlavor, "VANU_ONLINE_ORDERING");
+    stop();
+    start();
+    unlock();
+    ASSERT_TRUE(screen.shows("PENDING (0)"));
+    EXPECT_FALSE(screen.offers("Back"));
+    EXPECT_EQ(navigator().currentRouteName(), OnlineOrderRoute::name);
 }
 
 TEST_F(OnlineOrders, SecretsOfTheOrdersReachNoLog)
