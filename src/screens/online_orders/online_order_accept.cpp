@@ -73,16 +73,8 @@ Task<> OnlineOrderAccept::accept()
 
 Task<> OnlineOrderAccept::reject()
 {
-    const std::optional<QString> reason = co_await navigator().show<RejectReasonDialog>();
-    if (!reason)
-        co_return;
-    auto& requests = Registry::find<OnlineOrderRequests>();
-    if (m_ticket.uber_order == true)
-        co_await requests.rejectUber(m_ticket.ticketId, *reason);
-    else
-        co_await requests.acceptRejectOnlineOrder(onlineStatuses::rejected, m_ticket.ticketId,
-                                                  *reason, {});
-    m_done();
+    if (co_await rejectOnlineOrder(m_ticket.ticketId, m_ticket.uber_order == true))
+        m_done();
 }
 
 Task<> OnlineOrderAccept::checkPayment()

@@ -132,16 +132,8 @@ Task<> OnlineOrderSelectedTile::accept()
 
 Task<> OnlineOrderSelectedTile::reject()
 {
-    const std::optional<QString> reason = co_await navigator().show<RejectReasonDialog>();
-    if (!reason)
-        co_return;
-    auto& requests = Registry::find<OnlineOrderRequests>();
-    if (m_ticket.uber_order == true)
-        co_await requests.rejectUber(m_ticket.ticketId, *reason);
-    else
-        co_await requests.acceptRejectOnlineOrder(onlineStatuses::rejected, m_ticket.ticketId,
-                                                  *reason, {});
-    close();
+    if (co_await rejectOnlineOrder(m_ticket.ticketId, m_ticket.uber_order == true))
+        close();
 }
 
 Task<> OnlineOrderSelectedTile::markAs(QString orderState)

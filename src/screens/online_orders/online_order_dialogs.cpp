@@ -19,12 +19,6 @@ namespace {
 
 using namespace ui;
 
-QString textUnder(const Json& object, const char* key)
-{
-    const Json& value = member(object, key);
-    return value.is_null() ? QString() : textOf(value);
-}
-
 /// Two or four choices in rows of two that put their text into the field.
 QLayout* choices(const QStringList& texts, TextField* field, int height = touchSize)
 {
@@ -52,6 +46,25 @@ QWidget* infoBox(const QString& caption, const QString& value)
 }
 
 } // namespace
+
+QString textUnder(const Json& object, const char* key)
+{
+    const Json& value = member(object, key);
+    return value.is_null() ? QString() : textOf(value);
+}
+
+Task<bool> rejectOnlineOrder(QString orderId, bool platform)
+{
+    const std::optional<QString> reason = co_await navigator().show<RejectReasonDialog>();
+    if (!reason)
+        co_return false;
+    auto& requests = Registry::find<OnlineOrderRequests>();
+    if (platform)
+        co_await requests.rejectUber(orderId, *reason);
+    else
+        co_await requests.acceptRejectOnlineOrder(onlineStatuses::rejected, orderId, *reason, {});
+    co_return true;
+}
 
 AcceptedTimeFrameDialog::AcceptedTimeFrameDialog()
     : WithResult({.title = "Accept Time", .width = 400}),
@@ -180,16 +193,9 @@ Task<> OnlineOrderAlertDialog::acceptOrder()
 Task<> OnlineOrderAlertDialog::reject()
 {
     Registry::find<AlertNotification>().stopNotification();
-    const std::optional<QString> reason = co_await navigator().show<RejectReasonDialog>();
-    if (!reason)
-        co_return;
-    auto& requests = Registry::find<OnlineOrderRequests>();
-    const QString orderId = textUnder(m_order, "online_order_id");
-    if (member(m_order, "uber_order") == true)
-        co_await requests.rejectUber(orderId, *reason);
-    else
-        co_await requests.acceptRejectOnlineOrder(onlineStatuses::rejected, orderId, *reason, {});
-    close();
+    if (co_await rejectOnlineOrder(textUnder(m_order, "online_order_id"),
+                                   member(m_order, "uber_order") == true))
+        close();
 }
 
 Task<> OnlineOrderAlertDialog::viewOrder()

@@ -33,6 +33,13 @@ private:
     ui::TextField* m_field;
 };
 
+/// Asks for the reason and rejects the order at the back office, or on the platform for one of
+/// the platform's. False, having sent nothing, when the prompt was dismissed.
+Task<bool> rejectOnlineOrder(QString orderId, bool platform);
+
+/// The text under the key; empty when it is absent or null.
+[[nodiscard]] QString textUnder(const Json& object, const char* key);
+
 /// "Order Accepting failed for " the order; "Ok" tries again and closes once that gets through.
 class AcceptingFailedDialog : public ui::Dialog {
 public:

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/registry.h"
+#include "screens/online_orders/online_order_dialogs.h"
 #include "services/online_orders/online_order_requests.h"
 #include "ui/app_bar.h"
 #include "ui/button.h"
@@ -13,12 +14,6 @@ namespace vanu {
 namespace {
 
 using namespace ui;
-
-QString textUnder(const Json& object, const char* key)
-{
-    const Json& value = member(object, key);
-    return value.is_null() ? QString() : textOf(value);
-}
 
 Task<> ask(QString orderId, bool push)
 {
