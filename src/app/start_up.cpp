@@ -68,7 +68,6 @@ void startJobs()
     Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
     Registry::find<GlobalStateController>().getTheme();
     Registry::find<Sync>().initSync();
-    resumeOnlineOrder();
 }
 
 } // namespace vanu

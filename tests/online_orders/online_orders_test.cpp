@@ -469,6 +469,21 @@ TEST_F(OnlineOrders, TheOnlineOrderingTerminalOpensOnItsOrders)
     EXPECT_EQ(navigator().currentRouteName(), OnlineOrderRoute::name);
 }
 
+TEST_F(OnlineOrders, AStartForOneOrderShowsThatOrder)
+{
+    shop.eventServer().takeDown();
+    const QString orderId = ordering().place();
+    // The native host leaves the order's id for the next start.
+    Pref::setPref("order_id", orderId);
+    stop();
+    start();
+    unlock();
+    ASSERT_TRUE(screen.shows("You have a new Online order"));
+    EXPECT_FALSE(Pref::contains("order_id"));
+    screen.tap("Accept");
+    EXPECT_TRUE(posted(orderId, "ACCEPTED"));
+}
+
 TEST_F(OnlineOrders, SecretsOfTheOrdersReachNoLog)
 {
     Pref::set(prefs::autoAcceptOrder, true);

@@ -244,6 +244,7 @@ Task<> OnlineOrderScreen::openMenu()
             menuEntries::screen<OnlineOrderSettingsRoute>("Online Settings", Icon::Tune),
             menuEntries::screen<TableBookingsRoute>("Table Booking", Icon::CalendarMonth,
                                                     Pref::get(prefs::showTableBookings)),
+            menuEntries::screen<LabelPrintRoute>("Menu", Icon::RestaurantMenu),
             menuEntries::screen<OrdersInProcessingRoute>("Orders In Processing",
                                                          Icon::HourglassBottom),
         },
