@@ -129,6 +129,11 @@ TEST_F(OnlineOrders, AnEventRingsAndStaffAcceptWithTheMinutesTheyType)
     ASSERT_EQ(paid.size(), 1U);
     EXPECT_DOUBLE_EQ(paid[0].amount, orderTotal);
     EXPECT_EQ(paid[0].name, "ONLINE_PAID");
+    EXPECT_DOUBLE_EQ(ticket->paid, orderTotal);
+    const auto attempts = db().journal().attemptsOn(orderId);
+    ASSERT_EQ(attempts.size(), 1U);
+    EXPECT_EQ(attempts[0].state, "recorded");
+    EXPECT_EQ(attempts[0].recordId, paid[0].recordId);
     EXPECT_THAT(lastResponse(orderId), HasSubstr("Your order will be ready in "));
     EXPECT_THAT(lastResponse(orderId),
                 HasSubstr(" \n your order no is " + ticket->shortId->toStdString()));

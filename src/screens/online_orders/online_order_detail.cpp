@@ -69,16 +69,17 @@ QWidget* onlineOrderHeader(const TicketsObject& ticket)
     const QString deliveryTime = ticket.deliveryTime && *ticket.deliveryTime != 0
                                      ? dateText(*ticket.deliveryTime, "dd MM yyy @ hh:mm")
                                      : QString();
-    QBoxLayout* rows = column(
-        {headerRow("Invoice Number", ticket.ticketId),
-         ticket.tableId ? headerRow("Table ", FutureTableName::textOf(ticket.tableId)) : nullptr,
-         headerRow("Payment Status", ticket.ticketStatus.value_or("-")),
-         headerRow("Ticket Type", ticket.ticketType),
-         headerRow("Schedule Type", ticket.deliveryType.value_or("-")),
-         headerRow("Delivery Time", deliveryTime),
-         headerRow("Total", amountText(utils::ticketPrice(ticket, ticket.orders))),
-         headerRow("Notes", ticket.co_ref_note.value_or(QString()))},
-        {.between = 4, .around = 12});
+    QBoxLayout* rows =
+        column({headerRow("Invoice Number", ticket.ticketId),
+                ticket.tableId ? Item(headerRow("Table ", FutureTableName::textOf(ticket.tableId)))
+                               : Item(nullptr),
+                headerRow("Payment Status", ticket.ticketStatus.value_or("-")),
+                headerRow("Ticket Type", ticket.ticketType),
+                headerRow("Schedule Type", ticket.deliveryType.value_or("-")),
+                headerRow("Delivery Time", deliveryTime),
+                headerRow("Total", amountText(utils::ticketPrice(ticket, ticket.orders))),
+                headerRow("Notes", ticket.co_ref_note.value_or(QString()))},
+               {.between = 4, .around = 12});
     if (const std::optional<CustomerObject>& customer = ticket.customer) {
         rows->addWidget(divider());
         rows->addLayout(row({label(customer->name, text::strong.in(Tone::AccentText)),

@@ -191,6 +191,11 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
         co_return false;
     }
     if (stored) {
+        // Stored here by an acceptance that stopped before its payment: book it now.
+        if (stored->ticketStatus == ticketStatuses::paid
+            && stored->terminalId == utils::getCurrentTerminal()
+            && m_parts.db.payments().takenCents(ticketId) == 0)
+            bookPayment(ticket, ticketId, stored->customerId);
         if (byStaff)
             co_await m_parts.prompts.alertAlert("Order Already In Pos");
         postAccepted(ticketId, *ready, shortId);
@@ -334,17 +339,30 @@ std::vector<OrderModel> OnlineOrderHelper::unstoredLines(const TicketsObject& ti
 void OnlineOrderHelper::bookPayment(const TicketsObject& ticket, const QString& ticketId,
                                     const std::optional<QString>& customerId)
 {
+    // The customer paid the ordering service; the journal notes that money as taken, and the
+    // record and the ticket's paid total follow from it in the same transaction.
     const double amount = OnlineOrderConversion::onlineOrderTotal(ticket);
-    m_parts.db.payments().updateTicketPayment({
-        .ticketId = ticketId,
-        .ticketStatus = ticketStatuses::paid,
-        .subtotal = ticket.subtotal,
-        .paid = amount,
-        .adjustments = {.surcharge = ticket.surcharge, .discount = ticket.discount},
-        .amount = amount,
-        .name = OnlineOrderConversion::getPaymentType(ticket),
-        .credit = 1,
-        .customerId = customerId,
+    const QString name = OnlineOrderConversion::getPaymentType(ticket);
+    DatabaseController& db = m_parts.db;
+    db.transaction([&] {
+        const MoneyAttemptObject attempt = db.journal().start({.road = moneyRoads::purchase,
+                                                               .backEnd = name,
+                                                               .paymentName = name,
+                                                               .ticketId = ticketId,
+                                                               .cents = toCents(amount),
+                                                               .reference = ticketId});
+        db.journal().markTaken(attempt.attemptId);
+        db.payments().updateTicketPayment({
+            .ticketId = ticketId,
+            .attemptId = attempt.attemptId,
+            .ticketStatus = ticketStatuses::paid,
+            .subtotal = ticket.subtotal,
+            .adjustments = {.surcharge = ticket.surcharge, .discount = ticket.discount},
+            .amount = amount,
+            .name = name,
+            .credit = 1,
+            .customerId = customerId,
+        });
     });
 }
 
