@@ -13,6 +13,7 @@
 #include "screens/online_orders/orders_in_processing.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -50,6 +51,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    registerSettingsScreens(navigator);
 }
 
 } // namespace vanu
