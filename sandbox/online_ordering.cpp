@@ -245,6 +245,7 @@ void OrderingService::routeSettings(BackOffice& office)
     });
     office.route("POST", "setonlinestatus", [this](const Request& request) {
         m_open = member(request.json(), "enabled") == 1;
+        ++m_openPosts;
         return Reply::json({{"status", true}});
     });
 }

@@ -58,6 +58,9 @@ public:
     [[nodiscard]] Json settings() const { return m_settings; }
     void setSettings(Json settings) { m_settings = std::move(settings); }
     [[nodiscard]] std::vector<Json> settingsPosts() const { return m_settingsPosts; }
+    /// The shop's switch for online ordering as a whole, which "setonlinestatus" sets.
+    [[nodiscard]] bool isOpen() const { return m_open; }
+    [[nodiscard]] int openPosts() const { return m_openPosts; }
 
     /// The order as the terminal gets it.
     [[nodiscard]] Json orderData(const QString& orderId) const;
@@ -85,6 +88,7 @@ protected:
     Json m_settings;
     std::vector<Json> m_settingsPosts;
     bool m_open = true;
+    int m_openPosts = 0;
 };
 
 /// A delivery platform's orders reach the shop through the same back office, marked as the

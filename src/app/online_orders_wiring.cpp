@@ -2,7 +2,9 @@
 
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "screens/online_orders/enable_online_order.h"
 #include "screens/online_orders/window_online_order_prompts.h"
+#include "screens/shared/settings_hub.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
@@ -11,6 +13,14 @@
 #include "services/printing/print_controller.h"
 
 namespace vanu {
+namespace {
+
+void registerOnlineOrderSettings()
+{
+    settingsHub::addPanel(settingsHub::onlineOrderingPanel, [] { return new EnableOnlineOrder; });
+}
+
+} // namespace
 
 void wireOnlineOrders(Registry& registry)
 {
@@ -39,6 +49,7 @@ void wireOnlineOrders(Registry& registry)
         .sounds = Registry::find<AlertNotification>(),
         .onlinePrompts = onlinePrompts,
     });
+    registerOnlineOrderSettings();
 }
 
 void resumeOnlineOrder()

@@ -489,6 +489,29 @@ TEST_F(OnlineOrders, AStartForOneOrderShowsThatOrder)
     EXPECT_TRUE(posted(orderId, "ACCEPTED"));
 }
 
+TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
+{
+    [[maybe_unused]] auto opening = navigator().push(AdvancedSettingsRoute{});
+    ASSERT_TRUE(screen.shows("Enable Online orders"));
+    EXPECT_FALSE(screen.has("Terminal\n11"));
+    screen.tap("Enable Online orders");
+    ASSERT_TRUE(screen.shows("Are you sure to change Enable Online orders ?"));
+    screen.tap("Cancel");
+    clock.advance(1s);
+    EXPECT_EQ(ordering().openPosts(), 0);
+
+    screen.tap("Enable Online orders");
+    screen.tap("Confirm");
+    ASSERT_TRUE(runUntil([&] { return ordering().openPosts() == 1; }));
+    EXPECT_TRUE(ordering().isOpen());
+    EXPECT_TRUE(screen.shows("Terminal"));
+    screen.picture("online-ordering-panel");
+    screen.tap("Enable Online orders");
+    screen.tap("Confirm");
+    ASSERT_TRUE(runUntil([&] { return ordering().openPosts() == 2; }));
+    EXPECT_FALSE(ordering().isOpen());
+}
+
 TEST_F(OnlineOrders, SecretsOfTheOrdersReachNoLog)
 {
     Pref::set(prefs::autoAcceptOrder, true);
