@@ -40,6 +40,7 @@ EnableOnlineOrder::EnableOnlineOrder()
                 [] { return navigator().push(SyncInfoRoute{}); }),
          button({.text = "Logout", .icon = Icon::Logout, .alignStart = true}, &confirmAndSignOut)},
         {.between = gap}));
+    layout()->setContentsMargins(padding, gap, padding, gap);
     showDetails();
 }
 
