@@ -44,6 +44,7 @@ public:
     [[nodiscard]] EventServer& eventServer() { return m_eventServer; }
     [[nodiscard]] NetworkPrinter& kitchenPrinter() { return m_kitchenPrinter; }
     [[nodiscard]] NetworkPrinter& receiptPrinter() { return m_receiptPrinter; }
+    [[nodiscard]] NetworkPrinter& labelPrinter() { return m_labelPrinter; }
     /// Where a terminal's drawer kicks go unless its settings say otherwise.
     [[nodiscard]] NetworkPrinter& cashDrawer() { return m_cashDrawer; }
     [[nodiscard]] SecondService& secondService() { return m_secondService; }
@@ -75,6 +76,8 @@ private:
                                     m_options.console};
     NetworkPrinter m_receiptPrinter{"receipt", m_ports["receiptPrinter"], pathOf("prints"),
                                     m_options.console};
+    NetworkPrinter m_labelPrinter{"label", m_ports["labelPrinter"], pathOf("prints"),
+                                  m_options.console};
     NetworkPrinter m_cashDrawer{"drawer", m_ports["cashDrawer"], pathOf("prints"),
                                 m_options.console};
 

@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
@@ -53,6 +54,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
 
     registerSettingsScreens(navigator);
+    registerSetUpScreens(navigator);
 }
 
 } // namespace vanu

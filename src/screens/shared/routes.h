@@ -3,10 +3,12 @@
 #pragma once
 
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace vanu {
 
@@ -121,6 +123,32 @@ struct AddCustomerRoute {
     std::optional<QString> customerId;
     /// For a new customer.
     QString startName;
+};
+
+// Set-up
+
+/// Product visibility and labels; with `pickProduct`, the tapped product instead of its label.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
+    using Result = ProductObject;
+    bool pickProduct = false;
+};
+
+/// The state of the update service. Its tile is never shown.
+struct CodePushRoute {
+    static constexpr char name[] = "/codepush";
+};
+
+struct MessagingRoute {
+    static constexpr char name[] = "/whatsapp";
+};
+
+/// The products that a kitchen printer prints, among those of its categories.
+struct PickProductsRoute {
+    static constexpr char name[] = "/pickproducts";
+    using Result = std::vector<qint64>;
+    std::vector<qint64> selectedProducts;
+    std::vector<qint64> categoryIds;
 };
 
 // Settings
