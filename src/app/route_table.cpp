@@ -9,6 +9,10 @@
 #include "screens/login/login_widget.h"
 #include "screens/login/splash.h"
 #include "screens/login/terminal_screen.h"
+#include "screens/online_orders/online_order_screen.h"
+#include "screens/online_orders/online_order_settings.h"
+#include "screens/online_orders/online_order_tab.h"
+#include "screens/online_orders/orders_in_processing.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
 #include "screens/settings/settings_routes.h"
@@ -50,6 +54,11 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<ShiftsRoute, Shifts>();
     navigator.registerRoute<CashUpListingRoute, CashUpListing>();
     navigator.registerRoute<AttendanceRoute, AttendanceUI>();
+
+    navigator.registerRoute<OnlineOrderRoute, OnlineOrderScreen>();
+    navigator.registerRoute<OnlineOrderTabRoute, OnlineOrderTab>();
+    navigator.registerRoute<OnlineOrderSettingsRoute, OnlineOrderSettings>();
+    navigator.registerRoute<OrdersInProcessingRoute, OnlineOrderInProcessingListing>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -2,6 +2,7 @@
 
 #include "app/kitchen_display_wiring.h"
 #include "app/links_wiring.h"
+#include "app/online_orders_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
 #include "app/shifts_wiring.h"
@@ -57,6 +58,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 
     wireShell(registry);
     wireLinks(registry);
+    wireOnlineOrders(registry);
     wirePrinting();
     wireSync();
     wireTables();

@@ -80,6 +80,27 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Online orders
+
+/// Today's orders in five tabs: the landing screen of the online-ordering flavour.
+struct OnlineOrderRoute {
+    static constexpr char name[] = "/onlineorder";
+};
+
+/// The back office's orders of one status and range, with the accept pane.
+struct OnlineOrderTabRoute {
+    static constexpr char name[] = "/onlineordertab";
+};
+
+struct OnlineOrderSettingsRoute {
+    static constexpr char name[] = "/onlineordersettings";
+};
+
+/// Orders whose card payment the back office is still checking.
+struct OrdersInProcessingRoute {
+    static constexpr char name[] = "/processingorders";
+};
+
 // Maintenance
 
 struct SyncInfoRoute {
@@ -266,8 +287,9 @@ struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
 };
 
-struct OnlineOrderRoute {
-    static constexpr char name[] = "/onlineorder";
+/// The menu's products for labels and their stock status.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
 };
 
 struct KioskRoute {
