@@ -68,6 +68,10 @@ constexpr TableInfo tables[] = {
     {.name = "bookings", .key = "reservation_id", .isFetched = false},
     {.name = "permissions", .key = "key", .isFetched = false},
     {.name = "configuration", .key = "key", .isFetched = false},
+
+    // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
+    {"get_coupons_kiosk"},
+    {.name = "vouchers", .key = "voucher_code", .isFetched = false},
 };
 
 } // namespace
