@@ -43,6 +43,8 @@ private:
     void routeTables();
     void routeLookUps();
     void routeBookings();
+    /// Customers' accounts and vouchers.
+    void routeAccounts();
 
     [[nodiscard]] Reply logIn(const Request& request);
     [[nodiscard]] Reply registerTerminal(const Request& request);
@@ -56,6 +58,10 @@ private:
     [[nodiscard]] Json asStored(const TableInfo& table, Json row) const;
     [[nodiscard]] Reply sendPreferences(const Request& request);
     [[nodiscard]] Reply acceptPreferences(const Request& request);
+    [[nodiscard]] Json newVoucher(const QString& code, double value, const Json& customerId,
+                                  const Json& paymentId);
+    [[nodiscard]] Reply createVoucher(const Request& request);
+    [[nodiscard]] Reply claimVoucher(const Request& request);
 };
 
 } // namespace vanu::sandbox

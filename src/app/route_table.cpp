@@ -2,6 +2,10 @@
 
 #include "app/home.h"
 #include "screens/customers/add_customer.h"
+#include "screens/customers/customer_screen.h"
+#include "screens/customers/customer_select.h"
+#include "screens/customers/voucher_dialog.h"
+#include "screens/customers/vouchers_screen.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -36,6 +40,10 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+    navigator.registerRoute<CustomersRoute, CustomerScreen>();
+    navigator.registerRoute<PickCustomersRoute, PickCustomers>();
+    navigator.registerRoute<CustomerVouchersRoute, VouchersScreen>();
+    navigator.registerRoute<RedeemVoucherRoute, RedeemVoucher>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -5,6 +5,7 @@
 #include "model/customer_object.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -100,6 +101,12 @@ struct AddCustomerRoute {
     std::optional<QString> customerId;
     /// For a new customer.
     QString startName;
+};
+
+/// Ticks customers, and gives their telephone numbers in the order they were ticked.
+struct PickCustomersRoute {
+    static constexpr char name[] = "/pickcustomers";
+    using Result = QStringList;
 };
 
 // Routes that no screen serves yet
