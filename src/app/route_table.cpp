@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "screens/customers/account_screens.h"
 #include "screens/customers/add_customer.h"
 #include "screens/customers/customer_screen.h"
 #include "screens/customers/customer_select.h"
@@ -44,6 +45,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<PickCustomersRoute, PickCustomers>();
     navigator.registerRoute<CustomerVouchersRoute, VouchersScreen>();
     navigator.registerRoute<RedeemVoucherRoute, RedeemVoucher>();
+    navigator.registerRoute<CustomerTransactionsRoute, TransactionScreen>();
+    navigator.registerRoute<PayLaterRoute, PayLaterScreen>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -1,0 +1,91 @@
+// A customer's account: their tickets as the back office holds them, their statement, paying off
+// their pay-later tickets at once, and the list of every pay-later ticket.
+#pragma once
+
+#include "screens/shared/routes.h"
+#include "services/customers/customer_account.h"
+#include "ui/dialog.h"
+#include "ui/page.h"
+
+namespace vanu {
+
+namespace ui {
+class Label;
+class TextField;
+template <typename T>
+class ListOf;
+} // namespace ui
+
+class TransactionScreen : public ui::Page {
+public:
+    explicit TransactionScreen(const CustomerTransactionsRoute& route);
+
+protected:
+    void opened() override;
+
+private:
+    [[nodiscard]] Task<> loadDataFromApi();
+    [[nodiscard]] Task<> addCredit();
+    [[nodiscard]] Task<> records();
+    [[nodiscard]] Task<> open(bool toPay);
+    void select(int index);
+
+    QString m_customerId;
+    std::optional<CustomerAggragationRoot> m_aggregate;
+    std::vector<TicketsObject> m_tickets;
+    double m_amountToPay = 0;
+    ui::Label* m_toPay;
+    ui::Label* m_credits;
+    ui::Label* m_detail;
+    ui::Button* m_pay;
+    ui::ListOf<TicketsObject>* m_list;
+};
+
+class CustomerStatement : public ui::Page {
+public:
+    CustomerStatement(CustomerObject customer, CustomerAggragationRoot aggregate,
+                      double amountToPay);
+
+private:
+    void printTo();
+
+    CustomerObject m_customer;
+    CustomerAggragationRoot m_aggregate;
+    double m_amountToPay;
+};
+
+/// One payment over a customer's pay-later tickets, the rest as credit.
+class PayAll : public ui::Dialog {
+public:
+    PayAll(std::vector<TicketsObject> tickets, QString customerId);
+
+private:
+    [[nodiscard]] Task<> paymentUpdate(QString paymentType);
+
+    std::vector<TicketsObject> m_tickets;
+    QString m_customerId;
+    std::optional<CustomerObject> m_customer;
+    double m_pending;
+    ui::TextField* m_amount;
+    bool m_running = false;
+};
+
+class PayLaterScreen : public ui::Page {
+public:
+    PayLaterScreen();
+
+protected:
+    void opened() override;
+    void revealed() override;
+
+private:
+    void show(std::vector<TicketsObject> tickets);
+    void filterTickets();
+
+    ui::TextField* m_start;
+    ui::TextField* m_end;
+    ui::TextField* m_customer;
+    ui::ListOf<TicketsObject>* m_list;
+};
+
+} // namespace vanu
