@@ -7,6 +7,7 @@
 #include "data/database_controller.h"
 #include "model/ticket_status.h"
 #include "platform/uuid.h"
+#include "screens/customers/payment_flow_screen.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/customers/statement_print.h"
 #include "services/payment/payment_controller.h"
@@ -218,7 +219,7 @@ CustomerStatement::CustomerStatement(CustomerObject customer, CustomerAggragatio
          ui::grow(ui::group(ui::column(
              {new ui::Label("Amount to Pay : " + moneyText(m_amountToPay), ui::text::title),
               new ui::Label("Total Credits : " + moneyText(m_customer.credit), ui::text::title),
-              ui::grow(list)},
+              new ui::Label("Date, Ticket ID, Type, Amount", ui::text::strong), ui::grow(list)},
              {.around = ui::padding})))},
         {.between = 0}));
 }

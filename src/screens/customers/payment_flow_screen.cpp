@@ -131,14 +131,20 @@ void PaymentFlowScreen::showAmount()
     m_keypadAmount->setText(shown);
 }
 
-Task<> PaymentFlowScreen::chooseOther()
+Task<std::optional<QString>> chooseOtherPayment(QString title)
 {
     QStringList names;
     for (const PaymentTypeObject& type :
          Registry::find<DatabaseController>().payments().getAllPaymentType())
         names << type.name;
-    if (const std::optional<int> chosen = co_await ui::choose("OTHERS", names))
-        openKeypad(names.at(*chosen));
+    const std::optional<int> chosen = co_await ui::choose(title, names);
+    co_return chosen ? std::optional(names.at(*chosen)) : std::nullopt;
+}
+
+Task<> PaymentFlowScreen::chooseOther()
+{
+    if (const std::optional<QString> name = co_await chooseOtherPayment("OTHERS"))
+        openKeypad(*name);
 }
 
 Task<> PaymentFlowScreen::selectCustomer()

@@ -19,6 +19,9 @@ struct PaymentResponse {
     double amount = 0;
 };
 
+/// Asks for one of the stored payment types, as the "OTHERS" menus offer them.
+[[nodiscard]] Task<std::optional<QString>> chooseOtherPayment(QString title);
+
 /// Gives what was taken; nothing when nothing was.
 class PaymentFlowScreen : public ui::DialogOf<PaymentResponse> {
 public:
