@@ -130,7 +130,7 @@ void TransactionScreen::select(int index)
         return;
     }
     const TicketsObject& ticket = m_tickets.at(index);
-    m_detail->setText("#" + ticket.shortId.value_or(ticket.ticketId) + "\n"
+    m_detail->setText(ticket.shortId.value_or(ticket.ticketId) + "\n"
                       + ticket.ticketStatus.value_or("") + "\nTotal "
                       + moneyText(ticketTotal(ticket)) + "\nPaid " + moneyText(ticket.paid));
     m_pay->setVisible(isDebt(ticket) && toCents(ticket.paid) <= 0);
@@ -330,8 +330,10 @@ PayLaterScreen::PayLaterScreen()
       m_customer(new ui::TextField({.hint = "Customer"})),
       m_list(ticketList("No pay-later tickets"))
 {
-    m_list->onTap([](const TicketsObject& ticket, int) -> Task<> {
+    m_list->onTap([this](const TicketsObject& ticket, int) -> Task<> {
         co_await navigator().push(PaymentRoute{.ticketId = ticket.ticketId});
+        // What was paid there has left the list.
+        filterTickets();
     });
     ui::Button* search = ui::button({.text = "Search", .style = ui::ButtonStyle::Primary},
                                     [this] { filterTickets(); });
@@ -346,15 +348,10 @@ PayLaterScreen::PayLaterScreen()
 
 void PayLaterScreen::opened()
 {
-    show(Registry::find<DatabaseController>().ticketLists().getPayLaterTickets());
+    showTickets(Registry::find<DatabaseController>().ticketLists().getPayLaterTickets());
 }
 
-void PayLaterScreen::revealed()
-{
-    opened();
-}
-
-void PayLaterScreen::show(std::vector<TicketsObject> tickets)
+void PayLaterScreen::showTickets(std::vector<TicketsObject> tickets)
 {
     m_list->setItems(std::move(tickets));
 }
@@ -370,12 +367,12 @@ void PayLaterScreen::filterTickets()
             Toast::show("start date must be lower than end date");
             return;
         }
-        show(lists.getLaterTickets(
+        showTickets(lists.getLaterTickets(
             {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))}, customer));
     } else if (!customer.isEmpty()) {
-        show(lists.getLaterTicketsByCustomers(customer));
+        showTickets(lists.getLaterTicketsByCustomers(customer));
     } else {
-        show(lists.getPayLaterTickets());
+        showTickets(lists.getPayLaterTickets());
     }
     Toast::show("success");
 }

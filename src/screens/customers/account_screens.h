@@ -76,10 +76,9 @@ public:
 
 protected:
     void opened() override;
-    void revealed() override;
 
 private:
-    void show(std::vector<TicketsObject> tickets);
+    void showTickets(std::vector<TicketsObject> tickets);
     void filterTickets();
 
     ui::TextField* m_start;

@@ -7,8 +7,10 @@
 #include "screens/customers/vouchers_screen.h"
 #include "screens/shared/leave_after_payment.h"
 #include "services/customers/voucher_controller.h"
-#include "services/payment/payment_controller.h"
+#include "services/payment/next_screen.h"
+#include "services/payment/ticket_payer.h"
 #include "services/printing/print_controller.h"
+#include "store/pref_keys.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/navigator.h"
@@ -17,7 +19,6 @@ namespace vanu {
 namespace {
 
 constexpr int codeLength = 11;
-constexpr char voucherPayment[] = "VOUCHER";
 
 /// Gives the `customerId` of the tapped customer.
 class VoucherCustomers : public ui::DialogOf<QString> {
@@ -124,15 +125,28 @@ Task<> RedeemVoucher::getVoucherCode()
     if (claim.remainder)
         Registry::find<PrintController>().printVoucher(*claim.remainder);
 
-    // Recorded as any payment of the ticket: capped at what is due, in one transaction.
-    const double paid = leavesRest ? due : roundToCents(voucher->value);
-    const SettlementResult result = co_await Registry::find<PaymentController>().settle(
-        {.ticketId = m_ticketId, .paymentName = voucherPayment, .tendered = amountText(paid)});
-    if (!result.recorded)
+    std::optional<VoucherPayment> paid;
+    try {
+        paid = recordVoucherPayment(db, m_ticketId, voucher->value);
+    } catch (const std::exception&) {
+        reportCurrentException();
+    }
+    if (!paid) {
+        // The back office has the claim; staff must know that the ticket does not.
+        co_await AlertBox::showAlert("The voucher was claimed, but the payment could not be "
+                                     "recorded.",
+                                     "Alert");
         co_return;
+    }
+    auto& printer = Registry::find<PrintController>();
+    if (paid->settles) {
+        printer.printToKitchen(m_ticketId);
+        if (Pref::get(prefs::autoPrintReceipt))
+            printer.printToPrinter(*db.tickets().getTicketById(m_ticketId));
+    }
     utils::alertAlert("Voucher claimed");
-    if (result.next)
-        leaveAfterPayment(*this, *result.next);
+    if (paid->settles)
+        leaveAfterPayment(*this, screenAfterPayment(paid->ticket.ticketType));
 }
 
 } // namespace vanu

@@ -72,7 +72,7 @@ std::vector<TicketsObject> accountTickets(DatabaseController& db,
     for (TicketsObject& ticket : downloaded) {
         const auto stored =
             db.box<TicketsObject>().findBy(&TicketsObject::ticketId, ticket.ticketId);
-        if (stored && stored->updateAt > ticket.updateAt)
+        if (stored && stored->updateAt >= ticket.updateAt)
             ticket = *stored;
     }
     std::ranges::sort(downloaded, [](const TicketsObject& one, const TicketsObject& other) {

@@ -5,8 +5,11 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
+#include "model/pricing.h"
+#include "model/ticket_status.h"
 #include "platform/uuid.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/payment/ticket_payer.h"
 #include "store/identity.h"
 
 #include <QRandomGenerator>
@@ -18,6 +21,7 @@ constexpr int codeLength = 11;
 /// So that at least four of the eleven digits are drawn.
 constexpr int longestIdPart = 7;
 constexpr char somethingWentWrong[] = "Something went wrong";
+constexpr char voucherPaymentName[] = "VOUCHER";
 
 /// Whether the back office said yes: a 2xx JSON object, whose "status", if any, is not false.
 std::optional<Json> acceptedObject(const HttpResponse& response)
@@ -49,6 +53,32 @@ QString voucherQuestion(double value, double due)
                + " using this voucher \n remaining " + decimalText(roundToCents(value - due))
                + " will be created as another voucher ?";
     return "Would you like to pay " + decimalText(roundToCents(value)) + " using this voucher ?";
+}
+
+std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const QString& ticketId,
+                                                   double voucherPays)
+{
+    std::optional<VoucherPayment> recorded;
+    db.transaction([&] {
+        const std::optional<Bill> bill = Bill::load(db, ticketId);
+        if (!bill || bill->isWithdrawn() || bill->dueCents() <= 0)
+            return;
+        const qint64 cents = std::min(toCents(voucherPays), bill->dueCents());
+        if (cents <= 0)
+            return;
+        const bool settles = cents == bill->dueCents();
+        db.payments().updateTicketPayment(
+            {.ticketId = ticketId,
+             .ticketStatus = settles ? ticketStatuses::paid : ticketStatuses::unpaid,
+             .subtotal = bill->ticket.subtotal,
+             .paid = fromCents(toCents(bill->ticket.paid) + cents),
+             .adjustments = adjustmentsOf(bill->ticket),
+             .amount = fromCents(cents),
+             .name = voucherPaymentName,
+             .customerId = bill->ticket.customerId});
+        recorded = VoucherPayment{fromCents(cents), settles, bill->ticket};
+    });
+    return recorded;
 }
 
 VoucherController::VoucherController(DatabaseController& db, SyncController& backOffice,

@@ -4,6 +4,7 @@
 
 #include "base/prompts.h"
 #include "model/payment_record_object.h"
+#include "model/tickets_object.h"
 #include "services/backoffice/voucher.h"
 
 #include <QObject>
@@ -32,6 +33,18 @@ struct VoucherClaim {
     /// What the back office issued for the rest of the value.
     std::optional<Voucher> remainder;
 };
+
+/// What a claimed voucher paid on its ticket.
+struct VoucherPayment {
+    double amount = 0;
+    bool settles = false;
+    TicketsObject ticket;
+};
+
+/// Records a claimed voucher on its ticket as "VOUCHER", capped at what the stored ticket owes
+/// now, in one transaction. Nothing when the ticket is gone or owes nothing. Throws StoreError.
+[[nodiscard]] std::optional<VoucherPayment>
+recordVoucherPayment(DatabaseController& db, const QString& ticketId, double voucherPays);
 
 /// Every operation shows its own overlay while it waits, and the message of any failure.
 class VoucherController : public QObject {
