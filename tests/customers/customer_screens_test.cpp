@@ -236,6 +236,12 @@ TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
     EXPECT_EQ(amountText(db().payments().recordedAmount("900002")), "20.20");
 
     ASSERT_TRUE(screen.shows("Amount to Pay : $0.00"));
+    auto& backOffice = Registry::find<SyncController>();
+    for (const UpTable table : {UpTable::Tickets, UpTable::PaymentRecords})
+        EXPECT_NE(finish(backOffice.upSync(table)), SyncOutcome::Failed);
+    screen.press(Qt::Key_Escape);
+    navigator().push(CustomerTransactionsRoute{mere});
+    ASSERT_TRUE(screen.shows("Amount to Pay : $0.00"));
     screen.tap("Records");
     ASSERT_TRUE(screen.shows("Mere Walker's Transactions"));
     screen.pictureAtEverySize("statement");
@@ -243,7 +249,8 @@ TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
     screen.tap("Print");
     ASSERT_TRUE(runUntil([&] { return shop.receiptPrinter().printouts().size() > printed; }));
     const QString statement = shop.receiptPrinter().printouts().last();
-    EXPECT_TRUE(statement.contains("Remainig Credits")) << statement.toStdString();
+    EXPECT_TRUE(statement.contains("Remainig Credits 57.7")) << statement.toStdString();
+    EXPECT_TRUE(statement.contains("Total Paid 32.3")) << statement.toStdString();
     if (ScreenDriver::takesPictures())
         std::cout << statement.toStdString();
 }
@@ -255,9 +262,9 @@ TEST_F(CustomerScreens, ThePayLaterListShowsTheTicketsOnAccount)
     navigator().push(CustomerTransactionsRoute{mere});
     ASSERT_TRUE(screen.shows("900005"));
     screen.tap("Open");
-    screen.press(Qt::Key_Escape);
-    screen.press(Qt::Key_Escape);
-    navigator().push(PayLaterRoute{});
+    ASSERT_TRUE(screen.shows("Search or scan"));
+    EXPECT_TRUE(db().tickets().getTicketById("900005"));
+    navigator().replaceAll(PayLaterRoute{});
     ASSERT_TRUE(screen.shows("900005"));
     screen.pictureAtEverySize("pay-later");
     screen.fill("Customer", "zzz");

@@ -38,7 +38,8 @@ ui::RowText ticketRow(const TicketsObject& ticket)
     if (rest > 0)
         value += "\nRemaining " + amountText(rest);
     return {.title = ticket.ticketId + " ( " + ticket.shortId.value_or("") + " ) ",
-            .subtitle = dateText(ticket.createAt, "dd MMM yyyy") + "   " + amountText(total),
+            .subtitle = dateText(ticket.createAt, "dd MMM yyyy") + "   " + amountText(total) + "   "
+                        + ticket.ticketStatus.value_or(""),
             .value = value,
             .icon = ticket.ticketStatus == ticketStatuses::later ? ui::Icon::MoreTime
                                                                  : ui::Icon::ReceiptLong,

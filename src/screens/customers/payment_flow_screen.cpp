@@ -97,7 +97,7 @@ QWidget* PaymentFlowScreen::makeKeypad()
                 co_await paymentUpdate(type);
             }
         });
-    Button* close = iconButton(Icon::Close, "Close keypad", [this] {
+    Button* close = iconButton(Icon::ArrowBack, "Close keypad", [this] {
         m_entry.close();
         m_keypad->hide();
         m_paymentPanel->show();
