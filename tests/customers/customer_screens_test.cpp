@@ -255,6 +255,55 @@ TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
         std::cout << statement.toStdString();
 }
 
+TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
+{
+    using Script = sandbox::PaymentScript;
+    struct Case {
+        const char* name;
+        Script script;
+        /// What staff see, and the button that closes it.
+        const char* message;
+        const char* answer;
+        bool recorded;
+    };
+    const std::vector<Case> cases{
+        {"declined", {Script::Decline}, "Transaction declined", "OK", false},
+        {"settlement reply", {Script::Settle}, "Settlement Ok", "OK", false},
+        {"link lost", {Script::DropLink}, "Can't get response from Eftpos", "Decline", false},
+        {"approved", {Script::Approve}, "Payment Successful", nullptr, true},
+    };
+    openTill();
+    putRemoteTicket("900010", 15, 0);
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        const std::size_t records = db().box<PaymentRecordObject>().all().size();
+        const std::size_t charges = shop.acquirer().transactions().size();
+        shop.acquirer().script(example.script);
+        navigator().push(CustomerTransactionsRoute{mere});
+        ASSERT_TRUE(screen.shows("Amount to Pay : $15.00"));
+        screen.tap("Add Credit");
+        screen.fill("Amount", "15");
+        screen.tap("EFTPOS");
+        if (example.message)
+            ASSERT_TRUE(screen.shows(example.message));
+        if (example.answer)
+            screen.tap(example.answer);
+        if (example.recorded) {
+            ASSERT_TRUE(screen.shows("Remaining Credits"));
+            screen.tap("Close");
+        } else {
+            ASSERT_TRUE(screen.shows("Payment Failed"));
+        }
+        EXPECT_EQ(shop.acquirer().transactions().size(), charges + 1) << "asked once";
+        if (example.script.outcome == Script::DropLink)
+            std::ignore = takeCrashReports(); // The payment layer reports a lost link so.
+        EXPECT_EQ(db().box<PaymentRecordObject>().all().size() > records, example.recorded);
+        navigator().replaceAll(TableRoute{});
+        settle();
+    }
+    EXPECT_EQ(db().tickets().getTicketById("900010")->ticketStatus, ticketStatuses::paid);
+}
+
 TEST_F(CustomerScreens, ThePayLaterListShowsTheTicketsOnAccount)
 {
     openTill();

@@ -8,11 +8,13 @@
 #include "model/ticket_status.h"
 #include "platform/uuid.h"
 #include "screens/customers/payment_flow_screen.h"
+#include "screens/customers/ticket_detail.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/customers/statement_print.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/notice_layouts.h"
 #include "services/printing/print_controller.h"
+#include "store/pref_keys.h"
 #include "ui/alert_box.h"
 #include "ui/app_bar.h"
 #include "ui/choice_dialog.h"
@@ -57,42 +59,72 @@ ui::ListOf<TicketsObject>* ticketList(const QString& emptyText)
 
 } // namespace
 
+QWidget* TicketListPage::setPanes(QWidget* listPane, TicketDetail* detail)
+{
+    m_listPane = listPane;
+    m_detail = detail;
+    return ui::group(
+        ui::row({ui::grow(listPane, 3), ui::grow(detail, 2)}, {.around = ui::padding}));
+}
+
+void TicketListPage::showDetail()
+{
+    m_detailShown = true;
+    showPanes();
+}
+
+void TicketListPage::arrange(bool portrait)
+{
+    std::ignore = portrait;
+    showPanes();
+}
+
+void TicketListPage::back()
+{
+    if (!std::exchange(m_detailShown, false))
+        return Page::back();
+    showPanes();
+}
+
+void TicketListPage::showPanes()
+{
+    const bool portrait = isPortrait();
+    m_listPane->setVisible(!portrait || !m_detailShown);
+    m_detail->setVisible(!portrait || m_detailShown);
+}
+
 TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
     : m_customerId(route.customerId),
       m_toPay(new ui::Label({}, ui::text::title)),
       m_credits(new ui::Label({}, ui::text::title)),
-      m_detail(new ui::Label({}, ui::text::body)),
-      m_list(ticketList("No tickets"))
+      m_list(ticketList("No tickets")),
+      m_detail(new TicketDetail({.print = [this] { print(); },
+                                 .open = [this] { return open(false); },
+                                 .pay = [this] { return open(true); }}))
 {
-    m_list->onTap([this](const TicketsObject& ticket, int index) {
-        std::ignore = ticket;
+    m_list->onTap([this](const TicketsObject&, int index) {
         select(index);
+        showDetail();
     });
     m_list->onLongPress([](const TicketsObject& ticket, int) {
         QGuiApplication::clipboard()->setText(ticket.ticketId);
         Toast::show("Ticket Id copied to clipboard");
     });
-    m_pay = ui::button({.text = "Pay", .style = ui::ButtonStyle::Primary},
-                       [this] { return open(true); });
-    ui::Button* openButton = ui::button({.text = "Open"}, [this] { return open(false); });
-    ui::Button* print = ui::button({.text = "Print bill", .icon = ui::Icon::Print}, [this] {
-        if (const int index = m_list->selectedIndex(); index >= 0)
-            Registry::find<PrintController>().printToPrinter(m_tickets.at(index));
-    });
-    auto* detail = new ui::Panel(
-        ui::column({m_detail, ui::stretch(), print, openButton, m_pay}, {.around = ui::padding}));
     ui::Button* recordsButton =
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
     ui::Button* credit = ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
                                     [this] { return addCredit(); });
-    setLayout(
-        ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
-                    ui::grow(ui::group(ui::row(
-                        {ui::grow(ui::group(ui::column({m_toPay, m_credits, ui::grow(m_list)})), 3),
-                         ui::grow(detail, 2)},
-                        {.around = ui::padding})))},
-                   {.between = 0}));
+    QWidget* listPane = ui::group(ui::column({m_toPay, m_credits, ui::grow(m_list)}));
+    setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
+                          ui::grow(setPanes(listPane, m_detail))},
+                         {.between = 0}));
     select(-1);
+}
+
+void TransactionScreen::print()
+{
+    if (const int index = m_list->selectedIndex(); index >= 0)
+        Registry::find<PrintController>().printToPrinter(m_tickets.at(index));
 }
 
 void TransactionScreen::opened()
@@ -125,16 +157,11 @@ Task<> TransactionScreen::loadDataFromApi()
 void TransactionScreen::select(int index)
 {
     m_list->setSelectedIndex(index);
-    if (index < 0) {
-        m_detail->setText("Choose a ticket");
-        m_pay->hide();
-        return;
-    }
+    if (index < 0)
+        return m_detail->showTicket(std::nullopt, false);
     const TicketsObject& ticket = m_tickets.at(index);
-    m_detail->setText(ticket.shortId.value_or(ticket.ticketId) + "\n"
-                      + ticket.ticketStatus.value_or("") + "\nTotal "
-                      + moneyText(ticketTotal(ticket)) + "\nPaid " + moneyText(ticket.paid));
-    m_pay->setVisible(isDebt(ticket) && toCents(ticket.paid) <= 0);
+    // A part-paid ticket is settled with "Add Credit".
+    m_detail->showTicket(ticket, isDebt(ticket) && toCents(ticket.paid) <= 0);
 }
 
 Task<> TransactionScreen::open(bool toPay)
@@ -273,6 +300,21 @@ PayAll::PayAll(std::vector<TicketsObject> tickets, QString customerId)
                           [this] { return paymentUpdate(paymentNames::cash); }));
 }
 
+Task<bool> PayAll::mayTakeCard(double amount)
+{
+    // With the terminal switched off, cards are taken without it.
+    if (!Pref::get(prefs::eftposEnable))
+        co_return true;
+    if (toCents(amount) == 0) {
+        co_await AlertBox::showAlert("Cant process zero in EFTPOS", "Error");
+        co_return false;
+    }
+    // Here, unlike on the payment screen, a card needs a device.
+    const QString device = Pref::get(prefs::paymentType);
+    co_return device == cardBackEnd::tcpTerminal || device == cardBackEnd::windcave
+        || device == cardBackEnd::smartConnect;
+}
+
 Task<> PayAll::paymentUpdate(QString paymentType)
 {
     if (std::exchange(m_running, true))
@@ -284,6 +326,10 @@ Task<> PayAll::paymentUpdate(QString paymentType)
         co_return;
     }
     const double amount = roundToCents(*typed);
+    if (paymentType == paymentNames::card && !co_await mayTakeCard(amount)) {
+        Toast::show("Payment Failed");
+        co_return;
+    }
     auto& controller = Registry::find<PaymentController>();
     const ChargeOptions options{.honoursEftposSwitch = true};
     const ChargeResult charge = co_await controller.taker().take(
@@ -329,22 +375,38 @@ PayLaterScreen::PayLaterScreen()
     : m_start(new ui::TextField({.hint = "Start Date"})),
       m_end(new ui::TextField({.hint = "End Date"})),
       m_customer(new ui::TextField({.hint = "Customer"})),
-      m_list(ticketList("No pay-later tickets"))
+      m_list(ticketList("No pay-later tickets")),
+      m_detail(new TicketDetail({.pay = [this] { return pay(); }}))
 {
-    m_list->onTap([this](const TicketsObject& ticket, int) -> Task<> {
-        co_await navigator().push(PaymentRoute{.ticketId = ticket.ticketId});
-        // What was paid there has left the list.
-        filterTickets();
+    m_list->onTap([this](const TicketsObject&, int index) {
+        select(index);
+        showDetail();
     });
     ui::Button* search = ui::button({.text = "Search", .style = ui::ButtonStyle::Primary},
-                                    [this] { filterTickets(); });
-    setLayout(ui::column(
-        {new ui::AppBar("Pay Later"),
-         ui::grow(ui::group(ui::column({ui::row({ui::grow(m_start), new ui::Label("To"),
-                                                 ui::grow(m_end), ui::grow(m_customer, 2), search}),
-                                        ui::grow(m_list)},
-                                       {.around = ui::padding})))},
-        {.between = 0}));
+                                    [this] { filterTickets(true); });
+    QWidget* listPane =
+        ui::group(ui::column({ui::row({ui::grow(m_start), new ui::Label("To"), ui::grow(m_end),
+                                       ui::grow(m_customer, 2), search}),
+                              ui::grow(m_list)}));
+    setLayout(ui::column({new ui::AppBar("Pay Later"), ui::grow(setPanes(listPane, m_detail))},
+                         {.between = 0}));
+    select(-1);
+}
+
+void PayLaterScreen::select(int index)
+{
+    m_list->setSelectedIndex(index);
+    m_detail->showTicket(index < 0 ? std::nullopt : std::optional(m_list->items().at(index)), true);
+}
+
+Task<> PayLaterScreen::pay()
+{
+    const int index = m_list->selectedIndex();
+    if (index < 0)
+        co_return;
+    co_await navigator().push(PaymentRoute{.ticketId = m_list->items().at(index).ticketId});
+    // What was paid there has left the list.
+    filterTickets(false);
 }
 
 void PayLaterScreen::opened()
@@ -355,9 +417,10 @@ void PayLaterScreen::opened()
 void PayLaterScreen::showTickets(std::vector<TicketsObject> tickets)
 {
     m_list->setItems(std::move(tickets));
+    select(m_list->items().empty() ? -1 : 0);
 }
 
-void PayLaterScreen::filterTickets()
+void PayLaterScreen::filterTickets(bool announce)
 {
     auto& lists = Registry::find<DatabaseController>().ticketLists();
     const QDate start = QDate::fromString(m_start->text(), "yyyy-MM-dd");
@@ -375,7 +438,8 @@ void PayLaterScreen::filterTickets()
     } else {
         showTickets(lists.getPayLaterTickets());
     }
-    Toast::show("success");
+    if (announce)
+        Toast::show("success");
 }
 
 } // namespace vanu

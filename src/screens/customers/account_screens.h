@@ -16,7 +16,29 @@ template <typename T>
 class ListOf;
 } // namespace ui
 
-class TransactionScreen : public ui::Page {
+class TicketDetail;
+
+/// A list beside the detail of its chosen ticket; in portrait, one of the two.
+class TicketListPage : public ui::Page {
+protected:
+    /// The page's body: the list pane beside the detail.
+    [[nodiscard]] QWidget* setPanes(QWidget* listPane, TicketDetail* detail);
+
+    /// In portrait, from the list to the detail.
+    void showDetail();
+    void arrange(bool portrait) override;
+    /// Leaves the detail first, in either orientation.
+    void back() override;
+
+private:
+    void showPanes();
+
+    QWidget* m_listPane = nullptr;
+    TicketDetail* m_detail = nullptr;
+    bool m_detailShown = false;
+};
+
+class TransactionScreen : public TicketListPage {
 public:
     explicit TransactionScreen(const CustomerTransactionsRoute& route);
 
@@ -29,6 +51,7 @@ private:
     [[nodiscard]] Task<> records();
     [[nodiscard]] Task<> open(bool toPay);
     void select(int index);
+    void print();
 
     QString m_customerId;
     std::optional<CustomerAggragationRoot> m_aggregate;
@@ -36,9 +59,8 @@ private:
     double m_amountToPay = 0;
     ui::Label* m_toPay;
     ui::Label* m_credits;
-    ui::Label* m_detail;
-    ui::Button* m_pay;
     ui::ListOf<TicketsObject>* m_list;
+    TicketDetail* m_detail;
 };
 
 class CustomerStatement : public ui::Page {
@@ -61,6 +83,8 @@ public:
 
 private:
     [[nodiscard]] Task<> paymentUpdate(QString paymentType);
+    /// Whether a card road is open for the amount; it has said why not.
+    [[nodiscard]] Task<bool> mayTakeCard(double amount);
 
     std::vector<TicketsObject> m_tickets;
     QString m_customerId;
@@ -70,7 +94,7 @@ private:
     bool m_running = false;
 };
 
-class PayLaterScreen : public ui::Page {
+class PayLaterScreen : public TicketListPage {
 public:
     PayLaterScreen();
 
@@ -79,12 +103,15 @@ protected:
 
 private:
     void showTickets(std::vector<TicketsObject> tickets);
-    void filterTickets();
+    void select(int index);
+    void filterTickets(bool announce);
+    [[nodiscard]] Task<> pay();
 
     ui::TextField* m_start;
     ui::TextField* m_end;
     ui::TextField* m_customer;
     ui::ListOf<TicketsObject>* m_list;
+    TicketDetail* m_detail;
 };
 
 } // namespace vanu
