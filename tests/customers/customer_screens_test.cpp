@@ -3,6 +3,8 @@
 #include "screens/customers/customer_list.h"
 #include "screens/customers/customer_select.h"
 #include "screens/customers/voucher_cards.h"
+#include "screens/customers/voucher_dialog.h"
+#include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 
 namespace vanu::test {
@@ -304,12 +306,70 @@ TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
     EXPECT_EQ(db().tickets().getTicketById("900010")->ticketStatus, ticketStatuses::paid);
 }
 
+TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
+{
+    openTill();
+    const std::optional<CouponRoot> coupons = finish(Registry::find<SyncController>().getCoupons());
+    ASSERT_TRUE(coupons);
+    ASSERT_EQ(coupons->data.size(), 3u);
+
+    auto listed = navigator().show<CouponDialog>(coupons->data);
+    ASSERT_TRUE(screen.shows("Welcome"));
+    EXPECT_FALSE(screen.has("Morning")) << "Found only by its code";
+    screen.pictureAtEverySize("coupons");
+    screen.tap("Apply");
+    EXPECT_FALSE(finish(std::move(listed))) << "Two are listed, and none was chosen";
+
+    auto typed = navigator().show<CouponDialog>(coupons->data);
+    screen.fill("ENTER COUPON CODE", " early15 ");
+    ASSERT_TRUE(screen.shows("Morning"));
+    screen.fill("ENTER COUPON CODE", "nothing");
+    EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
+    screen.tap("Apply");
+    EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";
+
+    auto tapped = navigator().show<CouponDialog>(coupons->data);
+    screen.tap("Loyal");
+    EXPECT_EQ(finish(std::move(tapped))->id, 3);
+
+    // One bad coupon fails the whole list.
+    office().put(
+        "get_coupons_kiosk",
+        {{"id", 2},
+         {"result", {{"type", "PERCENTAGE"}, {"DISCOUNT", 10.5}, {"MAX_DISCOUNT_VALUE", 15}}}});
+    EXPECT_FALSE(finish(Registry::find<SyncController>().getCoupons()));
+}
+
+TEST_F(CustomerScreens, AVoucherCodeIsFoundThroughItsCustomer)
+{
+    openTill();
+    putVoucher("33333333333", 15, tom);
+    auto code = navigator().show<VoucherDialog>();
+    screen.type("tch");
+    screen.tap("Search by customer");
+    ASSERT_TRUE(screen.shows("Select the customer"));
+    EXPECT_FALSE(screen.has("Mere Walker"));
+    screen.picture("voucher-customers");
+    screen.tap("Tom Fletcher");
+    ASSERT_TRUE(screen.shows("Value 15.00"));
+    screen.picture("voucher-picker");
+    screen.tap("Code 33333333333");
+    ASSERT_TRUE(screen.shows("Use"));
+    screen.type("9\n");
+    EXPECT_EQ(finish(std::move(code)).value(), "33333333333")
+        << "A scanned number loses its check digit";
+}
+
 TEST_F(CustomerScreens, ThePayLaterListShowsTheTicketsOnAccount)
 {
     openTill();
     putRemoteTicket("900005", 9.6, 0);
     navigator().push(CustomerTransactionsRoute{mere});
     ASSERT_TRUE(screen.shows("900005"));
+    // Its lines on the back office fall short of its subtotal.
+    screen.tap("Pay");
+    EXPECT_TRUE(screen.shows("This ticket's items could not all be loaded."));
+    navigator().closeDialogs();
     screen.tap("Open");
     ASSERT_TRUE(screen.shows("Search or scan"));
     EXPECT_TRUE(db().tickets().getTicketById("900005"));
