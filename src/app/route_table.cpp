@@ -14,6 +14,7 @@
 #include "screens/login/terminal_screen.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -52,6 +53,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    registerSettingsScreens(navigator);
 }
 
 } // namespace vanu

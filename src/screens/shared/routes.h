@@ -109,10 +109,87 @@ struct PickCustomersRoute {
     using Result = QStringList;
 };
 
-// Routes that no screen serves yet
+// Settings
 
 struct SettingsRoute {
     static constexpr char name[] = "/settings";
+};
+
+struct SettingsSearchRoute {
+    static constexpr char name[] = "/settings/search";
+};
+
+/// The service code, as a page of its own; a right code opens the advanced settings above it.
+struct ServiceCodeRoute {
+    static constexpr char name[] = "/settings/code";
+};
+
+struct AdvancedSettingsRoute {
+    static constexpr char name[] = "/settings/advanced";
+};
+
+struct BasicSettingsRoute {
+    static constexpr char name[] = "/settings/basic";
+};
+
+struct HardwareSettingsRoute {
+    static constexpr char name[] = "/settings/hardware";
+};
+
+struct DepartmentsRoute {
+    static constexpr char name[] = "/settings/departments";
+};
+
+struct ScreenOptionsRoute {
+    static constexpr char name[] = "/settings/screen";
+};
+
+struct PrintOptionsRoute {
+    static constexpr char name[] = "/settings/print";
+};
+
+struct CategoryGroupingRoute {
+    static constexpr char name[] = "/settings/grouping";
+};
+
+struct DefaultPriceTagRoute {
+    static constexpr char name[] = "/settings/pricetag";
+};
+
+/// Also opened by the payment flows when the card terminal's address is missing.
+struct PaymentSettingsRoute {
+    static constexpr char name[] = "/settings/payment";
+};
+
+struct SmartPaySettingsRoute {
+    static constexpr char name[] = "/settings/smartpay";
+};
+
+// Routes that no screen serves yet
+
+/// The printers of one role: "PRINTER_RECEIPT", "PRINTER_KITCHEN", "PRINTER_ORDER",
+/// "PRINTER_PICKUP" or "PRINTER_LABEL".
+struct PrinterListingRoute {
+    static constexpr char name[] = "/settings/printers";
+    QString role;
+};
+
+struct DrawerSettingsRoute {
+    static constexpr char name[] = "/settings/drawer";
+};
+
+/// The images of one customer display.
+struct CustomerDisplayImagesRoute {
+    static constexpr char name[] = "/settings/displayimages";
+    QString displayId;
+};
+
+struct TicketExportRoute {
+    static constexpr char name[] = "/export";
+};
+
+struct KioskSettingsRoute {
+    static constexpr char name[] = "/kiosksettings";
 };
 
 struct SubPosIpRoute {
