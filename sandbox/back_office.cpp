@@ -6,6 +6,7 @@
 #include "sandbox/cafe.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vanu::sandbox {
 namespace {
@@ -56,6 +57,7 @@ BackOffice::BackOffice(PortBook& ports, RequestLog& log, Ledger& ledger)
     routeLookUps();
     routeBookings();
     routeShifts();
+    routeAccounts();
 }
 
 Json BackOffice::posted(const QString& path) const
@@ -380,6 +382,111 @@ Reply BackOffice::acceptPreferences(const Request& request)
     put("terminal_pref",
         {{"terminal_id", idFrom(given["terminal_id"])}, {"prefdata", given.object("prefdata")}});
     return success();
+}
+
+} // namespace vanu::sandbox
+
+namespace vanu::sandbox {
+namespace {
+
+double centsOf(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+} // namespace
+
+void BackOffice::routeAccounts()
+{
+    route("POST", "get_customer_aggargate", [this](const Request& request) {
+        const Json customerId = member(request.json(), "cus_id");
+        const Json customer = find("customers", "customer_id", customerId);
+        if (customer.is_null())
+            return Reply::refusal(404, "No such customer");
+        return Reply::json(
+            {{"status", true},
+             {"all_transaction", rowsWith(rows("paymentrecord"), "customer_id", customerId)},
+             {"alltickets", rowsWith(rows("ticket"), "customer_id", customerId)},
+             {"data", customer}});
+    });
+    route("GET", "vouchers/get", [this](const Request& request) {
+        return Reply::json(
+            {{"status", true},
+             {"data", rowsWith(rows("vouchers"), "cus_id", request.value("cus_id"))}});
+    });
+    route("GET", "vouchers/get/code", [this](const Request& request) {
+        const Json code = request.value("voucher_code");
+        return Reply::json(
+            {{"status", true}, {"data", rowsWith(rows("vouchers"), "voucher_code", code)}});
+    });
+    route("POST", "vouchers/create", std::bind_front(&BackOffice::createVoucher, this));
+    route("POST", "vouchers/claim", std::bind_front(&BackOffice::claimVoucher, this));
+}
+
+Json BackOffice::newVoucher(const QString& code, double value, const Json& customerId,
+                            const Json& paymentId)
+{
+    const Json voucher{{"id", m_ledger.latest() + 1},
+                       {"voucher_code", code},
+                       {"value", centsOf(value)},
+                       {"claimed", 0},
+                       {"cus_id", customerId.is_string() ? customerId : Json("")},
+                       {"payment_id", paymentId},
+                       {"updated_at", timeText()},
+                       {"created_at", timeText()}};
+    put("vouchers", voucher);
+    return voucher;
+}
+
+Reply BackOffice::createVoucher(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The voucher");
+    const auto code = given.required<QString>("voucherCode");
+    const auto value = given.required<double>("value");
+    const Json& paymentId = given["paymentId"];
+    if (!paymentId.is_string() || value <= 0)
+        return Reply::refusal(422, "A voucher needs a payment and a value");
+    // A repeated request for the same payment gets the voucher that it made.
+    Json voucher = find("vouchers", "payment_id", paymentId);
+    if (voucher.is_null()) {
+        if (!find("vouchers", "voucher_code", code).is_null())
+            return Reply::refusal(409, "The code is taken");
+        voucher = newVoucher(code, value, given["cusId"], paymentId);
+    }
+    const Json link{{"voucher_id", voucher["id"]},
+                    {"payment_id", paymentId},
+                    {"cus_id", voucher["cus_id"]},
+                    {"type", "SALE"},
+                    {"flow", "IN"},
+                    {"updated_at", voucher["updated_at"]},
+                    {"created_at", voucher["created_at"]},
+                    {"id", voucher["id"]}};
+    return Reply::json({{"status", true}, {"voucherId", voucher}, {"transactionId", link}});
+}
+
+Reply BackOffice::claimVoucher(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The claim");
+    const auto code = given.required<QString>("voucher_code");
+    const auto amount = given.required<double>("amount");
+    const auto full = given.required<bool>("flowFull");
+    const Json voucher = find("vouchers", "voucher_code", code);
+    if (voucher.is_null())
+        return Reply::refusal(404, "No such voucher");
+    if (member(voucher, "claimed") == 1)
+        return Reply::json({{"status", false}, {"message", "The voucher is already claimed"}});
+    const double rest = centsOf(voucher.at("value").get<double>() - amount);
+    if (amount <= 0 || (!full && rest <= 0))
+        return Reply::refusal(422, "The amount does not fit the voucher");
+    put("vouchers", {{"voucher_code", code}, {"claimed", 1}, {"updated_at", timeText()}});
+    if (full)
+        return Reply::json({{"status", true}, {"message", "Voucher claimed"}});
+    const Json remainder =
+        newVoucher(given.required<QString>("newCode"), rest, given["cusId"], nullptr);
+    return Reply::json(
+        {{"status", true}, {"message", "Voucher claimed"}, {"voucherNew", remainder}});
 }
 
 } // namespace vanu::sandbox

@@ -44,6 +44,8 @@ private:
     void routeLookUps();
     void routeBookings();
     void routeShifts();
+    /// Customers' accounts and vouchers.
+    void routeAccounts();
 
     [[nodiscard]] Reply logIn(const Request& request);
     [[nodiscard]] Reply registerTerminal(const Request& request);
@@ -60,6 +62,10 @@ private:
     [[nodiscard]] Reply acceptShift(const Request& request);
     [[nodiscard]] Reply acceptCashUp(const Request& request);
     [[nodiscard]] qint64 nextId(const QString& table) const;
+    [[nodiscard]] Json newVoucher(const QString& code, double value, const Json& customerId,
+                                  const Json& paymentId);
+    [[nodiscard]] Reply createVoucher(const Request& request);
+    [[nodiscard]] Reply claimVoucher(const Request& request);
 };
 
 } // namespace vanu::sandbox

@@ -72,6 +72,9 @@ constexpr TableInfo tables[] = {
     // Shifts and the counts of their drawers.
     {.name = "shop_checkout", .isFetched = false},
     {.name = "cash_up", .isFetched = false},
+    // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
+    {"get_coupons_kiosk"},
+    {.name = "vouchers", .key = "voucher_code", .isFetched = false},
 };
 
 } // namespace

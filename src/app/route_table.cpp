@@ -2,7 +2,12 @@
 
 #include "app/home.h"
 #include "app/set_up_wiring.h"
+#include "screens/customers/account_screens.h"
 #include "screens/customers/add_customer.h"
+#include "screens/customers/customer_screen.h"
+#include "screens/customers/customer_select.h"
+#include "screens/customers/voucher_dialog.h"
+#include "screens/customers/vouchers_screen.h"
 #include "screens/kitchen_display/kds_home_page.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
@@ -48,6 +53,12 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+    navigator.registerRoute<CustomersRoute, CustomerScreen>();
+    navigator.registerRoute<PickCustomersRoute, PickCustomers>();
+    navigator.registerRoute<CustomerVouchersRoute, VouchersScreen>();
+    navigator.registerRoute<RedeemVoucherRoute, RedeemVoucher>();
+    navigator.registerRoute<CustomerTransactionsRoute, TransactionScreen>();
+    navigator.registerRoute<PayLaterRoute, PayLaterScreen>();
 
     navigator.registerRoute<TerminalReportRoute, TerminalReport>();
     navigator.registerRoute<CashListingRoute, GetCashListing>();

@@ -15,6 +15,7 @@
 #include "screens/shared/photo_cache.h"
 #include "screens/shared/tables/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/customers/voucher_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
@@ -55,6 +56,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
                        .paymentPrompts = registry.create<WindowPaymentPrompts>()},
         folders.documents);
     registry.create<Sync>(db, backOffice, prompts);
+    registry.create<VoucherController>(db, backOffice, prompts);
 
     wireShell(registry);
     wireLinks(registry);

@@ -274,7 +274,8 @@ TEST_F(PaymentByTaps, TheLesserActionsChangeNoMoney)
     expectDrawerKicks(1);
     EXPECT_EQ(db().box<DrawerObject>().all().size(), 1);
     EXPECT_EQ(ticket().ticketStatus, "HOLD");
-    EXPECT_FALSE(screen.offers("Voucher"));
+    // Vouchers are redeemed once the route to them is there.
+    EXPECT_TRUE(screen.offers("Voucher"));
 }
 
 TEST_F(PaymentByTaps, InPortraitTheCartAndThePaymentTakeTurns)

@@ -6,6 +6,7 @@
 #include "model/product_object.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -149,6 +150,12 @@ struct PickProductsRoute {
     using Result = std::vector<qint64>;
     std::vector<qint64> selectedProducts;
     std::vector<qint64> categoryIds;
+};
+
+/// Ticks customers, and gives their telephone numbers in the order they were ticked.
+struct PickCustomersRoute {
+    static constexpr char name[] = "/pickcustomers";
+    using Result = QStringList;
 };
 
 // Settings
