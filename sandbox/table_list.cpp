@@ -68,6 +68,8 @@ constexpr TableInfo tables[] = {
     {.name = "bookings", .key = "reservation_id", .isFetched = false},
     {.name = "permissions", .key = "key", .isFetched = false},
     {.name = "configuration", .key = "key", .isFetched = false},
+    {.name = "kiosk_images", .isFetched = false},
+    {.name = "coupons", .isFetched = false},
 };
 
 } // namespace

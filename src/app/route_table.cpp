@@ -2,6 +2,7 @@
 
 #include "app/home.h"
 #include "screens/customers/add_customer.h"
+#include "screens/kiosk/landing_screen.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -36,6 +37,8 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
+
+    navigator.registerRoute<KioskRoute, LandingScreen>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/kiosk_wiring.h"
 #include "app/links_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
@@ -48,9 +49,10 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
                        .events = events,
                        .sounds = sounds,
                        .printer = printing,
-                       .prompts = prompts,
+                       .prompts = registry.create<KioskPaymentPrompts>(prompts),
                        .paymentPrompts = registry.create<WindowPaymentPrompts>()},
         folders.documents);
+    wireKiosk(registry);
     registry.create<Sync>(db, backOffice, prompts);
 
     wireShell(registry);

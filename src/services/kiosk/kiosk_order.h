@@ -11,6 +11,21 @@ namespace vanu {
 
 class DatabaseController;
 
+/// How the landing screen started the order.
+struct KioskOrderStart {
+    /// `orderTypes::kioskDineIn` or `orderTypes::kioskTakeout`.
+    QString orderType;
+    std::optional<QString> pagerNo;
+    /// Eat-in orders sit on the first table of the first table group.
+    std::optional<qint64> tableId;
+};
+
+/// The order being built: the menu adds to it, the cart changes it, checkout stores it.
+struct KioskOrder {
+    KioskOrderStart start;
+    std::vector<OrderModel> lines;
+};
+
 /// The total of the lines, with the coupon's percentage taken off.
 [[nodiscard]] double kioskTotal(const std::vector<OrderModel>& lines, int couponPercent = 0);
 
