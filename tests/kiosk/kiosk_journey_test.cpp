@@ -27,6 +27,31 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     screen.tap("Continue");
     EXPECT_TRUE(screen.shows("View My Orders"));
     screen.save("/tmp/kiosk-menu.png");
+    screen.tap("Burgers");
+    screen.save("/tmp/kiosk-burgers.png");
+    screen.tap("Beef Burger");
+    EXPECT_TRUE(screen.shows("Would you like to upgrade to combo?"));
+    screen.save("/tmp/kiosk-upsell.png");
+    screen.tap("Burger meal");
+    screen.save("/tmp/kiosk-combo1.png");
+    screen.tap("Beef Burger");
+    screen.save("/tmp/kiosk-combo2.png");
+    screen.tap("Extra Cheese");
+    screen.tap("Add To Order");
+    screen.tap("Kumara Fries");
+    screen.save("/tmp/kiosk-combo3.png");
+    screen.tap("Add To Order");
+    screen.tap("Ginger Beer");
+    EXPECT_TRUE(screen.shows("Would you like to complete your selection ?"));
+    screen.save("/tmp/kiosk-complete.png");
+    screen.tap("Yes");
+    screen.save("/tmp/kiosk-product.png");
+    screen.tap("Add To Order");
+    EXPECT_TRUE(screen.shows("Added to Order"));
+    screen.save("/tmp/kiosk-added.png");
+    screen.tap("Coffee");
+    screen.tap("Flat White");
+    screen.save("/tmp/kiosk-flatwhite.png");
 }
 
 } // namespace

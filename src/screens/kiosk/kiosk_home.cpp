@@ -129,7 +129,6 @@ KioskHome::KioskHome(KioskOrderStart start)
                                   label("TOTAL : ", kiosk::text::title), m_total},
                                  {.between = 10}));
     auto* summaryTaps = new MultiTap(summary, {}, [this] { return staffSync(); }, 5);
-    summaryTaps->setLayout(column({summary}, {.between = 0}));
     Button* cancel =
         kiosk::button("Cancel", ButtonStyle::Normal, [this] { return cancelOrder(); }, 90);
     cancel->setMinimumWidth(180);
