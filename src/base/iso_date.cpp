@@ -83,6 +83,11 @@ std::optional<int> scanOffsetSeconds(Scanner& scanner)
     return (hours * 60 + minutes) * (west ? -60 : 60);
 }
 
+bool isWritable(QDate date)
+{
+    return date.year() >= 1 && date.year() <= 9999;
+}
+
 } // namespace
 
 std::optional<QDateTime> parseIsoDate(QStringView text)
@@ -104,7 +109,9 @@ std::optional<QDateTime> parseIsoDate(QStringView text)
     const std::optional<int> offset = scanOffsetSeconds(scanner);
     if (!offset || !scanner.atEnd())
         return std::nullopt;
-    return QDateTime(date, time, Qt::UTC).addSecs(-*offset);
+    // A zone can push the moment out of the four-digit years that the written form holds.
+    const QDateTime moment = QDateTime(date, time, Qt::UTC).addSecs(-*offset);
+    return isWritable(moment.date()) ? std::optional(moment) : std::nullopt;
 }
 
 QString isoDateText(const QDateTime& moment)

@@ -91,6 +91,9 @@ private:
 
 std::optional<Json> parseJson(const QByteArray& utf8)
 {
+    // The library takes a NUL byte for the end of the text, which valid JSON never holds raw.
+    if (utf8.contains('\0'))
+        return std::nullopt;
     Builder builder;
     if (!Json::sax_parse(utf8.cbegin(), utf8.cend(), &builder))
         return std::nullopt;

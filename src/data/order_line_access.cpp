@@ -25,6 +25,8 @@ void fillFromCart(OrderObject& stored, const OrderModel& line, const LineOrigin&
     stored.tagId = line.tag ? std::optional(line.tag->id) : std::nullopt;
     stored.productCount = line.count;
     stored.rateOfDiscount = line.rateOfDiscount.value_or(0);
+    // The back office tells by it which promotion gave the rate.
+    stored.promoId = line.promoId;
     stored.tempRate = line.tempRate;
     stored.voidReason = line.voidReason.value_or(QString());
     stored.kitchenNote = line.kitchenNote;

@@ -29,6 +29,10 @@ public:
         Json value;
     };
 
+    virtual ~NativeHost() = default;
+
+    /// Whether a host program runs beside this one, so that its devices can be offered.
+    [[nodiscard]] virtual bool isPresent() const { return false; }
     [[nodiscard]] virtual Task<Reply> invokeMethod(HostMethod method, Json arguments = {});
 };
 

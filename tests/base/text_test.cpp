@@ -65,6 +65,9 @@ TEST(JsonReading, ParsesAsTheLibraryDoes)
         EXPECT_EQ(parseJson(QByteArray(text)).value().dump(), Json::parse(text).dump());
     for (const char* text : {"", R"({"a":1)", "[1]]", "[1] 2", R"({"a"})"})
         EXPECT_FALSE(parseJson(QByteArray(text))) << text;
+    for (const QByteArray& text : {QByteArray("[1]\0junk", 8), QByteArray("[1]\0", 4),
+                                   QByteArray("\0[1]", 4), QByteArray("[\"a\0\"]", 6)})
+        EXPECT_FALSE(parseJson(text)) << text.toStdString();
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
 }
 

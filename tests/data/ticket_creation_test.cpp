@@ -78,7 +78,7 @@ TEST_F(TicketCreationTest, StoresTheCartAsOneBatchAndAnnouncesItOnce)
     ASSERT_EQ(lines.size(), 2U) << "a line whose product is not stored still counts";
     EXPECT_DOUBLE_EQ(subtotalOf(lines), 9.8);
     EXPECT_EQ(lines[0].batch, lines[1].batch);
-    EXPECT_FALSE(lines[0].promoId);
+    EXPECT_EQ(lines[0].promoId, "9");
     EXPECT_EQ(lines[0].modifiers[1].ordermodifierId, lines[0].id->chopped(1) + '2');
     EXPECT_EQ(lines[1].id, lines[0].id->chopped(1) + '3');
 }

@@ -157,6 +157,29 @@ TEST_F(TicketLifeTest, ASplitLineKeepsItsAmountAndItsMarks)
     EXPECT_FALSE(db.lines().splitLine(orderId, 2));
 }
 
+TEST_F(TicketLifeTest, ALineKeepsThePromotionThatGaveItsRate)
+{
+    OrderModel promoted = cartLine("Burger", 10, 2);
+    promoted.rateOfDiscount = 25;
+    promoted.promoId = "7";
+    const QString ticketId = sendTicket({promoted, cartLine("Fries", 4, 1)});
+
+    const std::vector<OrderModel> lines = linesOf(ticketId);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].promoId, "7");
+    EXPECT_EQ(lines[1].promoId, std::nullopt);
+    const Json sent = toJson(db.box<OrderObject>().all());
+    EXPECT_EQ(member(sent[0], "promo_id"), "7");
+    EXPECT_EQ(member(sent[0], "rate_of_discount"), 25.0);
+    EXPECT_TRUE(member(sent[1], "promo_id").is_null());
+
+    OrderModel edited = lines[0];
+    edited.promoId.reset();
+    edited.rateOfDiscount = 0;
+    db.lines().UpdateOrders({edited}, {.ticketId = ticketId});
+    EXPECT_EQ(linesOf(ticketId)[0].promoId, std::nullopt);
+}
+
 TEST_F(TicketLifeTest, AFurtherSendReopensTheKitchenDisplaysAndKeepsTheRest)
 {
     const QString ticketId = sendTicket({burgers()}, {.tableId = 3, .customerId = "c"});

@@ -55,6 +55,20 @@ TEST_F(GlobalState, AModuleIsAllowedUnlessTheBackOfficeSaysOtherwise)
     }
 }
 
+TEST_F(GlobalState, KnowsTheStaffMemberSignedInBeforeARestart)
+{
+    Pref::set(prefs::staffId, "42");
+    GlobalStateController restarted(backOffice, prompts);
+    qint64 announced = 0;
+    QObject::connect(&restarted, &GlobalStateController::currentStaffIdChanged,
+                     [&](qint64 staffId) { announced = staffId; });
+    Pref::set(prefs::staffId, "42");
+    EXPECT_EQ(restarted.currentStaffId(), 42);
+    Pref::set(prefs::staffId, "43");
+    EXPECT_EQ(announced, 43);
+    EXPECT_EQ(restarted.currentStaffId(), 43);
+}
+
 TEST_F(GlobalState, AnOlderLockNeverEndsANewerOne)
 {
     state.lockTicket("A");

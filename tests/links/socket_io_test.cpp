@@ -4,6 +4,8 @@
 #include "support/paths.h"
 
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace vanu::test {
 namespace {
@@ -129,6 +131,32 @@ TEST_F(SocketIo, StaysWhilePingedAndLeavesASilentServer)
     clock.advance(45s);
     EXPECT_THAT(losses, ElementsAre("ping timeout"));
     expectServed();
+}
+
+TEST_F(SocketIo, RetriesARefusedUpgradeAfterTheReconnectionDelay)
+{
+    QTcpServer proxy;
+    ASSERT_TRUE(proxy.listen(QHostAddress::LocalHost));
+    int tries = 0;
+    QObject::connect(&proxy, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = proxy.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&tries, socket] {
+            if (socket->readAll().contains("\r\n\r\n")) {
+                ++tries;
+                socket->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
+            }
+        });
+    });
+    int failures = 0;
+    QObject::connect(&client, &SocketIoClient::connectError, [&] { ++failures; });
+
+    client.connectTo(QUrl(QString("http://127.0.0.1:%1").arg(proxy.serverPort())));
+    ASSERT_TRUE(waitUntil([&] { return failures == 1; }));
+    EXPECT_EQ(tries, 1);
+    clock.advance(100ms);
+    ASSERT_TRUE(waitUntil([&] { return failures == 2; }));
+    EXPECT_EQ(tries, 2);
+    EXPECT_FALSE(client.isConnected());
 }
 
 TEST_F(SocketIo, GivesUpAfterTenAttemptsUntilAskedAgain)

@@ -15,6 +15,7 @@ class BuiltInScale final : public NativeHost {
 public:
     BuiltInScale() { replace(*this); }
 
+    bool isPresent() const override { return true; }
     Task<Reply> invokeMethod(HostMethod, Json) override { co_return Reply{true, 0.25}; }
 };
 

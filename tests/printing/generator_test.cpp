@@ -53,7 +53,21 @@ TEST(EscPosGenerator, ChineseIsKeptOnRequestAndInColumns)
     Generator plain;
     plain.text("Jo’s • [é] 茶😀»\nnext");
     plain.row({{12, "茶 tea"}});
-    EXPECT_EQ(PrintJob::decode(plain.bytes()).text, "Jo's . [ ]   \"\nnext\n茶 tea\n");
+    EXPECT_EQ(PrintJob::decode(plain.bytes()).text, "Jo's . [e]   \"\nnext\n茶 tea\n");
+
+    const std::pair<QString, QString> accented[] = {{"Crème brûlée", "Creme brulee"},
+                                                    {"Æbleskiver Straße", "AEbleskiver Strasse"},
+                                                    {QString("Cafe") + QChar(0x301), "Cafe"},
+                                                    {"Smørrebrød, Łódź", "Smorrebrod, Lodz"},
+                                                    {"Ωμέγα ☕ x", "        x"}};
+    for (const auto& [name, printed] : accented) {
+        Generator printout;
+        printout.text(name);
+        EXPECT_EQ(PrintJob::decode(printout.bytes()).text, printed + '\n') << name.toStdString();
+    }
+    Generator column;
+    column.row({{12, "Crème 茶"}});
+    EXPECT_EQ(PrintJob::decode(column.bytes()).text, "Creme 茶\n");
 
     Generator chinese({.chinese = true});
     chinese.text("a茶b");
@@ -79,18 +93,36 @@ TEST(EscPosGenerator, ColumnsWrapAndLoseNothing)
                   + QString(64, '=') + '\n');
 }
 
-TEST(EscPosGenerator, RefusesDataThatABarcodeCannotHold)
+TEST(EscPosGenerator, FramesCodabarAndChecksUpcA)
 {
     using enum Symbology;
-    const std::tuple<Symbology, const char*, bool> cases[] = {
-        {Codabar, "12", true},      {Codabar, "a$+-./:d", true}, {Codabar, "1", false},
-        {Codabar, "A12", false},    {Codabar, "A12b", false},    {Codabar, "1kiosk2", false},
-        {Codabar, "12\n", false},   {UpcA, "01234567890", true}, {UpcA, "012345678905", true},
-        {UpcA, "0123456789", false}};
-    for (const auto& [symbology, data, accepted] : cases) {
+    const std::tuple<Symbology, const char*, const char*> cases[] = {
+        {Codabar, "111773089583007", "A111773089583007A"},
+        {Codabar, "A12B", "A12B"},
+        {Codabar, "$+-./:", "A$+-./:A"},
+        {Codabar, "1", "A1A"},
+        {Codabar, "a12d", nullptr},
+        {Codabar, "AB", nullptr},
+        {Codabar, "A12", nullptr},
+        {Codabar, "12B", nullptr},
+        {Codabar, "1A2", nullptr},
+        {Codabar, "1kiosk2", nullptr},
+        {Codabar, "12\n", nullptr},
+        {Codabar, "", nullptr},
+        {UpcA, "03600029145", "03600029145"},
+        {UpcA, "036000291452", "036000291452"},
+        {UpcA, "036000291453", nullptr},
+        {UpcA, "000000000000", "000000000000"},
+        {UpcA, "0123456789", nullptr},
+        {UpcA, "0360002914a", nullptr}};
+    for (const auto& [symbology, data, sent] : cases) {
         Generator printout;
-        EXPECT_EQ(printout.barcode(symbology, data), accepted) << data;
-        EXPECT_EQ(printout.bytes().isEmpty(), !accepted) << data;
+        EXPECT_EQ(printout.barcode(symbology, data), sent != nullptr) << data;
+        if (sent) {
+            EXPECT_TRUE(printout.bytes().endsWith(QByteArray(sent) + '\0')) << data;
+        } else {
+            EXPECT_TRUE(printout.bytes().isEmpty()) << data;
+        }
     }
 }
 

@@ -136,6 +136,21 @@ TEST_F(PrintLayouts, EveryLayoutTakesTaxAtTheShopsRate)
     }
 }
 
+TEST_F(PrintLayouts, TheItemDiscountIsTheSumOfThePrintedDiscounts)
+{
+    Pref::set(prefs::kitchenPrintPrices, true);
+    const CategoryObject food{.id = 2, .catName = "Food"};
+    order.lines = {line(1, "Pie", 17.35, food), line(1, "Tart", 17.35, food)};
+    for (PreparedLine& pastry : order.lines)
+        pastry.rateOfDiscount = 50;
+    order.ticket = {.subtotal = 17.35};
+    const std::string printed = receipt().text.toStdString();
+    EXPECT_THAT(printed, AllOf(ContainsRegex("Discount +-8.68"),
+                               ContainsRegex("Item Discount +: +\\$17.36")));
+    EXPECT_THAT(kitchen(KitchenReceipt::getKitchenBillReceipt).text.toStdString(),
+                ContainsRegex("Item Discount +: +\\$17.36"));
+}
+
 TEST_F(PrintLayouts, KitchenTicket)
 {
     Pref::set(prefs::printVoidOrder, true);
@@ -196,7 +211,9 @@ TEST_F(PrintLayouts, VoucherAndAccountReceipt)
 {
     Voucher voucher{
         .voucherCode = "01234567890", .value = 50, .createdAt = "2026-03-09T01:00:00.000000Z"};
-    expectPaper(PrintJob::decode(voucherLayout(printer, voucher, order.customer, "Valid a year")),
+    expectPaper(PrintJob::decode(voucherLayout(printer, voucher, order.customer,
+                                               "Valid for a year from the day of issue. Not "
+                                               "exchangeable for cash.")),
                 "voucher");
     voucher.voucherCode = "GIFT-1";
     EXPECT_THAT(PrintJob::decode(voucherLayout(printer, voucher, {}, {})).text.toStdString(),

@@ -214,6 +214,9 @@ TEST(IsoDate, ReadsTheBackOfficesForms)
         {"2024-03-05T10:2", ""},
         {"2024-03-05T10:20 pm", ""},
         {"", ""},
+        {"9999-12-31T23:59:59-01:00", ""},
+        {"0001-01-01T00:30:00+01:00", ""},
+        {"9999-12-31T23:59:59+01:00", "9999-12-31T22:59:59.000Z"},
     };
     for (const auto& [text, expected] : cases) {
         const std::optional<QDateTime> moment = parseIsoDate(QString(text));

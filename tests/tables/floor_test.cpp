@@ -159,6 +159,7 @@ TEST_F(Floor, ReachesTheScaleAndTheCardTerminalFromItsSideMenu)
 {
     struct Host : NativeHost {
         QStringList calls;
+        bool isPresent() const override { return true; }
         Task<Reply> invokeMethod(HostMethod method, Json) override
         {
             calls << method.name;
@@ -177,6 +178,19 @@ TEST_F(Floor, ReachesTheScaleAndTheCardTerminalFromItsSideMenu)
     screen.tap("Ok");
     EXPECT_TRUE(runUntil([] { return !db().box<PaymentRecordObject>().query().find().empty(); }));
     EXPECT_EQ(shop.acquirer().chargedCents(), 2000);
+}
+
+TEST_F(Floor, OffersTheScaleOnlyWithItsHostAndSaysSoOnce)
+{
+    Pref::set(prefs::scale, true);
+    const QString notice = "The built-in scale needs its host program";
+    screen.tap("More");
+    EXPECT_FALSE(screen.offers("Restart Scale"));
+    EXPECT_TRUE(screen.has(notice));
+    screen.tapOutside();
+    ASSERT_TRUE(runUntil([&] { return !screen.has(notice); }));
+    screen.tap("More");
+    EXPECT_FALSE(screen.has(notice));
 }
 
 TEST_F(Floor, SyncsWhenTheWindowComesBack)

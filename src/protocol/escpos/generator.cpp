@@ -25,14 +25,6 @@ Size bounded(Size size)
     return {std::clamp(size.height, 1, 8), std::clamp(size.width, 1, 8)};
 }
 
-bool canEncode(Symbology symbology, const QString& data)
-{
-    static const QRegularExpression upcA(R"(\A[0-9]{11,12}\z)");
-    static const QRegularExpression codabar(R"(\A(?=[0-9A-Da-d$+\-./:]{2,}\z))"
-                                            R"(([A-D].*[A-D]|[a-d].*[a-d]|[^A-Da-d].*)\z)");
-    return (symbology == Symbology::UpcA ? upcA : codabar).match(data).hasMatch();
-}
-
 bool isInk(QRgb pixel)
 {
     return (255 - qGray(pixel)) * qAlpha(pixel) / 255 > 127;
@@ -54,6 +46,32 @@ struct PlacedColumn {
 };
 
 } // namespace
+
+std::optional<QByteArray> codabarData(const QString& data)
+{
+    static const QRegularExpression framed(R"(\A[A-D][0-9$+\-./:]+[A-D]\z)");
+    static const QRegularExpression bare(R"(\A[0-9$+\-./:]+\z)");
+    if (framed.match(data).hasMatch())
+        return data.toLatin1();
+    if (bare.match(data).hasMatch())
+        return 'A' + data.toLatin1() + 'A';
+    return std::nullopt;
+}
+
+std::optional<QByteArray> upcAData(const QString& data)
+{
+    static const QRegularExpression digits(R"(\A[0-9]{11,12}\z)");
+    if (!digits.match(data).hasMatch())
+        return std::nullopt;
+    // Digits in odd places count three times; the check digit brings the sum to a multiple of 10.
+    int sum = 0;
+    for (int place = 0; place < 11; ++place)
+        sum += (data[place].unicode() - u'0') * (place % 2 == 0 ? 3 : 1);
+    const char check = static_cast<char>('0' + (10 - sum % 10) % 10);
+    if (data.size() == 12 && data[11] != QChar(check))
+        return std::nullopt;
+    return data.toLatin1();
+}
 
 void Generator::text(const QString& text, const Style& style)
 {
@@ -123,7 +141,9 @@ void Generator::image(const QImage& picture)
 
 bool Generator::barcode(Symbology symbology, const QString& data, const BarcodeOptions& options)
 {
-    if (!canEncode(symbology, data))
+    const std::optional<QByteArray> encoded =
+        symbology == Symbology::UpcA ? upcAData(data) : codabarData(data);
+    if (!encoded)
         return false;
     setStyle({.align = options.align});
     command({fs, '.'});
@@ -134,7 +154,7 @@ bool Generator::barcode(Symbology symbology, const QString& data, const BarcodeO
     if (options.height)
         command({gs, 'h', std::clamp(*options.height, lowestBarcode, 255)});
     command({gs, 'k', symbology == Symbology::UpcA ? 0 : 6});
-    m_bytes += data.toLatin1();
+    m_bytes += *encoded;
     command({0});
     return true;
 }

@@ -48,6 +48,15 @@ struct BarcodeOptions {
     Align align = Align::Centre;
 };
 
+/// The bytes that a printer takes for CODABAR: the data between the start and stop letters A to D
+/// that it gives, or between "A" and "A" when it gives none, as readers find nothing without them.
+/// Nothing for lower-case letters, which printers refuse, and for any character CODABAR lacks.
+[[nodiscard]] std::optional<QByteArray> codabarData(const QString& data);
+
+/// 11 digits, for which the printer adds the check digit, or 12 whose last is the right check
+/// digit; else nothing, as a printer prints nothing for a wrong one.
+[[nodiscard]] std::optional<QByteArray> upcAData(const QString& data);
+
 struct GeneratorOptions {
     /// Dots between the columns of a row.
     int columnGap = 5;

@@ -1,6 +1,10 @@
 #include "protocol/escpos/printable_text.h"
 
+#include <unicode/translit.h>
 #include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace vanu::escpos {
 namespace {
@@ -16,22 +20,48 @@ bool isChinese(char32_t code)
     return (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-QChar printableCharacter(char32_t code, bool keepChinese)
+bool isPrintableAscii(QStringView text)
+{
+    return std::ranges::all_of(text,
+                               [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
+/// The closest ASCII of a letter that the printer's code page lacks: "è" is "e", "æ" is "ae".
+QString closestAscii(char32_t code)
+{
+    static const std::unique_ptr<icu::Transliterator> latinToAscii = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> result(
+            icu::Transliterator::createInstance("Latin-ASCII", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(result) : nullptr;
+    }();
+    if (!latinToAscii)
+        return {};
+    icu::UnicodeString text(static_cast<UChar32>(code));
+    latinToAscii->transliterate(text);
+    const QString result(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+    return isPrintableAscii(result) ? result : QString();
+}
+
+QString printableCharacter(char32_t code, bool keepChinese)
 {
     switch (code) {
     case U'\n':
-        return u'\n';
+        return QStringLiteral("\n");
     case U'’':
     case U'´':
-        return u'\'';
+        return QStringLiteral("'");
     case U'»':
-        return u'"';
+        return QStringLiteral("\"");
     case U'•':
-        return u'.';
+        return QStringLiteral(".");
     default:
-        const bool kept = (code >= 0x20 && code < 0x7F)
-                          || (keepChinese && isChinese(code) && !encode(QChar(code)).isEmpty());
-        return kept ? QChar(code) : u' ';
+        if (code >= 0x20 && code < 0x7F)
+            return QString(QChar(code));
+        if (isChinese(code))
+            return keepChinese && !encode(QChar(code)).isEmpty() ? QString(QChar(code)) : " ";
+        const QString ascii = closestAscii(code);
+        return ascii.isEmpty() ? QStringLiteral(" ") : ascii;
     }
 }
 
@@ -60,7 +90,8 @@ QString printable(const QString& text, bool keepChinese)
 {
     QString result;
     result.reserve(text.size());
-    for (const char32_t code : text.toUcs4())
+    // Composed first, so that a letter and its accent written apart are one letter.
+    for (const char32_t code : text.normalized(QString::NormalizationForm_C).toUcs4())
         result += printableCharacter(code, keepChinese);
     return result;
 }

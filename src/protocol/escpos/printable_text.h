@@ -6,8 +6,9 @@
 
 namespace vanu::escpos {
 
-/// Every other character becomes a near equivalent or a blank. Names and notes come from outside,
-/// and this is what keeps control characters in them from acting as commands.
+/// Every other character becomes its closest ASCII ("é" is "e") or, lacking one, a blank. Names and
+/// notes come from outside, and this is what keeps control characters in them from acting as
+/// commands.
 [[nodiscard]] QString printable(const QString& text, bool keepChinese);
 
 /// One byte for ASCII, two of GBK for Chinese, and none for anything else.

@@ -87,6 +87,10 @@ void SocketIoClient::open()
         if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::ClosingState)
             lose("transport close " + m_socket->closeReason());
     });
+    // A refused upgrade (a proxy's 502 while the server restarts) is reported only as an error,
+    // and the socket stays "connecting".
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this] { lose("transport error " + m_socket->errorString()); });
     m_deadline.startOnce(replyLimit, [this] { lose("timeout"); });
     m_socket->open(m_address);
 }

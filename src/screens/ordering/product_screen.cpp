@@ -62,8 +62,7 @@ std::vector<MenuEntry> sideMenuEntries(bool hasUnsentLines)
         menuEntries::screen<ShiftsRoute>("Shifts", Icon::WorkHistory,
                                          Config::isRetail() && Pref::get(prefs::shiftOption)),
         menuEntries::drawer(),
-        {"Tare", Icon::Scale, [] { return NativeHost::current().invokeMethod(hostMethods::tare); },
-         Pref::get(prefs::scale)},
+        menuEntries::builtInScale("Tare", hostMethods::tare),
     };
 }
 

@@ -4,6 +4,10 @@
 #include "screens/shared/routes.h"
 #include "screens/shared/sync_ui.h"
 #include "services/printing/print_controller.h"
+#include "store/pref_keys.h"
+#include "ui/snackbar.h"
+
+#include <utility>
 
 namespace vanu::menuEntries {
 namespace {
@@ -41,6 +45,19 @@ ui::MenuEntry sync()
 ui::MenuEntry drawer()
 {
     return {"Drawer", Icon::PointOfSale, &openDrawer};
+}
+
+ui::MenuEntry builtInScale(const QString& text, HostMethod method)
+{
+    const bool wanted = Pref::get(prefs::scale);
+    const bool present = NativeHost::current().isPresent();
+    static bool told = false;
+    if (wanted && !present && !std::exchange(told, true))
+        ui::showSnackbar("Scale", "The built-in scale needs its host program");
+    return {.text = text,
+            .icon = Icon::Scale,
+            .action = [method] { return NativeHost::current().invokeMethod(method); },
+            .shown = wanted && present};
 }
 
 ui::MenuEntry customers()

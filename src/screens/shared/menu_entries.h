@@ -1,6 +1,7 @@
 // The entries that the side menus of the floor and of the ordering screen have in common.
 #pragma once
 
+#include "platform/native_host.h"
 #include "screens/shared/staff_gate.h"
 #include "ui/app_bar.h"
 #include "ui/navigator.h"
@@ -31,6 +32,9 @@ template <typename Route>
 [[nodiscard]] ui::MenuEntry customers();
 [[nodiscard]] ui::MenuEntry payLater();
 [[nodiscard]] ui::MenuEntry settings();
+/// One of the built-in scale's commands, offered only when its host program runs. Without one,
+/// the first menu that would hold it says so.
+[[nodiscard]] ui::MenuEntry builtInScale(const QString& text, HostMethod method);
 /// Locks the terminal for the next member of staff.
 [[nodiscard]] ui::MenuEntry logout();
 

@@ -74,9 +74,7 @@ std::vector<ui::MenuEntry> sideMenuEntries()
         {"Time Sheet", Icon::PunchClock, [] { return navigator().push(AttendanceRoute{}); },
          navigator().offers<AttendanceRoute>()
              && switchedOn("ENABLE_TIMESHEET", prefs::showTimeSheet)},
-        {"Restart Scale", Icon::Scale,
-         [] { return NativeHost::current().invokeMethod(hostMethods::restartScale); },
-         Pref::get(prefs::scale)},
+        menuEntries::builtInScale("Restart Scale", hostMethods::restartScale),
         {"Kitchen message", Icon::Restaurant, [] { navigator().show<SendKitchenPrint>(); }},
     };
 }

@@ -18,6 +18,9 @@ GlobalStateController::GlobalStateController(SyncController& backOffice, Prompts
       m_sender(std::make_unique<Tcp>(Deployment::current().relayBindAddress)),
       m_listener(std::make_unique<Tcp>())
 {
+    // The store drops a write of the value it holds, so a staff member signed in before a
+    // restart is never announced again.
+    m_currentStaffId = utils::getCurrentStaff();
     connect(&PreferenceController::current(), &PreferenceController::changed, this,
             &GlobalStateController::followStaffId);
 }

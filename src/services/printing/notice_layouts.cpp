@@ -48,7 +48,7 @@ QByteArray voucherLayout(const PrinterObject& printer, const Voucher& voucher,
                           {.width = 5, .height = 255}))
         qCDebug(logPrinting) << "No barcode can hold the voucher's code";
     if (terms)
-        printout.text(*terms, {.size = fontSize(printer)});
+        printout.row({{12, *terms, {.size = fontSize(printer)}}});
 
     printRule(printout);
     printout.text(printer.footer, headingStyle(printer));

@@ -1,5 +1,6 @@
 #include "services/printing/prepared_ticket.h"
 
+#include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
 #include "model/pricing.h"
@@ -33,9 +34,10 @@ double PreparedLine::discount() const
 
 double PreparedTicket::itemDiscount() const
 {
+    // Each line prints its discount in whole cents, and the total must agree with what it sums.
     double sum = 0;
     for (const PreparedLine& line : lines)
-        sum += line.isVoid() ? 0 : line.discount();
+        sum += line.isVoid() ? 0 : roundToCents(line.discount());
     return sum;
 }
 

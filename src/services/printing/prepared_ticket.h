@@ -35,7 +35,7 @@ struct PreparedTicket {
     std::optional<QString> paidBy;
     std::vector<PaymentRecordObject> payments;
 
-    /// The discounts of the lines that are not void.
+    /// The discounts of the lines that are not void, each in whole cents as it is printed.
     [[nodiscard]] double itemDiscount() const;
     /// That share of the subtotal.
     [[nodiscard]] double amountOf(double percent) const;
