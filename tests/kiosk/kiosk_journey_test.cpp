@@ -51,7 +51,37 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     screen.save("/tmp/kiosk-added.png");
     screen.tap("Coffee");
     screen.tap("Flat White");
+    screen.tap("No Thanks");
     screen.save("/tmp/kiosk-flatwhite.png");
+    screen.tap("Add To Order");
+    screen.tap("View My Orders");
+    screen.save("/tmp/kiosk-cart.png");
+    screen.tap("TEN OFF");
+    EXPECT_TRUE(screen.shows("You have saved $ 5.90 on this order."));
+    EXPECT_TRUE(screen.shows("$ 53.10"));
+    screen.save("/tmp/kiosk-cart-coupon.png");
+    screen.tap("Proceed to Pay");
+    EXPECT_TRUE(screen.shows("Our kitchen handles nuts"));
+    screen.save("/tmp/kiosk-disclaimer.png");
+    screen.tap("Confirm");
+    EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+    screen.save("/tmp/kiosk-suggestions.png");
+    screen.tap("Croissant");
+    screen.tap("Add");
+    EXPECT_TRUE(screen.shows("Croissant"));
+    screen.tap("Proceed to Pay");
+    screen.tap("Confirm");
+    EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
+    screen.save("/tmp/kiosk-payment.png");
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    screen.save("/tmp/kiosk-placed.png");
+    const std::vector<TicketsObject> tickets = db().box<TicketsObject>().all();
+    ASSERT_EQ(tickets.size(), 1U);
+    const TicketsObject& ticket = tickets.front();
+    EXPECT_EQ(ticket.ticketStatus, ticketStatuses::paid);
+    EXPECT_TRUE(ticket.ticketId.startsWith("kiosk"));
+    EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
 } // namespace
