@@ -3,6 +3,7 @@
 #include "app/home.h"
 #include "screens/customers/add_customer.h"
 #include "screens/kiosk/landing_screen.h"
+#include "screens/kiosk/self_kiosk_settings.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
 #include "screens/login/login_widget.h"
@@ -39,6 +40,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();
 
     navigator.registerRoute<KioskRoute, LandingScreen>();
+    navigator.registerRoute<KioskSettingsRoute, SelfKoskSettings>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

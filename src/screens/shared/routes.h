@@ -160,6 +160,11 @@ struct KioskRoute {
     static constexpr char name[] = "/LandingScreen";
 };
 
+/// "Self Kiosk Settings", for the advanced settings to open.
+struct KioskSettingsRoute {
+    static constexpr char name[] = "/selfkiosksettings";
+};
+
 struct KitchenDisplayRoute {
     static constexpr char name[] = "/kds";
 };
