@@ -129,6 +129,7 @@ KioskHome::KioskHome(KioskOrderStart start)
                                   label("TOTAL : ", kiosk::text::title), m_total},
                                  {.between = 10}));
     auto* summaryTaps = new MultiTap(summary, {}, [this] { return staffSync(); }, 5);
+    summaryTaps->setAccessibleName("Cart summary");
     Button* cancel =
         kiosk::button("Cancel", ButtonStyle::Normal, [this] { return cancelOrder(); }, 90);
     cancel->setMinimumWidth(180);
