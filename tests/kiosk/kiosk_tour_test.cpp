@@ -1,3 +1,4 @@
+#include "screens/kiosk/kiosk_dialogs.h"
 #include "screens/kiosk/self_kiosk_settings.h"
 #include "screens/shared/routes.h"
 #include "support/app_fixture.h"
@@ -111,11 +112,15 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
     shoot("payment");
     screen.tap("Pay at Counter");
-    EXPECT_TRUE(screen.shows("Your order is being prepared"));
-    shoot("preparing");
+    EXPECT_TRUE(screen.shows("BURGERS"));
+    const std::vector<TicketsObject> tickets = db().box<TicketsObject>().all();
+    ASSERT_EQ(tickets.size(), 1U);
+    EXPECT_EQ(tickets[0].ticketStatus, "UNPAID");
+    // The thanks stay for ten seconds; a picture needs them longer.
+    navigator().open(std::make_unique<OrderPlaced>(*tickets[0].shortId, tickets[0]));
     EXPECT_TRUE(screen.shows("Your Order Number is"));
     shoot("placed");
-    EXPECT_TRUE(screen.shows("BURGERS"));
+    navigator().popTo(KioskRoute::name);
 
     navigator().open(std::make_unique<SelfKoskSettings>());
     EXPECT_TRUE(screen.shows("Self Kiosk Settings"));

@@ -120,10 +120,8 @@ void KioskCart::showLines()
     const int percent = m_coupons.percent();
     const double before = kioskTotal(m_order->lines);
     m_before->setText(QString(currencySymbol) + ' ' + amountText(before));
-    m_before->setTextStyle(kiosk::text::title.sized(percent >= 1 ? 24 : 30));
-    QFont struck = m_before->font();
-    struck.setStrikeOut(percent >= 1);
-    m_before->setFont(struck);
+    const bool struck = percent >= 1;
+    m_before->setTextStyle({struck ? 24 : 30, QFont::Bold, Tone::Text, false, struck});
     m_after->setText(QString(currencySymbol) + ' '
                      + amountText(kioskTotal(m_order->lines, percent)));
     m_after->setVisible(percent > 0);

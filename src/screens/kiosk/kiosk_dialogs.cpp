@@ -76,7 +76,7 @@ PaymentSelection::PaymentSelection()
     auto* card = new Panel(choices, Tone::Surface);
     card->setContentsMargins(40, 40, 40, 40);
     auto* middle = new QWidget;
-    middle->setLayout(row({stretch(15), grow(card, 70), stretch(15)}, {.between = 0}));
+    middle->setLayout(row({stretch(10), grow(card, 80), stretch(10)}, {.between = 0}));
     setLayout(column({stretch(), middle, stretch()}, {.between = 0}));
 }
 

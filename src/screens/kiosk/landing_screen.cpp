@@ -93,8 +93,17 @@ private:
         if (url.startsWith("http")) {
             const qreal ratio = devicePixelRatioF();
             const QPixmap photo = Registry::find<PhotoCache>().photo(url, size() * ratio, this);
-            if (!photo.isNull())
-                painter.drawPixmap(area, photo);
+            // Cut to cover the screen, whatever the picture's shape.
+            if (!photo.isNull()) {
+                const QSizeF shown = photo.deviceIndependentSize().scaled(
+                    area.size(), Qt::KeepAspectRatioByExpanding);
+                QRectF target(QPointF(), shown);
+                target.moveCenter(QRectF(area).center());
+                painter.save();
+                painter.setClipRect(area);
+                painter.drawPixmap(target, photo, photo.rect());
+                painter.restore();
+            }
         }
     }
 
