@@ -94,13 +94,24 @@ bool BackOffice::admits(const Request& request) const
 {
     // What lies outside the REST interface is a page for a browser, which has no token.
     const bool isPage = request.path.startsWith('/');
-    return isPage || request.path == "login" || AccountService::admits(request);
+    // The terminal uploads its files without a token, as it always has.
+    return isPage || request.path == "login" || request.path == "uploads3"
+           || AccountService::admits(request);
 }
 
 void BackOffice::routeAccount()
 {
     route("POST", "login", std::bind_front(&BackOffice::logIn, this));
     route("POST", "terminal", std::bind_front(&BackOffice::registerTerminal, this));
+    route("POST", "uploads3", [this](const Request& request) {
+        // Only the file's name is kept: the stand-in answers with where it would lie.
+        const qsizetype start = request.body.indexOf("filename=\"") + 10;
+        const QString name =
+            QString::fromUtf8(request.body.mid(start, request.body.indexOf('"', start) - start));
+        if (start < 10 || name.isEmpty())
+            return Reply::refusal(422, "No file");
+        return Reply::json({{"path", url("/uploads/" + name)}});
+    });
     route("POST", "getallterminal", [this](const Request&) { return success(rows("terminal")); });
     route("GET", "store_token", [this](const Request&) { return success(issueToken()); });
     route("GET", "verify_token", [](const Request&) { return success(); });

@@ -28,6 +28,9 @@ inline constexpr char managerPin[] = "1234";
 inline constexpr qint64 cashierId = 2;
 inline constexpr char cashierPin[] = "5678";
 
+/// Opens the advanced settings; the café's deployment sets it as `serviceCode`.
+inline constexpr char serviceCode[] = "7402";
+
 /// On "Sparkling Water".
 inline constexpr char barcode[] = "0400000001012";
 

@@ -71,6 +71,8 @@ Json PracticeShop::deployment()
         {"customerPromotionRest", m_backOffice.url("/dev_server_k/public/api/")},
         {"remoteSupportDownload", website + "/remote-support"},
         {"internetCheckHost", "127.0.0.1"},
+        {"cardTerminalRelay", m_cardRelay.url("/")},
+        {"serviceCode", cafe::serviceCode},
     };
 }
 

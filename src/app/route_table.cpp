@@ -1,6 +1,7 @@
 #include "app/route_table.h"
 
 #include "app/home.h"
+#include "app/set_up_wiring.h"
 #include "screens/customers/add_customer.h"
 #include "screens/kiosk/landing_screen.h"
 #include "screens/kiosk/self_kiosk_settings.h"
@@ -11,6 +12,7 @@
 #include "screens/login/terminal_screen.h"
 #include "screens/ordering/product_screen.h"
 #include "screens/payment/payment_screen.h"
+#include "screens/settings/settings_routes.h"
 #include "screens/shared/routes.h"
 #include "screens/sync/diagnosis.h"
 #include "screens/sync/downloads_element.h"
@@ -46,6 +48,9 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();
     navigator.registerRoute<DiagnosisRoute, Diagnosis>();
     navigator.registerRoute<DownloadsRoute, DownloadsElement>();
+
+    registerSettingsScreens(navigator);
+    registerSetUpScreens(navigator);
 }
 
 } // namespace vanu

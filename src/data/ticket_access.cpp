@@ -150,8 +150,10 @@ bool TicketAccess::edit(const QString& ticketId, const std::function<void(Ticket
         m_db.announce(&DatabaseController::ticketsChanged);
         return false;
     }
+    const TicketsObject before = *ticket;
     stampEdit(*ticket);
     change(*ticket);
+    m_db.payments().checkTotalChange(before, *ticket);
     put(*ticket);
     return true;
 }

@@ -130,6 +130,11 @@ Tickets TicketListAccess::filterTicketsByDateOnly(const Period& period) const
     return query().within(&Ticket::payAt, period).find();
 }
 
+std::optional<Ticket> TicketListAccess::anyTicket() const
+{
+    return query().first();
+}
+
 Query<Ticket> TicketListAccess::query() const
 {
     return m_db.box<Ticket>().query();

@@ -62,6 +62,9 @@ public:
                                                         const QStringList& statuses) const;
     [[nodiscard]] Tickets filterTicketsByDateOnly(const Period& period) const;
 
+    /// Any stored ticket, for a trial print.
+    [[nodiscard]] std::optional<TicketsObject> anyTicket() const;
+
 private:
     [[nodiscard]] Query<TicketsObject> query() const;
     [[nodiscard]] Query<TicketsObject> withStatus(const QStringList& statuses) const;

@@ -99,6 +99,25 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     EXPECT_DOUBLE_EQ(tickets()[0].paid, 48.65);
 }
 
+TEST_F(OrderingScreen, ADismissedPromotionKeepsTheProductAndIsNotAskedAgain)
+{
+    startTakeAway();
+    add("Bakery", "Almond Croissant");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tapOutside();
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_TRUE(lines().contains("Almond Croissant")) << lines().toStdString();
+
+    screen.tap("Croissant");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_EQ(lines().count("Croissant"), 2) << lines().toStdString();
+
+    add("Cold drinks", "Kombucha");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tap("$1 off kombucha");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+}
+
 TEST_F(OrderingScreen, AnOrderOfEveryKindIsSentAddedToPartlyVoidedAndMoved)
 {
     const BuiltInScale scale;
@@ -487,6 +506,27 @@ TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
     screen.resize(1024, 768);
     screen.picture("ordering-most-columns");
     EXPECT_GE(screen.placeOf("Long Black").x() - screen.placeOf("Flat White").x(), 64);
+}
+
+TEST_F(OrderingScreen, ATileBreaksItsNameOnlyBetweenWordsInTheSizeOfItsGrid)
+{
+    openTill();
+    const QRect narrow(0, 0, 66, 116);
+    const TileName usual = tileName({.name = "Latte"}, narrow);
+    for (const QString& name : {"Cappuccino", "Hot Chocolate", "Macchiato", "Americano",
+                                "Turmeric Latte with Honey", "English Breakfast"}) {
+        const TileName tile = tileName({.name = name}, narrow);
+        EXPECT_EQ(tile.lines.join(' '), name);
+        for (const QString& line : tile.lines)
+            EXPECT_LE(ui::textWidth(line, tile.style), tile.area.width()) << line.toStdString();
+        EXPECT_EQ(tile.style.size, usual.style.size) << name.toStdString();
+    }
+    const TileName wide = tileName({.name = "Cappuccino"}, QRect(0, 0, 200, 116));
+    EXPECT_EQ(wide.style.size, 16);
+    EXPECT_EQ(wide.lines, QStringList{"Cappuccino"});
+
+    const TileName tooLong = tileName({.name = "Supercalifragilistic Tea"}, narrow);
+    EXPECT_EQ(tooLong.lines.first(), "Supercalifragilistic");
 }
 
 TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)

@@ -94,8 +94,11 @@ QPoint reach(const Target& target)
 {
     QWidget* widget = target.widget;
     for (QWidget* parent = widget; parent; parent = parent->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(parent); area && area != widget)
-            area->ensureWidgetVisible(widget, 0, 0);
+        if (auto* area = qobject_cast<QScrollArea*>(parent); area && area != widget) {
+            // The whole widget: for a text field, ensureWidgetVisible shows only its cursor.
+            const QPoint middle = widget->mapTo(area->widget(), widget->rect().center());
+            area->ensureVisible(middle.x(), middle.y(), widget->width() / 2, widget->height() / 2);
+        }
     }
     if (target.item < 0)
         return widget->mapTo(&navigator(), widget->rect().center());

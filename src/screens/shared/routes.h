@@ -3,10 +3,12 @@
 #pragma once
 
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace vanu {
 
@@ -102,10 +104,113 @@ struct AddCustomerRoute {
     QString startName;
 };
 
-// Routes that no screen serves yet
+// Set-up
+
+/// Product visibility and labels; with `pickProduct`, the tapped product instead of its label.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
+    using Result = ProductObject;
+    bool pickProduct = false;
+};
+
+/// The state of the update service. Its tile is never shown.
+struct CodePushRoute {
+    static constexpr char name[] = "/codepush";
+};
+
+struct MessagingRoute {
+    static constexpr char name[] = "/whatsapp";
+};
+
+/// The products that a kitchen printer prints, among those of its categories.
+struct PickProductsRoute {
+    static constexpr char name[] = "/pickproducts";
+    using Result = std::vector<qint64>;
+    std::vector<qint64> selectedProducts;
+    std::vector<qint64> categoryIds;
+};
+
+// Settings
 
 struct SettingsRoute {
     static constexpr char name[] = "/settings";
+};
+
+struct SettingsSearchRoute {
+    static constexpr char name[] = "/settings/search";
+};
+
+/// The service code, as a page of its own; a right code opens the advanced settings above it.
+struct ServiceCodeRoute {
+    static constexpr char name[] = "/settings/code";
+};
+
+struct AdvancedSettingsRoute {
+    static constexpr char name[] = "/settings/advanced";
+};
+
+struct BasicSettingsRoute {
+    static constexpr char name[] = "/settings/basic";
+};
+
+struct HardwareSettingsRoute {
+    static constexpr char name[] = "/settings/hardware";
+};
+
+struct DepartmentsRoute {
+    static constexpr char name[] = "/settings/departments";
+};
+
+struct ScreenOptionsRoute {
+    static constexpr char name[] = "/settings/screen";
+};
+
+struct PrintOptionsRoute {
+    static constexpr char name[] = "/settings/print";
+};
+
+struct CategoryGroupingRoute {
+    static constexpr char name[] = "/settings/grouping";
+};
+
+struct DefaultPriceTagRoute {
+    static constexpr char name[] = "/settings/pricetag";
+};
+
+/// Also opened by the payment flows when the card terminal's address is missing.
+struct PaymentSettingsRoute {
+    static constexpr char name[] = "/settings/payment";
+};
+
+struct SmartPaySettingsRoute {
+    static constexpr char name[] = "/settings/smartpay";
+};
+
+// Routes that no screen serves yet
+
+/// The printers of one role: "PRINTER_RECEIPT", "PRINTER_KITCHEN", "PRINTER_ORDER",
+/// "PRINTER_PICKUP" or "PRINTER_LABEL".
+struct PrinterListingRoute {
+    static constexpr char name[] = "/settings/printers";
+    QString role;
+};
+
+struct DrawerSettingsRoute {
+    static constexpr char name[] = "/settings/drawer";
+};
+
+/// The images of one customer display.
+struct CustomerDisplayImagesRoute {
+    static constexpr char name[] = "/settings/displayimages";
+    QString displayId;
+};
+
+struct TicketExportRoute {
+    static constexpr char name[] = "/export";
+};
+
+struct KioskSettingsRoute {
+    static constexpr char name[] = "/kiosksettings";
 };
 
 struct SubPosIpRoute {
@@ -158,11 +263,6 @@ struct OnlineOrderRoute {
 
 struct KioskRoute {
     static constexpr char name[] = "/LandingScreen";
-};
-
-/// "Self Kiosk Settings", for the advanced settings to open.
-struct KioskSettingsRoute {
-    static constexpr char name[] = "/selfkiosksettings";
 };
 
 struct KitchenDisplayRoute {

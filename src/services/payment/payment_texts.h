@@ -25,6 +25,9 @@ inline constexpr char followTheMachine[] =
     "Please follow the eftpos machine to finish the payment..";
 } // namespace paymentText
 
+/// A device or a ticket waits for its open attempt, which this names, to be resolved.
+[[nodiscard]] QString stillOpenText(double amount, const QString& ticketId);
+
 /// What staff are told about an answer of the TCP card terminal.
 [[nodiscard]] QString messageFor(PaymentStatus status);
 

@@ -1,0 +1,47 @@
+// The dialogs that pick several entries of a list: by ticks, or by chips.
+#pragma once
+
+#include "ui/dialog.h"
+
+#include <vector>
+
+namespace vanu::settings {
+
+struct Entry {
+    qint64 id = 0;
+    QString name;
+};
+
+using Ids = std::vector<qint64>;
+
+/// Gives the ticked ids in the order they were ticked, those given first; nothing unless "OK".
+/// A given id that no entry has stays in the result.
+class MultiSelectDialog : public ui::DialogOf<Ids> {
+public:
+    MultiSelectDialog(std::vector<Entry> items, Ids initialSelection);
+
+private:
+    void showItems();
+
+    std::vector<Entry> m_items;
+    Ids m_selected;
+    QBoxLayout* m_list;
+};
+
+/// The terminals to exclude, as chips. Gives the chosen ids on "Ok"; nothing when dismissed.
+class TerminalSelection : public ui::DialogOf<Ids> {
+public:
+    TerminalSelection(Ids excluded, std::vector<Entry> terminals);
+
+private:
+    void showChips();
+
+    std::vector<Entry> m_terminals;
+    Ids m_selected;
+    QGridLayout* m_chips;
+};
+
+/// Ids joined by "," without blanks.
+[[nodiscard]] QString joinedIds(const Ids& ids);
+
+} // namespace vanu::settings
