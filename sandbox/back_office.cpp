@@ -5,6 +5,8 @@
 #include "base/random.h"
 #include "sandbox/cafe.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,7 @@ BackOffice::BackOffice(PortBook& ports, RequestLog& log, Ledger& ledger)
     routeBookings();
     routeShifts();
     routeAccounts();
+    routeKiosk();
 }
 
 Json BackOffice::posted(const QString& path) const
@@ -382,6 +385,23 @@ Reply BackOffice::acceptPreferences(const Request& request)
     put("terminal_pref",
         {{"terminal_id", idFrom(given["terminal_id"])}, {"prefdata", given.object("prefdata")}});
     return success();
+}
+
+void BackOffice::routeKiosk()
+{
+    route("GET", "kiosk_images", [this](const Request&) { return success(rows("kiosk_images")); });
+    route("GET", "get_coupons_kiosk", [this](const Request&) { return success(rows("coupons")); });
+    route("GET", "kiosk_buffer_time",
+          [this](const Request&) { return success({{"kiosk_buffer_time", kioskBufferMinutes}}); });
+    // The carousel's pictures, as a web server would give them.
+    for (const QString picture : {"burgers", "coffee", "breakfast"}) {
+        route("GET", "/kiosk/" + picture + ".png", [picture](const Request&) {
+            QFile file(":/cafe/kiosk/" + picture + ".png");
+            if (!file.open(QIODevice::ReadOnly))
+                return Reply::refusal(404, "No such picture");
+            return Reply{.contentType = "image/png", .body = file.readAll()};
+        });
+    }
 }
 
 } // namespace vanu::sandbox

@@ -35,6 +35,9 @@ public:
     /// Called when a terminal asks that the others be told to sync.
     std::function<void()> onForcePush;
 
+    /// What the kiosk adds to an order's time to say when it will be ready.
+    int kioskBufferMinutes = 15;
+
 private:
     QString routedPath(const QString& path) const override;
     bool admits(const Request& request) const override;
@@ -46,6 +49,7 @@ private:
     void routeShifts();
     /// Customers' accounts and vouchers.
     void routeAccounts();
+    void routeKiosk();
 
     [[nodiscard]] Reply logIn(const Request& request);
     [[nodiscard]] Reply registerTerminal(const Request& request);

@@ -75,6 +75,8 @@ constexpr TableInfo tables[] = {
     // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
     {"get_coupons_kiosk"},
     {.name = "vouchers", .key = "voucher_code", .isFetched = false},
+    {.name = "kiosk_images", .isFetched = false},
+    {.name = "coupons", .isFetched = false},
 };
 
 } // namespace

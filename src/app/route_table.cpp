@@ -8,6 +8,8 @@
 #include "screens/customers/customer_select.h"
 #include "screens/customers/voucher_dialog.h"
 #include "screens/customers/vouchers_screen.h"
+#include "screens/kiosk/landing_screen.h"
+#include "screens/kiosk/self_kiosk_settings.h"
 #include "screens/kitchen_display/kds_home_page.h"
 #include "screens/links/sub_pos_ip.h"
 #include "screens/login/customer_support.h"
@@ -70,6 +72,9 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OnlineOrderTabRoute, OnlineOrderTab>();
     navigator.registerRoute<OnlineOrderSettingsRoute, OnlineOrderSettings>();
     navigator.registerRoute<OrdersInProcessingRoute, OnlineOrderInProcessingListing>();
+
+    navigator.registerRoute<KioskRoute, LandingScreen>();
+    navigator.registerRoute<KioskSettingsRoute, SelfKoskSettings>();
 
     navigator.registerRoute<SubPosIpRoute, SubPosIp>();
     navigator.registerRoute<SyncInfoRoute, SyncInfo>();

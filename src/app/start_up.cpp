@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/kiosk_wiring.h"
 #include "app/kitchen_display_wiring.h"
 #include "app/links_wiring.h"
 #include "app/online_orders_wiring.h"
@@ -52,9 +53,10 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
                        .events = events,
                        .sounds = sounds,
                        .printer = printing,
-                       .prompts = prompts,
+                       .prompts = registry.create<KioskPaymentPrompts>(prompts),
                        .paymentPrompts = registry.create<WindowPaymentPrompts>()},
         folders.documents);
+    wireKiosk(registry);
     registry.create<Sync>(db, backOffice, prompts);
     registry.create<VoucherController>(db, backOffice, prompts);
 

@@ -47,8 +47,7 @@ TEST_F(SettingsHub, TheFloorOpensTheHubPastTheGateAndEveryTileOpensItsPage)
             << tile.label.toStdString();
         screen.press(Qt::Key_Escape);
         // The products page waits a moment for the back office to hear of its switches.
-        ASSERT_TRUE(runUntil([&] { return navigator().top() == hub; }))
-            << tile.label.toStdString();
+        ASSERT_TRUE(runUntil([&] { return navigator().top() == hub; })) << tile.label.toStdString();
     }
 }
 
