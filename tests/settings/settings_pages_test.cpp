@@ -33,8 +33,9 @@ TEST_F(SettingsPages, ARowOfEveryKindChangesWhatItsReaderReadsAndGoesUpWithThePr
         {"tick", page<PrintOptionsRoute>(),
          [this](ScreenDriver&) { tick("Print price in kitchen Printer"); }, "KITCHENPRINTCASH",
          true},
+        // The café has a customer display, so the tap switches it off.
         {"tick without a question", page<HardwareSettingsRoute>(),
-         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", true},
+         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", false},
         {"text", page<BasicSettingsRoute>(),
          [](ScreenDriver& screen) { screen.fill("Promo excluded size", "LARGE"); },
          "PROMO_EXCLUSIONS", QString("large")},
