@@ -1,4 +1,5 @@
 #include "screens/settings/tile_pages.h"
+#include "services/links/scale_preferences.h"
 #include "services/printing/print_prefs.h"
 #include "services/tables/table_prefs.h"
 #include "settings/settings_fixture.h"
@@ -239,6 +240,14 @@ TEST_F(SettingsPages, TheHardwarePageShowsTheRelayAndStoresTheShownChannel)
     screen.tap("MASTER");
     EXPECT_TRUE(screen.shows("print_terminal_11"));
     EXPECT_EQ(Pref::get(prefs::printerRelay), "MASTER");
+
+    // An emptied scale field reads as unset.
+    screen.fill("Search", "parity");
+    screen.fill("parity", "2");
+    EXPECT_EQ(storedScaleSettings().parity, 2);
+    screen.fill("parity", "");
+    EXPECT_EQ(Pref::get(prefs::scaleParity, "unset"), "");
+    EXPECT_EQ(storedScaleSettings().parity, 0);
 }
 
 } // namespace
