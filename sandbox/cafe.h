@@ -19,6 +19,8 @@ inline constexpr char kitchenDisplayCode[] = "4417";
 inline constexpr qint64 frontCounterId = 11;
 /// "Courtyard".
 inline constexpr qint64 secondTerminalId = 12;
+/// "Kiosk", a self-service kiosk for customers.
+inline constexpr qint64 kioskTerminalId = 13;
 
 /// May do everything.
 inline constexpr qint64 managerId = 1;

@@ -75,6 +75,8 @@ int main(int argc, char* argv[])
         for (int number = 0; number < 3; ++number)
             shop.secondService().addCafePicture(number);
         introduce(shop.backOffice());
+        say("  Online orders: curl -X POST '" + shop.orderingControl().url("/place")
+            + "?type=DELIVERY'");
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::cerr << "vanu-sandbox: " << error.what() << '\n';
