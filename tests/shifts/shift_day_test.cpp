@@ -22,6 +22,15 @@ protected:
         openTill();
     }
 
+    /// The shop's kiosk takes no cash, so its count is skipped.
+    void skipTheKiosk()
+    {
+        ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
+        screen.tap("Ok");
+        ASSERT_TRUE(screen.shows("Cash Denomination for Kiosk"));
+        screen.tap("Skip To Next Terminal");
+    }
+
     void enterPin()
     {
         ASSERT_TRUE(screen.shows("Enter your PIN"));
@@ -106,6 +115,7 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Confirm");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
+    skipTheKiosk();
     ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP11", ""), "200.60");
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP12", ""), "50");
@@ -207,6 +217,7 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
+    skipTheKiosk();
     ASSERT_TRUE(screen.shows("The end of the shift could not be sent."));
     screen.tap("Resend");
     ASSERT_TRUE(screen.shows("Shift Ended @ a moment ago"));

@@ -223,7 +223,7 @@ Task<> KioskCart::selectCoupon(bool applied)
     if (applied || m_coupons.eligible().empty() || isClosed())
         co_return;
     const std::optional<CouponData> chosen =
-        co_await navigator().show<CouponDialog>(m_coupons.eligible());
+        co_await navigator().show<KioskCouponDialog>(m_coupons.eligible());
     if (chosen && !isClosed()) {
         m_coupons.select(*chosen);
         const double saving =

@@ -120,7 +120,7 @@ void SuggesionDialog::showTiles()
     m_add->setEnabled(!m_picked.empty());
 }
 
-CouponDialog::CouponDialog(std::vector<CouponData> coupons)
+KioskCouponDialog::KioskCouponDialog(std::vector<CouponData> coupons)
     : DialogOf<CouponData>({.title = "Apply Coupon", .width = 760, .dismissible = false})
 {
     auto offered = std::make_shared<std::vector<CouponData>>(std::move(coupons));

@@ -33,9 +33,9 @@ private:
 };
 
 /// The coupon that the customer picks or types the code of; nothing for "Skip".
-class CouponDialog : public ui::DialogOf<CouponData> {
+class KioskCouponDialog : public ui::DialogOf<CouponData> {
 public:
-    explicit CouponDialog(std::vector<CouponData> coupons);
+    explicit KioskCouponDialog(std::vector<CouponData> coupons);
 };
 
 /// "DISCAILMER_HEADING" and "DISCAILMER_BODY", until "Confirm".
