@@ -1,5 +1,6 @@
 #include "app/home.h"
 
+#include "app/kiosk_wiring.h"
 #include "app/online_orders_wiring.h"
 #include "base/registry.h"
 #include "config/config.h"
@@ -16,6 +17,7 @@
 #include "ui/navigator.h"
 #include "ui/picture.h"
 #include "ui/progress.h"
+#include "ui/theme.h"
 
 namespace vanu {
 namespace {
@@ -32,7 +34,10 @@ bool landOn(const Route& route)
 /// A mode whose screen is not in this build falls through to the table floor.
 void openLandingScreen()
 {
-    const bool kiosk = Pref::get(prefs::isSelfKiosk) || Config::appFlavor == Flavor::KIOSK;
+    const bool kiosk = isKioskTerminal();
+    // Customers see the kiosk's own colours.
+    ui::useKioskColours(kiosk && navigator().offers<KioskRoute>());
+    ui::applyTheme(Pref::get(prefs::darkTheme));
     const bool landed = (Config::isRetail() && landOn(OrderRoute{.orderType = orderTypes::retail}))
                         || (Config::onlineOrdering() && landOn(OnlineOrderRoute{}))
                         || (kiosk && landOn(KioskRoute{}))

@@ -6,6 +6,7 @@
 #include "model/product_object.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -151,6 +152,12 @@ struct PickProductsRoute {
     std::vector<qint64> categoryIds;
 };
 
+/// Ticks customers, and gives their telephone numbers in the order they were ticked.
+struct PickCustomersRoute {
+    static constexpr char name[] = "/pickcustomers";
+    using Result = QStringList;
+};
+
 // Settings
 
 struct SettingsRoute {
@@ -266,12 +273,21 @@ struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };
 
+/// The report of today, or of the period given in epoch microseconds.
 struct TerminalReportRoute {
     static constexpr char name[] = "/report";
+    std::optional<qint64> terminalId;
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
 };
 
 struct CashListingRoute {
     static constexpr char name[] = "/cash";
+};
+
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
 };
 
 struct AttendanceRoute {
