@@ -491,6 +491,7 @@ TEST_F(OnlineOrders, AStartForOneOrderShowsThatOrder)
 
 TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
 {
+    shop.ordering().setOpen(false);
     [[maybe_unused]] auto opening = navigator().push(AdvancedSettingsRoute{});
     ASSERT_TRUE(screen.shows("Enable Online orders"));
     EXPECT_FALSE(screen.has("Terminal\n11"));
@@ -504,6 +505,9 @@ TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
     screen.tap("Confirm");
     ASSERT_TRUE(runUntil([&] { return ordering().openPosts() == 1; }));
     EXPECT_TRUE(ordering().isOpen());
+    // The page may draw its panels anew; a new one shows what the back office says.
+    clock.advance(1s);
+    settle();
     EXPECT_TRUE(screen.shows("Terminal"));
     screen.picture("online-ordering-panel");
     screen.tap("Enable Online orders");
