@@ -374,6 +374,14 @@ TEST_F(OnlineOrders, ThePendingOrdersTabAcceptsAndLeaves)
     EXPECT_TRUE(waitUntil([] { return !navigator().contains(OnlineOrderTabRoute::name); }));
     EXPECT_EQ(records(orderId).size(), 1U);
     EXPECT_DOUBLE_EQ(records(orderId)[0].amount, orderTotal);
+
+    // The accepted order's row marks the stored ticket ready. The side menu is still open.
+    screen.tap("Online order");
+    screen.tap("ACCEPTED");
+    ASSERT_TRUE(screen.shows("REPRINT KITCHEN"));
+    screen.longPress("Aroha Ngata");
+    screen.tap("Ready");
+    EXPECT_TRUE(runUntil([&] { return stored(orderId)->order_state == "ready"; }));
 }
 
 TEST_F(OnlineOrders, TheReminderCallsStaffToWaitingOrdersAndGoesWhenNoneAreLeft)
