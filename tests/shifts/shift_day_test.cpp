@@ -19,6 +19,8 @@ protected:
         office.setPreference("MARK_AS_MAIN_TERMINAL", true);
         office.setPreference("TIME_SHEET_VISIBILITY", true);
         office.setPreference("CASH_IN_VISIBILITY", true);
+        // The kiosk's drawer is not counted: its pages save themselves.
+        office.setPreference("CASHUP_SKIP_TERMINALS", "13");
         openTill();
     }
 
@@ -255,6 +257,8 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     }
     EXPECT_EQ(member(end11, "shift_id"), member(sent, "id"));
     EXPECT_EQ(member(posted("END_SHIFT", 12), "data")["Variance"], 0.0);
+    EXPECT_EQ(member(posted("START_SHIFT", 13), "total_cost"), 0.0);
+    EXPECT_EQ(member(posted("END_SHIFT", 13), "data")["Variance"], 0.0);
 
     // This terminal hears its own shift event too; the screen settles once both checks are back.
     ASSERT_TRUE(runUntil([&] {
