@@ -1,6 +1,7 @@
 #include "app/home.h"
 
 #include "app/kiosk_wiring.h"
+#include "app/online_orders_wiring.h"
 #include "base/registry.h"
 #include "config/config.h"
 #include "model/order_type.h"
@@ -79,8 +80,11 @@ Task<> Home::route()
     if (!co_await LockScreen::requireSignIn())
         co_return;
     co_await catchUp();
-    if (!isClosed())
-        openLandingScreen();
+    if (isClosed())
+        co_return;
+    openLandingScreen();
+    // Over the landing screen, which would otherwise close its dialog.
+    resumeOnlineOrder();
 }
 
 // A slow or silent back office must not keep staff from selling, so the down-sync gets a moment
