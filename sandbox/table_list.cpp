@@ -76,7 +76,6 @@ constexpr TableInfo tables[] = {
     {"get_coupons_kiosk"},
     {.name = "vouchers", .key = "voucher_code", .isFetched = false},
     {.name = "kiosk_images", .isFetched = false},
-    {.name = "coupons", .isFetched = false},
 };
 
 } // namespace

@@ -15,8 +15,14 @@ protected:
         screen.tap("Orange Juice");
         screen.tap("Add To Order");
         screen.tap("View My Orders");
+        // A coupon is offered as the cart opens, and again at checkout.
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
         screen.tap("Proceed to Pay");
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
         screen.tap("Confirm");
+        EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
         screen.tap("Skip");
         EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
     }
