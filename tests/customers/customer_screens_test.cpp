@@ -311,7 +311,7 @@ TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
     openTill();
     const std::optional<CouponRoot> coupons = finish(Registry::find<SyncController>().getCoupons());
     ASSERT_TRUE(coupons);
-    ASSERT_EQ(coupons->data.size(), 3u);
+    ASSERT_EQ(coupons->data.size(), 7u) << "The counter's three and the kiosk's four";
 
     auto listed = navigator().show<CouponDialog>(coupons->data);
     ASSERT_TRUE(screen.shows("Welcome"));
