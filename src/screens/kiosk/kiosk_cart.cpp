@@ -10,6 +10,7 @@
 #include "screens/kiosk/kiosk_look.h"
 #include "screens/kiosk/kiosk_product_detail.h"
 #include "screens/kiosk/kiosk_tiles.h"
+#include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
 #include "services/kiosk/kiosk_prefs.h"
@@ -223,7 +224,7 @@ Task<> KioskCart::selectCoupon(bool applied)
     if (applied || m_coupons.eligible().empty() || isClosed())
         co_return;
     const std::optional<CouponData> chosen =
-        co_await navigator().show<KioskCouponDialog>(m_coupons.eligible());
+        co_await navigator().show<CouponDialog>(m_coupons.eligible());
     if (chosen && !isClosed()) {
         m_coupons.select(*chosen);
         const double saving =
