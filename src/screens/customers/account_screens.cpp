@@ -22,6 +22,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/loading.h"
+#include "ui/month_calendar.h"
 #include "ui/navigator.h"
 
 #include <QClipboard>
@@ -31,6 +32,7 @@ namespace vanu {
 namespace {
 
 constexpr char somethingWentWrong[] = "Something went wrong";
+constexpr char dateForm[] = "yyyy-MM-dd";
 
 ui::RowText ticketRow(const TicketsObject& ticket)
 {
@@ -382,6 +384,17 @@ PayLaterScreen::PayLaterScreen()
         select(index);
         showDetail();
     });
+    for (ui::TextField* field : {m_start, m_end}) {
+        field->setReadOnly(true);
+        field->onTap([field]() -> Task<> {
+            const QDate shown = QDate::fromString(field->text(), dateForm);
+            const std::optional<QDate> picked = co_await ui::pickDate(
+                field->placeholderText(),
+                {.first = {1900, 1, 1}, .last = {2100, 1, 1}, .selected = shown});
+            if (picked)
+                field->setText(picked->toString(dateForm));
+        });
+    }
     ui::Button* search = ui::button({.text = "Search", .style = ui::ButtonStyle::Primary},
                                     [this] { filterTickets(true); });
     QWidget* listPane =
@@ -423,8 +436,8 @@ void PayLaterScreen::showTickets(std::vector<TicketsObject> tickets)
 void PayLaterScreen::filterTickets(bool announce)
 {
     auto& lists = Registry::find<DatabaseController>().ticketLists();
-    const QDate start = QDate::fromString(m_start->text(), "yyyy-MM-dd");
-    const QDate end = QDate::fromString(m_end->text(), "yyyy-MM-dd");
+    const QDate start = QDate::fromString(m_start->text(), dateForm);
+    const QDate end = QDate::fromString(m_end->text(), dateForm);
     const QString customer = m_customer->text();
     if (start.isValid() && end.isValid() && !customer.isEmpty()) {
         if (start > end) {
