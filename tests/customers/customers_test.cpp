@@ -7,6 +7,8 @@
 #include "support/event_loop.h"
 #include "support/shop_fixture.h"
 
+#include <random>
+
 namespace vanu::test {
 namespace {
 
@@ -69,6 +71,34 @@ TEST(PayAllSpread, PaysNewestFirstToTheCent)
             shares.emplace_back(share.status, toCents(share.amount));
         EXPECT_EQ(shares, example.shares) << example.amount;
         EXPECT_EQ(toCents(spread.credit), example.credit) << example.amount;
+    }
+}
+
+TEST(PayAllSpread, NeverSpreadsMoreOrLessThanWasTaken)
+{
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> cents(0, 5000);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<TicketsObject> tickets;
+        for (int index = std::uniform_int_distribution(0, 5)(random); index > 0; --index) {
+            TicketsObject ticket =
+                ticketOf(QString::number(index), cents(random) / 100.0, cents(random) / 300.0);
+            ticket.surcharge = std::uniform_int_distribution(0, 15)(random);
+            tickets.push_back(ticket);
+        }
+        const double amount = cents(random) / 50.0;
+        const PayAllSpread spread = spreadPayment(tickets, amount);
+        qint64 spreadCents = toCents(spread.credit);
+        for (std::size_t index = 0; index < spread.shares.size(); ++index) {
+            const TicketShare& share = spread.shares[index];
+            const qint64 due = std::max<qint64>(0, toCents(ticketRemainder(tickets[index])));
+            ASSERT_EQ(share.ticketId, tickets[index].ticketId) << "in list order";
+            ASSERT_LE(toCents(share.amount), due);
+            ASSERT_EQ(share.status == ticketStatuses::paid, toCents(share.amount) == due);
+            ASSERT_EQ(toCents(share.paid), toCents(tickets[index].paid) + toCents(share.amount));
+            spreadCents += toCents(share.amount);
+        }
+        ASSERT_EQ(spreadCents, toCents(amount)) << "round " << round;
     }
 }
 

@@ -97,6 +97,8 @@ void TicketListPage::showPanes()
 
 TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
     : m_customerId(route.customerId),
+      m_fromDate(Clock::now().addDays(-1)),
+      m_toDate(Clock::now()),
       m_toPay(new ui::Label({}, ui::text::title)),
       m_credits(new ui::Label({}, ui::text::title)),
       m_list(ticketList("No tickets")),
@@ -116,11 +118,31 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
     ui::Button* credit = ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
                                     [this] { return addCredit(); });
-    QWidget* listPane = ui::group(ui::column({m_toPay, m_credits, ui::grow(m_list)}));
+    QWidget* listPane = ui::group(ui::column(
+        {m_toPay, m_credits,
+         ui::row({periodButton(&TransactionScreen::m_fromDate, "dd MMM yy"), new ui::Label("To"),
+                  periodButton(&TransactionScreen::m_toDate, "dd MMM yyyy"), ui::stretch()}),
+         ui::grow(m_list)}));
     setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
                           ui::grow(setPanes(listPane, m_detail))},
                          {.between = 0}));
     select(-1);
+}
+
+ui::Button* TransactionScreen::periodButton(QDateTime TransactionScreen::* end, const char* form)
+{
+    auto* button = ui::button({.text = dateText(this->*end, form), .icon = ui::Icon::Event}, {});
+    button->setAction([this, end, form, button]() -> Task<> {
+        const std::optional<QDate> picked = co_await ui::pickDate(
+            "Period",
+            {.first = {2015, 8, 1}, .last = {2101, 1, 1}, .selected = (this->*end).date()});
+        if (!picked || *picked == (this->*end).date())
+            co_return;
+        (this->*end).setDate(*picked);
+        button->setText(dateText(this->*end, form));
+        co_await loadDataFromApi();
+    });
+    return button;
 }
 
 void TransactionScreen::print()
