@@ -3,6 +3,9 @@
 #include "base/clock.h"
 #include "base/number_text.h"
 #include "base/random.h"
+#include "sandbox/cafe.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +58,9 @@ BackOffice::BackOffice(PortBook& ports, RequestLog& log, Ledger& ledger)
     routeTables();
     routeLookUps();
     routeBookings();
+    routeShifts();
     routeAccounts();
+    routeKiosk();
 }
 
 Json BackOffice::posted(const QString& path) const
@@ -93,13 +98,25 @@ bool BackOffice::admits(const Request& request) const
 {
     // What lies outside the REST interface is a page for a browser, which has no token.
     const bool isPage = request.path.startsWith('/');
-    return isPage || request.path == "login" || AccountService::admits(request);
+    // The terminal uploads its files without a token, as it always has, and the kitchen display
+    // proves itself with its code in place of one.
+    return isPage || request.path == "login" || request.path == "uploads3"
+           || request.path == "kds/category" || AccountService::admits(request);
 }
 
 void BackOffice::routeAccount()
 {
     route("POST", "login", std::bind_front(&BackOffice::logIn, this));
     route("POST", "terminal", std::bind_front(&BackOffice::registerTerminal, this));
+    route("POST", "uploads3", [this](const Request& request) {
+        // Only the file's name is kept: the stand-in answers with where it would lie.
+        const qsizetype start = request.body.indexOf("filename=\"") + 10;
+        const QString name =
+            QString::fromUtf8(request.body.mid(start, request.body.indexOf('"', start) - start));
+        if (start < 10 || name.isEmpty())
+            return Reply::refusal(422, "No file");
+        return Reply::json({{"path", url("/uploads/" + name)}});
+    });
     route("POST", "getallterminal", [this](const Request&) { return success(rows("terminal")); });
     route("GET", "store_token", [this](const Request&) { return success(issueToken()); });
     route("GET", "verify_token", [](const Request&) { return success(); });
@@ -141,6 +158,15 @@ void BackOffice::routeLookUps()
         const Json lines = rowsWith(rows("orders"), "ticket_id", request.value("ticket_id"));
         return Reply::json({{"status", true}, {"orders", lines}});
     });
+    route("GET", "kds/category", [this](const Request& request) {
+        if (request.value("verification_code") != cafe::kitchenDisplayCode
+            || idFrom(request.value("kiosk_owner")) != cafe::accountId)
+            return Reply::refusal(401, "Unknown kitchen display");
+        Json categories = Json::array();
+        for (const Json& row : rows("category"))
+            categories.push_back({{"cat_id", row["cat_id"]}, {"cat_name", row["cat_name"]}});
+        return Reply::json({{"status", true}, {"data", categories}});
+    });
     route("GET", "atomic_lock", [this](const Request&) {
         const qint64 next = idFrom(member(find("counter", "name", "short_id"), "value")) + 1;
         put("counter", {{"name", "short_id"}, {"value", next}});
@@ -165,6 +191,74 @@ void BackOffice::routeBookings()
         put("bookings", {{"reservation_id", id}, {"status", status}});
         return success();
     });
+}
+
+void BackOffice::routeShifts()
+{
+    route("GET", "get_shop_checkout", [this](const Request&) {
+        const Json all = rows("shop_checkout");
+        return success(all.empty() ? Json() : all.back());
+    });
+    route("POST", "create_shop_checkout", std::bind_front(&BackOffice::acceptShift, this));
+    route("POST", "add_cash_up", std::bind_front(&BackOffice::acceptCashUp, this));
+    route("GET", "cashup_listing", [this](const Request&) {
+        Json listing = Json::array();
+        for (Json row : rows("cash_up")) {
+            const Json terminal = find("terminal", "id", idFrom(member(row, "terminal_id")));
+            const Json staff = find("staff", "id", idFrom(member(row, "staff_id")));
+            row["terminal_name"] = member(terminal, "name");
+            row["staff_name"] = member(staff, "name");
+            listing.insert(listing.begin(), std::move(row));
+        }
+        return success(listing);
+    });
+}
+
+qint64 BackOffice::nextId(const QString& table) const
+{
+    qint64 highest = 0;
+    for (const Json& row : rows(table))
+        highest = std::max(highest, idFrom(member(row, "id")));
+    return highest + 1;
+}
+
+// A start opens a record; an end closes the record it names.
+Reply BackOffice::acceptShift(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The shift");
+    const auto start = given.required<qint64>("start_shift");
+    if (!body.contains("end_shift")) {
+        const qint64 id = nextId("shop_checkout");
+        put("shop_checkout", {{"id", id}, {"start_shift", start}, {"end_shift", nullptr}});
+        return success(Json{{"id", id}});
+    }
+    const qint64 id = idFrom(member(body, "id"));
+    if (find("shop_checkout", "id", id).is_null())
+        return Reply::refusal(404, "No such shift");
+    put("shop_checkout", {{"id", id}, {"end_shift", given.required<qint64>("end_shift")}});
+    return success(Json{{"id", id}});
+}
+
+// One count per terminal and kind of shift; a second is refused, as the back office does.
+Reply BackOffice::acceptCashUp(const Request& request)
+{
+    Json body = request.json();
+    const JsonReader given(body, "The cash-up");
+    const auto type = given.required<QString>("cash_up_type");
+    (void)given.required<qint64>("terminal_id");
+    (void)given.object("data");
+    if (type == "END_SHIFT" && !member(body, "shift_id").is_null()) {
+        for (const Json& row : rows("cash_up")) {
+            if (member(row, "cash_up_type") == body["cash_up_type"]
+                && member(row, "shift_id") == body["shift_id"]
+                && member(row, "terminal_id") == body["terminal_id"])
+                return Reply::json({{"status", false}, {"message", "Already done"}});
+        }
+    }
+    body["id"] = nextId("cash_up");
+    put("cash_up", body);
+    return Reply::json({{"status", true}});
 }
 
 Reply BackOffice::logIn(const Request& request)
@@ -291,6 +385,23 @@ Reply BackOffice::acceptPreferences(const Request& request)
     put("terminal_pref",
         {{"terminal_id", idFrom(given["terminal_id"])}, {"prefdata", given.object("prefdata")}});
     return success();
+}
+
+void BackOffice::routeKiosk()
+{
+    route("GET", "kiosk_images", [this](const Request&) { return success(rows("kiosk_images")); });
+    route("GET", "get_coupons_kiosk", [this](const Request&) { return success(rows("coupons")); });
+    route("GET", "kiosk_buffer_time",
+          [this](const Request&) { return success({{"kiosk_buffer_time", kioskBufferMinutes}}); });
+    // The carousel's pictures, as a web server would give them.
+    for (const QString picture : {"burgers", "coffee", "breakfast"}) {
+        route("GET", "/kiosk/" + picture + ".png", [picture](const Request&) {
+            QFile file(":/cafe/kiosk/" + picture + ".png");
+            if (!file.open(QIODevice::ReadOnly))
+                return Reply::refusal(404, "No such picture");
+            return Reply{.contentType = "image/png", .body = file.readAll()};
+        });
+    }
 }
 
 } // namespace vanu::sandbox

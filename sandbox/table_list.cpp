@@ -69,9 +69,14 @@ constexpr TableInfo tables[] = {
     {.name = "permissions", .key = "key", .isFetched = false},
     {.name = "configuration", .key = "key", .isFetched = false},
 
+    // Shifts and the counts of their drawers.
+    {.name = "shop_checkout", .isFetched = false},
+    {.name = "cash_up", .isFetched = false},
     // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
     {"get_coupons_kiosk"},
     {.name = "vouchers", .key = "voucher_code", .isFetched = false},
+    {.name = "kiosk_images", .isFetched = false},
+    {.name = "coupons", .isFetched = false},
 };
 
 } // namespace

@@ -66,8 +66,10 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.picture("ordering-size");
     screen.tap("Large");
     screen.tap("Oat milk");
+    EXPECT_TRUE(screen.showsItsWholeFace("Less Oat milk"));
     screen.tap("More");
     screen.picture("ordering-options");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("Kitchen note");
     screen.tap("Extra hot");
     screen.picture("ordering-note");
@@ -79,13 +81,15 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     EXPECT_EQ(total(), "$48.65");
     screen.picture("ordering");
 
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1024, 768);
     screen.picture("ordering-small");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1080, 1920);
-    screen.tap("Menu");
-    screen.picture("ordering-portrait-menu");
-    screen.tap("Cart");
-    screen.picture("ordering-portrait-cart");
+    screen.picture("ordering-portrait");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
+    for (const char* shown : {"Flat White · Large", "Pour Over", "Pay", "Bakery"})
+        EXPECT_TRUE(screen.offers(shown)) << shown;
 
     screen.tap("$20");
     EXPECT_TRUE(screen.shows("Select Higher Denomiation"));
@@ -278,6 +282,7 @@ TEST_F(OrderingScreen, AnEditedComboTakesThePlaceOfTheOldOne)
     screen.tap("Save");
     screen.tap("Edit Combo");
     screen.picture("ordering-combo-edit");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("Add");
     EXPECT_EQ(total(), "$29.00");
     EXPECT_TRUE(lines().contains("Nut allergy"));

@@ -35,10 +35,10 @@ TEST_F(SettingsHub, TheFloorOpensTheHubPastTheGateAndEveryTileOpensItsPage)
     QStringList labels;
     for (const settingsHub::Tile& tile : tiles)
         labels << tile.label;
-    // The kitchen display, label printing and messaging add theirs once their screens are here.
+    // The kitchen display and messaging add theirs once their screens are here.
     EXPECT_EQ(labels.join(", "),
               "Hardwares, Departments, Order/ Screen Options, Advanced Settings, "
-              "Basic Settings, Category Grouping, Print Options, Payment, Orders, "
+              "Basic Settings, Products, Category Grouping, Print Options, Payment, Orders, "
               "Default Price Tag, Downloads, Diaganosis, Sub Terminal");
     for (const settingsHub::Tile& tile : tiles) {
         const ui::View* hub = navigator().top();
@@ -46,8 +46,8 @@ TEST_F(SettingsHub, TheFloorOpensTheHubPastTheGateAndEveryTileOpensItsPage)
         ASSERT_TRUE(waitUntil([&] { return navigator().top() != hub; }))
             << tile.label.toStdString();
         screen.press(Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return navigator().top() == hub; }))
-            << tile.label.toStdString();
+        // The products page waits a moment for the back office to hear of its switches.
+        ASSERT_TRUE(runUntil([&] { return navigator().top() == hub; })) << tile.label.toStdString();
     }
 }
 

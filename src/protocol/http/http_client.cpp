@@ -217,4 +217,22 @@ Task<HttpResponse> HttpClient::send(HttpRequest request)
     co_return co_await exchange.response();
 }
 
+MultipartForm multipartFile(const QByteArray& field, const QString& fileName,
+                            const QByteArray& bytes)
+{
+    // A boundary that the file cannot hold: it is checked against the bytes.
+    QByteArray boundary = "----vanu" + QByteArray::number(Clock::nowMs());
+    while (bytes.contains(boundary))
+        boundary += 'x';
+    QString safeName = fileName;
+    safeName.remove('"').remove('\r').remove('\n');
+    QByteArray body = "--" + boundary + "\r\n";
+    body += "Content-Disposition: form-data; name=\"" + field + "\"; filename=\""
+            + safeName.toUtf8() + "\"\r\n";
+    body += "Content-Type: application/octet-stream\r\n\r\n";
+    body += bytes;
+    body += "\r\n--" + boundary + "--\r\n";
+    return {body, "multipart/form-data; boundary=" + boundary};
+}
+
 } // namespace vanu

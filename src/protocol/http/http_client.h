@@ -50,6 +50,14 @@ struct HttpResponse {
     [[nodiscard]] QString problem() const;
 };
 
+/// A form of one file, as "multipart/form-data" with its boundary: the body and its content type.
+struct MultipartForm {
+    QByteArray body;
+    QByteArray contentType;
+};
+[[nodiscard]] MultipartForm multipartFile(const QByteArray& field, const QString& fileName,
+                                          const QByteArray& bytes);
+
 namespace HttpClient {
 
 /// Failures are in the result, never thrown. Each request has a connection of its own and keeps

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace vanu {
 
@@ -79,6 +81,27 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Online orders
+
+/// Today's orders in five tabs: the landing screen of the online-ordering flavour.
+struct OnlineOrderRoute {
+    static constexpr char name[] = "/onlineorder";
+};
+
+/// The back office's orders of one status and range, with the accept pane.
+struct OnlineOrderTabRoute {
+    static constexpr char name[] = "/onlineordertab";
+};
+
+struct OnlineOrderSettingsRoute {
+    static constexpr char name[] = "/onlineordersettings";
+};
+
+/// Orders whose card payment the back office is still checking.
+struct OrdersInProcessingRoute {
+    static constexpr char name[] = "/processingorders";
+};
+
 // Maintenance
 
 struct SyncInfoRoute {
@@ -101,6 +124,32 @@ struct AddCustomerRoute {
     std::optional<QString> customerId;
     /// For a new customer.
     QString startName;
+};
+
+// Set-up
+
+/// Product visibility and labels; with `pickProduct`, the tapped product instead of its label.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
+    using Result = ProductObject;
+    bool pickProduct = false;
+};
+
+/// The state of the update service. Its tile is never shown.
+struct CodePushRoute {
+    static constexpr char name[] = "/codepush";
+};
+
+struct MessagingRoute {
+    static constexpr char name[] = "/whatsapp";
+};
+
+/// The products that a kitchen printer prints, among those of its categories.
+struct PickProductsRoute {
+    static constexpr char name[] = "/pickproducts";
+    using Result = std::vector<qint64>;
+    std::vector<qint64> selectedProducts;
+    std::vector<qint64> categoryIds;
 };
 
 /// Ticks customers, and gives their telephone numbers in the order they were ticked.
@@ -224,20 +273,30 @@ struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };
 
+/// The report of today, or of the period given in epoch microseconds.
 struct TerminalReportRoute {
     static constexpr char name[] = "/report";
+    std::optional<qint64> terminalId;
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
 };
 
 struct CashListingRoute {
     static constexpr char name[] = "/cash";
 };
 
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
+};
+
 struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
 };
 
-struct OnlineOrderRoute {
-    static constexpr char name[] = "/onlineorder";
+/// The menu's products for labels and their stock status.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
 };
 
 struct KioskRoute {

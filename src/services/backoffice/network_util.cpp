@@ -146,6 +146,22 @@ Task<QString> NetworkUtil::deleteRequest(QString url, Json body)
     co_return response.text();
 }
 
+Task<std::optional<Json>> NetworkUtil::uploadFile(QString url, QByteArray field, QString fileName,
+                                                  QByteArray bytes)
+{
+    const MultipartForm form = multipartFile(field, fileName, bytes);
+    const HttpResponse response =
+        co_await HttpClient::send({.method = "POST",
+                                   .url = url,
+                                   .headers = {{"content-type", form.contentType}},
+                                   .body = form.body});
+    if (!response.isSuccess()) {
+        qCWarning(logNetwork) << "An upload failed:" << response.problem();
+        co_return std::nullopt;
+    }
+    co_return parseJson(response.body);
+}
+
 Task<HttpResponse> NetworkUtil::sendToDriver(QString url, Json body)
 {
     return sendOrThrow(jsonPost(url, body));
