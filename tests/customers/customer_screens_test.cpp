@@ -4,7 +4,7 @@
 #include "screens/customers/customer_select.h"
 #include "screens/customers/voucher_cards.h"
 #include "screens/customers/voucher_dialog.h"
-#include "screens/shared/coupon_dialog.h"
+#include "screens/kiosk/kiosk_dialogs.h"
 #include "services/backoffice/sync_controller.h"
 
 namespace vanu::test {
@@ -309,32 +309,34 @@ TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
 TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
 {
     openTill();
+    Json hidden = office().find("coupons", "id", 1);
+    hidden.update({{"id", 5}, {"name", "Hidden"}, {"code", "SECRET"}, {"is_exposed", 0}});
+    office().put("coupons", hidden);
     const std::optional<CouponRoot> coupons = finish(Registry::find<SyncController>().getCoupons());
     ASSERT_TRUE(coupons);
-    ASSERT_EQ(coupons->data.size(), 3u);
+    ASSERT_EQ(coupons->data.size(), 5u);
 
     auto listed = navigator().show<CouponDialog>(coupons->data);
-    ASSERT_TRUE(screen.shows("Welcome"));
-    EXPECT_FALSE(screen.has("Morning")) << "Found only by its code";
-    screen.pictureAtEverySize("coupons");
+    ASSERT_TRUE(screen.shows("TEN OFF"));
+    EXPECT_FALSE(screen.has("Hidden")) << "Found only by its code";
     screen.tap("Apply");
-    EXPECT_FALSE(finish(std::move(listed))) << "Two are listed, and none was chosen";
+    EXPECT_FALSE(finish(std::move(listed))) << "Several are listed, and none was chosen";
 
     auto typed = navigator().show<CouponDialog>(coupons->data);
-    screen.fill("ENTER COUPON CODE", " early15 ");
-    ASSERT_TRUE(screen.shows("Morning"));
-    screen.fill("ENTER COUPON CODE", "nothing");
+    screen.tapKeys("SECRET");
+    ASSERT_TRUE(screen.shows("Hidden"));
+    screen.tapKeys("X");
     EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
     screen.tap("Apply");
-    EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";
+    EXPECT_EQ(finish(std::move(typed))->code, "SECRET") << "The selection outlives the code";
 
     auto tapped = navigator().show<CouponDialog>(coupons->data);
-    screen.tap("Loyal");
-    EXPECT_EQ(finish(std::move(tapped))->id, 3);
+    screen.tap("BIG LUNCH");
+    EXPECT_EQ(finish(std::move(tapped))->id, 2);
 
     // One bad coupon fails the whole list.
     office().put(
-        "get_coupons_kiosk",
+        "coupons",
         {{"id", 2},
          {"result", {{"type", "PERCENTAGE"}, {"DISCOUNT", 10.5}, {"MAX_DISCOUNT_VALUE", 15}}}});
     EXPECT_FALSE(finish(Registry::find<SyncController>().getCoupons()));

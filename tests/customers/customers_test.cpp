@@ -1,7 +1,7 @@
 #include "base/money.h"
 #include "model/order_object.h"
 #include "model/ticket_status.h"
-#include "services/customers/coupon_choice.h"
+#include "services/backoffice/coupon.h"
 #include "services/customers/customer_account.h"
 #include "services/customers/voucher_controller.h"
 #include "support/event_loop.h"
@@ -119,7 +119,7 @@ TEST(PayAllSpread, SettledAndMergedTicketsAreNoDebt)
     EXPECT_EQ(amountText(amountToPay(tickets)), "60.00");
 }
 
-TEST(Coupons, AreListedChosenAndReadStrictly)
+TEST(Coupons, AreReadStrictlyAndWrittenBack)
 {
     const Json coupon = parseJson(QString(R"({"id": 1, "name": "Welcome", "description": "10% off",
         "code": "WELCOME10", "rules": {"type": "ORDER", "APPLICABLE_FOR": "ALL",
@@ -142,20 +142,6 @@ TEST(Coupons, AreListedChosenAndReadStrictly)
                      std::exception)
             << path.to_string();
     }
-
-    CouponData listed = read;
-    listed.id = 2;
-    listed.code = "OPEN";
-    listed.isExposed = 1;
-    CouponChoice choice({read, listed});
-    ASSERT_EQ(choice.shown().size(), 1u);
-    EXPECT_EQ(choice.selected()->id, 2);
-    choice.setCode("  welcome10 ");
-    ASSERT_EQ(choice.shown().size(), 1u);
-    EXPECT_EQ(choice.selected()->id, 1);
-    choice.setCode("nothing");
-    EXPECT_TRUE(choice.shown().empty());
-    EXPECT_EQ(choice.selected()->id, 1);
 }
 
 class Customers : public ShopFixture {

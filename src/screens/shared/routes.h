@@ -294,11 +294,6 @@ struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
 };
 
-/// The menu's products for labels and their stock status.
-struct LabelPrintRoute {
-    static constexpr char name[] = "/labelprint";
-};
-
 struct KioskRoute {
     static constexpr char name[] = "/LandingScreen";
 };
