@@ -187,8 +187,10 @@ TEST_F(CustomerScreens, AVoucherPaysPartOfATicketAndThenAllOfIt)
     screen.tap("Use");
     ASSERT_TRUE(screen.shows("Would you like to pay 10.0 using this voucher ?"));
     screen.picture("voucher-question");
-    screen.tap("yes");
+    screen.doubleTap("yes");
     EXPECT_TRUE(runUntil([&] { return toCents(ticket().paid) == 1000; }));
+    EXPECT_EQ(office().requests("POST", "vouchers/claim").size(), 1u) << "claimed once";
+    EXPECT_EQ(db().payments().getPaymentRecordByTicket(ticketId).size(), 1u);
     EXPECT_EQ(office().find("vouchers", "voucher_code", "11111111111").value("claimed", 0), 1);
     ASSERT_TRUE(screen.shows("Voucher claimed"));
     navigator().closeDialogs();
@@ -210,6 +212,19 @@ TEST_F(CustomerScreens, AVoucherPaysPartOfATicketAndThenAllOfIt)
     screen.tap("yes");
     EXPECT_TRUE(screen.shows("Somthing went wrong"));
     EXPECT_EQ(toCents(ticket().paid), 1000);
+
+    // Accepted: the rest of the ticket is paid, and the rest of the voucher is a new one.
+    navigator().closeDialogs();
+    office().heal();
+    screen.tap("Voucher");
+    screen.type("22222222222\n");
+    screen.tap("yes");
+    EXPECT_TRUE(runUntil([&] { return ticket().ticketStatus == ticketStatuses::paid; }));
+    EXPECT_EQ(toCents(ticket().paid), 2110);
+    EXPECT_EQ(office().count("vouchers"), 3u);
+    EXPECT_TRUE(runUntil([&] {
+        return shop.receiptPrinter().printouts().join("").contains("38.90");
+    })) << "The remainder voucher is printed";
 }
 
 TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
