@@ -124,6 +124,7 @@ TEST_F(CustomerScreens, AVoucherIsSoldForCashAndMadeAgainAfterAFailure)
     navigator().push(CustomerVouchersRoute{mere});
     ASSERT_TRUE(screen.shows("Value 5.00"));
     EXPECT_TRUE(screen.has("Claim status Used"));
+    EXPECT_TRUE(screen.has("Created at March 10, 2026 9:53:00 AM")) << "As written, in UTC";
     screen.pictureAtEverySize("vouchers");
 
     office().inject({.kind = Fault::Drop, .path = "vouchers/create", .times = 1});
