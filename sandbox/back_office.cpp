@@ -390,7 +390,6 @@ Reply BackOffice::acceptPreferences(const Request& request)
 void BackOffice::routeKiosk()
 {
     route("GET", "kiosk_images", [this](const Request&) { return success(rows("kiosk_images")); });
-    route("GET", "get_coupons_kiosk", [this](const Request&) { return success(rows("coupons")); });
     route("GET", "kiosk_buffer_time",
           [this](const Request&) { return success({{"kiosk_buffer_time", kioskBufferMinutes}}); });
     // The carousel's pictures, as a web server would give them.

@@ -72,10 +72,10 @@ constexpr TableInfo tables[] = {
     // Shifts and the counts of their drawers.
     {.name = "shop_checkout", .isFetched = false},
     {.name = "cash_up", .isFetched = false},
-    // Vouchers, reached through vouchers/.
+    // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
+    {"get_coupons_kiosk"},
     {.name = "vouchers", .key = "voucher_code", .isFetched = false},
     {.name = "kiosk_images", .isFetched = false},
-    {.name = "coupons", .isFetched = false},
 };
 
 } // namespace

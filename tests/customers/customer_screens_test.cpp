@@ -325,35 +325,32 @@ TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
 TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
 {
     openTill();
-    Json hidden = office().find("coupons", "id", 1);
-    hidden.update({{"id", 5}, {"name", "Hidden"}, {"code", "SECRET"}, {"is_exposed", 0}});
-    office().put("coupons", hidden);
     const std::optional<CouponRoot> coupons = finish(Registry::find<SyncController>().getCoupons());
     ASSERT_TRUE(coupons);
-    ASSERT_EQ(coupons->data.size(), 5u);
+    ASSERT_EQ(coupons->data.size(), 7u) << "The counter's three and the kiosk's four";
 
     auto listed = navigator().show<CouponDialog>(coupons->data);
-    ASSERT_TRUE(screen.shows("TEN OFF"));
-    EXPECT_FALSE(screen.has("Hidden")) << "Found only by its code";
+    ASSERT_TRUE(screen.shows("Welcome"));
+    EXPECT_FALSE(screen.has("Morning")) << "Found only by its code";
     screen.tap("Apply");
     EXPECT_FALSE(finish(std::move(listed))) << "Several are listed, and none was chosen";
 
     auto typed = navigator().show<CouponDialog>(coupons->data);
-    screen.tapKeys("SECRET");
-    ASSERT_TRUE(screen.shows("Hidden"));
+    screen.tapKeys("EARLY15");
+    ASSERT_TRUE(screen.shows("Morning"));
     screen.tapKeys("X");
     EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
     screen.tap("Apply");
-    EXPECT_EQ(finish(std::move(typed))->code, "SECRET") << "The selection outlives the code";
+    EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";
 
     auto tapped = navigator().show<CouponDialog>(coupons->data);
     screen.tap("BIG LUNCH");
-    EXPECT_EQ(finish(std::move(tapped))->id, 2);
+    EXPECT_EQ(finish(std::move(tapped))->id, 12);
 
     // One bad coupon fails the whole list.
     office().put(
-        "coupons",
-        {{"id", 2},
+        "get_coupons_kiosk",
+        {{"id", 12},
          {"result", {{"type", "PERCENTAGE"}, {"DISCOUNT", 10.5}, {"MAX_DISCOUNT_VALUE", 15}}}});
     EXPECT_FALSE(finish(Registry::find<SyncController>().getCoupons()));
 }

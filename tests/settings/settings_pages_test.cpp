@@ -1,4 +1,5 @@
 #include "screens/settings/tile_pages.h"
+#include "services/links/scale_preferences.h"
 #include "services/printing/print_prefs.h"
 #include "services/tables/table_prefs.h"
 #include "settings/settings_fixture.h"
@@ -33,8 +34,9 @@ TEST_F(SettingsPages, ARowOfEveryKindChangesWhatItsReaderReadsAndGoesUpWithThePr
         {"tick", page<PrintOptionsRoute>(),
          [this](ScreenDriver&) { tick("Print price in kitchen Printer"); }, "KITCHENPRINTCASH",
          true},
+        // The café has a customer display, so the tap switches it off.
         {"tick without a question", page<HardwareSettingsRoute>(),
-         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", true},
+         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", false},
         {"text", page<BasicSettingsRoute>(),
          [](ScreenDriver& screen) { screen.fill("Promo excluded size", "LARGE"); },
          "PROMO_EXCLUSIONS", QString("large")},
@@ -185,6 +187,33 @@ TEST_F(SettingsPages, OnlyOkStoresTheChoiceOfAMultiSelect)
     EXPECT_EQ(Pref::get(prefs::cashUpSkipTerminals), "12");
 }
 
+TEST_F(SettingsPages, TheBasicRowsWithEffectsOfTheirOwn)
+{
+    open<BasicSettingsRoute>();
+    tick("Dark Theme");
+    EXPECT_TRUE(waitUntil([] { return !ui::isDarkTheme(); }));
+    EXPECT_FALSE(Pref::get(prefs::darkTheme));
+
+    tick("Training Mode");
+    ASSERT_TRUE(screen.shows("Training data wont be saved ?"));
+    EXPECT_FALSE(Pref::get(prefs::trainingMode)); // Not before the notice has gone.
+    screen.tapOutside();
+    EXPECT_TRUE(waitUntil([] { return Pref::get(prefs::trainingMode); }));
+
+    Pref::set(prefs::selectedExclusionTerminals, "99");
+    screen.tap("Skip Terminals");
+    ASSERT_TRUE(screen.shows("Choose an terminals to exclude"));
+    screen.picture("terminal-selection");
+    screen.tap("Courtyard");
+    screen.tapOutside();
+    EXPECT_EQ(Pref::get(prefs::selectedExclusionTerminals), "99");
+    screen.tap("Skip Terminals");
+    screen.tap("Courtyard");
+    screen.tap("Ok");
+    EXPECT_EQ(Pref::get(prefs::selectedExclusionTerminals),
+              QString("99,%1").arg(sandbox::cafe::secondTerminalId));
+}
+
 TEST_F(SettingsPages, ThePriceTagOfAnOrderTypeIsChosenAndCleared)
 {
     const std::vector<PriceTagObject> tags = db().menu().getPriceTags();
@@ -212,6 +241,14 @@ TEST_F(SettingsPages, TheHardwarePageShowsTheRelayAndStoresTheShownChannel)
     screen.tap("MASTER");
     EXPECT_TRUE(screen.shows("print_terminal_11"));
     EXPECT_EQ(Pref::get(prefs::printerRelay), "MASTER");
+
+    // An emptied scale field reads as unset.
+    screen.fill("Search", "parity");
+    screen.fill("parity", "2");
+    EXPECT_EQ(storedScaleSettings().parity, 2);
+    screen.fill("parity", "");
+    EXPECT_EQ(Pref::get(prefs::scaleParity, "unset"), "");
+    EXPECT_EQ(storedScaleSettings().parity, 0);
 }
 
 } // namespace

@@ -5,10 +5,9 @@
 #include "screens/shared/settings_hub.h"
 #include "services/links/global_state_controller.h"
 #include "settings/settings_fixture.h"
+#include "support/log_capture.h"
 #include "ui/label.h"
 #include "ui/page.h"
-
-#include <QLoggingCategory>
 
 namespace vanu::test {
 namespace {
@@ -90,14 +89,7 @@ TEST_F(SettingsSearch, TypedTextNarrowsTheEntriesAndTheRows)
 
 TEST_F(SettingsSearch, TheServiceCodeOpensTheAdvancedSettingsAndIsLoggedNowhere)
 {
-    static QByteArray log;
-    QLoggingCategory::setFilterRules("vanu.*=true");
-    const auto previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& line) { log += line.toUtf8(); });
-    const auto restore = qScopeGuard([=] {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
-    });
+    const LogCapture log;
 
     open<SettingsRoute>();
     screen.tap("Advanced Settings");

@@ -1,5 +1,6 @@
 #include "screens/kitchen_display/kds_home_page.h"
 
+#include "base/log.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/kitchen_display/kds_grid.h"
@@ -124,8 +125,10 @@ KdsHomePage::KdsHomePage()
     m_refresher.follow(m_kds, &KdsController::changed);
     auto& db = Registry::find<DatabaseController>();
     const auto reloadSoon = [this] {
+        qCDebug(logApp) << "Data change";
         const auto timer = m_delayedReloads.emplace(m_delayedReloads.end());
         timer->startOnce(1s, [this, timer] {
+            qCDebug(logApp) << "Data change";
             m_kds.loadData();
             m_delayedReloads.erase(timer);
         });

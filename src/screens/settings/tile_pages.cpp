@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/settings/choice_dialogs.h"
+#include "screens/shared/choice_dialogs.h"
 #include "store/pref.h"
 #include "ui/app_bar.h"
 #include "ui/field.h"
@@ -151,7 +151,7 @@ CategoryGrouping::CategoryGrouping()
 
 Task<> CategoryGrouping::showMultiSelect(QString key)
 {
-    std::vector<Entry> entries;
+    std::vector<Selectable> entries;
     for (const CategoryObject& category : m_categories)
         entries.push_back({category.catId, category.catName});
     const std::optional<Ids> chosen = co_await navigator().show<MultiSelectDialog>(
