@@ -344,8 +344,8 @@ TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
     EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";
 
     auto tapped = navigator().show<CouponDialog>(coupons->data);
-    screen.tap("BIG LUNCH");
-    EXPECT_EQ(finish(std::move(tapped))->id, 12);
+    screen.tap("Loyal");
+    EXPECT_EQ(finish(std::move(tapped))->id, 3);
 
     // One bad coupon fails the whole list.
     office().put(
