@@ -27,6 +27,8 @@ struct PaymentScript {
     bool held = false;
     /// Only Windcave adds one.
     qint64 surchargeCents = 0;
+    /// The TCP terminal gives its final code under another transaction's id.
+    bool answersForAnother = false;
 };
 
 struct Transaction {
