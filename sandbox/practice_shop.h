@@ -4,6 +4,8 @@
 #include "sandbox/back_office.h"
 #include "sandbox/cafe.h"
 #include "sandbox/event_server.h"
+#include "sandbox/online_ordering.h"
+#include "sandbox/payments/card_relay.h"
 #include "sandbox/payments/card_terminal.h"
 #include "sandbox/payments/gateway_service.h"
 #include "sandbox/payments/hit_service.h"
@@ -42,17 +44,24 @@ public:
     [[nodiscard]] EventServer& eventServer() { return m_eventServer; }
     [[nodiscard]] NetworkPrinter& kitchenPrinter() { return m_kitchenPrinter; }
     [[nodiscard]] NetworkPrinter& receiptPrinter() { return m_receiptPrinter; }
+    [[nodiscard]] NetworkPrinter& labelPrinter() { return m_labelPrinter; }
     /// Where a terminal's drawer kicks go unless its settings say otherwise.
     [[nodiscard]] NetworkPrinter& cashDrawer() { return m_cashDrawer; }
     [[nodiscard]] SecondService& secondService() { return m_secondService; }
     /// Scripts the outcome of payments, and knows what was charged.
     [[nodiscard]] Acquirer& acquirer() { return m_acquirer; }
     [[nodiscard]] CardTerminal& cardTerminal() { return m_cardTerminal; }
+    /// Passes the settlement on to the card terminal.
+    [[nodiscard]] CardRelay& cardRelay() { return m_cardRelay; }
     [[nodiscard]] HitService& windcave() { return m_windcave; }
     [[nodiscard]] SmartConnectService& smartConnect() { return m_smartConnect; }
     [[nodiscard]] GatewayService& gateway() { return m_gateway; }
     [[nodiscard]] WalletService& wallet() { return m_wallet; }
     [[nodiscard]] PlaceService& places() { return m_places; }
+    /// The shop's web ordering: places orders and keeps their status.
+    [[nodiscard]] OrderingService& ordering() { return m_ordering; }
+    [[nodiscard]] DeliveryPlatform& deliveryPlatform() { return m_deliveryPlatform; }
+    [[nodiscard]] OrderingControl& orderingControl() { return m_orderingControl; }
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
 private:
@@ -67,6 +76,8 @@ private:
                                     m_options.console};
     NetworkPrinter m_receiptPrinter{"receipt", m_ports["receiptPrinter"], pathOf("prints"),
                                     m_options.console};
+    NetworkPrinter m_labelPrinter{"label", m_ports["labelPrinter"], pathOf("prints"),
+                                  m_options.console};
     NetworkPrinter m_cashDrawer{"drawer", m_ports["cashDrawer"], pathOf("prints"),
                                 m_options.console};
 
@@ -74,9 +85,13 @@ private:
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};
     PlaceService m_places{m_ports, m_log};
+    OrderingService m_ordering{m_backOffice, m_secondService, m_eventServer};
+    DeliveryPlatform m_deliveryPlatform{m_ordering, m_secondService};
+    OrderingControl m_orderingControl{m_ports, m_log, m_ordering, m_deliveryPlatform};
 
     Acquirer m_acquirer{pathOf("charges.jsonl"), m_options.console};
     CardTerminal m_cardTerminal{m_ports["cardTerminal"], m_acquirer};
+    CardRelay m_cardRelay{m_ports, m_log};
     HitService m_windcave{m_ports, m_log, m_acquirer};
     SmartConnectService m_smartConnect{m_ports, m_log, m_acquirer};
     GatewayService m_gateway{m_ports, m_log, m_acquirer, m_backOffice};

@@ -43,7 +43,8 @@ Transaction chargeIn(const Json& line)
 bool Transaction::isCharged() const
 {
     return decided && script.outcome != PaymentScript::Decline
-           && script.outcome != PaymentScript::Busy && script.outcome != PaymentScript::Cancel;
+           && script.outcome != PaymentScript::Busy && script.outcome != PaymentScript::Cancel
+           && script.outcome != PaymentScript::Settle;
 }
 
 Acquirer::Acquirer(const QString& ledgerPath, Console console)

@@ -16,6 +16,8 @@ struct PaymentScript {
         Decline,
         Busy,
         Cancel,
+        /// The TCP terminal answers with its settlement reply, "90", and charges nothing.
+        Settle,
         /// Charges at once, and cuts the connection that should bring the news.
         DropLink,
         /// Charges, and talks nonsense about it until `Acquirer::heal`.

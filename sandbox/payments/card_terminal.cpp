@@ -49,6 +49,8 @@ QByteArray codeOf(const Transaction* transaction)
         return "BB";
     case PaymentScript::Cancel:
         return "CC";
+    case PaymentScript::Settle:
+        return "90";
     default:
         return "00";
     }

@@ -2,6 +2,8 @@
 
 #include "base/random.h"
 
+#include <QUrl>
+
 namespace vanu::sandbox {
 namespace {
 
@@ -38,6 +40,7 @@ SmartConnectService::SmartConnectService(PortBook& ports, RequestLog& log, Acqui
     : HttpService("smartConnect", ports, log), m_acquirer(acquirer)
 {
     route("POST", "POS/Transaction", [this](const Request& request) { return answer(request); });
+    route("PUT", "POS/Pairing/*", [this](const Request& request) { return pair(request); });
     route("GET", "POS/Transaction/*", [this](const Request& request) {
         return stateOf(m_acquirer.latest(service, request.path.section('/', -1)));
     });
@@ -49,14 +52,27 @@ Reply SmartConnectService::answer(const Request& request)
     if (type == "Journal.GetTransResult")
         return stateOf(m_acquirer.latest(service));
     const qint64 cents = request.formValue("AmountTotal").toLongLong();
-    if (type != "Card.Purchase" || cents <= 0 || request.formValue("POSRegisterID").isEmpty())
+    const QString registerId = request.formValue("POSRegisterID");
+    if (type != "Card.Purchase" || cents <= 0 || registerId.isEmpty())
         return Reply::refusal(400, "Bad Request");
+    if (!m_pairedRegister.isEmpty() && registerId != m_pairedRegister)
+        return Reply::refusal(401, "This register is not paired");
 
     Transaction& started = m_acquirer.begin(
         {.service = service, .reference = UiUtil::getRandomString(), .cents = cents});
     if (takeLinkDrop(started))
         return Reply::hangUp();
     return Reply::json({{"data", {{"PollingUrl", url("/POS/Transaction/" + started.reference)}}}});
+}
+
+Reply SmartConnectService::pair(const Request& request)
+{
+    const QByteArray encoded = request.path.section("POS/Pairing/", 1).toUtf8();
+    const QString registerId = request.formValue("POSRegisterID");
+    if (QUrl::fromPercentEncoding(encoded) != pairingKey || registerId.isEmpty())
+        return Reply::refusal(400, "The pairing key is not valid");
+    m_pairedRegister = registerId;
+    return {.contentType = "text/plain", .body = "Paired"};
 }
 
 } // namespace vanu::sandbox

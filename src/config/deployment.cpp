@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <array>
@@ -24,6 +25,7 @@ enum class Form {
     SecureBase,
     /// An http or https address.
     MayBePlain,
+    FourDigits,
 };
 
 enum class Need { Optional, Required };
@@ -77,6 +79,11 @@ constexpr auto entries = std::to_array<Entry>({
     {"placesKey", &Deployment::placesKey, Form::Text},
     {"extraRootCertificate", &Deployment::extraRootCertificate, Form::File},
     {"relayBindAddress", &Deployment::relayBindAddress, Form::IpAddress},
+    {"customerDisplayEvents", &Deployment::customerDisplayEvents, Form::MayBePlain},
+    {"kitchenDisplayCode", &Deployment::kitchenDisplayCode, Form::FourDigits},
+    {"serviceCode", &Deployment::serviceCode, Form::FourDigits},
+    {"cardTerminalRelay", &Deployment::cardTerminalRelay, Form::SecureBase, Need::Optional,
+     "http://127.0.0.1:3000/"},
 });
 
 Deployment currentDeployment;
@@ -104,6 +111,10 @@ const char* problemWith(const Json& value, const Entry& entry)
         return entry.need == Need::Required ? "is missing" : nullptr;
     if (entry.form == Form::Text || entry.form == Form::File)
         return nullptr;
+    if (entry.form == Form::FourDigits) {
+        static const QRegularExpression digits("^[0-9]{4}$");
+        return digits.match(text).hasMatch() ? nullptr : "must be four digits";
+    }
     if (entry.form == Form::IpAddress)
         return QHostAddress(text).isNull() ? "is not an IP address" : nullptr;
     return problemWithAddress(text, entry.form);

@@ -56,6 +56,17 @@ struct Deployment {
     QString placesService;
     QString placesKey;
 
+    /// Where a customer display listens for its till, and the code that the back office asks of
+    /// a kitchen display for its categories.
+    QString customerDisplayEvents;
+    QString kitchenDisplayCode;
+    /// Four digits that open the advanced settings; empty keeps them closed. Never logged.
+    QString serviceCode;
+
+    /// The local service that passes requests on to the TCP card terminal, ending in a slash.
+    /// Loopback port 3000 when the file leaves it out.
+    QString cardTerminalRelay;
+
     /// The full path of a PEM file.
     QString extraRootCertificate;
     QString relayBindAddress;

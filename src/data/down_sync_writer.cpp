@@ -208,4 +208,24 @@ void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 
+void DownSyncWriter::storeAccountTicket(TicketsObject ticket, std::vector<OrderObject> lines)
+{
+    m_db.transaction([&] {
+        const Box<TicketsObject> tickets = m_db.box<TicketsObject>();
+        if (!tickets.findBy(&TicketsObject::ticketId, ticket.ticketId)) {
+            ticket.id = 0;
+            tickets.put(ticket);
+            m_db.relay().relayTicketToOtherPos(ticket.ticketId);
+        }
+        merge(m_db, std::move(lines), &OrderObject::orderId,
+              [&](const OrderObject& line, const auto& stored) {
+                  if (stored)
+                      return false;
+                  m_db.relay().relayOrderToOtherPos(line.orderId);
+                  return true;
+              });
+    });
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
 } // namespace vanu

@@ -31,7 +31,9 @@ struct NewTicket {
     bool uber_order = false;
     qint64 deliveryTime = 0;
     QString deliveryType;
+    /// Percent, like the discount.
     double discount = 0;
+    double surcharge = 0;
     std::optional<qint64> kioskBufferTime;
     QString paymentType;
     QString prefix;
@@ -84,7 +86,8 @@ public:
 
     /// Asks for a customer, table and guests where they are needed. Gives the new ticket's id, or
     /// nothing when it refused: the reason has then been shown, except for a repeated submission
-    /// (the same subtotal within a second, or a given id that is already stored).
+    /// (a given id that is already stored, or, without a given id, the same subtotal within a
+    /// second).
     [[nodiscard]] Task<std::optional<QString>> createTicket(NewTicket draft);
     /// The customer, zero-value and stored-id checks of `createTicket` alone, for callers that
     /// charge first. Gives the draft, with the customer that was chosen, unless it is refused.

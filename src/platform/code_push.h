@@ -14,6 +14,7 @@ public:
     [[nodiscard]] virtual bool isAvailable() const { return false; }
     [[nodiscard]] virtual std::optional<int> currentPatchNumber() const { return std::nullopt; }
     [[nodiscard]] virtual Task<bool> isNewPatchAvailableForDownload() { co_return false; }
+    [[nodiscard]] virtual std::optional<int> nextPatchNumber() const { return std::nullopt; }
     [[nodiscard]] virtual Task<> downloadUpdate() { co_return; }
     [[nodiscard]] virtual bool isNewPatchReadyToInstall() const { return false; }
 };

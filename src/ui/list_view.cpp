@@ -203,8 +203,10 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
 {
     const int pressed = m_pressed;
     setPressed(-1);
-    if (pressed >= 0 && pressed == indexAt(event->pos()).row())
+    if (pressed >= 0 && pressed == indexAt(event->pos()).row()) {
+        m_tapPoint = event->pos() - itemArea(pressed).topLeft();
         tapped(pressed);
+    }
 }
 
 void ListView::keyPressEvent(QKeyEvent* event)
@@ -248,6 +250,66 @@ void paintRow(QPainter& painter, const RowText& row, const Cell& cell)
     const int shift = row.subtitle.isEmpty() ? 0 : 10;
     drawText(painter, area.translated(0, -shift), row.title, text::strong);
     drawText(painter, area.translated(0, shift + 1), row.subtitle, text::caption);
+}
+
+namespace {
+
+constexpr int switchWidth = 52;
+constexpr int switchHeight = 30;
+
+} // namespace
+
+/// From the row's end; each is at least a touch high.
+std::vector<QRect> switchAreas(const SwitchRow& row, QRect area)
+{
+    std::vector<QRect> targets(row.switches.size());
+    int right = area.right() - padding;
+    for (auto index = row.switches.size(); index-- > 0;) {
+        const int width = switchWidth + gap + textWidth(row.switches[index].caption, text::body);
+        targets[index] = QRect(right - width, area.center().y() - touchSize / 2, width, touchSize);
+        right -= width + 2 * padding;
+    }
+    return targets;
+}
+
+QString describeSwitchRow(const SwitchRow& row)
+{
+    QStringList lines{row.title};
+    for (const RowSwitch& rowSwitch : row.switches)
+        lines << rowSwitch.caption + (rowSwitch.on ? ": on" : ": off");
+    return lines.join('\n');
+}
+
+void paintSwitchRow(QPainter& painter, const SwitchRow& row, const Cell& cell)
+{
+    paintCard(painter, cell);
+    const std::vector<QRect> targets = switchAreas(row, cell.area);
+    const int titleEnd =
+        targets.empty() ? cell.area.right() - padding : targets.front().left() - gap;
+    drawText(painter,
+             QRect(cell.area.left() + padding, cell.area.top(),
+                   titleEnd - cell.area.left() - padding, cell.area.height()),
+             row.title, text::strong);
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const RowSwitch& rowSwitch = row.switches[index];
+        const QRect target = targets[index];
+        drawText(painter, target.adjusted(0, 0, -switchWidth - gap, 0), rowSwitch.caption,
+                 text::body.in(Tone::Muted), alignEnd);
+        const QRect track(target.right() - switchWidth, target.center().y() - switchHeight / 2,
+                          switchWidth, switchHeight);
+        fillRounded(painter, track, rowSwitch.on ? Tone::Accent : Tone::Line, switchHeight / 2);
+        fillRounded(painter, QRect(track.x() + (rowSwitch.on ? 26 : 4), track.y() + 4, 22, 22),
+                    rowSwitch.on ? Tone::OnAccent : Tone::Muted, 11);
+    }
+}
+
+std::optional<int> switchAt(const SwitchRow& row, QRect area, QPoint point)
+{
+    const std::vector<QRect> targets = switchAreas(row, area);
+    for (std::size_t index = 0; index < targets.size(); ++index)
+        if (targets[index].contains(point))
+            return static_cast<int>(index);
+    return std::nullopt;
 }
 
 } // namespace vanu::ui

@@ -49,6 +49,8 @@ public:
 
     /// In the coordinates of `viewport()`, which may hold real controls laid over an item.
     [[nodiscard]] QRect itemArea(int index) const;
+    /// Where the last tap fell, within its item's area. For items with several targets.
+    [[nodiscard]] QPoint tapPoint() const { return m_tapPoint; }
 
     /// Measures and paints again, after something that the items' look depends on has changed.
     void refresh();
@@ -88,6 +90,7 @@ private:
     Model* m_model;
     int m_selected = -1;
     int m_pressed = -1;
+    QPoint m_tapPoint;
     Timer m_longPress;
 };
 
@@ -167,6 +170,25 @@ struct RowText {
 void paintRow(QPainter& painter, const RowText& row, const Cell& cell);
 /// The raised card behind a row or tile, outlined while selected.
 void paintCard(QPainter& painter, const Cell& cell);
+
+/// A switch at the end of a row, after its caption.
+struct RowSwitch {
+    QString caption;
+    bool on = false;
+};
+
+/// A row whose title is followed by switches, each a target of its own.
+struct SwitchRow {
+    QString title;
+    std::vector<RowSwitch> switches;
+};
+
+[[nodiscard]] QString describeSwitchRow(const SwitchRow& row);
+void paintSwitchRow(QPainter& painter, const SwitchRow& row, const Cell& cell);
+/// Where each switch of the row, with its caption, takes taps within the item's area.
+[[nodiscard]] std::vector<QRect> switchAreas(const SwitchRow& row, QRect area);
+/// The switch of the row under a point within the item's area, if any.
+[[nodiscard]] std::optional<int> switchAt(const SwitchRow& row, QRect area, QPoint point);
 
 /// The look of a list whose items are usual rows.
 template <typename T>

@@ -1,10 +1,12 @@
 // The printers that are reached through the operating system, behind one interface.
 #pragma once
 
+#include "base/clock.h"
 #include "base/task.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vanu {
 
@@ -21,12 +23,18 @@ public:
 class UsbPrinter final : public PrinterDevice {
 public:
     Task<bool> print(QString address, QByteArray bytes) override;
+
+    /// The names of the printers attached now; none where USB cannot be read.
+    [[nodiscard]] static Task<QStringList> attached();
 };
 
 /// The address is that of a paired printer with a serial port, as in "00:11:22:33:44:55".
 class BluetoothPrinter final : public PrinterDevice {
 public:
     Task<bool> print(QString address, QByteArray bytes) override;
+
+    /// The names of the devices found nearby within the time; none without an adapter.
+    [[nodiscard]] static Task<QStringList> nearby(Milliseconds searchTime);
 };
 
 /// The address is the name of a Windows printer, or elsewhere of a CUPS queue.

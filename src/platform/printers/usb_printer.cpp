@@ -112,7 +112,35 @@ void printOnFirstMatch(const QString& address, const QByteArray& bytes)
     throw Error("No such USB printer can be opened: " + address);
 }
 
+QStringList attachedPrinters()
+{
+    libusb_context* context = nullptr;
+    check(libusb_init(&context));
+    const auto leave = qScopeGuard([&] { libusb_exit(context); });
+    libusb_device** devices = nullptr;
+    const auto count = libusb_get_device_list(context, &devices);
+    check(count);
+    const auto release = qScopeGuard([&] { libusb_free_device_list(devices, 1); });
+
+    QStringList names;
+    for (libusb_device* device : std::span(devices, count)) {
+        libusb_device_handle* opened = nullptr;
+        if (!findInlet(device) || libusb_open(device, &opened) < 0)
+            continue;
+        const Handle handle(opened, libusb_close);
+        names << addressOf(opened).name;
+    }
+    return names;
+}
+
 } // namespace
+
+Task<QStringList> UsbPrinter::attached()
+{
+    auto names = std::make_shared<QStringList>();
+    co_await runBlockingJob([names] { *names = attachedPrinters(); });
+    co_return *names;
+}
 
 Task<bool> UsbPrinter::print(QString address, QByteArray bytes)
 {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "model/customer_object.h"
+#include "model/product_object.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace vanu {
 
@@ -78,6 +81,27 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Online orders
+
+/// Today's orders in five tabs: the landing screen of the online-ordering flavour.
+struct OnlineOrderRoute {
+    static constexpr char name[] = "/onlineorder";
+};
+
+/// The back office's orders of one status and range, with the accept pane.
+struct OnlineOrderTabRoute {
+    static constexpr char name[] = "/onlineordertab";
+};
+
+struct OnlineOrderSettingsRoute {
+    static constexpr char name[] = "/onlineordersettings";
+};
+
+/// Orders whose card payment the back office is still checking.
+struct OrdersInProcessingRoute {
+    static constexpr char name[] = "/processingorders";
+};
+
 // Maintenance
 
 struct SyncInfoRoute {
@@ -102,10 +126,119 @@ struct AddCustomerRoute {
     QString startName;
 };
 
-// Routes that no screen serves yet
+// Set-up
+
+/// Product visibility and labels; with `pickProduct`, the tapped product instead of its label.
+struct LabelPrintRoute {
+    static constexpr char name[] = "/labelprint";
+    using Result = ProductObject;
+    bool pickProduct = false;
+};
+
+/// The state of the update service. Its tile is never shown.
+struct CodePushRoute {
+    static constexpr char name[] = "/codepush";
+};
+
+struct MessagingRoute {
+    static constexpr char name[] = "/whatsapp";
+};
+
+/// The products that a kitchen printer prints, among those of its categories.
+struct PickProductsRoute {
+    static constexpr char name[] = "/pickproducts";
+    using Result = std::vector<qint64>;
+    std::vector<qint64> selectedProducts;
+    std::vector<qint64> categoryIds;
+};
+
+/// Ticks customers, and gives their telephone numbers in the order they were ticked.
+struct PickCustomersRoute {
+    static constexpr char name[] = "/pickcustomers";
+    using Result = QStringList;
+};
+
+// Settings
 
 struct SettingsRoute {
     static constexpr char name[] = "/settings";
+};
+
+struct SettingsSearchRoute {
+    static constexpr char name[] = "/settings/search";
+};
+
+/// The service code, as a page of its own; a right code opens the advanced settings above it.
+struct ServiceCodeRoute {
+    static constexpr char name[] = "/settings/code";
+};
+
+struct AdvancedSettingsRoute {
+    static constexpr char name[] = "/settings/advanced";
+};
+
+struct BasicSettingsRoute {
+    static constexpr char name[] = "/settings/basic";
+};
+
+struct HardwareSettingsRoute {
+    static constexpr char name[] = "/settings/hardware";
+};
+
+struct DepartmentsRoute {
+    static constexpr char name[] = "/settings/departments";
+};
+
+struct ScreenOptionsRoute {
+    static constexpr char name[] = "/settings/screen";
+};
+
+struct PrintOptionsRoute {
+    static constexpr char name[] = "/settings/print";
+};
+
+struct CategoryGroupingRoute {
+    static constexpr char name[] = "/settings/grouping";
+};
+
+struct DefaultPriceTagRoute {
+    static constexpr char name[] = "/settings/pricetag";
+};
+
+/// Also opened by the payment flows when the card terminal's address is missing.
+struct PaymentSettingsRoute {
+    static constexpr char name[] = "/settings/payment";
+};
+
+struct SmartPaySettingsRoute {
+    static constexpr char name[] = "/settings/smartpay";
+};
+
+// Routes that no screen serves yet
+
+/// The printers of one role: "PRINTER_RECEIPT", "PRINTER_KITCHEN", "PRINTER_ORDER",
+/// "PRINTER_PICKUP" or "PRINTER_LABEL".
+struct PrinterListingRoute {
+    static constexpr char name[] = "/settings/printers";
+    QString role;
+};
+
+struct DrawerSettingsRoute {
+    static constexpr char name[] = "/settings/drawer";
+};
+
+/// The images of one customer display.
+struct CustomerDisplayImagesRoute {
+    static constexpr char name[] = "/settings/displayimages";
+    QString displayId;
+};
+
+struct TicketExportRoute {
+    static constexpr char name[] = "/export";
+};
+
+struct KioskSettingsRoute {
+    static constexpr char name[] = "/kiosksettings";
 };
 
 struct SubPosIpRoute {
@@ -140,20 +273,25 @@ struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };
 
+/// The report of today, or of the period given in epoch microseconds.
 struct TerminalReportRoute {
     static constexpr char name[] = "/report";
+    std::optional<qint64> terminalId;
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
 };
 
 struct CashListingRoute {
     static constexpr char name[] = "/cash";
 };
 
-struct AttendanceRoute {
-    static constexpr char name[] = "/attendance";
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
 };
 
-struct OnlineOrderRoute {
-    static constexpr char name[] = "/onlineorder";
+struct AttendanceRoute {
+    static constexpr char name[] = "/attendance";
 };
 
 struct KioskRoute {

@@ -48,6 +48,10 @@ enum class Reply { Loggable, Confidential };
 
 /// The reply's text whatever its status. Throws Error when none arrives.
 [[nodiscard]] Task<QString> deleteRequest(QString url, Json body);
+/// Posts one file as a form field, with no further headers. Nothing unless a 2xx JSON reply
+/// arrives.
+[[nodiscard]] Task<std::optional<Json>> uploadFile(QString url, QByteArray field, QString fileName,
+                                                   QByteArray bytes);
 /// Posts to the local payment-terminal driver. Throws Error when no reply arrives.
 [[nodiscard]] Task<HttpResponse> sendToDriver(QString url, Json body);
 

@@ -79,6 +79,10 @@ void PrintController::openDrawer(bool log)
         });
     } else if (!hasOtherDrawer()) {
         kickNetworkDrawer();
+    } else {
+        // These drawers have no interface on this build, so staff are told instead of waiting.
+        m_prompts.toast(Pref::get(prefs::usbDrawer) ? "This terminal has no USB cash drawer"
+                                                    : "This terminal has no built-in cash drawer");
     }
 }
 

@@ -21,6 +21,8 @@ struct KitchenPrintOptions {
     bool reprintKot = false;
     /// Used when no ticket is stored under the id.
     std::optional<TicketsObject> ticketObject;
+    /// A trial of the printer's set-up: the lines stay unprinted for the real kitchen printers.
+    bool trial = false;
 };
 
 struct ReceiptOptions {

@@ -122,7 +122,7 @@ void PrintController::printKitchenTicket(const PrinterObject& printer, const Tic
                        reprint = options.reprintKot] {
         return layout(printer, prepareTicket(m_db, ticket, lines), reprint);
     };
-    if (marksLinesPrinted(printer)) {
+    if (marksLinesPrinted(printer) && !options.trial) {
         printout.delivered = [this, lines,
                               pending = m_pendingLines.hold(printer.printerType, lines)] {
             m_db.lines().setOrderPrinted(lines);

@@ -19,6 +19,9 @@ inline constexpr BoolPref printShortId{"print_short_id", true};
 inline constexpr TextPref pagerLabel{"PAGER_ON_KIOSK_LABEL", "Pager"};
 inline constexpr TextPref kioskBufferLabel{"KIOSK_BUFFER_LABEL", "Aprox Ready Time@"};
 
+// Shelf labels: "Large", "Medium", "Small" or "NONE"
+inline constexpr TextPref labelPrintSize{"LABEL_PRINT_SIZE", "NONE"};
+
 // Receipts
 inline constexpr BoolPref bigOrderPrint{"BIG_ORDER_PRINT"};
 inline constexpr BoolPref veryBigOrderPrint{"VERY_BIG_ORDER_PRINT"};

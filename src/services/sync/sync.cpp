@@ -184,27 +184,45 @@ Task<bool> Sync::logout()
     co_return true;
 }
 
-bool Sync::refusesSignOut()
+Task<bool> Sync::clearDatabase()
+{
+    const QString what = "clear its database";
+    if (refusesSignOut(what))
+        co_return false;
+    {
+        const Waiting waiting = m_prompts.showLoadingDialog();
+        co_await upSync();
+    }
+    if (!co_await staffAcceptLosses("Clear the database anyway?") || refusesSignOut(what))
+        co_return false;
+
+    wipeTables();
+    resetTime();
+    co_return true;
+}
+
+bool Sync::refusesSignOut(const QString& what)
 {
     const bool paying = m_cardPayment() == CardPayment::Running;
     if (paying)
-        m_prompts.snackbar("Sorry", "The terminal cannot sign out during a card payment");
+        m_prompts.snackbar("Sorry", "The terminal cannot " + what + " during a card payment");
     return paying;
 }
 
-Task<bool> Sync::staffAcceptLosses()
+Task<bool> Sync::staffAcceptLosses(QString question)
 {
     if (m_cardPayment() == CardPayment::Unresolved
         && !co_await m_prompts.confirmAlert("An interrupted card payment may have been charged, "
-                                            "and will never be recorded. Sign out anyway?"))
+                                            "and will never be recorded. "
+                                            + question))
         co_return false;
 
     // Asked again if a sale was made, or came from a peer, while the question was open.
     for (qint64 accepted = 0, unsent; (unsent = countUnsynced(m_db)) > accepted;
          accepted = unsent) {
         const QString warning =
-            QString("%1 not reached the back office and will be lost for good. Sign out anyway?")
-                .arg(recordsHave(unsent));
+            QString("%1 not reached the back office and will be lost for good. %2")
+                .arg(recordsHave(unsent), question);
         if (!co_await m_prompts.confirmAlert(warning))
             co_return false;
     }

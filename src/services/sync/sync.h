@@ -64,6 +64,9 @@ public:
     /// Sends what it can, then wipes the preferences and the tables. False during a card payment,
     /// and when staff chose to keep what would be lost. Throws when the store cannot be written.
     [[nodiscard]] Task<bool> logout();
+    /// Sends what it can, then empties the tables and makes the next sync fetch every table whole.
+    /// False during a card payment, and when staff chose to keep what would be lost.
+    [[nodiscard]] Task<bool> clearDatabase();
     /// Makes the next down-sync of every table fetch it whole.
     void resetTime();
 
@@ -92,8 +95,8 @@ private:
     [[nodiscard]] Task<int> sendUnsynced();
     [[nodiscard]] Task<int> fetchAllTables();
     [[nodiscard]] Task<> dropTablesIfSafe();
-    [[nodiscard]] Task<bool> staffAcceptLosses();
-    [[nodiscard]] bool refusesSignOut();
+    [[nodiscard]] Task<bool> staffAcceptLosses(QString question = "Sign out anyway?");
+    [[nodiscard]] bool refusesSignOut(const QString& what = "sign out");
     void wipeTables();
     void forcePush();
     void printTableSideTickets();

@@ -1,0 +1,67 @@
+#include "screens/shared/routes.h"
+#include "support/app_fixture.h"
+#include "ui/navigator.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace vanu::test {
+namespace {
+
+class ToolPages : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        openTill();
+        QFile picture(folder.filePath("terminal/documents/welcome.png"));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("a picture of the day's special");
+    }
+
+    Task<> page;
+};
+
+TEST_F(ToolPages, AnImageIsUploadedListedAndDeleted)
+{
+    page = navigator().push(CustomerDisplayImagesRoute{.displayId = "D1"});
+    ASSERT_TRUE(screen.shows("No images yet"));
+    screen.tap("Upload");
+    screen.tap("welcome.png");
+    ASSERT_TRUE(screen.shows("Delete image 1"));
+    const Json& images = shop.secondService().displayImages();
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0].at("customer_display_id"), "D1");
+    EXPECT_TRUE(QString::fromStdString(images[0].at("image")).endsWith("/uploads/welcome.png"));
+    screen.pictureAtEverySize("display-images");
+
+    shop.secondService().inject({.method = "DELETE", .times = 1});
+    screen.tap("Delete image 1");
+    EXPECT_TRUE(screen.shows("something went wrong"));
+    EXPECT_EQ(shop.secondService().displayImages().size(), 1);
+
+    screen.tap("Delete image 1");
+    EXPECT_TRUE(screen.shows("No images yet"));
+    EXPECT_TRUE(shop.secondService().displayImages().empty());
+}
+
+TEST_F(ToolPages, TheUpdatePageSaysThatThisBuildTakesNoPatches)
+{
+    page = navigator().push(CodePushRoute{});
+    EXPECT_TRUE(screen.shows("Updates are not available on this build"));
+    EXPECT_TRUE(screen.has("Patch No null"));
+    EXPECT_FALSE(screen.offers("Download"));
+    screen.picture("code-push");
+}
+
+TEST_F(ToolPages, TheExportSaysWhenItsDaysHaveNoTickets)
+{
+    page = navigator().push(TicketExportRoute{});
+    ASSERT_TRUE(screen.shows("Export"));
+    screen.pictureAtEverySize("ticket-export");
+    screen.tap("Export ");
+    EXPECT_TRUE(screen.shows("No tickets found"));
+    EXPECT_TRUE(QDir(folder.filePath("terminal/documents")).entryList({"*.txt"}).isEmpty());
+}
+
+} // namespace
+} // namespace vanu::test
