@@ -49,7 +49,7 @@ void PaymentAccess::updateTicketPayment(const TicketPayment& payment)
         if (payment.attemptId)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
-        m_db.tickets().edit(payment.ticketId, [&](TicketsObject& ticket) {
+        m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
             ticket.ticketStatus = payment.ticketStatus;
             ticket.subtotal = payment.subtotal;
             ticket.paid = fromCents(taken);
@@ -71,7 +71,7 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
         if (payment.attemptId)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
-        m_db.tickets().edit(payment.ticketId, [&](TicketsObject& ticket) {
+        m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
             ticket.ticketStatus = payment.ticketStatus;
             ticket.paid = fromCents(taken);
             markHandledHere(ticket);
@@ -159,7 +159,7 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         qint64 paidIn = hasRecords ? 0 : before;
         for (const PaymentRecordObject& earlier : getPaymentRecordByTicket(refund.ticketId))
             paidIn += std::max<qint64>(0, toCents(earlier.amount));
-        m_db.tickets().edit(refund.ticketId, [&](TicketsObject& ticket) {
+        m_db.tickets().editWithMoney(refund.ticketId, [&](TicketsObject& ticket) {
             ticket.paid = fromCents(left);
             if (left == 0) {
                 // Lines still owed keep the ticket owing them, where it was.
@@ -238,7 +238,10 @@ qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
     const std::optional<QString>& status = ticket.ticketStatus;
     if (status == ticketStatuses::refund)
         return 0;
-    return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(ticket));
+    // By the lines, as the screens show the total.
+    TicketsObject shown = ticket;
+    shown.subtotal = subtotalOf(m_db.tickets().getTickets(ticket.ticketId));
+    return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(shown));
 }
 
 void PaymentAccess::writePaidFromRecords(const QString& ticketId)
@@ -281,12 +284,14 @@ bool PaymentAccess::mergeCopy(TicketsObject& received,
                               const std::optional<TicketsObject>& local) const
 {
     const bool wasPaid = local && local->ticketStatus == ticketStatuses::paid;
+    const bool hasRecords = !getPaymentRecordByTicket(received.ticketId).empty();
     qint64 taken = takenCents(received.ticketId);
-    // A paid ticket whose records have not come here yet stands by its own paid total.
-    if (taken == 0 && wasPaid)
-        taken = toCents(local->paid);
-    // The copy's records may still be on their way, so a higher paid total is believed for now.
-    received.paid = fromCents(std::max(toCents(received.paid), taken));
+    // Until the first of its records comes, a ticket goes by the paid total that it was sent
+    // with, or that it had here. From then on the records decide, so that copies that crossed
+    // a refund elsewhere cannot keep a paid total that no records back.
+    if (!hasRecords)
+        taken = std::max(toCents(received.paid), wasPaid ? toCents(local->paid) : 0);
+    received.paid = fromCents(taken);
     if (!local)
         return false;
     // A payment of this terminal is open on the ticket: its percentages are the ones it charges.

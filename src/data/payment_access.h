@@ -100,7 +100,7 @@ public:
 
     /// How much the ticket has taken: the sum of its records, in cents.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
-    /// By how much the money taken exceeds the stored total; 0 when it does not.
+    /// By how much the money taken exceeds what the lines come to; 0 when it does not.
     [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
     /// Writes `paid` from the records. For the transaction that wrote a record.
     void writePaidFromRecords(const QString& ticketId);
@@ -109,10 +109,10 @@ public:
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would
     /// come to less than `before` and less than the money taken.
     void checkTotalChange(const TicketsObject& before, const TicketsObject& after) const;
-    /// A peer's or the back office's copy, before it is stored over `local`: its paid total may
-    /// rise to what the copy says, never below the records here, and a "PAID" ticket owes again
-    /// only when its records no longer cover it (or the copy is a refund). True when the copy's
-    /// status was overruled: the ticket is stored as this terminal sees it.
+    /// A peer's or the back office's copy, before it is stored over `local`: its paid total is
+    /// that of the records here, or what the copy says while none have come, and a "PAID" ticket
+    /// owes again only when its money no longer covers it (or the copy is a refund). True when the
+    /// copy's status was overruled: the ticket is stored as this terminal sees it.
     bool mergeCopy(TicketsObject& received, const std::optional<TicketsObject>& local) const;
     [[nodiscard]] std::vector<PaymentRecordObject> getPaymentRecords(const Period& period) const;
     [[nodiscard]] std::vector<PaymentRecordObject> filterPaymentsByDate(const Period& period) const

@@ -115,6 +115,9 @@ void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
 void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 {
     const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
+    // Copies can overtake each other on the way: an older one would undo a newer change.
+    if (local && local->updateAt > ticket.updateAt)
+        return;
     m_db.transaction([&] {
         const bool overruled = m_db.payments().mergeCopy(ticket, local);
         merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);

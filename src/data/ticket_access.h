@@ -131,7 +131,10 @@ public:
     void mergedTicket(const QString& ticketId);
 
     /// For the data layer: changes the stored ticket under a new edit stamp. False when not stored.
+    /// Throws MoneyTaken, having changed nothing, when the total would drop below the money taken.
     bool edit(const QString& ticketId, const std::function<void(TicketsObject&)>& change);
+    /// The same for the record of money itself, which no guard may stop: the money has moved.
+    bool editWithMoney(const QString& ticketId, const std::function<void(TicketsObject&)>& change);
 
 private:
     [[nodiscard]] Task<std::optional<QString>> askMandatoryCustomer(QString orderType);
@@ -143,6 +146,8 @@ private:
     bool editKitchenMarks(const QString& ticketId,
                           const std::function<void(TicketsObject&)>& change);
     void put(TicketsObject& ticket);
+    bool changeStored(const QString& ticketId, const std::function<void(TicketsObject&)>& change,
+                      bool guarded);
 
     DatabaseController& m_db;
     std::optional<double> m_lastSubtotal;

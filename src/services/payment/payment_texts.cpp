@@ -4,6 +4,11 @@
 
 namespace vanu {
 
+QString overpaidText(qint64 cents)
+{
+    return "Overpaid by " + moneyText(fromCents(cents));
+}
+
 QString stillOpenText(double amount, const QString& ticketId)
 {
     return QString("The payment of %1 for ticket %2 is still open. Check it first.")
