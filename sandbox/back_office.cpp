@@ -3,8 +3,12 @@
 #include "base/clock.h"
 #include "base/number_text.h"
 #include "base/random.h"
+#include "sandbox/cafe.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vanu::sandbox {
 namespace {
@@ -54,6 +58,9 @@ BackOffice::BackOffice(PortBook& ports, RequestLog& log, Ledger& ledger)
     routeTables();
     routeLookUps();
     routeBookings();
+    routeShifts();
+    routeAccounts();
+    routeKiosk();
 }
 
 Json BackOffice::posted(const QString& path) const
@@ -91,9 +98,10 @@ bool BackOffice::admits(const Request& request) const
 {
     // What lies outside the REST interface is a page for a browser, which has no token.
     const bool isPage = request.path.startsWith('/');
-    // The terminal uploads its files without a token, as it always has.
+    // The terminal uploads its files without a token, as it always has, and the kitchen display
+    // proves itself with its code in place of one.
     return isPage || request.path == "login" || request.path == "uploads3"
-           || AccountService::admits(request);
+           || request.path == "kds/category" || AccountService::admits(request);
 }
 
 void BackOffice::routeAccount()
@@ -150,6 +158,15 @@ void BackOffice::routeLookUps()
         const Json lines = rowsWith(rows("orders"), "ticket_id", request.value("ticket_id"));
         return Reply::json({{"status", true}, {"orders", lines}});
     });
+    route("GET", "kds/category", [this](const Request& request) {
+        if (request.value("verification_code") != cafe::kitchenDisplayCode
+            || idFrom(request.value("kiosk_owner")) != cafe::accountId)
+            return Reply::refusal(401, "Unknown kitchen display");
+        Json categories = Json::array();
+        for (const Json& row : rows("category"))
+            categories.push_back({{"cat_id", row["cat_id"]}, {"cat_name", row["cat_name"]}});
+        return Reply::json({{"status", true}, {"data", categories}});
+    });
     route("GET", "atomic_lock", [this](const Request&) {
         const qint64 next = idFrom(member(find("counter", "name", "short_id"), "value")) + 1;
         put("counter", {{"name", "short_id"}, {"value", next}});
@@ -174,6 +191,74 @@ void BackOffice::routeBookings()
         put("bookings", {{"reservation_id", id}, {"status", status}});
         return success();
     });
+}
+
+void BackOffice::routeShifts()
+{
+    route("GET", "get_shop_checkout", [this](const Request&) {
+        const Json all = rows("shop_checkout");
+        return success(all.empty() ? Json() : all.back());
+    });
+    route("POST", "create_shop_checkout", std::bind_front(&BackOffice::acceptShift, this));
+    route("POST", "add_cash_up", std::bind_front(&BackOffice::acceptCashUp, this));
+    route("GET", "cashup_listing", [this](const Request&) {
+        Json listing = Json::array();
+        for (Json row : rows("cash_up")) {
+            const Json terminal = find("terminal", "id", idFrom(member(row, "terminal_id")));
+            const Json staff = find("staff", "id", idFrom(member(row, "staff_id")));
+            row["terminal_name"] = member(terminal, "name");
+            row["staff_name"] = member(staff, "name");
+            listing.insert(listing.begin(), std::move(row));
+        }
+        return success(listing);
+    });
+}
+
+qint64 BackOffice::nextId(const QString& table) const
+{
+    qint64 highest = 0;
+    for (const Json& row : rows(table))
+        highest = std::max(highest, idFrom(member(row, "id")));
+    return highest + 1;
+}
+
+// A start opens a record; an end closes the record it names.
+Reply BackOffice::acceptShift(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The shift");
+    const auto start = given.required<qint64>("start_shift");
+    if (!body.contains("end_shift")) {
+        const qint64 id = nextId("shop_checkout");
+        put("shop_checkout", {{"id", id}, {"start_shift", start}, {"end_shift", nullptr}});
+        return success(Json{{"id", id}});
+    }
+    const qint64 id = idFrom(member(body, "id"));
+    if (find("shop_checkout", "id", id).is_null())
+        return Reply::refusal(404, "No such shift");
+    put("shop_checkout", {{"id", id}, {"end_shift", given.required<qint64>("end_shift")}});
+    return success(Json{{"id", id}});
+}
+
+// One count per terminal and kind of shift; a second is refused, as the back office does.
+Reply BackOffice::acceptCashUp(const Request& request)
+{
+    Json body = request.json();
+    const JsonReader given(body, "The cash-up");
+    const auto type = given.required<QString>("cash_up_type");
+    (void)given.required<qint64>("terminal_id");
+    (void)given.object("data");
+    if (type == "END_SHIFT" && !member(body, "shift_id").is_null()) {
+        for (const Json& row : rows("cash_up")) {
+            if (member(row, "cash_up_type") == body["cash_up_type"]
+                && member(row, "shift_id") == body["shift_id"]
+                && member(row, "terminal_id") == body["terminal_id"])
+                return Reply::json({{"status", false}, {"message", "Already done"}});
+        }
+    }
+    body["id"] = nextId("cash_up");
+    put("cash_up", body);
+    return Reply::json({{"status", true}});
 }
 
 Reply BackOffice::logIn(const Request& request)
@@ -300,6 +385,127 @@ Reply BackOffice::acceptPreferences(const Request& request)
     put("terminal_pref",
         {{"terminal_id", idFrom(given["terminal_id"])}, {"prefdata", given.object("prefdata")}});
     return success();
+}
+
+void BackOffice::routeKiosk()
+{
+    route("GET", "kiosk_images", [this](const Request&) { return success(rows("kiosk_images")); });
+    route("GET", "kiosk_buffer_time",
+          [this](const Request&) { return success({{"kiosk_buffer_time", kioskBufferMinutes}}); });
+    // The carousel's pictures, as a web server would give them.
+    for (const QString picture : {"burgers", "coffee", "breakfast"}) {
+        route("GET", "/kiosk/" + picture + ".png", [picture](const Request&) {
+            QFile file(":/cafe/kiosk/" + picture + ".png");
+            if (!file.open(QIODevice::ReadOnly))
+                return Reply::refusal(404, "No such picture");
+            return Reply{.contentType = "image/png", .body = file.readAll()};
+        });
+    }
+}
+
+} // namespace vanu::sandbox
+
+namespace vanu::sandbox {
+namespace {
+
+double centsOf(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+} // namespace
+
+void BackOffice::routeAccounts()
+{
+    route("POST", "get_customer_aggargate", [this](const Request& request) {
+        const Json customerId = member(request.json(), "cus_id");
+        const Json customer = find("customers", "customer_id", customerId);
+        if (customer.is_null())
+            return Reply::refusal(404, "No such customer");
+        return Reply::json(
+            {{"status", true},
+             {"all_transaction", rowsWith(rows("paymentrecord"), "customer_id", customerId)},
+             {"alltickets", rowsWith(rows("ticket"), "customer_id", customerId)},
+             {"data", customer}});
+    });
+    route("GET", "vouchers/get", [this](const Request& request) {
+        return Reply::json(
+            {{"status", true},
+             {"data", rowsWith(rows("vouchers"), "cus_id", request.value("cus_id"))}});
+    });
+    route("GET", "vouchers/get/code", [this](const Request& request) {
+        const Json code = request.value("voucher_code");
+        return Reply::json(
+            {{"status", true}, {"data", rowsWith(rows("vouchers"), "voucher_code", code)}});
+    });
+    route("POST", "vouchers/create", std::bind_front(&BackOffice::createVoucher, this));
+    route("POST", "vouchers/claim", std::bind_front(&BackOffice::claimVoucher, this));
+}
+
+Json BackOffice::newVoucher(const QString& code, double value, const Json& customerId,
+                            const Json& paymentId)
+{
+    const Json voucher{{"id", m_ledger.latest() + 1},
+                       {"voucher_code", code},
+                       {"value", centsOf(value)},
+                       {"claimed", 0},
+                       {"cus_id", customerId.is_string() ? customerId : Json("")},
+                       {"payment_id", paymentId},
+                       {"updated_at", timeText()},
+                       {"created_at", timeText()}};
+    put("vouchers", voucher);
+    return voucher;
+}
+
+Reply BackOffice::createVoucher(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The voucher");
+    const auto code = given.required<QString>("voucherCode");
+    const auto value = given.required<double>("value");
+    const Json& paymentId = given["paymentId"];
+    if (!paymentId.is_string() || value <= 0)
+        return Reply::refusal(422, "A voucher needs a payment and a value");
+    // A repeated request for the same payment gets the voucher that it made.
+    Json voucher = find("vouchers", "payment_id", paymentId);
+    if (voucher.is_null()) {
+        if (!find("vouchers", "voucher_code", code).is_null())
+            return Reply::refusal(409, "The code is taken");
+        voucher = newVoucher(code, value, given["cusId"], paymentId);
+    }
+    const Json link{{"voucher_id", voucher["id"]},
+                    {"payment_id", paymentId},
+                    {"cus_id", voucher["cus_id"]},
+                    {"type", "SALE"},
+                    {"flow", "IN"},
+                    {"updated_at", voucher["updated_at"]},
+                    {"created_at", voucher["created_at"]},
+                    {"id", voucher["id"]}};
+    return Reply::json({{"status", true}, {"voucherId", voucher}, {"transactionId", link}});
+}
+
+Reply BackOffice::claimVoucher(const Request& request)
+{
+    const Json body = request.json();
+    const JsonReader given(body, "The claim");
+    const auto code = given.required<QString>("voucher_code");
+    const auto amount = given.required<double>("amount");
+    const auto full = given.required<bool>("flowFull");
+    const Json voucher = find("vouchers", "voucher_code", code);
+    if (voucher.is_null())
+        return Reply::refusal(404, "No such voucher");
+    if (member(voucher, "claimed") == 1)
+        return Reply::json({{"status", false}, {"message", "The voucher is already claimed"}});
+    const double rest = centsOf(voucher.at("value").get<double>() - amount);
+    if (amount <= 0 || (!full && rest <= 0))
+        return Reply::refusal(422, "The amount does not fit the voucher");
+    put("vouchers", {{"voucher_code", code}, {"claimed", 1}, {"updated_at", timeText()}});
+    if (full)
+        return Reply::json({{"status", true}, {"message", "Voucher claimed"}});
+    const Json remainder =
+        newVoucher(given.required<QString>("newCode"), rest, given["cusId"], nullptr);
+    return Reply::json(
+        {{"status", true}, {"message", "Voucher claimed"}, {"voucherNew", remainder}});
 }
 
 } // namespace vanu::sandbox

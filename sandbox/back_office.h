@@ -35,6 +35,9 @@ public:
     /// Called when a terminal asks that the others be told to sync.
     std::function<void()> onForcePush;
 
+    /// What the kiosk adds to an order's time to say when it will be ready.
+    int kioskBufferMinutes = 15;
+
 private:
     QString routedPath(const QString& path) const override;
     bool admits(const Request& request) const override;
@@ -43,6 +46,10 @@ private:
     void routeTables();
     void routeLookUps();
     void routeBookings();
+    void routeShifts();
+    /// Customers' accounts and vouchers.
+    void routeAccounts();
+    void routeKiosk();
 
     [[nodiscard]] Reply logIn(const Request& request);
     [[nodiscard]] Reply registerTerminal(const Request& request);
@@ -56,6 +63,13 @@ private:
     [[nodiscard]] Json asStored(const TableInfo& table, Json row) const;
     [[nodiscard]] Reply sendPreferences(const Request& request);
     [[nodiscard]] Reply acceptPreferences(const Request& request);
+    [[nodiscard]] Reply acceptShift(const Request& request);
+    [[nodiscard]] Reply acceptCashUp(const Request& request);
+    [[nodiscard]] qint64 nextId(const QString& table) const;
+    [[nodiscard]] Json newVoucher(const QString& code, double value, const Json& customerId,
+                                  const Json& paymentId);
+    [[nodiscard]] Reply createVoucher(const Request& request);
+    [[nodiscard]] Reply claimVoucher(const Request& request);
 };
 
 } // namespace vanu::sandbox

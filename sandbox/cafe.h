@@ -12,11 +12,15 @@ inline constexpr char password[] = "flatwhite";
 /// Accepted from the start, for tests that skip the login.
 inline constexpr char token[] = "practice-token-ready";
 inline constexpr qint64 accountId = 207;
+/// What the back office asks of a kitchen display before it lists the categories.
+inline constexpr char kitchenDisplayCode[] = "4417";
 
 /// "Front counter", the main terminal.
 inline constexpr qint64 frontCounterId = 11;
 /// "Courtyard".
 inline constexpr qint64 secondTerminalId = 12;
+/// "Kiosk", a self-service kiosk for customers.
+inline constexpr qint64 kioskTerminalId = 13;
 
 /// May do everything.
 inline constexpr qint64 managerId = 1;

@@ -71,7 +71,12 @@ int main(int argc, char* argv[])
             throw Error("A practice shop is already running in " + options.directory);
 
         PracticeShop shop(options);
+        // Something for the customer display to show before anyone has uploaded a picture.
+        for (int number = 0; number < 3; ++number)
+            shop.secondService().addCafePicture(number);
         introduce(shop.backOffice());
+        say("  Online orders: curl -X POST '" + shop.orderingControl().url("/place")
+            + "?type=DELIVERY'");
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::cerr << "vanu-sandbox: " << error.what() << '\n';

@@ -46,6 +46,8 @@ Json PracticeShop::deployment()
         {"siblingService", m_secondService.url("/")},
         {"productionEvents", m_ports["eventServer"].url()},
         {"siblingEvents", m_ports["eventServer"].url()},
+        {"customerDisplayEvents", m_ports["eventServer"].url()},
+        {"kitchenDisplayCode", cafe::kitchenDisplayCode},
         {"printService", m_ports["printService"].url("/")},
         {"drawerAddress", "127.0.0.1"},
         {"drawerPort", QString::number(m_cashDrawer.port())},

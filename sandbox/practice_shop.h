@@ -4,6 +4,7 @@
 #include "sandbox/back_office.h"
 #include "sandbox/cafe.h"
 #include "sandbox/event_server.h"
+#include "sandbox/online_ordering.h"
 #include "sandbox/payments/card_relay.h"
 #include "sandbox/payments/card_terminal.h"
 #include "sandbox/payments/gateway_service.h"
@@ -57,6 +58,10 @@ public:
     [[nodiscard]] GatewayService& gateway() { return m_gateway; }
     [[nodiscard]] WalletService& wallet() { return m_wallet; }
     [[nodiscard]] PlaceService& places() { return m_places; }
+    /// The shop's web ordering: places orders and keeps their status.
+    [[nodiscard]] OrderingService& ordering() { return m_ordering; }
+    [[nodiscard]] DeliveryPlatform& deliveryPlatform() { return m_deliveryPlatform; }
+    [[nodiscard]] OrderingControl& orderingControl() { return m_orderingControl; }
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
 private:
@@ -80,6 +85,9 @@ private:
     BackOffice m_backOffice{m_ports, m_log, m_ledger};
     SecondService m_secondService{m_ports, m_log, m_ledger};
     PlaceService m_places{m_ports, m_log};
+    OrderingService m_ordering{m_backOffice, m_secondService, m_eventServer};
+    DeliveryPlatform m_deliveryPlatform{m_ordering, m_secondService};
+    OrderingControl m_orderingControl{m_ports, m_log, m_ordering, m_deliveryPlatform};
 
     Acquirer m_acquirer{pathOf("charges.jsonl"), m_options.console};
     CardTerminal m_cardTerminal{m_ports["cardTerminal"], m_acquirer};

@@ -3,6 +3,31 @@
 #include <algorithm>
 
 namespace vanu::sandbox {
+namespace {
+
+constexpr char picturePath[] = "customerdisplay/";
+
+/// A picture of the café in the colours of its menu, drawn so that no file need be shipped.
+QByteArray cafePicture(int number)
+{
+    static const char* const colours[][2] = {
+        {"#FEBF01", "#FF8100"}, {"#4DA3FF", "#1A4E8C"}, {"#3DC98A", "#11693F"}};
+    static const char* const words[] = {"Fresh coffee all day", "Cold drinks and smoothies",
+                                        "Breakfast until noon"};
+    const auto* colour = colours[number % 3];
+    return QString(
+               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="900">)svg"
+               R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">)svg"
+               R"svg(<stop offset="0" stop-color="%1"/><stop offset="1" stop-color="%2"/>)svg"
+               R"svg(</linearGradient></defs><rect width="1600" height="900" fill="url(#g)"/>)svg"
+               R"svg(<circle cx="1250" cy="300" r="220" fill="#ffffff" fill-opacity="0.18"/>)svg"
+               R"svg(<text x="120" y="780" font-family="sans-serif" font-size="84" )svg"
+               R"svg(font-weight="bold" fill="#ffffff" fill-opacity="0.85">%3</text></svg>)svg")
+        .arg(colour[0], colour[1], words[number % 3])
+        .toUtf8();
+}
+
+} // namespace
 
 SecondService::SecondService(PortBook& ports, RequestLog& log, Ledger& ledger)
     : AccountService("secondService", ports, log, ledger)
@@ -24,19 +49,41 @@ void SecondService::routeOn(HttpService& service)
     routeMessaging(service);
 }
 
-// The terminal deletes without a token, as it always has.
+// The terminal deletes without a token, as it always has. A customer display has no login: it
+// asks only for the shop's pictures.
 bool SecondService::admits(const Request& request) const
 {
-    return (request.method == "DELETE"
-            && request.path.startsWith("customer/deletecustomerdisplayim/"))
+    const bool forDisplays = request.method == "GET"
+                             && (request.path.startsWith("customer/getcustomerdisplayimage/")
+                                 || request.path.startsWith(picturePath));
+    return forDisplays
+           || (request.method == "DELETE"
+               && request.path.startsWith("customer/deletecustomerdisplayim/"))
            || AccountService::admits(request);
+}
+
+void SecondService::addCafePicture(int number)
+{
+    m_displayImages.push_back(
+        {{"id", m_nextImageId++},
+         {"image", url(QString("/") + picturePath + QString::number(number) + ".svg")},
+         {"customer_display_id", ""}});
 }
 
 void SecondService::routeDisplayImages(HttpService& service)
 {
     service.route("GET", "customer/getcustomerdisplayimage/*", [this](const Request&) {
         return Reply::json(
-            {{"status", true}, {"datas", {{"customerdisplayImages", m_displayImages}}}});
+            {{"status", true},
+             {"datas",
+              {{"customerdisplayImages", m_displayImages},
+               {"restaurant", {{"name", "Harbour Cafe"}, {"shop_logo", nullptr}}},
+               {"meta",
+                {{"footer_information", "Welcome to Harbour Cafe"}, {"mobile", "09 555 0142"}}}}}});
+    });
+    service.route("GET", QString(picturePath) + '*', [](const Request& request) {
+        const int number = request.path.section('/', -1).section('.', 0, 0).toInt();
+        return Reply{.contentType = "image/svg+xml", .body = cafePicture(number)};
     });
     service.route("POST", "customer/customerdisplayim", [this](const Request& request) {
         const Json body = request.json();

@@ -20,6 +20,8 @@ public:
 
     /// The customer display's images, as the list request gives them.
     [[nodiscard]] const Json& displayImages() const { return m_displayImages; }
+    /// Adds one of the café's own pictures, numbered from 0, as an upload would.
+    void addCafePicture(int number);
     /// The messages sent through the messaging account, with their recipients.
     [[nodiscard]] const std::vector<Json>& messages() const { return m_messages; }
 

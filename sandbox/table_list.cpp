@@ -68,6 +68,14 @@ constexpr TableInfo tables[] = {
     {.name = "bookings", .key = "reservation_id", .isFetched = false},
     {.name = "permissions", .key = "key", .isFetched = false},
     {.name = "configuration", .key = "key", .isFetched = false},
+
+    // Shifts and the counts of their drawers.
+    {.name = "shop_checkout", .isFetched = false},
+    {.name = "cash_up", .isFetched = false},
+    // The kiosk's coupons, fetched whole; and vouchers, reached through vouchers/.
+    {"get_coupons_kiosk"},
+    {.name = "vouchers", .key = "voucher_code", .isFetched = false},
+    {.name = "kiosk_images", .isFetched = false},
 };
 
 } // namespace

@@ -43,7 +43,8 @@ Transaction chargeIn(const Json& line)
 bool Transaction::isCharged() const
 {
     return decided && script.outcome != PaymentScript::Decline
-           && script.outcome != PaymentScript::Busy && script.outcome != PaymentScript::Cancel;
+           && script.outcome != PaymentScript::Busy && script.outcome != PaymentScript::Cancel
+           && script.outcome != PaymentScript::Settle;
 }
 
 Acquirer::Acquirer(const QString& ledgerPath, Console console)
@@ -61,11 +62,11 @@ void Acquirer::heal()
     }
 }
 
-qint64 Acquirer::chargedCents() const
+qint64 Acquirer::chargedCents(std::size_t from) const
 {
     qint64 sum = 0;
-    for (const Transaction& transaction : m_transactions)
-        sum += transaction.isCharged() ? totalOf(transaction) : 0;
+    for (std::size_t index = from; index < m_transactions.size(); ++index)
+        sum += m_transactions[index].isCharged() ? totalOf(m_transactions[index]) : 0;
     return sum;
 }
 

@@ -16,6 +16,8 @@ struct PaymentScript {
         Decline,
         Busy,
         Cancel,
+        /// The TCP terminal answers with its settlement reply, "90", and charges nothing.
+        Settle,
         /// Charges at once, and cuts the connection that should bring the news.
         DropLink,
         /// Charges, and talks nonsense about it until `Acquirer::heal`.
@@ -27,6 +29,8 @@ struct PaymentScript {
     bool held = false;
     /// Only Windcave adds one.
     qint64 surchargeCents = 0;
+    /// The TCP terminal gives its final code under another transaction's id.
+    bool answersForAnother = false;
 };
 
 struct Transaction {
@@ -59,8 +63,9 @@ public:
 
     /// All that were asked for, charged or not, in order.
     [[nodiscard]] const std::deque<Transaction>& transactions() const { return m_transactions; }
-    /// The net sum that left customers' accounts, with surcharges and cash-outs.
-    [[nodiscard]] qint64 chargedCents() const;
+    /// The net sum that left customers' accounts, with surcharges and cash-outs; from the
+    /// transaction with that index on.
+    [[nodiscard]] qint64 chargedCents(std::size_t from = 0) const;
 
     // For the stand-ins.
 

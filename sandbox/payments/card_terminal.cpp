@@ -49,6 +49,8 @@ QByteArray codeOf(const Transaction* transaction)
         return "BB";
     case PaymentScript::Cancel:
         return "CC";
+    case PaymentScript::Settle:
+        return "90";
     default:
         return "00";
     }
@@ -89,16 +91,18 @@ void CardTerminal::answer(const QByteArray& payload, QTcpSocket& connection)
 {
     const QByteArrayList fields = payload.split(',');
     const QByteArray id = fields.value(1);
-    const auto reply = [&](const QByteArray& code) {
-        connection.write(framed(fields[0].left(2).toLower() + ',' + id + ",0," + code));
+    const auto reply = [&](const QByteArray& code, const QByteArray& about) {
+        connection.write(framed(fields[0].left(2).toLower() + ',' + about + ",0," + code));
     };
 
     if (fields[0] == "RS?") {
         const Transaction* transaction = m_acquirer.latest(service, id);
         if (transaction && transaction->script.outcome == PaymentScript::Garble)
             connection.write("\xff\x13" + framed("r#\x07" + id));
+        else if (transaction && transaction->script.answersForAnother && transaction->decided)
+            reply(codeOf(transaction), "8" + id);
         else
-            reply(codeOf(transaction));
+            reply(codeOf(transaction), id);
         return;
     }
     m_commands << payload;
@@ -106,7 +110,7 @@ void CardTerminal::answer(const QByteArray& payload, QTcpSocket& connection)
         if (takeLinkDrop(m_acquirer.begin(*transaction)))
             connection.abort();
     } else {
-        reply(fields[0] == "SC" ? "90" : "00");
+        reply(fields[0] == "SC" ? "90" : "00", id);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/home.h"
 
+#include "app/kiosk_wiring.h"
+#include "app/online_orders_wiring.h"
 #include "base/registry.h"
 #include "config/config.h"
 #include "model/order_type.h"
@@ -15,6 +17,7 @@
 #include "ui/navigator.h"
 #include "ui/picture.h"
 #include "ui/progress.h"
+#include "ui/theme.h"
 
 namespace vanu {
 namespace {
@@ -31,7 +34,10 @@ bool landOn(const Route& route)
 /// A mode whose screen is not in this build falls through to the table floor.
 void openLandingScreen()
 {
-    const bool kiosk = Pref::get(prefs::isSelfKiosk) || Config::appFlavor == Flavor::KIOSK;
+    const bool kiosk = isKioskTerminal();
+    // Customers see the kiosk's own colours.
+    ui::useKioskColours(kiosk && navigator().offers<KioskRoute>());
+    ui::applyTheme(Pref::get(prefs::darkTheme));
     const bool landed = (Config::isRetail() && landOn(OrderRoute{.orderType = orderTypes::retail}))
                         || (Config::onlineOrdering() && landOn(OnlineOrderRoute{}))
                         || (kiosk && landOn(KioskRoute{}))
@@ -74,8 +80,11 @@ Task<> Home::route()
     if (!co_await LockScreen::requireSignIn())
         co_return;
     co_await catchUp();
-    if (!isClosed())
-        openLandingScreen();
+    if (isClosed())
+        co_return;
+    openLandingScreen();
+    // Over the landing screen, which would otherwise close its dialog.
+    resumeOnlineOrder();
 }
 
 // A slow or silent back office must not keep staff from selling, so the down-sync gets a moment

@@ -26,15 +26,19 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments)
         "deployment",
         "The service addresses and keys. By default deployment.json in the data folder.", "FILE");
     const QCommandLineOption window("window", "Open a window in place of full screen.", "WxH");
+    const QCommandLineOption customerDisplay(
+        "customer-display",
+        "Show the cart of a paired till to its customers, in place of selling.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("A point-of-sale terminal.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({dataDir, deployment, window});
+    parser.addOptions({dataDir, deployment, window, customerDisplay});
     parser.process(arguments);
 
     LaunchOptions options;
+    options.customerDisplay = parser.isSet(customerDisplay);
     if (parser.isSet(window))
         options.windowSize = parseSize(parser.value(window));
     options.folders =

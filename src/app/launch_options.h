@@ -15,6 +15,8 @@ struct LaunchOptions {
     QString deploymentFile;
     /// Full screen without one.
     std::optional<QSize> windowSize;
+    /// Runs the customer display in place of the terminal.
+    bool customerDisplay = false;
 
     /// Throws Error on a malformed argument. Ends the process for --help and --version.
     [[nodiscard]] static LaunchOptions parse(const QStringList& arguments);

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/customer_display_application.h"
 #include "base/log.h"
 #include "config/config.h"
 #include "platform/crash_log.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
     try {
         const LaunchOptions options = LaunchOptions::parse(QApplication::arguments());
         const CrashLog crashLog(QDir(options.folders.documents).filePath("crash_reports.txt"));
+        if (options.customerDisplay) {
+            const CustomerDisplayApplication display(options);
+            return QApplication::exec();
+        }
         const Application application(options);
         Registry::find<NetworkController>().watchSystem();
         return QApplication::exec();

@@ -1,8 +1,12 @@
 #include "app/start_up.h"
 
+#include "app/kiosk_wiring.h"
+#include "app/kitchen_display_wiring.h"
 #include "app/links_wiring.h"
+#include "app/online_orders_wiring.h"
 #include "app/printing_wiring.h"
 #include "app/shell_wiring.h"
+#include "app/shifts_wiring.h"
 #include "app/sync_wiring.h"
 #include "app/tables_wiring.h"
 #include "base/registry.h"
@@ -12,6 +16,7 @@
 #include "screens/shared/photo_cache.h"
 #include "screens/shared/tables/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/customers/voucher_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
@@ -48,16 +53,21 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
                        .events = events,
                        .sounds = sounds,
                        .printer = printing,
-                       .prompts = prompts,
+                       .prompts = registry.create<KioskPaymentPrompts>(prompts),
                        .paymentPrompts = registry.create<WindowPaymentPrompts>()},
         folders.documents);
+    wireKiosk(registry);
     registry.create<Sync>(db, backOffice, prompts);
+    registry.create<VoucherController>(db, backOffice, prompts);
 
     wireShell(registry);
     wireLinks(registry);
+    wireOnlineOrders(registry);
     wirePrinting();
     wireSync();
     wireTables();
+    wireShifts(registry);
+    wireKitchenDisplay(registry);
 }
 
 void startJobs()

@@ -31,7 +31,8 @@ CardPayment cardPayment()
 {
     if (Registry::find<PaymentController>().isBusy())
         return CardPayment::Running;
-    return PaymentInFlight::exists() ? CardPayment::Unresolved : CardPayment::None;
+    const bool open = !Registry::find<DatabaseController>().journal().openAttempts().empty();
+    return open ? CardPayment::Unresolved : CardPayment::None;
 }
 
 } // namespace

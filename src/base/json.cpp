@@ -15,11 +15,6 @@ std::optional<Integer> narrowed(const Json& value)
 
 } // namespace
 
-std::optional<Json> parseJson(const QString& text)
-{
-    return parseJson(text.toUtf8());
-}
-
 QByteArray jsonBytes(const Json& value)
 {
     return QByteArray::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));

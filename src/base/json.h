@@ -22,9 +22,10 @@ public:
     using Error::Error;
 };
 
-/// Nothing when the text is not JSON, or is nested absurdly deep.
+/// Nothing when the text is not JSON, holds a NUL, or is nested absurdly deep. It is read where
+/// it lies, so a large text costs little more than its value.
 [[nodiscard]] std::optional<Json> parseJson(const QByteArray& utf8);
-[[nodiscard]] std::optional<Json> parseJson(const QString& text);
+[[nodiscard]] std::optional<Json> parseJson(QStringView text);
 
 /// Compact, as it goes on the wire.
 [[nodiscard]] QByteArray jsonBytes(const Json& value);

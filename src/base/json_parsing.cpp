@@ -1,103 +1,170 @@
-// Builds values from the library's parser. Its own builder grows an ordered object member by
-// member, and each growth copies the earlier members whole: in a reply, that is all of its records.
+// Builds values from the library's parser in two passes. Its own builder grows an ordered object
+// member by member, and each growth copies the earlier members whole: in a reply, that is all of
+// its records. So the first pass only counts the members of every list and object, and the second
+// makes each at its final size, in its place. The text is read where it lies, without a copy, and
+// the peak is little more than the finished value.
 
 #include "base/json.h"
 
-#include <span>
+#include <QStringView>
+
 #include <vector>
 
 namespace vanu {
 namespace {
 
-/// Values wait on a stack until their list or object ends and can be made at its final size.
-class Builder final : public Json::json_sax_t {
-public:
-    [[nodiscard]] Json takeResult() { return std::move(m_waiting.front().value); }
+/// Copying and writing a value recurse, so a hostile peer could otherwise exhaust the stack.
+constexpr std::size_t deepest = 128;
 
+/// Does nothing but accept; the passes below override what they need.
+class Pass : public Json::json_sax_t {
+public:
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
     bool number_integer(number_integer_t value) override { return add(value); }
     bool number_unsigned(number_unsigned_t value) override { return add(value); }
     bool number_float(number_float_t value, const string_t&) override { return add(value); }
-    bool string(string_t& value) override { return add(value); }
+    bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override
     {
         return false;
     }
-
-    bool key(string_t& name) override
-    {
-        m_key = name;
-        return true;
-    }
-
     bool start_array(std::size_t) override { return open(Json::value_t::array); }
     bool start_object(std::size_t) override { return open(Json::value_t::object); }
+    bool end_array() override { return close(); }
+    bool end_object() override { return close(); }
 
-    bool end_array() override
-    {
-        return close<Json::array_t>(
-            [](auto& list, Waiting& entry) { list.push_back(std::move(entry.value)); });
-    }
+protected:
+    virtual bool add(Json value) = 0;
+    virtual bool open(Json::value_t kind) = 0;
+    virtual bool close() = 0;
+};
 
-    bool end_object() override
-    {
-        return close<Json::object_t>(
-            [](auto& object, Waiting& entry) { object[entry.key] = std::move(entry.value); });
-    }
+/// The first pass: how many members each list and object has, in the order they open.
+class Counter final : public Pass {
+public:
+    [[nodiscard]] std::vector<std::size_t> takeSizes() { return std::move(m_sizes); }
+
+    bool key(string_t&) override { return true; }
 
 private:
-    struct Waiting {
-        std::string key;
-        Json value;
-    };
-
-    bool add(Json value)
+    bool add(Json) override
     {
-        m_waiting.push_back({std::move(m_key), std::move(value)});
+        count();
         return true;
     }
 
-    bool open(Json::value_t kind)
+    bool open(Json::value_t) override
     {
-        // Copying and writing a value recurse, so a hostile peer could otherwise exhaust the stack.
-        constexpr std::size_t deepest = 128;
-        m_open.push_back(m_waiting.size());
-        return m_open.size() <= deepest && add(kind);
+        count();
+        m_open.push_back(m_sizes.size());
+        m_sizes.push_back(0);
+        return m_open.size() <= deepest;
     }
 
-    template <typename Container, typename Append>
-    bool close(Append append)
+    bool close() override
     {
-        const std::size_t place = m_open.back();
-        const std::span<Waiting> entries = std::span(m_waiting).subspan(place + 1);
-        auto& container = m_waiting[place].value.get_ref<Container&>();
-        container.reserve(entries.size());
-        for (Waiting& entry : entries)
-            append(container, entry);
-        m_waiting.resize(place + 1);
         m_open.pop_back();
         return true;
     }
 
-    std::string m_key;
-    std::vector<Waiting> m_waiting;
-    /// Where the unfinished lists and objects are among the waiting values.
+    void count()
+    {
+        if (!m_open.empty())
+            ++m_sizes[m_open.back()];
+    }
+
+    std::vector<std::size_t> m_sizes;
     std::vector<std::size_t> m_open;
 };
+
+/// The second pass: each value goes straight into its list or object, which never grows, so the
+/// places of the open ones stay put.
+class Builder final : public Pass {
+public:
+    explicit Builder(std::vector<std::size_t> sizes) : m_sizes(std::move(sizes)) {}
+
+    [[nodiscard]] Json takeResult() { return std::move(m_result); }
+
+    bool key(string_t& name) override
+    {
+        m_key = std::move(name);
+        return true;
+    }
+
+private:
+    bool add(Json value) override
+    {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json::value_t kind) override
+    {
+        if (m_nextSize == m_sizes.size())
+            return false; // The text changed between the passes.
+        Json& container = place(Json(kind));
+        const std::size_t size = m_sizes[m_nextSize++];
+        if (container.is_array())
+            container.get_ref<Json::array_t&>().reserve(size);
+        else
+            container.get_ref<Json::object_t&>().reserve(size);
+        m_open.push_back(&container);
+        return true;
+    }
+
+    bool close() override
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json& place(Json value)
+    {
+        if (m_open.empty())
+            return m_result = std::move(value);
+        Json& container = *m_open.back();
+        if (container.is_array())
+            return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
+        // A repeated key keeps its first place and takes the last value, as the library does.
+        Json& member = container.get_ref<Json::object_t&>()[std::move(m_key)];
+        return member = std::move(value);
+    }
+
+    std::vector<std::size_t> m_sizes;
+    std::size_t m_nextSize = 0;
+    std::string m_key;
+    Json m_result;
+    std::vector<Json*> m_open;
+};
+
+template <typename Character>
+std::optional<Json> parseText(const Character* begin, const Character* end)
+{
+    // The library takes a NUL for the end of the text, which valid JSON never holds raw.
+    if (std::find(begin, end, Character(0)) != end)
+        return std::nullopt;
+    Counter counter;
+    if (!Json::sax_parse(begin, end, &counter))
+        return std::nullopt;
+    Builder builder(counter.takeSizes());
+    if (!Json::sax_parse(begin, end, &builder))
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, builder.takeResult());
+}
 
 } // namespace
 
 std::optional<Json> parseJson(const QByteArray& utf8)
 {
-    // The library takes a NUL byte for the end of the text, which valid JSON never holds raw.
-    if (utf8.contains('\0'))
-        return std::nullopt;
-    Builder builder;
-    if (!Json::sax_parse(utf8.cbegin(), utf8.cend(), &builder))
-        return std::nullopt;
-    return std::optional<Json>(std::in_place, builder.takeResult());
+    return parseText(utf8.cbegin(), utf8.cend());
+}
+
+std::optional<Json> parseJson(QStringView text)
+{
+    const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    return parseText(begin, begin + text.size());
 }
 
 } // namespace vanu

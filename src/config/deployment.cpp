@@ -79,6 +79,8 @@ constexpr auto entries = std::to_array<Entry>({
     {"placesKey", &Deployment::placesKey, Form::Text},
     {"extraRootCertificate", &Deployment::extraRootCertificate, Form::File},
     {"relayBindAddress", &Deployment::relayBindAddress, Form::IpAddress},
+    {"customerDisplayEvents", &Deployment::customerDisplayEvents, Form::MayBePlain},
+    {"kitchenDisplayCode", &Deployment::kitchenDisplayCode, Form::FourDigits},
     {"serviceCode", &Deployment::serviceCode, Form::FourDigits},
     {"cardTerminalRelay", &Deployment::cardTerminalRelay, Form::SecureBase, Need::Optional,
      "http://127.0.0.1:3000/"},

@@ -56,6 +56,10 @@ struct Deployment {
     QString placesService;
     QString placesKey;
 
+    /// Where a customer display listens for its till, and the code that the back office asks of
+    /// a kitchen display for its categories.
+    QString customerDisplayEvents;
+    QString kitchenDisplayCode;
     /// Four digits that open the advanced settings; empty keeps them closed. Never logged.
     QString serviceCode;
 

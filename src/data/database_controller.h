@@ -14,6 +14,7 @@
 #include "data/offer_access.h"
 #include "data/order_line_access.h"
 #include "data/payment_access.h"
+#include "data/payment_journal.h"
 #include "data/peer_relay.h"
 #include "data/set_up_access.h"
 #include "data/side_store_controller.h"
@@ -64,6 +65,7 @@ public:
     [[nodiscard]] OrderLineAccess& lines() { return m_lines; }
     [[nodiscard]] CartLineAccess& cartLines() { return m_cartLines; }
     [[nodiscard]] PaymentAccess& payments() { return m_payments; }
+    [[nodiscard]] PaymentJournal& journal() { return m_journal; }
     [[nodiscard]] CustomerAccess& customers() { return m_customers; }
     [[nodiscard]] PeerRelay& relay() { return m_relay; }
     [[nodiscard]] Housekeeping& housekeeping() { return m_housekeeping; }
@@ -122,6 +124,7 @@ private:
     OrderLineAccess m_lines{*this};
     CartLineAccess m_cartLines{*this};
     PaymentAccess m_payments{*this};
+    PaymentJournal m_journal{*this};
     CustomerAccess m_customers{*this};
     PeerRelay m_relay{*this};
     Housekeeping m_housekeeping{*this};

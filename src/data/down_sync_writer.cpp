@@ -72,8 +72,6 @@ bool admitTicket(TicketsObject& received, const std::optional<TicketsObject>& st
 {
     if (!stored)
         return true;
-    if (stored->ticketStatus == ticketStatuses::paid && isOpenStatus(received.ticketStatus))
-        return false;
     received.isSync = 1;
     received.writeKds = stored->writeKds;
     return stored->updateAt < received.updateAt;
@@ -120,7 +118,16 @@ void DownSyncWriter::write(std::vector<CustomerObject> customers)
 
 void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 {
-    merge(m_db, std::move(payments), &PaymentRecordObject::recordId, unlessChangedHere);
+    m_db.transaction([&] {
+        merge(m_db, payments, &PaymentRecordObject::recordId, unlessChangedHere);
+        QSet<QString> tickets;
+        for (const PaymentRecordObject& record : payments) {
+            if (record.ticketId)
+                tickets << *record.ticketId;
+        }
+        for (const QString& ticketId : tickets)
+            m_db.payments().writePaidFromRecords(ticketId);
+    });
 }
 
 void DownSyncWriter::write(std::vector<AttendanceObject> days)
@@ -182,7 +189,13 @@ Task<> DownSyncWriter::write(std::vector<TicketsObject> tickets)
 
 void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
 {
-    merge(m_db, std::move(tickets), &TicketsObject::ticketId, admitTicket);
+    merge(m_db, std::move(tickets), &TicketsObject::ticketId,
+          [this](TicketsObject& received, const std::optional<TicketsObject>& stored) {
+              const bool admitted = admitTicket(received, stored);
+              if (admitted)
+                  m_db.payments().mergeCopy(received, stored);
+              return admitted;
+          });
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 
@@ -191,6 +204,26 @@ void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
     merge(m_db, std::move(lines), &OrderObject::orderId, [&](const OrderObject& line, const auto&) {
         m_db.relay().relayOrderToOtherPos(line.orderId);
         return true;
+    });
+    m_db.announce(&DatabaseController::ticketsChanged);
+}
+
+void DownSyncWriter::storeAccountTicket(TicketsObject ticket, std::vector<OrderObject> lines)
+{
+    m_db.transaction([&] {
+        const Box<TicketsObject> tickets = m_db.box<TicketsObject>();
+        if (!tickets.findBy(&TicketsObject::ticketId, ticket.ticketId)) {
+            ticket.id = 0;
+            tickets.put(ticket);
+            m_db.relay().relayTicketToOtherPos(ticket.ticketId);
+        }
+        merge(m_db, std::move(lines), &OrderObject::orderId,
+              [&](const OrderObject& line, const auto& stored) {
+                  if (stored)
+                      return false;
+                  m_db.relay().relayOrderToOtherPos(line.orderId);
+                  return true;
+              });
     });
     m_db.announce(&DatabaseController::ticketsChanged);
 }

@@ -69,6 +69,9 @@ public:
     /// The lines of one reloaded ticket replace the stored ones whatever their age, and are
     /// relayed.
     void refreshTicket(std::vector<OrderObject> lines);
+    /// A ticket of a customer's account that was downloaded, with its lines: stored together, or
+    /// neither, and relayed. A ticket that is stored already stays as it is.
+    void storeAccountTicket(TicketsObject ticket, std::vector<OrderObject> lines);
 
 private:
     [[nodiscard]] ObjectStore& store();

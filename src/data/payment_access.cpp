@@ -25,36 +25,57 @@ void markHandledHere(TicketsObject& ticket)
     ticket.payAt = ticket.updateAt;
 }
 
+/// A voided or merged ticket owes nothing.
+qint64 storedTotalCents(const TicketsObject& ticket)
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    if (status == ticketStatuses::voided || status == ticketStatuses::merged)
+        return 0;
+    return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
+}
+
 } // namespace
+
+MoneyTaken::MoneyTaken(qint64 taken, qint64 total)
+    : Error(QString("%1 is already paid: refund first").arg(moneyText(fromCents(taken)))),
+      takenCents(taken),
+      totalCents(total)
+{}
 
 void PaymentAccess::updateTicketPayment(const TicketPayment& payment)
 {
     m_db.transaction([&] {
-        m_db.tickets().edit(payment.ticketId, [&](TicketsObject& ticket) {
+        const std::optional<QString> recordId = insertRecordsOf(payment);
+        if (payment.attemptId)
+            m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
+        const qint64 taken = takenCents(payment.ticketId);
+        m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
             ticket.ticketStatus = payment.ticketStatus;
             ticket.subtotal = payment.subtotal;
-            ticket.paid = payment.paid;
+            ticket.paid = fromCents(taken);
             ticket.surcharge = payment.adjustments.surcharge;
             ticket.discount = payment.adjustments.discount;
             ticket.gratuity = payment.adjustments.gratuity;
             markHandledHere(ticket);
         });
-        insertRecordsOf(payment);
     });
 }
 
 void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
 {
     m_db.transaction([&] {
-        m_db.tickets().edit(payment.ticketId, [&](TicketsObject& ticket) {
+        const std::optional<QString> recordId = insertRecordsOf({.ticketId = payment.ticketId,
+                                                                 .amount = payment.amount,
+                                                                 .name = paymentNames::card,
+                                                                 .cashOut = payment.cashOut});
+        if (payment.attemptId)
+            m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
+        const qint64 taken = takenCents(payment.ticketId);
+        m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
             ticket.ticketStatus = payment.ticketStatus;
-            ticket.paid = payment.paid;
+            ticket.paid = fromCents(taken);
             markHandledHere(ticket);
         });
-        insertRecordsOf({.ticketId = payment.ticketId,
-                         .amount = payment.amount,
-                         .name = paymentNames::card,
-                         .cashOut = payment.cashOut});
     });
 }
 
@@ -115,23 +136,60 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
 {
     std::optional<qint64> storeId;
     m_db.transaction([&] {
-        m_db.tickets().edit(refund.ticketId, [&](TicketsObject& ticket) {
-            const bool isFull = toCents(refund.amount) == toCents(ticket.paid);
-            ticket.paid = isFull ? 0 : roundToCents(ticket.paid - refund.amount);
-            if (isFull)
-                ticket.ticketStatus = ticketStatuses::refund;
-            markHandledHere(ticket);
-            storeId = ticket.id;
-        });
-        if (!storeId)
+        const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(refund.ticketId);
+        if (!stored)
             return;
+        // Every terminal's records count: a peer may have refunded the same money. A ticket
+        // without any has them still on their way, and stands by its paid total.
+        const bool hasRecords = !getPaymentRecordByTicket(refund.ticketId).empty();
+        const qint64 before = hasRecords ? takenCents(refund.ticketId) : toCents(stored->paid);
+        const qint64 cents = toCents(refund.amount);
+        if (cents < 0 || cents > before)
+            throw Error("Cannot Refund");
         markRefundedLines(refund);
-        PaymentRecordObject record = newRecord(refund.paymentName, -refund.amount);
+        PaymentRecordObject record = newRecord(refund.paymentName, -fromCents(cents));
         record.ticketId = refund.ticketId;
         record.refund = 1;
         insertPaymentRecord(record);
+        if (refund.attemptId)
+            m_db.journal().markRecorded(*refund.attemptId, record.recordId);
+
+        const qint64 left = before - cents;
+        // What was paid before any refund: below the total, lines are still owed.
+        qint64 paidIn = hasRecords ? 0 : before;
+        for (const PaymentRecordObject& earlier : getPaymentRecordByTicket(refund.ticketId))
+            paidIn += std::max<qint64>(0, toCents(earlier.amount));
+        m_db.tickets().editWithMoney(refund.ticketId, [&](TicketsObject& ticket) {
+            ticket.paid = fromCents(left);
+            if (left == 0) {
+                // Lines still owed keep the ticket owing them, where it was.
+                const bool owes = (ticket.ticketStatus == ticketStatuses::later
+                                   || isOpenStatus(ticket.ticketStatus))
+                                  && paidIn < storedTotalCents(ticket);
+                if (!owes)
+                    ticket.ticketStatus = ticketStatuses::refund;
+            }
+            markHandledHere(ticket);
+            storeId = ticket.id;
+        });
     });
     return storeId;
+}
+
+void PaymentAccess::recordCashOut(double cashOut, const std::optional<QString>& attemptId)
+{
+    constexpr int idSpread = 9999;
+    m_db.transaction([&] {
+        PaymentRecordObject record = newRecord(paymentNames::card, 0);
+        // Unlike other ids, this one begins with a sum.
+        record.recordId = QString::number(record.terminalId + randomBelow(idSpread))
+                          + QString::number(Clock::uniqueMs());
+        record.credit = 1;
+        record.cashOut = cashOut;
+        insertPaymentRecord(record);
+        if (attemptId)
+            m_db.journal().markRecorded(*attemptId, record.recordId);
+    });
 }
 
 void PaymentAccess::withdrawCash(double amount, const QString& reason)
@@ -165,6 +223,96 @@ PaymentRecordObject PaymentAccess::newRecord(const QString& name, double amount)
             .userId = author.userId,
             .date = Clock::nowMs(),
             .trainingMode = UiUtil::trainingMode()};
+}
+
+qint64 PaymentAccess::takenCents(const QString& ticketId) const
+{
+    qint64 sum = 0;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId))
+        sum += toCents(record.amount);
+    return sum;
+}
+
+qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    if (status == ticketStatuses::refund)
+        return 0;
+    // By the lines, as the screens show the total.
+    TicketsObject shown = ticket;
+    shown.subtotal = subtotalOf(m_db.tickets().getTickets(ticket.ticketId));
+    return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(shown));
+}
+
+void PaymentAccess::writePaidFromRecords(const QString& ticketId)
+{
+    const qint64 taken = takenCents(ticketId);
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+    if (!ticket || toCents(ticket->paid) == taken)
+        return;
+    m_db.transaction([&] {
+        TicketsObject changed = *ticket;
+        changed.paid = fromCents(taken);
+        m_db.box<TicketsObject>().put(changed);
+        m_db.announce(&DatabaseController::ticketsChanged);
+    });
+}
+
+void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTicketId)
+{
+    m_db.transaction([&] {
+        for (PaymentRecordObject record : getPaymentRecordByTicket(fromTicketId)) {
+            record.ticketId = toTicketId;
+            record.isSync = 0;
+            insertPaymentRecord(record);
+        }
+    });
+}
+
+void PaymentAccess::checkTotalChange(const TicketsObject& before, const TicketsObject& after) const
+{
+    const qint64 was = storedTotalCents(before);
+    const qint64 will = storedTotalCents(after);
+    if (will >= was)
+        return;
+    const qint64 taken = takenCents(after.ticketId);
+    if (will < taken)
+        throw MoneyTaken(taken, will);
+}
+
+bool PaymentAccess::mergeCopy(TicketsObject& received,
+                              const std::optional<TicketsObject>& local) const
+{
+    const bool wasPaid = local && local->ticketStatus == ticketStatuses::paid;
+    const bool hasRecords = !getPaymentRecordByTicket(received.ticketId).empty();
+    qint64 taken = takenCents(received.ticketId);
+    // Until the first of its records comes, a ticket goes by the paid total that it was sent
+    // with, or that it had here. From then on the records decide, so that copies that crossed
+    // a refund elsewhere cannot keep a paid total that no records back.
+    if (!hasRecords)
+        taken = std::max(toCents(received.paid), wasPaid ? toCents(local->paid) : 0);
+    received.paid = fromCents(taken);
+    if (!local)
+        return false;
+    // A payment of this terminal is open on the ticket: its percentages are the ones it charges.
+    if (m_db.journal().openOnTicket(received.ticketId)) {
+        received.surcharge = local->surcharge;
+        received.discount = local->discount;
+        received.gratuity = local->gratuity;
+    }
+    if (!wasPaid || received.ticketStatus == ticketStatuses::paid
+        || received.ticketStatus == ticketStatuses::refund)
+        return false;
+    if (taken >= storedTotalCents(received)) {
+        received.ticketStatus = ticketStatuses::paid;
+        received.payAt = local->payAt;
+        return true;
+    }
+    if (!isOpenStatus(received.ticketStatus) && received.ticketStatus != ticketStatuses::later) {
+        // Owing, under a status that is no open one ("unpaid", none, "VOID").
+        received.ticketStatus = ticketStatuses::unpaid;
+    }
+    return false;
 }
 
 void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
@@ -230,10 +378,10 @@ std::vector<PaymentTypeObject> PaymentAccess::getAllPaymentType() const
     return types;
 }
 
-void PaymentAccess::insertRecordsOf(const TicketPayment& payment)
+std::optional<QString> PaymentAccess::insertRecordsOf(const TicketPayment& payment)
 {
     if (!(payment.amount > 0))
-        return;
+        return std::nullopt;
     const auto insert = [&](double amount, const std::optional<QString>& ticketId) {
         PaymentRecordObject record = newRecord(payment.name, amount);
         record.ticketId = ticketId;
@@ -241,10 +389,11 @@ void PaymentAccess::insertRecordsOf(const TicketPayment& payment)
         record.credit = payment.credit;
         record.cashOut = payment.cashOut;
         insertPaymentRecord(record);
+        return record.recordId;
     };
     if (payment.name == paymentNames::customerAccount)
         insert(-payment.amount, std::nullopt);
-    insert(payment.amount, payment.ticketId);
+    return insert(payment.amount, payment.ticketId);
 }
 
 void PaymentAccess::markRefundedLines(const TicketRefund& refund)

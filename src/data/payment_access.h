@@ -13,10 +13,12 @@ class DatabaseController;
 
 struct TicketPayment {
     QString ticketId;
+    /// The journal's attempt that this payment ends; it becomes "recorded" with the record.
+    std::optional<QString> attemptId;
     /// The ticket's status after this payment.
     QString ticketStatus;
     double subtotal = 0;
-    /// All that has been paid on the ticket, this payment included.
+    /// Ignored: the paid total is written from the ticket's records, this payment's included.
     double paid = 0;
     Adjustments adjustments;
     /// This payment alone. Only an amount above 0 gets a record.
@@ -31,6 +33,7 @@ struct TicketPayment {
 /// A card payment that a restart interrupted. The members mean the same as above.
 struct RecoveredPayment {
     QString ticketId;
+    std::optional<QString> attemptId;
     QString ticketStatus;
     double paid = 0;
     double amount = 0;
@@ -44,6 +47,16 @@ struct TicketRefund {
     std::vector<OrderModel> lines;
     double amount = 0;
     QString paymentName;
+    std::optional<QString> attemptId;
+};
+
+/// A change made here would take a ticket's total below the money it has taken.
+class MoneyTaken : public Error {
+public:
+    MoneyTaken(qint64 takenCents, qint64 totalCents);
+    /// What a refund would have to give back first.
+    qint64 takenCents;
+    qint64 totalCents;
 };
 
 /// Each write is one transaction. To store paid counts or a balance along with a payment, wrap the
@@ -61,7 +74,11 @@ public:
     /// Marks every open ticket paid whose payment records cover its total.
     void settleTickets();
     /// Gives the ticket's store id, or nothing, having written nothing, when it is not stored.
+    /// Throws Error, having written nothing, when the ticket's records do not cover the amount.
     std::optional<qint64> refundTickets(const TicketRefund& refund);
+
+    /// Cash that the card terminal took from a card with no purchase: a record without a ticket.
+    void recordCashOut(double cashOut, const std::optional<QString>& attemptId);
 
     /// Positive for cash put in, negative for cash taken out.
     void withdrawCash(double amount, const QString& reason);
@@ -77,6 +94,26 @@ public:
     getPaymentRecordByTicket(const QString& ticketId) const;
     /// The sum of the ticket's records.
     [[nodiscard]] double recordedAmount(const QString& ticketId) const;
+
+    // The ticket's ledger. Its records, of every terminal, refunds negative, are the truth; the
+    // stored `paid` follows them.
+
+    /// How much the ticket has taken: the sum of its records, in cents.
+    [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
+    /// By how much the money taken exceeds what the lines come to; 0 when it does not.
+    [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
+    /// Writes `paid` from the records. For the transaction that wrote a record.
+    void writePaidFromRecords(const QString& ticketId);
+    /// Files the ticket's records under another, as a merge does, and sends them again.
+    void moveRecords(const QString& fromTicketId, const QString& toTicketId);
+    /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would
+    /// come to less than `before` and less than the money taken.
+    void checkTotalChange(const TicketsObject& before, const TicketsObject& after) const;
+    /// A peer's or the back office's copy, before it is stored over `local`: its paid total is
+    /// that of the records here, or what the copy says while none have come, and a "PAID" ticket
+    /// owes again only when its money no longer covers it (or the copy is a refund). True when the
+    /// copy's status was overruled: the ticket is stored as this terminal sees it.
+    bool mergeCopy(TicketsObject& received, const std::optional<TicketsObject>& local) const;
     [[nodiscard]] std::vector<PaymentRecordObject> getPaymentRecords(const Period& period) const;
     [[nodiscard]] std::vector<PaymentRecordObject> filterPaymentsByDate(const Period& period) const
     {
@@ -89,7 +126,8 @@ public:
     [[nodiscard]] std::vector<PaymentTypeObject> getAllPaymentType() const;
 
 private:
-    void insertRecordsOf(const TicketPayment& payment);
+    /// Gives the id of the ticket's record, if one was written.
+    std::optional<QString> insertRecordsOf(const TicketPayment& payment);
     void markRefundedLines(const TicketRefund& refund);
 
     DatabaseController& m_db;

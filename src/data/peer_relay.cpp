@@ -115,9 +115,18 @@ void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
 void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 {
     const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
-    if (local && local->ticketStatus == ticketStatuses::paid && ticket.isOpen())
+    // Copies can overtake each other on the way: an older one would undo a newer change.
+    if (local && local->updateAt > ticket.updateAt)
         return;
-    merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
+    m_db.transaction([&] {
+        const bool overruled = m_db.payments().mergeCopy(ticket, local);
+        merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
+        // This terminal's view is the one to upload, if it has not gone up yet.
+        if (overruled && local->isSync == 0) {
+            ticket.isSync = 0;
+            m_db.box<TicketsObject>().put(ticket);
+        }
+    });
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 
@@ -134,7 +143,11 @@ void PeerRelay::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
 
 void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
 {
-    merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
+    m_db.transaction([&] {
+        merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
+        if (record.ticketId)
+            m_db.payments().writePaidFromRecords(*record.ticketId);
+    });
 }
 
 void PeerRelay::updateCustomerFromLocalSync(CustomerObject customer)

@@ -34,7 +34,7 @@ public:
 
     // Each stores a peer's record in place of the local one with its key.
 
-    /// An open ticket never replaces a paid one.
+    /// An older copy is dropped, and a copy never takes the money below the records known here.
     void updateTicketFromLocalSync(TicketsObject ticket);
     void updateOrderFromLocalSync(OrderObject order);
     void updateOrderModifierFromLocalSync(OrderModifierObject modifier);

@@ -144,14 +144,29 @@ bool TicketAccess::resetKitchenMarks(const QString& ticketId)
 
 bool TicketAccess::edit(const QString& ticketId, const std::function<void(TicketsObject&)>& change)
 {
+    return changeStored(ticketId, change, true);
+}
+
+bool TicketAccess::editWithMoney(const QString& ticketId,
+                                 const std::function<void(TicketsObject&)>& change)
+{
+    return changeStored(ticketId, change, false);
+}
+
+bool TicketAccess::changeStored(const QString& ticketId,
+                                const std::function<void(TicketsObject&)>& change, bool guarded)
+{
     std::optional<TicketsObject> ticket = getTicketById(ticketId);
     if (!ticket) {
         // Whatever offered this ticket is out of date.
         m_db.announce(&DatabaseController::ticketsChanged);
         return false;
     }
+    const TicketsObject before = *ticket;
     stampEdit(*ticket);
     change(*ticket);
+    if (guarded)
+        m_db.payments().checkTotalChange(before, *ticket);
     put(*ticket);
     return true;
 }

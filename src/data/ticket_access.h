@@ -31,7 +31,9 @@ struct NewTicket {
     bool uber_order = false;
     qint64 deliveryTime = 0;
     QString deliveryType;
+    /// Percent, like the discount.
     double discount = 0;
+    double surcharge = 0;
     std::optional<qint64> kioskBufferTime;
     QString paymentType;
     QString prefix;
@@ -84,7 +86,8 @@ public:
 
     /// Asks for a customer, table and guests where they are needed. Gives the new ticket's id, or
     /// nothing when it refused: the reason has then been shown, except for a repeated submission
-    /// (the same subtotal within a second, or a given id that is already stored).
+    /// (a given id that is already stored, or, without a given id, the same subtotal within a
+    /// second).
     [[nodiscard]] Task<std::optional<QString>> createTicket(NewTicket draft);
     /// The customer, zero-value and stored-id checks of `createTicket` alone, for callers that
     /// charge first. Gives the draft, with the customer that was chosen, unless it is refused.
@@ -128,7 +131,10 @@ public:
     void mergedTicket(const QString& ticketId);
 
     /// For the data layer: changes the stored ticket under a new edit stamp. False when not stored.
+    /// Throws MoneyTaken, having changed nothing, when the total would drop below the money taken.
     bool edit(const QString& ticketId, const std::function<void(TicketsObject&)>& change);
+    /// The same for the record of money itself, which no guard may stop: the money has moved.
+    bool editWithMoney(const QString& ticketId, const std::function<void(TicketsObject&)>& change);
 
 private:
     [[nodiscard]] Task<std::optional<QString>> askMandatoryCustomer(QString orderType);
@@ -140,6 +146,8 @@ private:
     bool editKitchenMarks(const QString& ticketId,
                           const std::function<void(TicketsObject&)>& change);
     void put(TicketsObject& ticket);
+    bool changeStored(const QString& ticketId, const std::function<void(TicketsObject&)>& change,
+                      bool guarded);
 
     DatabaseController& m_db;
     std::optional<double> m_lastSubtotal;

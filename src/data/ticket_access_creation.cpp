@@ -46,6 +46,7 @@ TicketsObject ticketFrom(const NewTicket& draft)
         .customerId = draft.customerId,
         .ticketType = draft.ticketType,
         .ticketStatus = draft.ticketStatus,
+        .surcharge = draft.surcharge,
         .discount = draft.discount,
         .subtotal = draft.subtotal,
         .createBy = draft.createBy,

@@ -67,8 +67,11 @@ Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()
 void TicketAccess::confirmVoid()
 {
     m_db.transaction([&] {
-        for (const TicketsObject& ticket : m_db.ticketLists().getAllUnpaidTickets())
-            voidTicket(ticket.ticketId, "end shift trigger");
+        // A ticket that has taken money is left for a refund.
+        for (const TicketsObject& ticket : m_db.ticketLists().getAllUnpaidTickets()) {
+            if (m_db.payments().takenCents(ticket.ticketId) == 0)
+                voidTicket(ticket.ticketId, "end shift trigger");
+        }
     });
 }
 
@@ -119,17 +122,19 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
     m_db.transaction([&] {
         TicketParams params{.adjustments = adjustmentsOf(target),
                             .discountReason = target.discountReason.value_or(QString()),
-                            .paid = 0,
                             .subtotal = 0};
         for (const TicketsObject& ticket : open) {
             for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId))
                 m_db.lines().changeOrder(line.orderId, target.ticketId);
-            if (ticket.id != target.id)
+            if (ticket.id != target.id) {
+                // The money goes with the lines that it paid for.
+                m_db.payments().moveRecords(ticket.ticketId, target.ticketId);
                 mergedTicket(ticket.ticketId);
-            *params.paid += ticket.paid;
+            }
             *params.subtotal += ticket.subtotal;
         }
         updateTicketParams(target.ticketId, params);
+        m_db.payments().writePaidFromRecords(target.ticketId);
     });
     return getTicketById(target.ticketId);
 }

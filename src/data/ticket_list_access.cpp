@@ -91,9 +91,8 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
                                                      const QString& orderState,
                                                      const QStringList& types) const
 {
-    return query()
+    return ofTypesOrOnline(types)
         .within(&Ticket::createAt, period)
-        .oneOf(&Ticket::ticketType, types)
         .equal(&Ticket::order_state, orderState)
         .find();
 }
@@ -101,13 +100,17 @@ Tickets TicketListAccess::getAcceptedTicketsByStatus(const Period& period,
 Tickets TicketListAccess::getAcceptedTicketsByStatusNull(const Period& period,
                                                          const QStringList& types) const
 {
-    return query()
+    return ofTypesOrOnline(types)
         .within(&Ticket::createAt, period)
-        .where("ticketType IN (SELECT value FROM json_each(?)) "
-               "OR contains_folded(ticketType, 'online')",
-               {jsonText(types)})
         .where("order_state IS NULL OR order_state = ''")
         .find();
+}
+
+Query<TicketsObject> TicketListAccess::ofTypesOrOnline(const QStringList& types) const
+{
+    return query().where("ticketType IN (SELECT value FROM json_each(?)) "
+                         "OR contains_folded(ticketType, 'online')",
+                         {jsonText(types)});
 }
 
 Tickets TicketListAccess::filterTicketsByDate(const Period& period, const QStringList& statuses,

@@ -47,6 +47,7 @@ public:
 
     // Created within the period.
 
+    /// In that order state, and of those types or any online one.
     [[nodiscard]] Tickets getAcceptedTicketsByStatus(const Period& period,
                                                      const QString& orderState,
                                                      const QStringList& types) const;
@@ -67,6 +68,7 @@ public:
 
 private:
     [[nodiscard]] Query<TicketsObject> query() const;
+    [[nodiscard]] Query<TicketsObject> ofTypesOrOnline(const QStringList& types) const;
     [[nodiscard]] Query<TicketsObject> withStatus(const QStringList& statuses) const;
     [[nodiscard]] QStringList customerIds(const QString& customer) const;
 

@@ -7,7 +7,7 @@ ProductObject ProductObject::withoutQuantityQuestions() const
     ProductObject copy = *this;
     copy.askqty = 0;
     copy.weight = 0;
-    copy.kioskCount = 0;
+    copy.kioskQuantity = 0;
     copy.kioskModifiers.clear();
     copy.kioskSize.reset();
     return copy;

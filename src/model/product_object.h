@@ -48,7 +48,7 @@ struct ProductObject {
     qint64 revision = 0;
 
     // A kiosk customer's choice while the product is being configured. Never stored or sent.
-    int kioskCount = 0;
+    int kioskQuantity = 0;
     std::vector<ModifiersObject> kioskModifiers;
     std::optional<SizesObject> kioskSize;
 

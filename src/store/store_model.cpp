@@ -19,6 +19,7 @@
 #include "model/kot_display_object.h"
 #include "model/modifier_category_object.h"
 #include "model/modifiers_object.h"
+#include "model/money_attempt_object.h"
 #include "model/order_modifier_object.h"
 #include "model/order_object.h"
 #include "model/payment_record_object.h"
@@ -63,7 +64,7 @@ StoreModel getStoreModel()
                    QuickNoteRoot, CategoryAvailability, ProductTagObject, StaffObject,
                    CashInRecordObject, ProductModifierDirectMappingObject,
                    SizeExcludedModifiersObject, DataExlusionObject, CustomerObject, TicketsObject,
-                   FilesObject, ProductsComboObject>();
+                   FilesObject, ProductsComboObject, MoneyAttemptObject>();
 }
 
 StoreModel getSideStoreModel()

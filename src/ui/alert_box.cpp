@@ -89,10 +89,11 @@ Task<bool> AlertBox::paymentAlert(QString content, QString title)
     return agrees({.title = title, .text = content, .buttons = {"Decline", "Accept Payment"}});
 }
 
-Task<bool> AlertBox::queryLastPrintStatus()
+Task<bool> AlertBox::queryLastPrintStatus(QString which)
 {
+    const QString question = "Query Last Incomplete payment status";
     return agrees({.title = "Payment Update",
-                   .text = "Query Last Incomplete payment status",
+                   .text = which.isEmpty() ? question : question + "\n\n" + which,
                    .buttons = {"Cancel", "Ok"}});
 }
 

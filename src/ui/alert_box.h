@@ -33,7 +33,7 @@ Task<> paymentAlertWithoutConfirm(QString content, QString title, bool customerF
 
 [[nodiscard]] Task<bool> confirmAlert(QString text, QString title = {});
 [[nodiscard]] Task<bool> paymentAlert(QString content, QString title);
-[[nodiscard]] Task<bool> queryLastPrintStatus();
+[[nodiscard]] Task<bool> queryLastPrintStatus(QString which = {});
 
 /// "break", "clockout" or "cancel".
 [[nodiscard]] Task<QString> breakAlert(QString text);

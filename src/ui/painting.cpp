@@ -90,15 +90,19 @@ Face& iconFace(int size)
     return faces.at(size);
 }
 
+enum class Breaks { AnyWhere, BetweenWords };
+
 /// The last line holds all that is left.
-QStringList wrap(QString text, const TextStyle& style, int width, int mostLines)
+QStringList wrap(QString text, const TextStyle& style, int width, int mostLines,
+                 Breaks breaks = Breaks::AnyWhere)
 {
     if (!text.contains('\n') && textWidth(text, style) <= width)
         return {text};
     text.replace('\n', QChar::LineSeparator);
     QTextLayout layout(text, face(style).font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(breaks == Breaks::AnyWhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::WordWrap);
     layout.setTextOption(option);
 
     QStringList lines;
@@ -208,11 +212,10 @@ void drawText(QPainter& painter, const QRect& area, const QString& text, const T
         .draw(painter, area, style.tone, alignment);
 }
 
-void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
-                     const TextStyle& style, Qt::Alignment alignment)
+void drawLines(QPainter& painter, const QRect& area, const QStringList& lines,
+               const TextStyle& style, Qt::Alignment alignment)
 {
     const int step = lineHeight(style);
-    const QStringList lines = wrap(text, style, area.width(), std::max(1, area.height() / step));
     if (lines.size() == 1 && alignment & Qt::AlignVCenter) {
         drawText(painter, area, lines.front(), style, alignment);
         return;
@@ -228,13 +231,36 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
     }
 }
 
+void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
+                     const TextStyle& style, Qt::Alignment alignment)
+{
+    const int mostLines = std::max(1, area.height() / lineHeight(style));
+    drawLines(painter, area, wrap(text, style, area.width(), mostLines), style, alignment);
+}
+
+QStringList wholeWordLines(const QString& text, const TextStyle& style, const QRect& area)
+{
+    const int mostLines = std::max(1, area.height() / lineHeight(style));
+    return wrap(text, style, area.width(), mostLines, Breaks::BetweenWords);
+}
+
+void drawWholeWords(QPainter& painter, const QRect& area, const QString& text,
+                    const TextStyle& style, Qt::Alignment alignment)
+{
+    const TextStyle fitted = fittedToWords(text, style, area.width());
+    drawLines(painter, area, wholeWordLines(text, fitted, area), fitted, alignment);
+}
+
 TextStyle fittedToWords(const QString& text, const TextStyle& style, int width)
 {
     if (textWidth(text, style) <= width)
         return style;
+    // Below this a name on a tile is hard to read at arm's length; a word that is still too
+    // long is cut with "…".
+    const int least = std::max(10, style.size * 5 / 8);
     TextStyle fitted = style;
     for (const QString& word : text.split(' ')) {
-        while (fitted.size > style.size * 3 / 4 && textWidth(word, fitted) > width)
+        while (fitted.size > least && textWidth(word, fitted) > width)
             --fitted.size;
     }
     return fitted;

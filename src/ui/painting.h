@@ -5,6 +5,7 @@
 #include "ui/theme.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace vanu::ui {
 
@@ -29,7 +30,19 @@ void drawWrappedText(QPainter& painter, const QRect& area, const QString& text,
                      const TextStyle& style,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
-/// The style, made up to a quarter smaller where that keeps a word of the text from being broken.
+/// Lines one below the other, each cut with "…" where it does not fit.
+void drawLines(QPainter& painter, const QRect& area, const QStringList& lines,
+               const TextStyle& style, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+/// As many lines as fit, broken only between words; the last holds all that is left.
+[[nodiscard]] QStringList wholeWordLines(const QString& text, const TextStyle& style,
+                                         const QRect& area);
+/// Broken only between words, in a smaller size where a word would not fit; a word that does
+/// not fit even then is cut with "…". For short names in tiles, where half a word reads wrong.
+void drawWholeWords(QPainter& painter, const QRect& area, const QString& text,
+                    const TextStyle& style, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+/// The style, made smaller (down to 10 px, or 5/8 of its size) where that lets every word of the
+/// text fit on a line.
 [[nodiscard]] TextStyle fittedToWords(const QString& text, const TextStyle& style, int width);
 
 [[nodiscard]] int textWidth(const QString& text, const TextStyle& style);

@@ -120,11 +120,14 @@ QWidget* stepperRow(const StepperLook& look, Action lower, Action raise)
 
 QWidget* controlRow(const QString& label, QWidget* control, bool beneath)
 {
+    QWidget* row = nullptr;
     if (label.isEmpty())
-        return group(row({control}, {.around = gap}));
-    auto* name = ui::label(label);
-    QWidget* row = beneath ? group(column({name, control}, {.between = gap, .around = gap}))
-                           : group(ui::row({space(gap), grow(name), grow(control)}));
+        row = group(ui::row({control}));
+    else if (beneath)
+        row = group(column({ui::label(label), control}, {.between = gap}));
+    else
+        row = group(ui::row({grow(ui::label(label)), grow(control)}));
+    row->layout()->setContentsMargins(padding, gap, gap, gap);
     row->setMinimumHeight(rowHeight);
     return row;
 }
@@ -187,7 +190,8 @@ void SettingsTile::paintEvent(QPaintEvent*)
     const QRect textArea = rect().adjusted(padding, padding, -padding, -padding);
     drawWrappedText(painter, textArea, text(), style);
     const int textHeight = wrappedTextHeight(text(), style, textArea.width());
-    const int iconSize = std::max(24, std::min(width() / 2, height() - textHeight - padding * 3));
+    const int iconSize =
+        std::clamp(std::min(width() / 2, height() - textHeight - padding * 3), 24, 96);
     drawIcon(painter,
              QRect(width() - padding - iconSize, height() - padding - iconSize, iconSize, iconSize),
              m_icon, Tone::AccentText, iconSize);

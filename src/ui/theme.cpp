@@ -12,6 +12,7 @@ namespace vanu::ui {
 namespace {
 
 bool darkTheme = true;
+bool kioskColours = false;
 
 constexpr std::pair<Tone, QPalette::ColorRole> paletteRoles[] = {
     {Tone::Text, QPalette::WindowText},
@@ -38,7 +39,46 @@ void loadFonts()
     QApplication::setFont(font(text::body));
 }
 
+std::optional<QColor> kioskColour(Tone tone)
+{
+    switch (tone) {
+    case Tone::Background:
+        return byTheme(0x000000, 0xF4F4F4);
+    case Tone::Surface:
+        return byTheme(0x222222, 0xFFFFFF);
+    case Tone::Raised:
+        return byTheme(0x404040, 0xF0F5F5);
+    case Tone::Line:
+        return byTheme(0x5C5C5C, 0xCFCFCF);
+    case Tone::Text:
+        return byTheme(0xFFFFFF, 0x000000);
+    case Tone::Muted:
+        return byTheme(0xC4C4C4, 0x4A4A4A);
+    case Tone::Accent:
+    case Tone::AccentDark:
+        return byTheme(0xF2B126, 0x000000);
+    case Tone::AccentText:
+        return byTheme(0xF2B126, 0xFF4800);
+    case Tone::OnAccent:
+        return byTheme(0x000000, 0xFFFFFF);
+    case Tone::Price:
+        return byTheme(0xF3F8A9, 0x7C001F);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
+
+void useKioskColours(bool kiosk)
+{
+    kioskColours = kiosk;
+}
+
+bool usesKioskColours()
+{
+    return kioskColours;
+}
 
 void applyTheme(bool dark)
 {
@@ -63,6 +103,10 @@ bool isDarkTheme()
 
 QColor colour(Tone tone)
 {
+    if (kioskColours) {
+        if (const std::optional<QColor> kiosk = kioskColour(tone))
+            return *kiosk;
+    }
     switch (tone) {
     case Tone::Background:
         return byTheme(0x14161A, 0xF4F5F7);
@@ -85,6 +129,7 @@ QColor colour(Tone tone)
     case Tone::AccentDark:
         return {Config::primaryColorDark};
     case Tone::AccentText:
+    case Tone::Price:
         return byTheme(Config::primaryColor, 0xA85500);
     case Tone::OnAccent:
         return {0x1A1300};

@@ -31,6 +31,8 @@ enum class Tone {
     Reachable,
     Unreachable,
     Scrim,
+    /// A price on a customer's screen; the accent's text elsewhere.
+    Price,
 };
 
 inline constexpr int gap = 8;
@@ -70,6 +72,10 @@ inline constexpr TextStyle display{72, QFont::Bold};
 /// Loads the fonts on first use and repaints everything.
 void applyTheme(bool dark);
 [[nodiscard]] bool isDarkTheme();
+/// The self-service kiosk's colours, for customers: black, dark grey and amber in the dark theme,
+/// white and black in the light one. Takes effect with the next `applyTheme`.
+void useKioskColours(bool kiosk);
+[[nodiscard]] bool usesKioskColours();
 
 [[nodiscard]] QColor colour(Tone tone);
 [[nodiscard]] QFont font(const TextStyle& style);

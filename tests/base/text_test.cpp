@@ -69,6 +69,10 @@ TEST(JsonReading, ParsesAsTheLibraryDoes)
                                    QByteArray("\0[1]", 4), QByteArray("[\"a\0\"]", 6)})
         EXPECT_FALSE(parseJson(text)) << text.toStdString();
     EXPECT_FALSE(parseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+
+    const QString wide = R"({"é😀":[1,{"x":"茶","x":[[],{}]}],"n":[{"a":{"b":[2.0]}},3]})";
+    EXPECT_EQ(parseJson(wide).value().dump(), Json::parse(wide.toStdString()).dump());
+    EXPECT_FALSE(parseJson(QString("[1]") + QChar(0) + "2"));
 }
 
 } // namespace

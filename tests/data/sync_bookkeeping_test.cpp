@@ -135,7 +135,7 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
         std::optional<bool> answer;
         const char* statusMeanwhile;
         qint64 expectedStamp;
-    } cases[] = {{true, "HOLD", 11}, {true, "PAID", 10}, {false, "HOLD", 10}, {{}, "HOLD", 10}};
+    } cases[] = {{true, "HOLD", 11}, {true, "PAID", 11}, {false, "HOLD", 10}, {{}, "HOLD", 10}};
 
     db.downSync().setLockTest([](const QString& ticketId) { return ticketId == "locked"; });
     for (const auto& [answer, statusMeanwhile, expectedStamp] : cases) {
@@ -147,6 +147,10 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
         staff.answer.complete(answer);
         finish(std::move(writing));
         EXPECT_EQ(stored("locked").updateAt, expectedStamp) << statusMeanwhile;
+        // A paid ticket stays paid while its money covers it.
+        EXPECT_EQ(stored("locked").ticketStatus, statusMeanwhile == QString("PAID") ? "PAID"
+                                                 : answer == true                   ? "UNPAID"
+                                                                                    : "HOLD");
     }
 }
 

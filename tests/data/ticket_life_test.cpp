@@ -91,8 +91,8 @@ TEST_F(TicketLifeTest, IsSplitMergedPaidInPartsAndRefunded)
     EXPECT_EQ(storedTicket(first).ticketStatus, ticketStatuses::refund);
     EXPECT_EQ(linesOf(first)[0].refund, 3);
     EXPECT_THAT(db.payments().getPaymentRecordByTicket(first),
-                ElementsAre(payment("Cash", 45), payment("Cash", -11.5), payment("Cash", -11.5),
-                            payment("EFTPOS", -29)));
+                ElementsAre(payment("Cash", 7), payment("Cash", 45), payment("Cash", -11.5),
+                            payment("Cash", -11.5), payment("EFTPOS", -29)));
 }
 
 TEST_F(TicketLifeTest, WhatWasPaidSinceItWasChosenIsNotSplitOff)
@@ -296,7 +296,7 @@ TEST_F(TicketLifeTest, AWriteThatFailsHalfWayLeavesNothingBehind)
         {"UPDATE ON CustomerObject", [&] { db.payments().payLater(id, "c"); }},
         {"INSERT ON PaymentRecordObject", [&] { pay(id, 48, ticketStatuses::paid); }},
         {"INSERT ON PaymentRecordObject",
-         [&] { db.payments().refundTickets({.ticketId = id, .amount = 1}); }},
+         [&] { db.payments().refundTickets({.ticketId = id, .amount = 0}); }},
         {"INSERT ON PaymentRecordObject",
          [&] { db.customers().addCreditToCustomer("c", 5, "Cash"); }},
     };

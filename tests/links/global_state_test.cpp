@@ -98,7 +98,7 @@ TEST_F(GlobalState, PingsTheBackOfficeAndStaysQuietOffline)
     const auto pings = [&] { return shop.backOffice().requests("GET", "ping_me"); };
     state.refreshTerminals();
     ASSERT_TRUE(waitUntil([&] { return pings().size() == 1; }));
-    EXPECT_EQ(finish(state.loadTerminals()).size(), 2);
+    EXPECT_EQ(finish(state.loadTerminals()).size(), 3);
     clock.advance(30min);
     ASSERT_TRUE(waitUntil([&] { return pings().size() == 2; }));
 

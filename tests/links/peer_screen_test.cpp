@@ -56,6 +56,8 @@ TEST_F(PeerScreen, ScansThenPingsPastADeadTerminalAndStoresOnlyOnSave)
     screen.picture("sub-terminals-small");
     screen.resize(1080, 1920);
     screen.picture("sub-terminals-portrait");
+    EXPECT_EQ(screen.placeOf("No reply").y(), screen.placeOf("Replied").y())
+        << "cards stand side by side in portrait too";
 
     screen.tap("Save");
     EXPECT_EQ(Pref::get(prefs::subIps),

@@ -66,8 +66,10 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.picture("ordering-size");
     screen.tap("Large");
     screen.tap("Oat milk");
+    EXPECT_TRUE(screen.showsItsWholeFace("Less Oat milk"));
     screen.tap("More");
     screen.picture("ordering-options");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("Kitchen note");
     screen.tap("Extra hot");
     screen.picture("ordering-note");
@@ -79,13 +81,15 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     EXPECT_EQ(total(), "$48.65");
     screen.picture("ordering");
 
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1024, 768);
     screen.picture("ordering-small");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1080, 1920);
-    screen.tap("Menu");
-    screen.picture("ordering-portrait-menu");
-    screen.tap("Cart");
-    screen.picture("ordering-portrait-cart");
+    screen.picture("ordering-portrait");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
+    for (const char* shown : {"Flat White · Large", "Pour Over", "Pay", "Bakery"})
+        EXPECT_TRUE(screen.offers(shown)) << shown;
 
     screen.tap("$20");
     EXPECT_TRUE(screen.shows("Select Higher Denomiation"));
@@ -97,6 +101,25 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     ASSERT_EQ(tickets().size(), 1U);
     EXPECT_EQ(tickets()[0].ticketStatus, "PAID");
     EXPECT_DOUBLE_EQ(tickets()[0].paid, 48.65);
+}
+
+TEST_F(OrderingScreen, ADismissedPromotionKeepsTheProductAndIsNotAskedAgain)
+{
+    startTakeAway();
+    add("Bakery", "Almond Croissant");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tapOutside();
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_TRUE(lines().contains("Almond Croissant")) << lines().toStdString();
+
+    screen.tap("Croissant");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
+    EXPECT_EQ(lines().count("Croissant"), 2) << lines().toStdString();
+
+    add("Cold drinks", "Kombucha");
+    ASSERT_TRUE(screen.shows("Please Select Promo To Apply"));
+    screen.tap("$1 off kombucha");
+    EXPECT_FALSE(screen.has("Please Select Promo To Apply"));
 }
 
 TEST_F(OrderingScreen, AnOrderOfEveryKindIsSentAddedToPartlyVoidedAndMoved)
@@ -259,6 +282,7 @@ TEST_F(OrderingScreen, AnEditedComboTakesThePlaceOfTheOldOne)
     screen.tap("Save");
     screen.tap("Edit Combo");
     screen.picture("ordering-combo-edit");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("Add");
     EXPECT_EQ(total(), "$29.00");
     EXPECT_TRUE(lines().contains("Nut allergy"));
@@ -487,6 +511,27 @@ TEST_F(OrderingScreen, JunkInALayoutPreferenceGivesItsDefault)
     screen.resize(1024, 768);
     screen.picture("ordering-most-columns");
     EXPECT_GE(screen.placeOf("Long Black").x() - screen.placeOf("Flat White").x(), 64);
+}
+
+TEST_F(OrderingScreen, ATileBreaksItsNameOnlyBetweenWordsInTheSizeOfItsGrid)
+{
+    openTill();
+    const QRect narrow(0, 0, 66, 116);
+    const TileName usual = tileName({.name = "Latte"}, narrow);
+    for (const QString& name : {"Cappuccino", "Hot Chocolate", "Macchiato", "Americano",
+                                "Turmeric Latte with Honey", "English Breakfast"}) {
+        const TileName tile = tileName({.name = name}, narrow);
+        EXPECT_EQ(tile.lines.join(' '), name);
+        for (const QString& line : tile.lines)
+            EXPECT_LE(ui::textWidth(line, tile.style), tile.area.width()) << line.toStdString();
+        EXPECT_EQ(tile.style.size, usual.style.size) << name.toStdString();
+    }
+    const TileName wide = tileName({.name = "Cappuccino"}, QRect(0, 0, 200, 116));
+    EXPECT_EQ(wide.style.size, 16);
+    EXPECT_EQ(wide.lines, QStringList{"Cappuccino"});
+
+    const TileName tooLong = tileName({.name = "Supercalifragilistic Tea"}, narrow);
+    EXPECT_EQ(tooLong.lines.first(), "Supercalifragilistic");
 }
 
 TEST_F(OrderingScreen, RetailStartsAfreshAfterEverySale)

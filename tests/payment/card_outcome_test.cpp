@@ -175,22 +175,22 @@ TEST_F(CardPayment, TheRecoveryTellsARecordedPaymentFromAnEqualEarlierOne)
     EXPECT_EQ(ticket().ticketStatus, "PAID");
 }
 
-TEST_F(CardPayment, TheRecoveryKeepsThePaymentWhileItsDeviceIsAwayAndDropsItOnCancel)
+TEST_F(CardPayment, TheRecoveryKeepsThePaymentWhileItsDeviceIsAwayAndOnCancel)
 {
     interrupt(begin("EFTPOS", "10"));
     shop.cardTerminal().switchOff();
     shop.smartConnect().takeDown();
     shop.windcave().takeDown();
     for (const char* backEnd : {tcp, cloud, windcave}) {
-        Pref::set(prefs::paymentBackEnd, backEnd);
+        moveOpenAttemptTo(backEnd);
         auto recovery = payments->recoverInterruptedPayment();
         clock.advance(6min);
         finish(std::move(recovery));
-        EXPECT_TRUE(PaymentInFlight::exists()) << backEnd;
+        EXPECT_TRUE(PaymentInFlight::exists() && hasOpenAttempt()) << backEnd;
     }
     dialogs.queriesLastPayment = false;
     restartAndRecover();
-    EXPECT_FALSE(PaymentInFlight::exists());
+    EXPECT_TRUE(hasOpenAttempt());
     EXPECT_THAT(records(), IsEmpty());
 }
 
@@ -264,6 +264,9 @@ TEST_F(CardPayment, SmartConnectWaitsNinetySecondsButNeverDiscardsACompletedRepl
         if (completed)
             bank.heal();
         EXPECT_EQ(finish(std::move(payment)).recorded, completed);
+        // As after staff had found it declined on the machine.
+        for (const MoneyAttemptObject& open : db.journal().openAttempts())
+            db.journal().markRefused(open.attemptId);
     }
     EXPECT_THAT(prompts.shown, ElementsAre("Accept or decline payment", "Payment Successful"));
 }

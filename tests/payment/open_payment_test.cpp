@@ -105,7 +105,7 @@ TEST_F(OpenPayment, OneThatWasDeclinedGivesWayToAPaymentOfWhatIsDueByThen)
     EXPECT_EQ(bank.chargedCents(), 9000);
 }
 
-TEST_F(OpenPayment, ADeviceThatStaysAwayKeepsItOpenAndCancelLetsStaffSellOn)
+TEST_F(OpenPayment, ADeviceThatStaysAwayKeepsItOpenAndCancelLetsStaffSellOnlyByOtherMeans)
 {
     leaveOpen("32.40");
     shop.cardTerminal().switchOff();
@@ -113,7 +113,7 @@ TEST_F(OpenPayment, ADeviceThatStaysAwayKeepsItOpenAndCancelLetsStaffSellOn)
     shop.smartConnect().takeDown();
     for (const char* backEnd : backEnds) {
         SCOPED_TRACE(backEnd);
-        Pref::set(prefs::paymentBackEnd, backEnd);
+        moveOpenAttemptTo(backEnd);
         prompts.shown.clear();
         auto second = begin("EFTPOS", "32.40");
         clock.advance(20s);
@@ -123,11 +123,17 @@ TEST_F(OpenPayment, ADeviceThatStaysAwayKeepsItOpenAndCancelLetsStaffSellOn)
     }
     EXPECT_THAT(records(), IsEmpty());
 
+    moveOpenAttemptTo(cardBackEnd::tcpTerminal);
     dialogs.queriesLastPayment = false;
     EXPECT_TRUE(pay("Cash", "10").recorded);
     EXPECT_TRUE(PaymentInFlight::exists());
     shop.cardTerminal().switchOn();
-    EXPECT_TRUE(payByCard().next);
+    // The terminal takes no new card until its open one is resolved.
+    EXPECT_FALSE(payByCard().recorded);
+    EXPECT_TRUE(prompts.shown.last().contains("is still open"));
+    dialogs.queriesLastPayment = true;
+    EXPECT_TRUE(payByCard("22.40").next);
+    EXPECT_EQ(toCents(ticket().paid), bank.chargedCents() + 1000);
 }
 
 TEST_F(OpenPayment, APlainSmartConnectRefusalRaisesNoQuestion)

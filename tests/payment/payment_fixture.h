@@ -66,6 +66,25 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return bank.transactions().size() == count; }));
     }
 
+    /// As another terminal's payment on the ticket, once its record has come here.
+    void peerPays(double amount, const QString& name = "Cash")
+    {
+        PaymentRecordObject record = PaymentAccess::newRecord(name, amount);
+        record.recordId = "peer" + QString::number(++peerRecords);
+        record.terminalId = 99;
+        record.ticketId = ticketId;
+        db.relay().updatePaymentRecordFromLocalSync(record);
+    }
+    /// The back end of this terminal's open attempt, as if it had gone to that one.
+    void moveOpenAttemptTo(const QString& backEnd)
+    {
+        for (MoneyAttemptObject attempt : db.journal().openAttempts()) {
+            attempt.backEnd = backEnd;
+            db.box<MoneyAttemptObject>().put(attempt);
+        }
+    }
+    [[nodiscard]] bool hasOpenAttempt() { return !db.journal().openAttempts().empty(); }
+
     [[nodiscard]] TicketsObject ticket() { return storedTicket(ticketId); }
     /// As "Cash 32.4", with the amount exactly as it is stored.
     [[nodiscard]] QStringList records()
@@ -94,6 +113,7 @@ protected:
     ScriptedPaymentPrompts dialogs;
     std::optional<PaymentController> payments;
 
+    int peerRecords = 0;
     /// Comes to 32.40.
     QString ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
 };

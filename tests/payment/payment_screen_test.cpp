@@ -17,8 +17,10 @@ TEST_F(PaymentByTaps, CashGivesChangeAndPrintsAndKicks)
     EXPECT_FALSE(screen.offers("Split Bill"));
     EXPECT_EQ(Registry::find<GlobalStateController>().lockedTicketId(), ticketId);
     screen.picture("payment");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
 
     screen.tap("CASH");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("$50");
     EXPECT_TRUE(records().isEmpty());
     screen.picture("payment-keypad");
@@ -264,6 +266,7 @@ TEST_F(PaymentByTaps, TheLesserActionsChangeNoMoney)
     screen.picture("payment-others");
     screen.tap("Razorpay");
     screen.tap("Close");
+    EXPECT_TRUE(screen.showsItsWholeFace("Sort by name"));
     screen.tap("Sort by name");
     EXPECT_LT(screen.text().indexOf("Croissant"), screen.text().indexOf("Long Black"));
 
@@ -271,7 +274,8 @@ TEST_F(PaymentByTaps, TheLesserActionsChangeNoMoney)
     expectDrawerKicks(1);
     EXPECT_EQ(db().box<DrawerObject>().all().size(), 1);
     EXPECT_EQ(ticket().ticketStatus, "HOLD");
-    EXPECT_FALSE(screen.offers("Voucher"));
+    // Vouchers are redeemed once the route to them is there.
+    EXPECT_TRUE(screen.offers("Voucher"));
 }
 
 TEST_F(PaymentByTaps, InPortraitTheCartAndThePaymentTakeTurns)
@@ -281,12 +285,16 @@ TEST_F(PaymentByTaps, InPortraitTheCartAndThePaymentTakeTurns)
     screen.resize(1024, 768);
     screen.tap("Long Black");
     screen.picture("payment-small");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("CASH");
     screen.picture("payment-keypad-small");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.resize(1080, 1920);
     screen.picture("payment-keypad-portrait");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     screen.tap("Close");
     screen.picture("payment-portrait");
+    EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
     EXPECT_FALSE(screen.has("Croissant"));
     screen.tap("Menu");
     EXPECT_TRUE(screen.has("Pay later"));

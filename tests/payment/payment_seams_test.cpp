@@ -31,7 +31,7 @@ protected:
         pay("EFTPOS", keys);
         screen.tap("Decline");
         std::ignore = takeCrashReports();
-        ASSERT_TRUE(PaymentInFlight::existsFor(ticketId));
+        ASSERT_TRUE(db().journal().openOnTicket(ticketId));
     }
 
     void recoverCard()

@@ -89,7 +89,7 @@ TEST_F(TicketSettlement, PartPaymentsAndSplitsLeaveTheTicketOpen)
 
 TEST_F(TicketSettlement, ASecondTapIsIgnoredAndAPeersPaymentIsNeitherChargedNorOverwritten)
 {
-    db.tickets().updateTicketParams(ticketId, {.paid = 20});
+    peerPays(20);
     int reloads = 0;
     auto first = payments->settle({.ticketId = ticketId,
                                    .paymentName = "EFTPOS",
@@ -97,12 +97,12 @@ TEST_F(TicketSettlement, ASecondTapIsIgnoredAndAPeersPaymentIsNeitherChargedNorO
                                    .shownPaid = 0,
                                    .reload = [&] { ++reloads; }});
     EXPECT_FALSE(pay("Cash", "50").recorded);
-    db.tickets().updateTicketParams(ticketId, {.paid = 25});
+    peerPays(5);
     finish(std::move(first));
 
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(bank.chargedCents(), 1240);
-    EXPECT_THAT(records(), ElementsAre("EFTPOS 12.4"));
+    EXPECT_THAT(records(), ElementsAre("Cash 20.0", "Cash 5.0", "EFTPOS 12.4"));
     EXPECT_EQ(ticket().paid, 37.4);
 }
 

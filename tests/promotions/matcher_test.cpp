@@ -152,6 +152,10 @@ TEST_F(PromotionMatching, StaffAndSettingsDecideWhetherItApplies)
     staff.choice.reset();
     EXPECT_FALSE(match());
     EXPECT_EQ(staff.offered, std::vector<QStringList>{{fixedDiscount}});
+    cart.push_back(lineOf(B));
+    EXPECT_FALSE(match(lineOf(B)));
+    EXPECT_EQ(staff.offered.size(), 1U) << "a dismissed question is not put again";
+    cart.pop_back();
 
     staff.choice = 0;
     Pref::set(prefs::promoExclusions, "large,");

@@ -50,6 +50,13 @@ TEST_F(OfferViews, ACustomisedComboIsEditedFromItsChoices)
     clock.advance(4s);
     screen.tap("Flat White");
     screen.pictureAtEverySize("combo-choices");
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(1080, 1920)}) {
+        screen.resize(size.width(), size.height());
+        EXPECT_THAT(screen.smallTargets(), testing::IsEmpty()) << size.width();
+        for (const char* key : {"Less Long Black", "More Long Black", "Less Flat White"})
+            EXPECT_TRUE(screen.showsItsWholeFace(key)) << key << ' ' << size.width();
+    }
+    screen.resize(1366, 768);
     screen.tap("Add");
     EXPECT_EQ(amountText(subtotalOf(cart)), "18.50");
 

@@ -6,6 +6,7 @@
 #include "store/identity.h"
 #include "store/pref_keys.h"
 #include "support/app_fixture.h"
+#include "support/log_capture.h"
 #include "support/paths.h"
 
 #include <QDirIterator>
@@ -29,14 +30,7 @@ QByteArray contentOf(const QString& path)
 
 TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
 {
-    static QByteArray log;
-    QLoggingCategory::setFilterRules("vanu.*=true");
-    const auto previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& line) { log += line.toUtf8(); });
-    const auto restore = qScopeGuard([=] {
-        qInstallMessageHandler(previous);
-        QLoggingCategory::setFilterRules({});
-    });
+    const LogCapture log;
     const char* const unusualPin = "9371";
     shop.backOffice().put("staff", {{"id", cafe::managerId}, {"pin", 9371}});
 

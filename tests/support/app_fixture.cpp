@@ -27,14 +27,14 @@ void AppFixture::stop()
     m_application.reset();
 }
 
-void AppFixture::openTill(const char* pin)
+void AppFixture::openTill(const char* pin, const QString& terminal)
 {
     start();
     logIn();
-    if (!screen.shows("Front counter"))
+    if (!screen.shows(terminal))
         throw Error("The registration did not open:\n" + screen.text());
     Pref::set(prefs::firstLogin, false);
-    screen.tap("Front counter");
+    screen.tap(terminal);
     screen.tap("Register");
     unlock(pin);
 }

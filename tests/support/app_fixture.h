@@ -23,7 +23,8 @@ protected:
     void stop();
 
     /// From an empty folder to the landing screen: login, registration, first sync and PIN.
-    void openTill(const char* pin = sandbox::cafe::managerPin);
+    void openTill(const char* pin = sandbox::cafe::managerPin,
+                  const QString& terminal = "Front counter");
     void logIn();
     /// Enters the PIN once the lock shows, and waits for the router to finish.
     void unlock(const char* pin = sandbox::cafe::managerPin);

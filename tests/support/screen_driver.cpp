@@ -94,8 +94,11 @@ QPoint reach(const Target& target)
 {
     QWidget* widget = target.widget;
     for (QWidget* parent = widget; parent; parent = parent->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(parent); area && area != widget)
-            area->ensureWidgetVisible(widget, 0, 0);
+        if (auto* area = qobject_cast<QScrollArea*>(parent); area && area != widget) {
+            // The whole widget: for a text field, ensureWidgetVisible shows only its cursor.
+            const QPoint middle = widget->mapTo(area->widget(), widget->rect().center());
+            area->ensureVisible(middle.x(), middle.y(), widget->width() / 2, widget->height() / 2);
+        }
     }
     if (target.item < 0)
         return widget->mapTo(&navigator(), widget->rect().center());
@@ -236,6 +239,34 @@ void ScreenDriver::resize(int width, int height)
 {
     navigator().resize(width, height);
     settle();
+}
+
+QStringList ScreenDriver::smallTargets() const
+{
+    QStringList small;
+    for (QWidget* widget : visibleWidgets({})) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button || (button->width() >= 48 && button->height() >= 48))
+            continue;
+        const QString name = button->text().isEmpty() ? button->accessibleName() : button->text();
+        small << QString("%1 %2x%3").arg(name).arg(button->width()).arg(button->height());
+    }
+    return small;
+}
+
+bool ScreenDriver::showsItsWholeFace(const QString& name) const
+{
+    settle();
+    QWidget* control = find(name, {}).widget;
+    if (!control)
+        throw Error("No control is named " + name);
+    const QImage window = navigator().grab().toImage();
+    const QRect area(control->mapTo(&navigator(), QPoint()), control->size());
+    const int middle = area.center().y();
+    const auto differs = [&](int inside, int outside) {
+        return window.pixel(inside, middle) != window.pixel(outside, middle);
+    };
+    return differs(area.left() + 2, area.left() - 2) && differs(area.right() - 2, area.right() + 2);
 }
 
 void ScreenDriver::save(const QString& pngFile)

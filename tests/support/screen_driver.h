@@ -45,6 +45,14 @@ public:
     /// Whether an enabled control of that name is there at this moment.
     [[nodiscard]] bool offers(const QString& name, const QString& within = {}) const;
 
+    /// The buttons in view that are narrower or lower than a fingertip (48 by 48), with their
+    /// sizes.
+    [[nodiscard]] QStringList smallTargets() const;
+
+    /// Whether the named control paints its whole face, so that a person sees how far it takes
+    /// taps: it differs from what lies beside it, halfway up each of its sides.
+    [[nodiscard]] bool showsItsWholeFace(const QString& name) const;
+
     void resize(int width, int height);
     void save(const QString& pngFile);
     /// Saves NAME-dark.png and NAME-light.png in the build's "tour" folder, but only when the

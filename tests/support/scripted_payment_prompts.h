@@ -15,6 +15,8 @@ public:
 
     int openDialogs = 0;
     int lastPaymentQuestions = 0;
+    /// What each of those questions named.
+    QStringList queriedPayments;
     std::vector<double> balancesToPay;
     /// Of the latest wallet code or gateway page, and what its close button does.
     QString address;
@@ -37,9 +39,10 @@ public:
         return std::make_unique<Counted>(openDialogs);
     }
     void showBalanceToPay(double balance) override { balancesToPay.push_back(balance); }
-    Task<bool> askToQueryLastPayment() override
+    Task<bool> askToQueryLastPayment(QString which) override
     {
         ++lastPaymentQuestions;
+        queriedPayments << which;
         co_return bool(queriesLastPayment);
     }
     Task<std::optional<QString>> chooseRefundMethod(double, QStringList) override

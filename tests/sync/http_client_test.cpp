@@ -104,6 +104,31 @@ TEST_F(HttpClientTest, AReplyCutShortIsNoReply)
     EXPECT_FALSE(finish(post(url)).arrived());
 }
 
+TEST_F(HttpClientTest, DropsAReplyLargerThanItsBound)
+{
+    const QByteArray large = QByteArray(3000, 'x');
+    const QByteArray replies[] = {"HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n" + large,
+                                  "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + large,
+                                  "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n"
+                                      + large.first(1000)};
+    for (const QByteArray& reply : replies) {
+        const QString url = serve([reply](QTcpSocket& socket) {
+            socket.write(reply);
+            socket.disconnectFromHost();
+        });
+        const HttpResponse response = finish(
+            HttpClient::send({.method = "POST", .url = url, .body = "END", .largestReply = 1000}));
+        if (reply.size() > 1100) {
+            EXPECT_FALSE(response.arrived());
+            EXPECT_EQ(response.transportError, "The reply was too large to take");
+        } else {
+            EXPECT_EQ(response.body.size(), 1000);
+        }
+        server->close();
+        server = std::make_unique<QTcpServer>();
+    }
+}
+
 TEST_F(HttpClientTest, KnowsWhenNothingWentOut)
 {
     const QString closedPort = serve({});

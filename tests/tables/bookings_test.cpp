@@ -40,6 +40,10 @@ TEST_F(Bookings, AreAcceptedAndRejectedFromTheCalendar)
     screen.tap("Table Bookings");
     ASSERT_TRUE(screen.shows("March 2026"));
     screen.pictureAtEverySize("bookings");
+    screen.resize(1080, 1920);
+    EXPECT_LT(screen.placeOf("Pending").y() - screen.placeOf("2026-04-11").y(), 350)
+        << "the calendar takes the height of a portrait screen";
+    screen.resize(1366, 768);
     screen.tap("2026-03-10");
     ASSERT_TRUE(screen.shows("13 Hours"));
     screen.pictureAtEverySize("bookings-day");

@@ -134,6 +134,7 @@ TEST_F(Floor, StartsOrdersOfTheDepartmentsThatAreOn)
     clock.advance(60s);
     screen.pictureAtEverySize("order-type-home");
     EXPECT_FALSE(screen.offers("Bar"));
+    screen.resize(1080, 1920);
     screen.tap("Pickup");
     const OrderRoute pickup = opened();
     EXPECT_EQ(pickup.orderType, orderTypes::pickup);

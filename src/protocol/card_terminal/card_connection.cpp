@@ -48,6 +48,7 @@ Task<PaymentStatus> CardConnection::run(CardRequest request)
 
     m_statusRequest = PaymentUtil::makeTransactionRequest(
         {.command = CardCommand::Status, .transactionId = request.transactionId});
+    m_transactionId = request.transactionId.toLatin1();
     if (request.command != CardCommand::Status)
         m_socket.write(PaymentUtil::makeTransactionRequest(request));
     askForStatus();
@@ -78,6 +79,8 @@ void CardConnection::readReplies()
         const std::optional<QByteArray> code = responseCodeOf(*payload);
         if (code == inProgressCode)
             m_nextQuestion.startOnce(pauseWhileInProgress, [this] { askForStatus(); });
+        else if (code && transactionIdOf(*payload) != m_transactionId)
+            m_result.complete(PaymentStatus::NO_RESPONSE);
         else if (code)
             m_result.complete(paymentStatusOf(*code));
     }

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] Task<bool> open(CardTerminalAddress address);
 
     /// Sends the request and asks for its state until the terminal gives a final code. A status
-    /// request thus yields the result of an earlier transaction.
+    /// request thus yields the result of an earlier transaction. A final code under another
+    /// transaction's id answers nothing about this one: the outcome is NO_RESPONSE.
     [[nodiscard]] Task<PaymentStatus> run(CardRequest request);
 
 private:
@@ -32,6 +33,7 @@ private:
     void handleLostLink();
 
     QByteArray m_statusRequest;
+    QByteArray m_transactionId;
     CardFrameReader m_reader;
     Completer<PaymentStatus> m_result;
     int m_silentPeriods = 0;

@@ -73,6 +73,11 @@ std::optional<QByteArray> CardFrameReader::takePayload()
     return payload;
 }
 
+QByteArray transactionIdOf(const QByteArray& payload)
+{
+    return payload.split(',').value(1);
+}
+
 std::optional<QByteArray> responseCodeOf(const QByteArray& payload)
 {
     constexpr qsizetype codeField = 3;

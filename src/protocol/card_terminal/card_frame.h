@@ -42,6 +42,9 @@ private:
     QByteArray m_pending;
 };
 
+/// The second field of a reply: the transaction that it is about.
+[[nodiscard]] QByteArray transactionIdOf(const QByteArray& payload);
+
 /// The fourth field of a reply, if it has one.
 [[nodiscard]] std::optional<QByteArray> responseCodeOf(const QByteArray& payload);
 

@@ -61,7 +61,9 @@ QNetworkRequest networkRequest(const QUrl& url, const HttpRequest& request)
 class Exchange {
 public:
     Exchange(const QUrl& url, const HttpRequest& request)
-        : m_idleTimeout(request.idleTimeout), m_body(request.body)
+        : m_idleTimeout(request.idleTimeout),
+          m_largestReply(request.largestReply),
+          m_body(request.body)
     {
         if (isLoopback(url))
             m_manager.setProxy(QNetworkProxy::NoProxy);
@@ -73,8 +75,15 @@ public:
         };
         on(&QNetworkReply::requestSent, [this] { m_requestSent = true; });
         on(&QNetworkReply::uploadProgress, [this] { restartIdleTimer(); });
-        on(&QNetworkReply::metaDataChanged, [this] { restartIdleTimer(); });
-        on(&QNetworkReply::readyRead, [this] { restartIdleTimer(); });
+        on(&QNetworkReply::metaDataChanged, [this] {
+            restartIdleTimer();
+            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+            refuseBeyond(length.isValid() ? length.toLongLong() : 0);
+        });
+        on(&QNetworkReply::readyRead, [this] {
+            restartIdleTimer();
+            refuseBeyond(m_reply->bytesAvailable());
+        });
         on(&QNetworkReply::finished, [this] { m_ended.complete(); });
         restartIdleTimer();
     }
@@ -86,6 +95,10 @@ public:
             co_return HttpResponse{.transportError = "The server did not answer in time",
                                    .timedOut = true,
                                    .mayHaveBeenSent = mayHaveBeenSent()};
+        }
+        if (m_tooLarge) {
+            co_return HttpResponse{.transportError = "The reply was too large to take",
+                                   .mayHaveBeenSent = true};
         }
         if (!wholeReplyArrived()) {
             co_return HttpResponse{.transportError = transportError(),
@@ -101,6 +114,14 @@ private:
     void restartIdleTimer()
     {
         m_idleTimer.startOnce(m_idleTimeout, [this] { m_ended.complete(); });
+    }
+
+    void refuseBeyond(qint64 replyBytes)
+    {
+        if (replyBytes <= m_largestReply || m_tooLarge)
+            return;
+        m_tooLarge = true;
+        m_reply->abort();
     }
 
     bool hasBody() const { return m_body.size() > 0; }
@@ -141,6 +162,8 @@ private:
     }
 
     Milliseconds m_idleTimeout;
+    qint64 m_largestReply;
+    bool m_tooLarge = false;
     OneShotBody m_body;
     QNetworkAccessManager m_manager;
     std::unique_ptr<QNetworkReply> m_reply;
@@ -151,15 +174,31 @@ private:
     QObject m_listener;
 };
 
-} // namespace
-
-QString HttpResponse::text() const
+std::optional<QStringConverter::Encoding> declaredEncoding(const QByteArray& contentType)
 {
     static const QRegularExpression charset(R"(charset="?([\w-]+))",
                                             QRegularExpression::CaseInsensitiveOption);
     const QByteArray name = charset.match(QString::fromLatin1(contentType)).captured(1).toLatin1();
-    const auto encoding = QStringConverter::encodingForName(name.constData());
-    return QStringDecoder(encoding.value_or(QStringConverter::Utf8)).decode(body);
+    return QStringConverter::encodingForName(name.constData());
+}
+
+} // namespace
+
+QString HttpResponse::text() const
+{
+    return QStringDecoder(declaredEncoding(contentType).value_or(QStringConverter::Utf8))
+        .decode(body);
+}
+
+std::optional<Json> HttpResponse::json() const
+{
+    // Bytes that are not UTF-8 are read as the decoder reads them, with replacement characters.
+    const auto encoding = declaredEncoding(contentType);
+    if (!encoding || encoding == QStringConverter::Utf8) {
+        if (std::optional<Json> value = parseJson(body))
+            return value;
+    }
+    return parseJson(text());
 }
 
 QString HttpResponse::problem() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/json.h"
 #include "base/task.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ struct HttpRequest {
     QByteArray body;
     /// The request fails after this long without a byte in either direction.
     Milliseconds idleTimeout = defaultTimeout;
+    /// A longer reply is dropped as it arrives; the back office's whole menu fits well within.
+    qint64 largestReply = 128 * 1024 * 1024;
 };
 
 struct HttpResponse {
@@ -41,6 +44,8 @@ struct HttpResponse {
     [[nodiscard]] bool isSuccess() const { return status >= 200 && status < 300; }
     /// The body in the charset that the reply declares, or else in UTF-8.
     [[nodiscard]] QString text() const;
+    /// The body read as JSON, from its bytes where they are UTF-8; nothing when it is not JSON.
+    [[nodiscard]] std::optional<Json> json() const;
     /// The transport error, or "HTTP status 500".
     [[nodiscard]] QString problem() const;
 };

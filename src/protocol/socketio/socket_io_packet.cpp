@@ -57,7 +57,7 @@ std::optional<SocketIoPacket> SocketIoPacket::parse(const QString& message)
         std::ranges::find_if_not(rest, [](QChar c) { return c.isDigit(); }) - rest.begin();
     SocketIoPacket packet{.kind = prefix->kind, .id = parseInt64(rest.first(digits))};
     if (digits < rest.size()) {
-        std::optional<Json> data = parseJson(rest.sliced(digits).toUtf8());
+        std::optional<Json> data = parseJson(rest.sliced(digits));
         if (!data)
             return std::nullopt;
         packet.data = *std::move(data);

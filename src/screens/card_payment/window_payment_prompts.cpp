@@ -74,9 +74,9 @@ void WindowPaymentPrompts::showBalanceToPay(double balance)
     navigator().show<BalanceToPayDialog>(balance);
 }
 
-Task<bool> WindowPaymentPrompts::askToQueryLastPayment()
+Task<bool> WindowPaymentPrompts::askToQueryLastPayment(QString which)
 {
-    return AlertBox::queryLastPrintStatus();
+    return AlertBox::queryLastPrintStatus(std::move(which));
 }
 
 Task<std::optional<QString>> WindowPaymentPrompts::chooseRefundMethod(double amount,

@@ -13,7 +13,7 @@ public:
     std::unique_ptr<OpenPrompt> showGatewayPage(const QString& checkoutAddress,
                                                 std::function<void()> onBack) override;
     void showBalanceToPay(double balance) override;
-    Task<bool> askToQueryLastPayment() override;
+    Task<bool> askToQueryLastPayment(QString which) override;
     Task<std::optional<QString>> chooseRefundMethod(double amount, QStringList others) override;
     Task<std::optional<QString>> askCashOutAmount() override;
 };

@@ -98,7 +98,8 @@ void SubPosIp::showEntries()
 
 QLayout* SubPosIp::cardGrid()
 {
-    const int columns = width() > height() ? 4 : 1;
+    // Two in portrait: one card across the screen would stand half its height.
+    const int columns = width() > height() ? 4 : 2;
     auto* grid = new QGridLayout;
     grid->setSpacing(gap);
     for (int column = 0; column < columns; ++column)

@@ -33,8 +33,7 @@ void paintCategory(QPainter& painter, const CategoryObject& category, const Cell
     }
     const TextStyle style = text::strong.sized(textSizeOf(prefs::categoryNameSize))
                                 .in(cell.selected ? Tone::OnAccent : Tone::Text);
-    drawWrappedText(painter, name, category.catName,
-                    fittedToWords(category.catName, style, name.width()), alignment);
+    drawWholeWords(painter, name, category.catName, style, alignment);
 }
 
 } // namespace

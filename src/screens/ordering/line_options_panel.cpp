@@ -36,9 +36,9 @@ public:
     void allowReducing(Action reduce)
     {
         m_reduce =
-            iconButton(Icon::RemoveCircle, "Less " + text(), std::move(reduce), ButtonStyle::Flat);
+            iconButton(Icon::Remove, "Less " + text(), std::move(reduce), ButtonStyle::Inset);
         m_reduce->setIconTone(Tone::Danger);
-        setLayout(row({aligned(m_reduce, Qt::AlignRight | Qt::AlignBottom)}));
+        setLayout(row({aligned(m_reduce, Qt::AlignRight | Qt::AlignBottom)}, {.around = 4}));
     }
 
     void setCount(int count)

@@ -144,7 +144,6 @@ void MenuPanel::followCart()
 
 void MenuPanel::showOptions()
 {
-    emit needed();
     m_options->open(*m_cart.selected());
     showArea(Area::Options);
 }
@@ -156,10 +155,8 @@ bool MenuPanel::mayLeaveOptions()
         return true;
     const OrderModel& line = *m_cart.selected();
     const std::optional<QString> problem = modifierProblem(line, m_cart.modifierGroups(line));
-    if (problem) {
-        emit needed();
+    if (problem)
         AlertBox::showAlert(*problem, "Alert");
-    }
     return !problem;
 }
 
@@ -191,7 +188,6 @@ void MenuPanel::toggleCombos()
 {
     if (!mayLeaveOptions())
         return;
-    emit needed();
     if (m_area == Area::Combos)
         return showArea(Area::Products);
     combos().showChooser();
@@ -200,10 +196,8 @@ void MenuPanel::toggleCombos()
 
 void MenuPanel::editCombo()
 {
-    if (mayLeaveOptions() && combos().edit(*m_cart.selected())) {
-        emit needed();
+    if (mayLeaveOptions() && combos().edit(*m_cart.selected()))
         showArea(Area::Combos);
-    }
 }
 
 bool MenuPanel::type(const QKeyEvent& event)
@@ -225,9 +219,6 @@ void MenuPanel::search(const QString& text)
         return endSearch();
     if (!mayLeaveOptions())
         return m_search.clear();
-    // A scan leaves the cart in view.
-    if (!isBarcode(text))
-        emit needed();
     showMatches();
     showArea(Area::Products);
 }

@@ -44,8 +44,6 @@ public:
 
 signals:
     void comboModeChanged(bool on);
-    /// It shows something that staff have asked for.
-    void needed();
 
 private:
     enum class Area { Products, Options, Combos };

@@ -79,8 +79,7 @@ ProductScreen::ProductScreen(const OrderRoute& route)
                  .promotionPrompts = m_promotionPrompts},
                 headerOf(route), route.ticketId),
       m_ticketRefresher(*this, [this] { m_session.cart().reload(); }),
-      m_promptPriceTag(route.promptPriceTag),
-      m_tab(route.ticketId ? Tab::Cart : Tab::Menu)
+      m_promptPriceTag(route.promptPriceTag)
 {
     m_ticketRefresher.follow(database(), &DatabaseController::ticketsChanged);
     m_ticketRefresher.follow(database(), &DatabaseController::orderLinesReceived);
@@ -94,12 +93,10 @@ void ProductScreen::build()
                                      .voidCart = exclusive([this] { return voidCart(); })});
     m_menu = new MenuPanel(m_session, m_bar->search());
     m_cart = makeCartPanel();
-    m_tabs = makeTabs();
     connect(m_menu, &MenuPanel::comboModeChanged, m_bar, &OrderBar::showComboMode);
-    connect(m_menu, &MenuPanel::needed, this, [this] { showTab(Tab::Menu); });
 
-    QBoxLayout* body =
-        column({grow(row({grow(m_menu), grow(m_cart)}, {.between = 12})), m_tabs}, {.between = 12});
+    m_sides = row({grow(m_menu), grow(m_cart)}, {.between = 12});
+    QBoxLayout* body = column({grow(m_sides)}, {.between = 12});
     body->setContentsMargins(padding, 12, padding, padding);
     setLayout(column({m_bar, grow(body)}, {.between = 0}));
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -120,46 +117,23 @@ CartPanel* ProductScreen::makeCartPanel()
                           }});
 }
 
-QWidget* ProductScreen::makeTabs()
-{
-    const auto tab = [this](const char* name, Icon icon, Tab shown) {
-        Button* made =
-            button({.text = name, .icon = icon, .name = name, .height = 72, .textSize = 20},
-                   [this, shown] { showTab(shown); });
-        made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        return made;
-    };
-    m_menuTab = tab("Menu", Icon::RestaurantMenu, Tab::Menu);
-    m_cartTab = tab("Cart", Icon::ShoppingCart, Tab::Cart);
-    m_session.cart().follow(*this, [this, &cart = m_session.cart()] {
-        m_cartTab->setText("Cart  ·  " + itemsText(cart) + "  ·  " + moneyText(cart.due()));
-    });
-    return group(row({grow(m_menuTab), grow(m_cartTab)}));
-}
-
-void ProductScreen::showTab(Tab tab)
-{
-    m_tab = tab;
-    m_menuTab->setSelected(tab == Tab::Menu);
-    m_cartTab->setSelected(tab == Tab::Cart);
-    m_tabs->setVisible(isPortrait());
-    // The other side goes first, so that this one is laid out at its full width.
-    const auto [shown, other] = tab == Tab::Menu ? std::pair<QWidget*, QWidget*>(m_menu, m_cart)
-                                                 : std::pair<QWidget*, QWidget*>(m_cart, m_menu);
-    other->setVisible(!isPortrait());
-    shown->setVisible(true);
-}
-
 void ProductScreen::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
     const bool narrow = !isPortrait() && width() < narrowWindow;
-    if (isPortrait())
-        m_cart->setFixedWidth(width() - 2 * padding);
-    else
+    // In portrait the cart stands below the menu, across the screen, and each has its share of
+    // the height, so that nothing of either is hidden behind a tab.
+    m_sides->setDirection(isPortrait() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    if (isPortrait()) {
+        m_cart->setMinimumWidth(0);
+        m_cart->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_cart->setFixedHeight(height() * 9 / 20);
+    } else {
+        m_cart->setMinimumHeight(0);
+        m_cart->setMaximumHeight(QWIDGETSIZE_MAX);
         m_cart->setFixedWidth(narrow ? 408 : std::max(420, width() / 4));
+    }
     m_menu->arrange(narrow);
-    showTab(m_tab);
 }
 
 void ProductScreen::opened()

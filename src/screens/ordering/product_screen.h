@@ -26,12 +26,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    enum class Tab { Menu, Cart };
-
     void build();
     [[nodiscard]] CartPanel* makeCartPanel();
-    [[nodiscard]] QWidget* makeTabs();
-    void showTab(Tab tab);
     [[nodiscard]] Task<> showSideMenu();
 
     /// Wraps what stores the cart. While one runs, the screen takes no input.
@@ -53,14 +49,12 @@ private:
     ui::Refresher m_ticketRefresher;
     bool m_promptPriceTag;
     bool m_busy = false;
-    Tab m_tab;
 
     OrderBar* m_bar = nullptr;
     MenuPanel* m_menu = nullptr;
     CartPanel* m_cart = nullptr;
-    QWidget* m_tabs = nullptr;
-    ui::Button* m_menuTab = nullptr;
-    ui::Button* m_cartTab = nullptr;
+    /// The menu beside the cart, or above it in portrait.
+    QBoxLayout* m_sides = nullptr;
 };
 
 } // namespace vanu

@@ -72,9 +72,10 @@ Task<> CheckoutCommands::discountClicked()
 
 Task<> CheckoutCommands::payLaterClicked()
 {
-    if (!co_await validateLockScreenPin({permissions::discount}) || !co_await mayMoveDebt()
-        || !co_await payLaterDialog())
+    if (!m_checkout.mayPayLater() || !co_await validateLockScreenPin({permissions::discount})
+        || !co_await mayMoveDebt() || !co_await payLaterDialog())
         co_return;
+    m_checkout.dropCashOutForPayLater();
     if (!m_checkout.lines().empty())
         printing().printToKitchen(m_checkout.ticketId());
     if (const std::optional<NextScreen> next = m_checkout.completePayLater())

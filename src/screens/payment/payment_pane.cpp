@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "model/payment_record_object.h"
 #include "services/payment/checkout.h"
+#include "services/payment/payment_texts.h"
 #include "ui/panel.h"
 
 namespace vanu {
@@ -88,6 +89,7 @@ PaymentPane::PaymentPane(const Checkout& checkout, const Actions& actions) : m_c
 QWidget* PaymentPane::amounts(const Actions& actions)
 {
     m_due = label({}, text::display.sized(88), Qt::AlignHCenter);
+    m_overpaid = label({}, text::strong.in(Tone::Danger), Qt::AlignHCenter);
     m_tendered = label({}, text::title);
     m_splitButtons =
         group(row({button({.text = "Split Bill", .icon = Icon::CallSplit}, actions.splitBill),
@@ -96,7 +98,7 @@ QWidget* PaymentPane::amounts(const Actions& actions)
     auto* foot = row({grow(tendered), m_splitButtons});
     foot->addStrut(touchSize);
     return new Panel(column({stretch(), label("Total Amount to Pay", text::muted, Qt::AlignHCenter),
-                             m_due, stretch(), divider(), space(between), foot},
+                             m_due, m_overpaid, stretch(), divider(), space(between), foot},
                             {.between = 0, .around = padding}));
 }
 
@@ -115,6 +117,9 @@ void PaymentPane::refresh()
 {
     const bool splitting = !m_checkout.selection().empty();
     m_due->setText(moneyText(m_checkout.due()));
+    const qint64 overpaid = m_checkout.overpaidCents();
+    m_overpaid->setText(overpaidText(overpaid) + ": refund it from Tickets, PAID");
+    m_overpaid->setVisible(overpaid > 0);
     m_tendered->setText(Config::currency() + m_checkout.entry().tendered());
     m_tendered->setTone(splitting ? Tone::AccentText : Tone::Text);
     m_splitButtons->setVisible(splitting);

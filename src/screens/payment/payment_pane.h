@@ -42,6 +42,7 @@ private:
 
     const Checkout& m_checkout;
     ui::Label* m_due = nullptr;
+    ui::Label* m_overpaid = nullptr;
     ui::Label* m_tendered = nullptr;
     QWidget* m_splitButtons = nullptr;
     ui::Button* m_customer = nullptr;

@@ -34,15 +34,18 @@ QWidget* placeOf(const TicketsObject& ticket)
 TicketPanel::TicketPanel(const Checkout& checkout)
     : m_checkout(checkout),
       m_header(inset(row({}))),
-      m_sortByName(new Toggle({}, false, [this](bool) { showLines(); })),
+      m_sortByName(iconButton(Icon::SortByAlpha, "Sort by name",
+                              [this] {
+                                  m_sortByName->setSelected(!m_sortByName->isSelected());
+                                  showLines();
+                              })),
       m_list(new OrderList),
       m_totals(inset(column({}, {.between = 6})))
 {
     setAccessibleName("Ticket");
-    m_sortByName->setAccessibleName("Sort by name");
-    auto* invoice = inset(row({grow(label("Invoice : #" + checkout.ticketId(), text::caption)),
-                               new IconLabel(Icon::SortByAlpha), m_sortByName},
-                              {.between = 0}));
+    auto* invoice =
+        inset(row({grow(label("Invoice : #" + checkout.ticketId(), text::caption)), m_sortByName},
+                  {.between = 0}));
     auto* content = column({space(4), column({m_header, invoice}, {.between = 0}), divider(),
                             grow(m_list), divider(), space(4), m_totals},
                            {.around = 12});
@@ -68,7 +71,7 @@ void TicketPanel::showHeader()
 void TicketPanel::showLines()
 {
     std::vector<OrderModel> lines = m_checkout.lines();
-    if (m_sortByName->isChecked())
+    if (m_sortByName->isSelected())
         lines = sortedBy(std::move(lines), [](const OrderModel& line) { return line.menu.name; });
     std::vector<OrderRow> rows = orderRows(std::move(lines));
     for (OrderRow& shown : rows) {

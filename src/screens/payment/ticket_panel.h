@@ -10,7 +10,7 @@ namespace vanu {
 class Checkout;
 
 namespace ui {
-class Toggle;
+class Button;
 }
 
 class TicketPanel : public QWidget {
@@ -27,7 +27,7 @@ private:
 
     const Checkout& m_checkout;
     QBoxLayout* m_header;
-    ui::Toggle* m_sortByName;
+    ui::Button* m_sortByName;
     OrderList* m_list;
     QBoxLayout* m_totals;
 };

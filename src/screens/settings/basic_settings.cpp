@@ -3,8 +3,8 @@
 #include "base/registry.h"
 #include "config/config.h"
 #include "data/database_controller.h"
-#include "screens/settings/choice_dialogs.h"
 #include "screens/settings/settings_pages.h"
+#include "screens/shared/choice_dialogs.h"
 #include "screens/shared/settings_hub.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/links/global_state_controller.h"
@@ -32,7 +32,7 @@ double taxRate()
 Task<> editTax()
 {
     const std::optional<QString> typed = co_await navigator().show<NumberDialog>(
-        NumberRequest{.title = "Tax", .start = fixedText(taxRate(), 2), .prefix = "%"});
+        NumberRequest{.title = "Tax", .start = fixedText(taxRate(), 2)});
     if (!typed)
         co_return;
     const std::optional<double> rate = parseDouble(*typed);
@@ -125,9 +125,9 @@ QWidget* customerMandatory(SettingsPage& page)
     return group(cards);
 }
 
-std::vector<Entry> entriesOf(const std::vector<TerminalObject>& terminals)
+std::vector<Selectable> entriesOf(const std::vector<TerminalObject>& terminals)
 {
-    std::vector<Entry> entries;
+    std::vector<Selectable> entries;
     for (const TerminalObject& terminal : terminals)
         entries.push_back({terminal.id, terminal.name});
     return entries;

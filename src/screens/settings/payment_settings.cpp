@@ -74,6 +74,8 @@ Task<> settle()
 QWidget* connectionBlock(const Fields& fields)
 {
     const QString type = storedType();
+    if (fieldsFor(type).empty())
+        return nullptr;
     QBoxLayout* block = column({}, {.between = gap, .around = gap});
     for (const ConnectionField& field : fieldsFor(type)) {
         auto* edit = new TextField(
@@ -84,7 +86,7 @@ QWidget* connectionBlock(const Fields& fields)
     }
     if (type == eftpos)
         append(*block, button({.text = "Log on", .style = ButtonStyle::Normal}, logOn));
-    return block->count() == 0 ? nullptr : group(block);
+    return group(block);
 }
 
 std::vector<QWidget*> merchantKey(SettingsPage& page)

@@ -97,7 +97,14 @@ Task<> ServiceCodePad::checkPin()
 {
     const QString& code = Deployment::current().serviceCode;
     if (m_typed.size() == codeLength && !code.isEmpty() && m_typed == code) {
-        co_await navigator().push(AdvancedSettingsRoute{});
+        bool opened = true;
+        try {
+            co_await navigator().push(AdvancedSettingsRoute{});
+        } catch (const Error&) {
+            opened = false; // Said without the digits, which are never logged.
+        }
+        if (!opened)
+            co_await AlertBox::showAlert("Invalid Pin", "Warning");
         co_return;
     }
     m_typed.clear();

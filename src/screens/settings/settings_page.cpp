@@ -24,13 +24,15 @@ SettingsPage::SettingsPage(PageOptions options, std::vector<SettingRow> rows)
     : m_page(options.page),
       m_rows(std::move(rows)),
       m_search(new TextField({.hint = "Search", .icon = Icon::Search})),
-      m_body(column({}, {.between = 0}))
+      m_body(column({}, {.between = 0})),
+      m_content(new QWidget)
 {
     m_search->onEdit([this](const QString&) { redraw(); });
-    auto* content = new QWidget;
+    QWidget* content = m_content;
     content->setMaximumWidth(widestBody);
+    auto* card = new Panel(column({m_body}, {.between = 0, .around = gap}), Tone::Surface);
     content->setLayout(
-        column({m_search, m_body, space(120), stretch()}, {.between = padding, .around = padding}));
+        column({m_search, card, space(120), stretch()}, {.between = padding, .around = padding}));
     auto* scroll = new ScrollArea(row({stretch(), grow(content, 40), stretch()}, {.between = 0}));
 
     auto* layers = new QGridLayout;
@@ -76,9 +78,25 @@ bool SettingsPage::shows(const SettingRow& row) const
     return (!row.visible || row.visible()) && matches(row.searchText(), row.id);
 }
 
+QWidget* SettingsPage::keptPanel(const QString& name, const std::function<QWidget*()>& make)
+{
+    QPointer<QWidget>& panel = m_panels[name];
+    if (!panel)
+        panel = make();
+    return panel;
+}
+
 void SettingsPage::redraw()
 {
+    // Kept panels leave the layout before it is cleared, and come back with their state.
+    for (const auto& [name, panel] : m_panels) {
+        if (panel) {
+            panel->hide();
+            panel->setParent(this);
+        }
+    }
     clear(*m_body);
+    m_shown.clear();
     for (const SettingRow& row : m_rows) {
         if (!shows(row))
             continue;
@@ -92,7 +110,12 @@ void SettingsPage::redraw()
         if (!row.headingBefore.isEmpty())
             append(*m_body, ui::heading(row.headingBefore));
         append(*m_body, view);
+        view->show();
+        if (row.kind != RowKind::Divider)
+            m_shown << row.searchText();
     }
+    // Places the new rows at once, so that a tap that follows lands on what it sees.
+    m_content->layout()->activate();
 }
 
 void takeSearchedTitle(SettingsPage& page)

@@ -7,6 +7,10 @@
 #include "ui/layout.h"
 #include "ui/page.h"
 
+#include <QPointer>
+
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace vanu {
@@ -34,6 +38,10 @@ public:
     /// Draws every row again from the store.
     void redraw();
     [[nodiscard]] QString searchText() const;
+    /// The search labels of the rows drawn, dividers aside.
+    [[nodiscard]] const QStringList& shownRows() const { return m_shown; }
+    /// Another area's panel lives as long as the page, since it may hold state of its own.
+    [[nodiscard]] QWidget* keptPanel(const QString& name, const std::function<QWidget*()>& make);
     void setSearchText(const QString& text);
 
 protected:
@@ -48,6 +56,9 @@ private:
     std::vector<SettingRow> m_rows;
     ui::TextField* m_search;
     QBoxLayout* m_body;
+    QWidget* m_content;
+    QStringList m_shown;
+    std::map<QString, QPointer<QWidget>> m_panels;
 };
 
 /// The view of one row, or null when it has none to show.

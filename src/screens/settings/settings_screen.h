@@ -1,25 +1,18 @@
 // The settings hub: the terminal's identity and sync state, and a tile for every settings area.
 #pragma once
 
-#include "ui/page.h"
-
-class QGridLayout;
+#include "screens/settings/tile_pages.h"
 
 namespace vanu::settings {
 
-class SettingsScreen : public ui::Page {
+class SettingsScreen : public TileGridPage {
 public:
     SettingsScreen();
 
 private:
-    void arrange(bool portrait) override;
-    void revealed() override { arrange(isPortrait()); }
-    void resizeEvent(QResizeEvent* event) override;
-    void placeTiles();
-
-    QGridLayout* m_grid;
-    QWidget* m_gridHolder;
-    int m_columns = 0;
+    void arrange(bool) override { showTiles(); }
+    void revealed() override { showTiles(); }
+    void showTiles();
 };
 
 /// The four lines under the logo.

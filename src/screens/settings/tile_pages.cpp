@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
-#include "screens/settings/choice_dialogs.h"
+#include "screens/shared/choice_dialogs.h"
 #include "store/pref.h"
 #include "ui/app_bar.h"
 #include "ui/field.h"
@@ -91,14 +91,16 @@ std::vector<qint64> categoryIds(const QString& stored)
     return ids;
 }
 
-TileGridPage::TileGridPage(const QString& title) : m_grid(new QGridLayout), m_holder(new QWidget)
+TileGridPage::TileGridPage(const QString& title, std::vector<Item> barControls, QWidget* header,
+                           double landscapeRatio)
+    : m_grid(new QGridLayout), m_holder(new QWidget), m_landscapeRatio(landscapeRatio)
 {
     m_grid->setSpacing(10);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_holder->setLayout(m_grid);
-    setLayout(column({new AppBar(title),
-                      grow(new ScrollArea(column({m_holder, stretch()}, {.around = padding * 2})))},
-                     {.between = 0}));
+    auto* body = new ScrollArea(
+        column({header, m_holder, stretch()}, {.between = padding * 2, .around = padding * 2}));
+    setLayout(column({new AppBar(title, barControls), grow(body)}, {.between = 0}));
 }
 
 void TileGridPage::setTiles(const std::vector<QWidget*>& tiles)
@@ -124,7 +126,7 @@ void TileGridPage::place()
         delete item;
     for (int index = 0; index < std::ssize(m_tiles); ++index) {
         if (auto* tile = dynamic_cast<SettingsTile*>(m_tiles[index]))
-            tile->setAspectRatio(isPortrait() ? 0.8 : 1.0);
+            tile->setAspectRatio(isPortrait() ? 0.8 : m_landscapeRatio);
         m_grid->addWidget(m_tiles[index], index / m_columns, index % m_columns);
     }
     for (int column = 0; column < std::max(m_grid->columnCount(), m_columns); ++column)
@@ -149,7 +151,7 @@ CategoryGrouping::CategoryGrouping()
 
 Task<> CategoryGrouping::showMultiSelect(QString key)
 {
-    std::vector<Entry> entries;
+    std::vector<Selectable> entries;
     for (const CategoryObject& category : m_categories)
         entries.push_back({category.catId, category.catName});
     const std::optional<Ids> chosen = co_await navigator().show<MultiSelectDialog>(

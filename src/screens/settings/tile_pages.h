@@ -3,16 +3,19 @@
 
 #include "model/category_object.h"
 #include "model/price_tag_object.h"
+#include "ui/layout.h"
 #include "ui/page.h"
 
 class QGridLayout;
 
 namespace vanu::settings {
 
-/// Lays its tiles out as the hub does, and again when the window changes.
+/// Lays its tiles out in the settings grid, and again when the window changes.
 class TileGridPage : public ui::Page {
 protected:
-    explicit TileGridPage(const QString& title);
+    /// The ratio is the tiles' width over their height in landscape; in portrait it is 0.8.
+    TileGridPage(const QString& title, std::vector<ui::Item> barControls = {},
+                 QWidget* header = nullptr, double landscapeRatio = 1.0);
 
     /// Replaces the tiles.
     void setTiles(const std::vector<QWidget*>& tiles);
@@ -24,6 +27,7 @@ private:
     QGridLayout* m_grid;
     QWidget* m_holder;
     std::vector<QWidget*> m_tiles;
+    double m_landscapeRatio;
     int m_columns = 0;
 };
 

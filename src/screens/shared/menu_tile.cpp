@@ -58,6 +58,23 @@ bool paintPhoto(QPainter& painter, const QString& url, const QRect& area)
     return true;
 }
 
+/// The margin left and right of the texts, less on a narrow tile, where every pixel counts.
+int sideOf(const QRect& cellArea)
+{
+    return cellArea.width() < narrowTile ? inset / 3 : inset;
+}
+
+/// One size for every tile of a grid, in which a word of usual length fits a tile; a longer word
+/// is made smaller on its own tile only.
+int evenNameSize(int nameSize, int width)
+{
+    static const QString usualWord(10, u'n');
+    ui::TextStyle style = ui::text::strong.sized(nameSize);
+    while (style.size > 10 && ui::textWidth(usualWord, style) > width)
+        --style.size;
+    return style.size;
+}
+
 void paintMark(QPainter& painter, const QRect& foot, const QString& mark)
 {
     const ui::TextStyle style = ui::text::strong.sized(14).in(Tone::OnAccent);
@@ -94,6 +111,17 @@ QString describeTile(const MenuTile& tile)
     return lines.join('\n');
 }
 
+TileName tileName(const MenuTile& tile, const QRect& cellArea)
+{
+    const int side = sideOf(cellArea);
+    QRect area = cellArea.adjusted(side, inset, side / 2 - side,
+                                   2 - inset - tile.controlHeight - footHeight);
+    const ui::TextStyle even = ui::text::strong.sized(evenNameSize(tile.nameSize, area.width()));
+    const ui::TextStyle style = ui::fittedToWords(tile.name, even, area.width());
+    area.setHeight(std::min(area.height(), tile.nameLines * ui::lineHeight(style) + ui::gap));
+    return {area, style, ui::wholeWordLines(tile.name, style, area)};
+}
+
 void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
 {
     painter.setOpacity(tile.unavailable ? 0.35 : 1);
@@ -104,16 +132,17 @@ void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell)
     if (cell.selected)
         ui::outlineRounded(painter, cell.area, Tone::AccentText);
 
-    const int side = cell.area.width() < narrowTile ? inset / 2 : inset;
+    const int side = sideOf(cell.area);
     const QRect content = cell.area.adjusted(side, inset, -side, 2 - inset - tile.controlHeight);
     const QRect foot(content.left(), content.bottom() - footHeight + 1, content.width(),
                      footHeight);
-    const ui::TextStyle nameStyle = ui::text::strong.sized(tile.nameSize);
-    QRect name = content.adjusted(0, 0, side / 2, -footHeight);
-    name.setHeight(std::min(name.height(), tile.nameLines * ui::lineHeight(nameStyle) + ui::gap));
-    ui::drawWrappedText(painter, name, tile.name,
-                        ui::fittedToWords(tile.name, nameStyle, name.width()));
-    const auto priceStyle = ui::text::body.in(pictured || tile.colour ? Tone::Text : Tone::Muted);
+    const TileName name = tileName(tile, cell.area);
+    const ui::TextStyle& nameStyle = name.style;
+    ui::drawLines(painter, name.area, name.lines, nameStyle);
+    // Never louder than the name it belongs to.
+    const ui::TextStyle body = ui::text::body;
+    const auto priceStyle = body.sized(std::min(body.size, nameStyle.size + 2))
+                                .in(pictured || tile.colour ? Tone::Text : Tone::Muted);
     ui::drawText(painter, foot, tile.price,
                  ui::fittedToWords(tile.price, priceStyle, foot.width()));
     if (!tile.mark.isEmpty())

@@ -4,6 +4,7 @@
 #include "model/product_object.h"
 #include "store/pref.h"
 #include "ui/list_view.h"
+#include "ui/painting.h"
 
 namespace vanu {
 
@@ -34,6 +35,15 @@ struct MenuTile {
 
 /// The address when photos are switched on and it can be loaded, else empty.
 [[nodiscard]] QString shownPhoto(const std::optional<QString>& address);
+
+/// Where and how a tile's name is painted: broken only between words, each tile of a grid in
+/// the same size unless a long word of its own needs a smaller one.
+struct TileName {
+    QRect area;
+    ui::TextStyle style;
+    QStringList lines;
+};
+[[nodiscard]] TileName tileName(const MenuTile& tile, const QRect& cellArea);
 
 [[nodiscard]] QString describeTile(const MenuTile& tile);
 void paintTile(QPainter& painter, const MenuTile& tile, const ui::Cell& cell);

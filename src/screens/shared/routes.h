@@ -6,6 +6,7 @@
 #include "model/product_object.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -80,6 +81,27 @@ struct PickCustomerRoute {
     std::optional<QString> orderType;
 };
 
+// Online orders
+
+/// Today's orders in five tabs: the landing screen of the online-ordering flavour.
+struct OnlineOrderRoute {
+    static constexpr char name[] = "/onlineorder";
+};
+
+/// The back office's orders of one status and range, with the accept pane.
+struct OnlineOrderTabRoute {
+    static constexpr char name[] = "/onlineordertab";
+};
+
+struct OnlineOrderSettingsRoute {
+    static constexpr char name[] = "/onlineordersettings";
+};
+
+/// Orders whose card payment the back office is still checking.
+struct OrdersInProcessingRoute {
+    static constexpr char name[] = "/processingorders";
+};
+
 // Maintenance
 
 struct SyncInfoRoute {
@@ -128,6 +150,12 @@ struct PickProductsRoute {
     using Result = std::vector<qint64>;
     std::vector<qint64> selectedProducts;
     std::vector<qint64> categoryIds;
+};
+
+/// Ticks customers, and gives their telephone numbers in the order they were ticked.
+struct PickCustomersRoute {
+    static constexpr char name[] = "/pickcustomers";
+    using Result = QStringList;
 };
 
 // Settings
@@ -245,20 +273,25 @@ struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
 };
 
+/// The report of today, or of the period given in epoch microseconds.
 struct TerminalReportRoute {
     static constexpr char name[] = "/report";
+    std::optional<qint64> terminalId;
+    std::optional<qint64> startTime;
+    std::optional<qint64> endTime;
 };
 
 struct CashListingRoute {
     static constexpr char name[] = "/cash";
 };
 
-struct AttendanceRoute {
-    static constexpr char name[] = "/attendance";
+/// The cash-ups that the back office holds.
+struct CashUpListingRoute {
+    static constexpr char name[] = "/cashups";
 };
 
-struct OnlineOrderRoute {
-    static constexpr char name[] = "/onlineorder";
+struct AttendanceRoute {
+    static constexpr char name[] = "/attendance";
 };
 
 struct KioskRoute {

@@ -68,8 +68,8 @@ std::vector<ui::MenuEntry> sideMenuEntries()
         menuEntries::screen<CashListingRoute>(
             "Cash-In/Cash-Out", Icon::CurrencyExchange,
             switchedOn("ENABLE_CASHIN_CASHOUT", prefs::showCashIn)),
-        menuEntries::screen<OnlineOrderRoute>("Online Order", Icon::ShoppingBag,
-                                              offersOnlineOrders()),
+        menuEntries::screen<OnlineOrderTabRoute>("Online order", Icon::ShoppingBag,
+                                                 offersOnlineOrders()),
         menuEntries::screen<SupportRoute>("Support", Icon::SupportAgent),
         {"Time Sheet", Icon::PunchClock, [] { return navigator().push(AttendanceRoute{}); },
          navigator().offers<AttendanceRoute>()

@@ -13,13 +13,13 @@ namespace {
 
 using ui::Icon;
 
-ui::Button* tile(const QString& text, Icon icon, bool portrait, ui::Action action)
+ui::Button* tile(const QString& text, Icon icon, ui::Action action)
 {
     ui::Button* made = ui::button({.text = text,
                                    .icon = icon,
-                                   .height = portrait ? 150 : 240,
+                                   .height = 240,
                                    .textSize = 20,
-                                   .iconSize = portrait ? 80 : 100,
+                                   .iconSize = 100,
                                    .iconAbove = true},
                                   std::move(action));
     made->setIconTone(ui::Tone::AccentDark);
@@ -53,13 +53,12 @@ int openTicketCount()
 
 OrderTypeHome::OrderTypeHome(const Departments& departments, bool portrait)
     : Picture(Config::background()),
-      m_orders(tile("Orders", Icon::ReceiptLong, portrait, &floorCommands::gotoOrders)),
+      m_orders(tile("Orders", Icon::ReceiptLong, &floorCommands::gotoOrders)),
       m_refresher(*this, [this] { m_orders->setBadge(openTicketCount()); })
 {
-    const auto start = [portrait](bool offered, const char* text, Icon icon, const char* type) {
-        return offered
-                   ? tile(text, icon, portrait, [type] { return floorCommands::gotoProduct(type); })
-                   : nullptr;
+    const auto start = [](bool offered, const char* text, Icon icon, const char* type) {
+        return offered ? tile(text, icon, [type] { return floorCommands::gotoProduct(type); })
+                       : nullptr;
     };
     auto* dineIn = start(departments.dineIn, "Dine-in", Icon::TableRestaurant, orderTypes::dining);
     auto* delivery =
@@ -67,18 +66,17 @@ OrderTypeHome::OrderTypeHome(const Departments& departments, bool portrait)
     auto* bar = start(departments.bar, "Bar", Icon::LocalBar, orderTypes::bar);
     auto* takeaway =
         start(departments.takeout, "Takeaway", Icon::TakeoutDining, orderTypes::takeout);
-    auto* pickup = start(departments.pickup && !portrait, "Pickup", Icon::Hail, orderTypes::pickup);
-    auto* online =
-        departments.onlineOrders && !portrait
-            ? smallButton("Online Orders", Icon::ShoppingBag, &floorCommands::gotoOnlineOrders)
-            : nullptr;
+    // A portrait terminal takes every kind of order that a landscape one does.
+    auto* pickup = start(departments.pickup, "Pickup", Icon::Hail, orderTypes::pickup);
+    auto* online = departments.onlineOrders ? smallButton("Online Orders", Icon::ShoppingBag,
+                                                          &floorCommands::gotoOnlineOrders)
+                                            : nullptr;
     auto* options = smallButton("Options", Icon::Menu, &floorCommands::openSideMenu);
 
-    QLayout* tiles =
-        portrait
-            ? ui::column({centredRow({dineIn, delivery, bar}), centredRow({takeaway, m_orders})},
-                         {.between = ui::padding})
-            : centredRow({dineIn, delivery, bar, takeaway, pickup, m_orders});
+    QLayout* tiles = portrait ? ui::column({centredRow({dineIn, delivery, bar}),
+                                            centredRow({takeaway, pickup, m_orders})},
+                                           {.between = ui::padding})
+                              : centredRow({dineIn, delivery, bar, takeaway, pickup, m_orders});
     setLayout(ui::column({ui::stretch(), tiles, centredRow({online, options}), ui::stretch()},
                          {.between = 40, .around = 24}));
 

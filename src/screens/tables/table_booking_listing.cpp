@@ -37,7 +37,6 @@ TableBookingListing::TableBookingListing()
          .markers = [this](QDate day) { return static_cast<int>(bookingsOn(day).size()); }},
         [this](QDate day) { return openDay(day); });
     m_loaded = new ui::Panel(ui::row({m_calendar}, {.around = ui::padding}));
-    m_loaded->setMaximumHeight(960);
 
     QLayout* body = ui::row(
         {m_loaded, ui::aligned(m_loading, Qt::AlignCenter), ui::aligned(m_failed, Qt::AlignCenter)},

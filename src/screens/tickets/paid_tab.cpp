@@ -5,6 +5,7 @@
 #include "model/pricing.h"
 #include "screens/tickets/paid_cart.h"
 #include "screens/tickets/paid_filters.h"
+#include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
@@ -58,7 +59,12 @@ void PaidTab::filterTicket()
 Task<> PaidTab::refund(TicketRefund request)
 {
     const QPointer self(this);
-    if (co_await Registry::find<PaymentController>().refund(request) && self)
+    // The hold that a payment takes, so that no copy of the ticket lands while money moves.
+    auto& state = Registry::find<GlobalStateController>();
+    state.lockTicket(request.ticketId);
+    const bool refunded = co_await Registry::find<PaymentController>().refund(request);
+    state.unlockTicket(request.ticketId);
+    if (refunded && self)
         filterTicket();
 }
 

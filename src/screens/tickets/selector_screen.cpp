@@ -7,6 +7,7 @@
 #include "data/database_helper.h"
 #include "screens/shared/record_labels.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/payment/payment_texts.h"
 #include "ui/choice_dialog.h"
 #include "ui/painting.h"
 
@@ -36,12 +37,13 @@ bool isMarked(const TicketsObject& ticket)
 QString describeTicket(const Selector& row)
 {
     const TicketsObject& ticket = row.ticket();
-    const auto& [customer, kind, time, total] = row.texts();
+    const auto& [customer, kind, time, total, overpaid] = row.texts();
     QStringList lines{ticket.shortId.value_or(QString()),
                       customer,
                       kind,
                       time,
                       total,
+                      overpaid,
                       ticket.order_state.value_or(QString()),
                       isMarked(ticket) ? *ticket.ticketStatus : QString()};
     lines.removeAll(QString());
@@ -90,7 +92,16 @@ void paintTicket(QPainter& painter, const Selector& row, const ui::Cell& cell)
     ui::drawIcon(painter, {time.topLeft(), QSize(16, time.height())}, ui::Icon::Schedule,
                  in(ui::text::caption).tone, 16);
     ui::drawText(painter, time.adjusted(22, 0, 0, 0), texts.time, in(ui::text::caption));
-    ui::drawText(painter, area, texts.total, in(ui::text::strong), ui::alignEnd);
+    if (texts.overpaid.isEmpty()) {
+        ui::drawText(painter, area, texts.total, in(ui::text::strong), ui::alignEnd);
+    } else {
+        // Not simply paid: the money to give back shows under the total.
+        const int half = area.height() / 2;
+        ui::drawText(painter, area.adjusted(0, 0, 0, -half + 6), texts.total, in(ui::text::strong),
+                     Qt::AlignRight | Qt::AlignBottom);
+        ui::drawText(painter, area.adjusted(0, half, 0, 0), texts.overpaid,
+                     in(ui::text::caption.in(Tone::Danger)), Qt::AlignRight | Qt::AlignTop);
+    }
     ui::drawText(painter, area.adjusted(0, 4, 0, 0), ticket.order_state.value_or(QString()),
                  in(ui::text::strong.sized(12).in(Tone::Success)), Qt::AlignRight | Qt::AlignTop);
 }
@@ -100,12 +111,14 @@ void paintTicket(QPainter& painter, const Selector& row, const ui::Cell& cell)
 const Selector::Texts& Selector::texts() const
 {
     if (!m_texts) {
+        DatabaseController& db = Registry::find<DatabaseController>();
+        const qint64 overpaid = db.payments().overpaidCents(m_ticket);
         m_texts = {.customer = m_ticket.customer ? m_ticket.customer->name
                                                  : FutureCustomer::textOf(m_ticket.customerId),
                    .kind = kindOf(m_ticket),
                    .time = dateText(m_ticket.updateAt, "hh:mm"),
-                   .total = moneyText(
-                       Registry::find<DatabaseController>().tickets().ticketPrice(m_ticket))};
+                   .total = moneyText(db.tickets().ticketPrice(m_ticket)),
+                   .overpaid = overpaid > 0 ? overpaidText(overpaid) : QString()};
     }
     return *m_texts;
 }

@@ -15,6 +15,8 @@ public:
         QString kind;
         QString time;
         QString total;
+        /// "Overpaid by $4.00", or nothing.
+        QString overpaid;
     };
 
     explicit Selector(TicketsObject ticket) : m_ticket(std::move(ticket)) {}

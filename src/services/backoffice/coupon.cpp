@@ -15,6 +15,14 @@ CouponRules CouponRules::fromJson(const Json& json)
     };
 }
 
+Json CouponRules::toJson() const
+{
+    return {{"type", type},
+            {"APPLICABLE_FOR", applicableFor},
+            {"MAX_ORDER_VALUE", maxOrderValue},
+            {"MIN_ORDER_VALUE", minOrderValue}};
+}
+
 CouponResult CouponResult::fromJson(const Json& json)
 {
     const JsonReader reader(json, "CouponResult");
@@ -23,6 +31,11 @@ CouponResult CouponResult::fromJson(const Json& json)
         .discount = reader.required<int>("DISCOUNT"),
         .maxDiscountValue = reader.required<int>("MAX_DISCOUNT_VALUE"),
     };
+}
+
+Json CouponResult::toJson() const
+{
+    return {{"type", type}, {"DISCOUNT", discount}, {"MAX_DISCOUNT_VALUE", maxDiscountValue}};
 }
 
 CouponData CouponData::fromJson(const Json& json)
@@ -42,6 +55,23 @@ CouponData CouponData::fromJson(const Json& json)
         .updatedAt = reader.required<QString>("updated_at"),
         .isKiosk = reader.required<int>("is_kiosk"),
     };
+}
+
+Json CouponData::toJson() const
+{
+    return {{"id", id},
+            {"name", name},
+            {"description", description},
+            {"code", code},
+            {"rules", rules.toJson()},
+            {"result", result.toJson()},
+            {"is_exposed", isExposed},
+            {"is_delete", isDelete},
+            {"user_id", userId},
+            {"created_at", createdAt},
+            {"updated_at", updatedAt},
+            {"items", nullptr},
+            {"is_kiosk", isKiosk}};
 }
 
 CouponRoot CouponRoot::fromJson(const Json& json)

@@ -15,6 +15,7 @@ struct CouponRules {
     int minOrderValue = 0;
 
     [[nodiscard]] static CouponRules fromJson(const Json& json);
+    [[nodiscard]] Json toJson() const;
 };
 
 /// What a coupon gives. The discount is a percentage.
@@ -24,6 +25,7 @@ struct CouponResult {
     int maxDiscountValue = 0;
 
     [[nodiscard]] static CouponResult fromJson(const Json& json);
+    [[nodiscard]] Json toJson() const;
 };
 
 struct CouponData {
@@ -41,6 +43,8 @@ struct CouponData {
     int isKiosk = 0;
 
     [[nodiscard]] static CouponData fromJson(const Json& json);
+    /// With "items" null, as the back office has it for a kiosk.
+    [[nodiscard]] Json toJson() const;
 };
 
 struct CouponRoot {

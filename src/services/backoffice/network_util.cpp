@@ -31,7 +31,7 @@ Task<Json> getDecoded(HttpRequest request)
         fail(request.url, response);
     if (!response.contentType.toLower().contains("json"))
         co_return Json(response.text());
-    std::optional<Json> decoded = parseJson(response.text());
+    std::optional<Json> decoded = response.json();
     if (!decoded)
         throw Error(withoutQuery(request.url) + ": The reply is not JSON");
     co_return *std::move(decoded);
@@ -98,7 +98,7 @@ Task<Json> NetworkUtil::getRazor(QString url)
 Task<std::optional<Json>> NetworkUtil::post(QString url, Json body, Reply reply)
 {
     const HttpResponse response = co_await postForResponse(url, std::move(body), reply);
-    std::optional<Json> decoded = parseJson(response.text());
+    std::optional<Json> decoded = response.json();
     if (!decoded && response.isSuccess())
         qCWarning(logNetwork).noquote() << "Error" << withoutQuery(url) << "The reply is not JSON";
     co_return decoded;
@@ -119,7 +119,7 @@ bool NetworkUtil::isAcceptance(const HttpResponse& response)
 {
     if (!response.isSuccess())
         return false;
-    const std::optional<Json> reply = parseJson(response.text());
+    const std::optional<Json> reply = response.json();
     return reply ? member(*reply, "status") != false : response.body.isEmpty();
 }
 
@@ -131,7 +131,7 @@ Task<std::optional<Json>> NetworkUtil::postFormData(UrlQuery fields)
         .headers = {{"content-type", "application/x-www-form-urlencoded"}},
         .body = queryText(fields).toLatin1(),
     });
-    co_return parseJson(response.text());
+    co_return response.json();
 }
 
 Task<QString> NetworkUtil::deleteRequest(QString url, Json body)

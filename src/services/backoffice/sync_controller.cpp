@@ -118,7 +118,7 @@ Task<SyncOutcome> send(RestPath path, UpBatch batch)
         co_return SyncOutcome::NotNeeded;
     const HttpResponse response =
         co_await NetworkUtil::postForResponse(path.url(), {{"data", std::move(batch.records)}});
-    const Json reply = parseJson(response.text()).value_or(Json());
+    const Json reply = response.json().value_or(Json());
     if (response.isSuccess() && !reply.is_object())
         throw JsonError("The reply is not a JSON object");
     const bool accepted = member(reply, "status") == true && batch.complete(reply);

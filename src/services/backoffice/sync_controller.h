@@ -7,6 +7,7 @@
 #include "model/modifiers_object.h"
 #include "model/product_object.h"
 #include "model/terminal_object.h"
+#include "protocol/http/http_client.h"
 #include "services/backoffice/coupon.h"
 #include "services/backoffice/down_table.h"
 #include "services/backoffice/kiosk_images.h"
@@ -75,9 +76,14 @@ public:
     [[nodiscard]] Task<ListVouchers> getVouchers(QString customerId);
     /// Throws Error on any failure.
     [[nodiscard]] Task<ListVouchers> getVoucherViaCode(QString code);
-    [[nodiscard]] Task<std::optional<Json>> claimVoucher(Json body);
-    [[nodiscard]] Task<std::optional<CreateVouchers>>
-    createVouchers(QString code, QString customerId, QString paymentRecordId, double value);
+    /// The reply whatever its status; the body is never logged, as it holds the code.
+    [[nodiscard]] Task<HttpResponse> claimVoucher(Json body);
+    [[nodiscard]] Task<VoucherCreation> createVouchers(QString code,
+                                                       std::optional<QString> customerId,
+                                                       QString paymentRecordId, double value);
+    /// The lines of a ticket as the back office has them, without storing them. Nothing when
+    /// there is no readable reply.
+    [[nodiscard]] Task<std::optional<std::vector<OrderObject>>> fetchLinesOf(QString ticketId);
     [[nodiscard]] Task<std::optional<CouponRoot>> getCoupons();
     [[nodiscard]] Task<std::optional<Json>> getCustomerData(QString customerId);
     Task<bool> shareTicketsToEmail(Json body);

@@ -2,6 +2,7 @@
 #include "base/log.h"
 #include "config/constants.h"
 #include "config/deployment.h"
+#include "model/order_object.h"
 #include "services/backoffice/network_util.h"
 #include "services/backoffice/sync_controller.h"
 #include "store/identity.h"
@@ -143,21 +144,45 @@ Task<ListVouchers> SyncController::getVoucherViaCode(QString code)
     return getVoucherList(voucherByCode.url({{"voucher_code", code}}));
 }
 
-Task<std::optional<Json>> SyncController::claimVoucher(Json body)
+Task<HttpResponse> SyncController::claimVoucher(Json body)
 {
-    return NetworkUtil::post(voucherClaim.url(), std::move(body), Reply::Confidential);
+    return NetworkUtil::postForResponse(voucherClaim.url(), std::move(body), Reply::Confidential);
 }
 
-Task<std::optional<CreateVouchers>> SyncController::createVouchers(QString code, QString customerId,
-                                                                   QString paymentRecordId,
-                                                                   double value)
+Task<VoucherCreation> SyncController::createVouchers(QString code,
+                                                     std::optional<QString> customerId,
+                                                     QString paymentRecordId, double value)
 {
+    using Outcome = VoucherCreation::Outcome;
     const Json body{{"voucherCode", code},
                     {"value", value},
                     {"cusId", customerId},
                     {"paymentId", paymentRecordId}};
-    return readReply(NetworkUtil::post(voucherCreation.url(), body, Reply::Confidential),
-                     CreateVouchers::fromJson);
+    const HttpResponse response =
+        co_await NetworkUtil::postForResponse(voucherCreation.url(), body, Reply::Confidential);
+    if (!response.arrived())
+        co_return {};
+    if (!NetworkUtil::isAcceptance(response))
+        co_return {.outcome = Outcome::Refused};
+    try {
+        co_return {.outcome = Outcome::Created,
+                   .reply = CreateVouchers::fromJson(parseJson(response.text()).value_or(Json()))};
+    } catch (const std::exception& error) {
+        // Accepted, but unreadable: whether a voucher was made is not known.
+        qCWarning(logNetwork).noquote() << "The new voucher cannot be read:" << messageOf(error);
+        co_return {};
+    }
+}
+
+Task<std::optional<std::vector<OrderObject>>> SyncController::fetchLinesOf(QString ticketId)
+{
+    return readReply(
+        NetworkUtil::tryFetch(Constants::TICKETS_RELOAD.url({{"ticket_id", ticketId}})),
+        [](const Json& reply) {
+            const JsonReader reader(reply, "RefreshTicket");
+            std::ignore = reader.required<bool>("status");
+            return listFromJson<OrderObject>(reader.list("orders"));
+        });
 }
 
 Task<std::optional<CouponRoot>> SyncController::getCoupons()

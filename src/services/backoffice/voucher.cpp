@@ -18,6 +18,17 @@ Voucher Voucher::fromJson(const Json& json)
     };
 }
 
+Json Voucher::toJson() const
+{
+    return {{"voucher_code", voucherCode},
+            {"value", value},
+            {"claimed", claimed},
+            {"cus_id", cusId},
+            {"updated_at", updatedAt},
+            {"created_at", createdAt},
+            {"id", id}};
+}
+
 ListVouchers ListVouchers::fromJson(const Json& json)
 {
     const JsonReader reader(json, "ListVouchers");

@@ -17,6 +17,7 @@ struct Voucher {
     qint64 id = 0;
 
     [[nodiscard]] static Voucher fromJson(const Json& json);
+    [[nodiscard]] Json toJson() const;
 };
 
 struct ListVouchers {
@@ -46,6 +47,21 @@ struct CreateVouchers {
     TransactionId transactionId;
 
     [[nodiscard]] static CreateVouchers fromJson(const Json& json);
+};
+
+/// What became of a request to make a voucher. It may be repeated with the same code and payment.
+struct VoucherCreation {
+    enum class Outcome {
+        Created,
+        /// The back office answered, and made no voucher.
+        Refused,
+        /// No answer that can be read: a voucher may or may not have been made.
+        NoReply,
+    };
+
+    Outcome outcome = Outcome::NoReply;
+    /// Set when created.
+    std::optional<CreateVouchers> reply;
 };
 
 } // namespace vanu

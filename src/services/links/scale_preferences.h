@@ -19,6 +19,7 @@ inline constexpr TextPref scaleParity{"parity", "0"};
 } // namespace prefs
 
 /// A number that cannot be read gives its default, except the parity, which is then unknown.
+/// An empty text counts as unset, as the hardware settings store an emptied field.
 [[nodiscard]] ScaleSettings storedScaleSettings();
 
 } // namespace vanu

@@ -2,8 +2,8 @@
 
 #include "base/money.h"
 #include "base/number_text.h"
-#include "base/random.h"
 #include "data/database_controller.h"
+#include "services/payment/charge.h"
 #include "services/payment/payment_prompts.h"
 #include "services/payment/payment_texts.h"
 #include "services/payment/payment_util.h"
@@ -11,18 +11,12 @@
 namespace vanu {
 namespace {
 
-bool confirmSuccess(DatabaseController& database, double cashOut)
+bool confirmSuccess(DatabaseController& database, double cashOut, const QString& attemptId)
 {
-    constexpr int idSpread = 9999;
     bool recorded = false;
     runReportingErrors([&] {
-        PaymentRecordObject record = PaymentAccess::newRecord(paymentNames::card, 0);
-        // Unlike other ids, this one begins with a sum.
-        record.recordId = QString::number(record.terminalId + randomBelow(idSpread))
-                          + QString::number(Clock::uniqueMs());
-        record.credit = 1;
-        record.cashOut = cashOut;
-        database.payments().insertPaymentRecord(record);
+        database.journal().markTaken(attemptId);
+        database.payments().recordCashOut(cashOut, attemptId);
         recorded = true;
     });
     return recorded;
@@ -42,17 +36,38 @@ Task<> runCashOut(PaymentContext context)
         co_return;
     }
 
-    const PaymentStatus status = co_await PaymentUtil::triggerPayment(
-        context.paymentPrompts, {.command = CardCommand::CashOut,
-                                 .transactionId = PaymentUtil::newTransactionId(),
-                                 .cashOutCents = cents});
+    // In the journal before the terminal hears of it; one that never answers stays open.
+    PaymentJournal& journal = context.database.journal();
+    if (const auto open = journal.openOnDevice(cardBackEnd::tcpTerminal)) {
+        co_await context.prompts.showAlert(
+            stillOpenText(open->amount(), open->ticketId.value_or("-")), paymentText::alertTitle);
+        co_return;
+    }
+    const CardRequest request{.command = CardCommand::CashOut,
+                              .transactionId = PaymentUtil::newTransactionId(),
+                              .cashOutCents = cents};
+    const MoneyAttemptObject attempt = journal.start({.road = moneyRoads::cashOut,
+                                                      .backEnd = cardBackEnd::tcpTerminal,
+                                                      .paymentName = paymentNames::card,
+                                                      .cashOutCents = cents,
+                                                      .reference = request.transactionId});
+    journal.markSent(attempt.attemptId);
+    const PaymentStatus status =
+        co_await PaymentUtil::triggerPayment(context.paymentPrompts, request);
     const bool unknown = status == PaymentStatus::NO_RESPONSE;
     bool taken = isApproval(status);
     if (unknown)
         taken = co_await context.prompts.paymentAlert(paymentText::checkTheMachine,
                                                       paymentText::alertTitle);
+    if (!taken)
+        runReportingErrors([&] {
+            if (unknown)
+                journal.markUnknown(attempt.attemptId);
+            else
+                journal.markRefused(attempt.attemptId, messageFor(status));
+        });
 
-    if (taken && !confirmSuccess(context.database, fromCents(cents)))
+    if (taken && !confirmSuccess(context.database, fromCents(cents), attempt.attemptId))
         co_await context.prompts.showAlert(paymentText::somethingWentWrong,
                                            paymentText::errorTitle);
     else if (!unknown)

@@ -102,6 +102,11 @@ double Checkout::total() const
     return ticketTotal(subtotal(), adjustmentsOf(ticket()));
 }
 
+qint64 Checkout::overpaidCents() const
+{
+    return m_database.payments().overpaidCents(ticket());
+}
+
 double Checkout::due() const
 {
     return fromCents(m_bill.dueCents());
@@ -182,6 +187,24 @@ void Checkout::paymentRecorded()
     m_cashOut.reset();
     const auto records = m_database.payments().getPaymentRecordByTicket(m_ticketId);
     m_lastCashOut = records.empty() ? std::nullopt : records.back().cashOut;
+}
+
+bool Checkout::mayPayLater()
+{
+    const std::optional<Bill> bill = Bill::load(m_database, m_ticketId);
+    if (!bill || bill->isWithdrawn()) {
+        m_prompts.alertAlert("Invalid Ticket ");
+        return false;
+    }
+    return true;
+}
+
+void Checkout::dropCashOutForPayLater()
+{
+    if (!m_cashOut)
+        return;
+    m_prompts.notify(QString("The cash out of %1 is dropped: pay later charges no card")
+                         .arg(moneyText(*std::exchange(m_cashOut, std::nullopt))));
 }
 
 std::optional<NextScreen> Checkout::completePayLater()

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] double subtotal() const { return m_bill.subtotal; }
     [[nodiscard]] double total() const;
     [[nodiscard]] double due() const;
+    /// Above 0 when the ticket has taken more than its total.
+    [[nodiscard]] qint64 overpaidCents() const;
 
     // Choosing units, to pay for them or to move them to a ticket of their own
 
@@ -69,6 +71,10 @@ public:
     /// The tendered amount as a payment of that type.
     [[nodiscard]] ScreenPayment paymentBy(const QString& paymentName) const;
     void paymentRecorded();
+    /// Before anything is asked: a ticket that a peer voided, refunded or merged is refused.
+    [[nodiscard]] bool mayPayLater();
+    /// No card is charged, so a typed cash-out cannot go with it; staff are told.
+    void dropCashOutForPayLater();
     /// Puts the ticket on its customer's account. Gives where staff go next, unless it failed.
     [[nodiscard]] std::optional<NextScreen> completePayLater();
 

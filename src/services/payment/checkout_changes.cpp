@@ -58,7 +58,11 @@ void Checkout::storePercent(double Adjustments::* which, double percent,
 // Not `loadData`, which would put the automatic surcharge back as soon as it is taken off.
 void Checkout::changePercent(double Adjustments::* which, double percent)
 {
-    storePercent(which, percent);
+    try {
+        storePercent(which, percent);
+    } catch (const MoneyTaken& refused) {
+        m_prompts.notify(messageOf(refused));
+    }
     read();
     checkPaidUp();
     followAmountDue();
@@ -118,6 +122,8 @@ void Checkout::changeLines(const QString& failure, const std::function<void()>& 
             TicketAccess& tickets = m_database.tickets();
             tickets.updateTicketPrice(m_ticketId, subtotalOf(tickets.getTickets(m_ticketId)));
         });
+    } catch (const MoneyTaken& refused) {
+        m_prompts.notify(messageOf(refused));
     } catch (const std::exception&) {
         reportCurrentException();
         m_prompts.toast(failure);

@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "data/database_controller.h"
+#include "data/payment_journal.h"
 #include "model/pricing.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_integration.h"
@@ -40,7 +41,13 @@ bool OperationsController::checkStillOwed(const TicketRefund& refund)
 {
     const TicketAccess& tickets = m_context.database.tickets();
     const std::optional<TicketsObject> ticket = tickets.getTicketById(refund.ticketId);
-    const bool owed = ticket && refund.amount > 0 && toCents(refund.amount) <= toCents(ticket->paid)
+    // Every terminal's records count, so that money refunded elsewhere is not refunded again.
+    PaymentAccess& payments = m_context.database.payments();
+    const bool hasRecords = !payments.getPaymentRecordByTicket(refund.ticketId).empty();
+    const qint64 taken = !ticket      ? 0
+                         : hasRecords ? payments.takenCents(refund.ticketId)
+                                      : toCents(ticket->paid);
+    const bool owed = ticket && refund.amount > 0 && toCents(refund.amount) <= taken
                       && (refund.lines.empty()
                           || areWorthTheSame(refund.lines, tickets.getTickets(refund.ticketId)));
     if (!owed)
@@ -65,13 +72,36 @@ Task<bool> OperationsController::refundToCard(TicketRefund refund)
         co_await prompts.alertAlert("Sorry we cannot process this refund method now");
         co_return false;
     }
-    const auto [delivery, reply] = co_await m_windcave.windcaveRefund(refund.amount);
+    // The journal holds the refund before the service hears of it, and keeps one that never
+    // answers open, to be asked about like a purchase.
+    PaymentJournal& journal = m_context.database.journal();
+    if (const auto open = journal.openOnDevice(cardBackEnd::windcave)) {
+        co_await prompts.alertAlert(stillOpenText(open->amount(), open->ticketId.value_or("-")));
+        co_return false;
+    }
+    const QString reference = QString::number(Clock::uniqueMs());
+    const MoneyAttemptObject attempt = journal.start({.road = moneyRoads::refund,
+                                                      .backEnd = cardBackEnd::windcave,
+                                                      .paymentName = paymentNames::card,
+                                                      .ticketId = refund.ticketId,
+                                                      .cents = toCents(refund.amount),
+                                                      .reference = reference});
+    journal.markSent(attempt.attemptId);
+    refund.attemptId = attempt.attemptId;
+    const auto [delivery, reply] = co_await m_windcave.windcaveRefund(refund.amount, reference);
     if (!reply && delivery != PaymentReturn::Delivery::NotSent) {
+        journal.markUnknown(attempt.attemptId);
         co_await prompts.paymentAlertWithoutConfirm(paymentText::checkTheMachine,
                                                     paymentText::alertTitle);
         co_return false;
     }
-    const bool recorded = reply && reply->isApprovedInWords() && record(refund);
+    const bool approved = reply && reply->isApprovedInWords();
+    if (approved)
+        journal.markTaken(attempt.attemptId);
+    else
+        journal.markRefused(attempt.attemptId, reply ? reply->resultText : QString());
+    // An approved refund whose record failed stays "taken", and start-up records it.
+    const bool recorded = approved && record(refund);
     if (reply)
         co_await prompts.paymentAlertWithoutConfirm(reply->displayText(), paymentText::alertTitle);
     if (!recorded)

@@ -2,7 +2,7 @@
 
 #include "base/error_report.h"
 #include "base/number_text.h"
-#include "store/pref_keys.h"
+#include "services/payment/payment_prefs.h"
 
 namespace vanu {
 namespace {
@@ -10,38 +10,24 @@ namespace {
 constexpr char incomplete[] = "INCOMPLETE";
 constexpr char complete[] = "COMPLETE";
 
-double amountIn(TextPref pref)
-{
-    const std::optional<double> amount = parseDouble(Pref::get(pref));
-    if (!amount)
-        throw Error(QString("The interrupted payment's %1 is no number").arg(pref.key));
-    return *amount;
-}
-
 } // namespace
+
+PaymentInFlight PaymentInFlight::of(const MoneyAttemptObject& attempt)
+{
+    return {.attemptId = attempt.attemptId,
+            .road = attempt.road,
+            .attempt = {.backEnd = attempt.backEnd,
+                        .transactionId = attempt.reference,
+                        .cashOut = attempt.cashOut()},
+            .ticketId = attempt.ticketId.value_or(QString()),
+            .paying = attempt.amount(),
+            .earlierCardPayments = attempt.earlierCards,
+            .state = attempt.state};
+}
 
 bool PaymentInFlight::exists()
 {
     return Pref::get(prefs::paymentStatus) == incomplete;
-}
-
-bool PaymentInFlight::existsFor(const QString& ticketId)
-{
-    return exists() && Pref::get(prefs::paymentInvoiceNo) == ticketId;
-}
-
-PaymentInFlight PaymentInFlight::load()
-{
-    return {
-        .attempt = {.backEnd = Pref::get(prefs::paymentBackEnd),
-                    .transactionId = Pref::get(prefs::paymentIncompleteId, "0"),
-                    .cashOut = parseDouble(Pref::get(prefs::paymentCashOut))},
-        .ticketId = Pref::get(prefs::paymentInvoiceNo, "0"),
-        .paying = amountIn(prefs::paymentPaying),
-        .paid = amountIn(prefs::paymentPaid),
-        .balance = amountIn(prefs::paymentBalance),
-        .earlierCardPayments = parseInt(Pref::get(prefs::paymentEarlierCards)).value_or(0),
-    };
 }
 
 void PaymentInFlight::store() const
@@ -57,12 +43,16 @@ void PaymentInFlight::store() const
         {prefs::paymentBackEnd, attempt.backEnd},
         {prefs::paymentCashOut, attempt.cashOut ? decimalText(*attempt.cashOut) : QString()},
         {prefs::paymentEarlierCards, QString::number(earlierCardPayments)},
+        {prefs::paymentAttemptId, attemptId},
     });
 }
 
-void PaymentInFlight::markComplete()
+void PaymentInFlight::markComplete() const
 {
-    runReportingErrors([] { Pref::set(prefs::paymentStatus, complete); });
+    runReportingErrors([this] {
+        if (Pref::get(prefs::paymentAttemptId) == attemptId)
+            Pref::set(prefs::paymentStatus, complete);
+    });
 }
 
 } // namespace vanu

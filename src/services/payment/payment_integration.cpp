@@ -63,11 +63,11 @@ Task<PaymentReturn> PaymentIntegration::paymentIntegration(HitPurchase purchase)
         *prompt);
 }
 
-Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount)
+Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount, QString reference)
 {
     const auto prompt = m_context.paymentPrompts.showCardWaiting(
         "Please wait while we initiate payment refund", false);
-    const HitTransaction transaction = transactionFor(QString::number(Clock::uniqueMs()), "1");
+    const HitTransaction transaction = transactionFor(reference, "1");
     co_return co_await transact({.transaction = transaction, .logged = false},
                                 HitRequest::refund(transaction, amount), *prompt);
 }

@@ -43,7 +43,8 @@ public:
     PaymentIntegration(const PaymentContext& context, PaymentLog log);
 
     [[nodiscard]] Task<PaymentReturn> paymentIntegration(HitPurchase purchase);
-    [[nodiscard]] Task<PaymentReturn> windcaveRefund(double amount);
+    /// Under a reference of its own, by which the journal can ask after it.
+    [[nodiscard]] Task<PaymentReturn> windcaveRefund(double amount, QString reference);
     /// The completed reply of an earlier purchase; nothing when the service does not tell in time.
     [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference,
                                                                 Milliseconds limit);

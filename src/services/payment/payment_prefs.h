@@ -15,6 +15,9 @@ inline constexpr TextPref hitDeviceId{"DEVICE_ID", "0"};
 inline constexpr TextPref smartConnectRegisterId{"smartConnectApiUUid", "1"};
 inline constexpr TextPref walletMerchant{"PIN_MERCHANT"};
 
+/// The journal's attempt that the "PAYMENT_STATUS" preferences describe.
+inline constexpr TextPref paymentAttemptId{"PAYMENT_ATTEMPT_ID"};
+
 inline constexpr BoolPref alertOnDeclinedPayments{"ALERT_ON_DECLINED_PAYMENTS"};
 inline constexpr BoolPref drawerOnCardPayment{"checkDrawerOnEftPosPayment"};
 inline constexpr BoolPref stayOnOrder{"STAY_ON_ORDER"};

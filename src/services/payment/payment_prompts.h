@@ -41,8 +41,8 @@ public:
     /// "Balance to Pay", after a fast part payment. The balance is negative.
     virtual void showBalanceToPay(double balance) = 0;
 
-    /// Whether to look into a card payment that was left "INCOMPLETE".
-    [[nodiscard]] virtual Task<bool> askToQueryLastPayment() = 0;
+    /// Whether to look into a payment that was left open; `which` names its amount and ticket.
+    [[nodiscard]] virtual Task<bool> askToQueryLastPayment(QString which) = 0;
     /// "Cash", "EFTPOS" or one of the others; nothing when dismissed.
     [[nodiscard]] virtual Task<std::optional<QString>> chooseRefundMethod(double amount,
                                                                           QStringList others) = 0;

@@ -2,6 +2,7 @@
 
 #include "base/error_report.h"
 #include "base/money.h"
+#include "data/database_controller.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prompts.h"
 #include "services/payment/payment_texts.h"
@@ -51,28 +52,40 @@ PaymentRecovery::PaymentRecovery(const PaymentContext& context, PaymentIntegrati
 
 Task<> PaymentRecovery::run()
 {
-    if (!PaymentInFlight::exists())
-        co_return;
-    if (co_await offerQuery(Occasion::StartUp) == Finding::NotQueried)
-        PaymentInFlight::markComplete();
+    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts())
+        co_await resolve(attempt, Occasion::StartUp);
 }
 
-Task<Finding> PaymentRecovery::runBeforePayment()
+Task<Finding> PaymentRecovery::runBeforePayment(MoneyAttemptObject attempt)
 {
-    const Finding finding = co_await offerQuery(Occasion::NewPayment);
-    if (finding == Finding::NotCharged)
-        PaymentInFlight::markComplete();
-    co_return Finding(finding);
+    return resolve(std::move(attempt), Occasion::NewPayment);
 }
 
-Task<Finding> PaymentRecovery::offerQuery(Occasion occasion)
+Task<Finding> PaymentRecovery::resolve(MoneyAttemptObject attempt, Occasion occasion)
 {
     ++m_running;
     const auto ended = qScopeGuard([this] { --m_running; });
-    if (!co_await m_context.paymentPrompts.askToQueryLastPayment())
+    const PaymentInFlight payment = PaymentInFlight::of(attempt);
+    try {
+        // Never sent: nothing can have moved.
+        if (attempt.state == attemptStates::started) {
+            close(payment);
+            co_return Finding::NotCharged;
+        }
+        // Charged, and stopped before its record.
+        if (attempt.state == attemptStates::taken) {
+            m_payer.finish(payment, fromCents(attempt.surchargeCents));
+            co_await tell(whichPaymentWasRecorded(payment), alertTitle);
+            co_return Finding::Recorded;
+        }
+    } catch (const std::exception&) {
+        reportCurrentException();
+        co_return Finding::StillOpen;
+    }
+    if (!co_await m_context.paymentPrompts.askToQueryLastPayment(
+            QString("%1 for ticket %2").arg(moneyText(payment.paying), payment.ticketId)))
         co_return Finding::NotQueried;
     try {
-        const PaymentInFlight payment = PaymentInFlight::load();
         const Finding finding = co_await oldPaymentStatus(payment, occasion);
         if (finding == Finding::Recorded && occasion == Occasion::NewPayment)
             co_await tell(whichPaymentWasRecorded(payment), alertTitle);
@@ -86,18 +99,13 @@ Task<Finding> PaymentRecovery::offerQuery(Occasion occasion)
 
 Task<Finding> PaymentRecovery::oldPaymentStatus(PaymentInFlight payment, Occasion occasion)
 {
-    if (m_payer.isRecorded(payment)) {
-        PaymentInFlight::markComplete();
-        co_await tell(paymentText::successful, alertTitle);
-        co_return Finding::Recorded;
-    }
     if (payment.attempt.backEnd == cardBackEnd::tcpTerminal)
         co_return co_await askTcpTerminal(payment, occasion);
     if (payment.attempt.backEnd == cardBackEnd::windcave)
         co_return co_await askWindcave(payment, occasion);
     if (payment.attempt.backEnd == cardBackEnd::smartConnect)
         co_return co_await askSmartConnect(payment, occasion);
-    co_return Finding::StillOpen;
+    co_return co_await askOnline(payment);
 }
 
 Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion occasion)
@@ -116,7 +124,7 @@ Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion 
         m_payer.finish(payment, 0);
         finding = Finding::Recorded;
     } else if (!open) {
-        PaymentInFlight::markComplete();
+        close(payment, messageFor(status));
         finding = Finding::NotCharged;
     }
     co_await tell(messageFor(status), alertTitle);
@@ -126,7 +134,7 @@ Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion 
 Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occasion)
 {
     const std::optional<HitReply> reply = co_await m_windcave.lastTransaction(
-        payment.ticketId,
+        payment.attempt.transactionId,
         occasion == Occasion::StartUp ? PaymentIntegration::pollLimit : pollLimitBeforePayment);
     if (!reply) {
         co_await tell(paymentText::checkTheMachine, alertTitle);
@@ -134,7 +142,7 @@ Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occ
     }
     // The service has never heard of the purchase.
     if (reply->resultText == "User Error") {
-        PaymentInFlight::markComplete();
+        close(payment, reply->resultText);
         co_return Finding::NotCharged;
     }
 
@@ -153,7 +161,10 @@ Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occ
     }
     co_await tell(paymentText::failed, paymentAlertTitle);
     // A reply that a purchase would have taken as an approval is no ground for charging again.
-    co_return reply->isApproved() ? Finding::StillOpen : Finding::NotCharged;
+    if (reply->isApproved())
+        co_return Finding::StillOpen;
+    close(payment, reply->resultText);
+    co_return Finding::NotCharged;
 }
 
 Task<Finding> PaymentRecovery::askSmartConnect(PaymentInFlight payment, Occasion occasion)
@@ -169,7 +180,7 @@ Task<Finding> PaymentRecovery::askSmartConnect(PaymentInFlight payment, Occasion
         co_return Finding::StillOpen;
     if (result == SmartConnectController::accepted)
         co_return co_await finishIfAccepted(payment, whetherApprovalIsFor(payment));
-    PaymentInFlight::markComplete();
+    close(payment, *result);
     co_await tell(*result, paymentAlertTitle);
     co_return Finding::NotCharged;
 }
@@ -178,11 +189,25 @@ Task<Finding> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString
                                                 double cardSurcharge)
 {
     if (!co_await m_context.prompts.paymentAlert(question, alertTitle)) {
-        PaymentInFlight::markComplete();
+        close(payment, "Declined by staff");
         co_return Finding::NotCharged;
     }
     m_payer.finish(payment, cardSurcharge);
     co_return Finding::Recorded;
+}
+
+// The gateway and the wallet are asked by what the journal knows; staff decide the rest.
+Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
+{
+    co_return co_await finishIfAccepted(payment,
+                                        QString("Was %1 paid online for ticket %2?")
+                                            .arg(moneyText(payment.paying), payment.ticketId));
+}
+
+void PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
+{
+    m_context.database.journal().markRefused(payment.attemptId, note);
+    payment.markComplete();
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)

@@ -1,4 +1,4 @@
-// Finds out what became of a card payment that was left "INCOMPLETE".
+// Finds out what became of the payments that the journal holds open.
 #pragma once
 
 #include "base/clock.h"
@@ -25,23 +25,26 @@ public:
     PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave,
                     TicketPayer& payer);
 
-    /// At start-up. "Cancel" drops the payment.
+    /// At start-up, for every open attempt of this terminal. "Cancel" leaves it open.
     [[nodiscard]] Task<> run();
-    /// While a customer waits to pay. "Cancel" leaves the note as it is.
-    [[nodiscard]] Task<Finding> runBeforePayment();
+    /// While a customer waits to pay. "Cancel" leaves the attempt open.
+    [[nodiscard]] Task<Finding> runBeforePayment(MoneyAttemptObject attempt);
 
     [[nodiscard]] bool isRunning() const { return m_running > 0; }
 
 private:
     enum class Occasion { StartUp, NewPayment };
 
-    [[nodiscard]] Task<Finding> offerQuery(Occasion occasion);
+    [[nodiscard]] Task<Finding> resolve(MoneyAttemptObject attempt, Occasion occasion);
     [[nodiscard]] Task<Finding> oldPaymentStatus(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askTcpTerminal(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askWindcave(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askSmartConnect(PaymentInFlight payment, Occasion occasion);
+    [[nodiscard]] Task<Finding> askOnline(PaymentInFlight payment);
     [[nodiscard]] Task<Finding> finishIfAccepted(PaymentInFlight payment, QString question,
                                                  double cardSurcharge = 0);
+    /// Nothing was charged: the attempt is closed.
+    void close(const PaymentInFlight& payment, const QString& note = {});
     [[nodiscard]] Task<> tell(QString message, QString title);
 
     PaymentContext m_context;

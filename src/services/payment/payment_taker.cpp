@@ -121,6 +121,16 @@ bool PaymentTaker::usesCardDevice(const QString& paymentName, const ChargeOption
     return backEnd == cardBackEnd::windcave || backEnd == cardBackEnd::smartConnect;
 }
 
+std::optional<QString> PaymentTaker::deviceFor(const QString& paymentName,
+                                               const ChargeOptions& options)
+{
+    if (usesCardDevice(paymentName, options))
+        return Pref::get(prefs::paymentType);
+    if (paymentName == paymentNames::crypto || paymentName == paymentNames::gateway)
+        return paymentName;
+    return std::nullopt;
+}
+
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
 {
     if (toCents(charge.amount) <= 0) {

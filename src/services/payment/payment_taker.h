@@ -26,6 +26,10 @@ public:
     /// Whether such a payment goes to a card device.
     [[nodiscard]] static bool usesCardDevice(const QString& paymentName,
                                              const ChargeOptions& options);
+    /// The device or service that such a payment goes to, which the journal keeps its attempts
+    /// under; nothing for money that is simply handed over.
+    [[nodiscard]] static std::optional<QString> deviceFor(const QString& paymentName,
+                                                          const ChargeOptions& options);
     [[nodiscard]] bool isTaking() const { return m_running > 0; }
 
 signals:

@@ -1,6 +1,19 @@
 #include "services/payment/payment_texts.h"
 
+#include "base/money.h"
+
 namespace vanu {
+
+QString overpaidText(qint64 cents)
+{
+    return "Overpaid by " + moneyText(fromCents(cents));
+}
+
+QString stillOpenText(double amount, const QString& ticketId)
+{
+    return QString("The payment of %1 for ticket %2 is still open. Check it first.")
+        .arg(moneyText(amount), ticketId);
+}
 
 QString messageFor(PaymentStatus status)
 {

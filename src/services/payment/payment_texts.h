@@ -25,6 +25,12 @@ inline constexpr char followTheMachine[] =
     "Please follow the eftpos machine to finish the payment..";
 } // namespace paymentText
 
+/// "Overpaid by $4.00": a ticket that has taken more than its total.
+[[nodiscard]] QString overpaidText(qint64 cents);
+
+/// A device or a ticket waits for its open attempt, which this names, to be resolved.
+[[nodiscard]] QString stillOpenText(double amount, const QString& ticketId);
+
 /// What staff are told about an answer of the TCP card terminal.
 [[nodiscard]] QString messageFor(PaymentStatus status);
 

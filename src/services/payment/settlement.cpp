@@ -95,25 +95,44 @@ Task<SettlementResult> Settlement::guarded(std::function<Task<SettlementResult>(
 Task<std::optional<SettlementResult>> Settlement::resolveOpenPayment(NewPayment payment)
 {
     using enum PaymentRecovery::Finding;
-    const bool sameTicket = PaymentInFlight::existsFor(payment.ticketId);
-    const bool overwrites = PaymentTaker::usesCardDevice(payment.paymentName, payment.options);
-    if (!m_payer.hasOpenPayment() || !(sameTicket || overwrites))
-        co_return std::nullopt;
+    // An attempt on this ticket could pay the same money again; one on the device would be
+    // followed by a second that the device cannot tell from it.
+    // Each round closes an attempt or ends; the bound only guards against a back end that says
+    // "not charged" and leaves it open.
+    for (int round = 0; round < 10; ++round) {
+        const std::optional<MoneyAttemptObject> open =
+            m_payer.openAttemptBefore(payment.ticketId, payment.paymentName, payment.options);
+        if (!open)
+            break;
+        const bool sameTicket = open->ticketId == payment.ticketId;
+        const PaymentRecovery::Finding finding = co_await m_recovery.runBeforePayment(*open);
+        if (finding == StillOpen)
+            co_return SettlementResult{};
+        if (finding == NotQueried) {
+            // The device takes no new attempt until its open one is resolved; cash can still be
+            // taken on the ticket.
+            if (PaymentTaker::deviceFor(payment.paymentName, payment.options) == open->backEnd) {
+                co_await m_context.prompts.showAlert(
+                    stillOpenText(open->amount(), open->ticketId.value_or("-")),
+                    paymentText::alertTitle);
+                co_return SettlementResult{};
+            }
+            co_return std::nullopt;
+        }
+        if (finding != Recorded || !sameTicket)
+            continue;
 
-    const PaymentRecovery::Finding finding = co_await m_recovery.runBeforePayment();
-    if (finding == StillOpen)
-        co_return SettlementResult{};
-    if (finding != Recorded || !sameTicket)
-        co_return std::nullopt;
-
-    // The new payment was most likely a second try at this very one, also where it paid a share.
-    SettlementResult result{.recorded = true};
-    const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
-    if (bill && bill->dueCents() <= 0)
-        result.next = screenAfterPayment(bill->ticket.ticketType, payment.leaving);
-    else
-        runReportingErrors(payment.reload);
-    co_return result;
+        // The new payment was most likely a second try at this very one, also where it paid a
+        // share.
+        SettlementResult result{.recorded = true};
+        const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
+        if (bill && bill->dueCents() <= 0)
+            result.next = screenAfterPayment(bill->ticket.ticketType, payment.leaving);
+        else
+            runReportingErrors(payment.reload);
+        co_return result;
+    }
+    co_return std::nullopt;
 }
 
 Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)

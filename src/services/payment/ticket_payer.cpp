@@ -3,6 +3,7 @@
 #include "base/error_report.h"
 #include "base/money.h"
 #include "data/database_controller.h"
+#include "model/money_attempt_object.h"
 #include "services/payment/payment_in_flight.h"
 #include "services/payment/payment_taker.h"
 #include "services/printing/print_controller.h"
@@ -44,8 +45,9 @@ Adjustments Bill::adjustmentsWith(double cardSurcharge) const
 {
     Adjustments adjustments = adjustmentsOf(ticket);
     if (toCents(cardSurcharge) != 0 && toCents(subtotal) != 0) {
+        // Unrounded, so that the total comes to the cents that the card was charged.
         const double ownSurcharge = roundToCents(adjustments.surcharge / 100 * subtotal);
-        adjustments.surcharge = roundToCents((cardSurcharge + ownSurcharge) * 100 / subtotal);
+        adjustments.surcharge = (fromCents(toCents(cardSurcharge)) + ownSurcharge) * 100 / subtotal;
     }
     return adjustments;
 }
@@ -60,50 +62,77 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
     const qint64 due = bill.dueCents();
     const qint64 tendered = toCents(tender.amount);
     const qint64 capped = std::max<qint64>(0, std::min(tendered, due));
-    const int earlierCardPayments = cardPaymentsOn(ticketId);
+    PaymentJournal& journal = m_context.database.journal();
 
-    // Another ticket's note may be waiting for the recovery; only our own may be closed.
+    // The journal's row is stored before any device or service hears of the payment.
+    std::optional<PaymentInFlight> inFlight;
+    if (const std::optional<QString> device = PaymentTaker::deviceFor(tender.paymentName, options);
+        device && capped > 0) {
+        const qint64 cashOut = *device == cardBackEnd::smartConnect
+                                   ? 0
+                                   : std::max<qint64>(0, toCents(tender.cashOut.value_or(0)));
+        inFlight = PaymentInFlight::of(journal.start({.road = moneyRoads::purchase,
+                                                      .backEnd = *device,
+                                                      .paymentName = tender.paymentName,
+                                                      .ticketId = ticketId,
+                                                      .cents = capped,
+                                                      .cashOutCents = cashOut,
+                                                      .reference = ticketId}));
+        inFlight->paid = fromCents(toCents(bill.ticket.paid) + capped);
+        inFlight->balance = fromCents(capped - due);
+        if (!PaymentTaker::usesCardDevice(tender.paymentName, options))
+            journal.markSent(inFlight->attemptId);
+    }
     bool noted = false;
     const auto note = [&](const CardAttempt& attempt) {
-        PaymentInFlight{.attempt = attempt,
-                        .ticketId = ticketId,
-                        .paying = fromCents(capped),
-                        .paid = fromCents(toCents(bill.ticket.paid) + capped),
-                        .balance = fromCents(capped - due),
-                        .earlierCardPayments = earlierCardPayments}
-            .store();
+        if (!inFlight)
+            return;
+        journal.markSent(inFlight->attemptId, attempt.transactionId);
+        inFlight->attempt = attempt;
+        inFlight->store();
         noted = true;
-        m_notedPaymentWasRefused = false;
     };
     const Charge charge{.paymentName = tender.paymentName,
                         .amount = fromCents(capped),
                         .cashOut = tender.cashOut,
                         .reference = ticketId,
-                        .referenceWasUsed =
-                            earlierCardPayments > 0 || PaymentInFlight::existsFor(ticketId),
+                        .referenceWasUsed = inFlight && inFlight->earlierCardPayments > 0,
                         .beforeCardDevice = note};
 
     RecordedPayment payment{.charge = co_await m_taker.take(charge, options),
                             .amount = charge.amount};
+    const std::optional<QString> attemptId =
+        inFlight ? std::optional(inFlight->attemptId) : std::nullopt;
     if (payment.charge.isTaken()) {
-        const qint64 balance = record(ticketId, tender, capped, payment.charge);
+        if (attemptId)
+            journal.markTaken(*attemptId, toCents(payment.charge.cardSurcharge));
+        const qint64 balance = record(ticketId, tender, capped, payment.charge, attemptId);
         payment.balance = fromCents(payment.charge.exact ? std::min<qint64>(balance, 0)
                                                          : balance + tendered - capped);
+    } else if (attemptId && payment.charge.outcome == ChargeResult::Outcome::Unknown) {
+        journal.markUnknown(*attemptId, payment.charge.forStaff.text);
+    } else if (attemptId) {
+        journal.markRefused(*attemptId, payment.charge.forStaff.text);
     }
     if (noted && !payment.charge.leftToRecovery)
-        PaymentInFlight::markComplete();
-    else if (noted)
-        m_notedPaymentWasRefused = payment.charge.outcome == ChargeResult::Outcome::Refused;
+        inFlight->markComplete();
     co_return payment;
 }
 
-bool TicketPayer::hasOpenPayment() const
+std::optional<MoneyAttemptObject> TicketPayer::openAttemptBefore(const QString& ticketId,
+                                                                 const QString& paymentName,
+                                                                 const ChargeOptions& options) const
 {
-    return PaymentInFlight::exists() && !m_notedPaymentWasRefused;
+    const PaymentJournal& journal = m_context.database.journal();
+    if (std::optional<MoneyAttemptObject> open = journal.openOnTicket(ticketId))
+        return open;
+    if (const auto device = PaymentTaker::deviceFor(paymentName, options))
+        return journal.openOnDevice(*device);
+    return std::nullopt;
 }
 
 qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64 cents,
-                           const ChargeResult& charge)
+                           const ChargeResult& charge, const std::optional<QString>& attemptId)
 {
     // Another terminal may have paid on the ticket, or changed it, while the device worked.
     DatabaseController& database = m_context.database;
@@ -113,6 +142,7 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
         // Cash can be handed back, but what a device has taken needs its record.
         if (charge.exact) {
             database.payments().updateTicketPayment({.ticketId = ticketId,
+                                                     .attemptId = attemptId,
                                                      .amount = fromCents(charged),
                                                      .name = tender.paymentName,
                                                      .cashOut = charge.cashOut});
@@ -121,13 +151,16 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
     }
 
     const qint64 balance = cents - current->dueCents();
+    // Money that a device took is recorded on a ticket that was voided or merged meanwhile, which
+    // keeps its status and shows as overpaid.
+    const bool withdrawn = current->isWithdrawn();
     database.transaction([&] {
         database.lines().updateToSplit(tender.paidUnits);
         database.payments().updateTicketPayment({
             .ticketId = ticketId,
-            .ticketStatus = statusFor(balance),
+            .attemptId = attemptId,
+            .ticketStatus = withdrawn ? *current->ticket.ticketStatus : statusFor(balance),
             .subtotal = roundToCents(current->subtotal),
-            .paid = fromCents(toCents(current->ticket.paid) + charged),
             .adjustments = current->adjustmentsWith(charge.cardSurcharge),
             .amount = fromCents(charged),
             .name = tender.paymentName,
@@ -141,11 +174,21 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
 void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
 {
     DatabaseController& database = m_context.database;
+    if (payment.road == moneyRoads::refund) {
+        database.payments().refundTickets({.ticketId = payment.ticketId,
+                                           .amount = payment.paying,
+                                           .paymentName = paymentNames::card,
+                                           .attemptId = payment.attemptId});
+        return;
+    }
+    if (payment.road == moneyRoads::cashOut) {
+        database.payments().recordCashOut(payment.attempt.cashOut.value_or(0), payment.attemptId);
+        return;
+    }
     const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
 
     // Staff who gave up on the card may have added lines or taken other payments since, so the
     // stored ticket holds over the note's totals.
-    const double paid = bill ? bill->ticket.paid + payment.paying : payment.paid;
     const qint64 balance =
         bill ? toCents(payment.paying) - bill->dueCents() : toCents(payment.balance);
     // The money needs its record, but that does not undo a void or a merge.
@@ -157,20 +200,15 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         }
         database.payments().updateFailedTicketPayment({
             .ticketId = payment.ticketId,
-            .ticketStatus = withdrawn ? *bill->ticket.ticketStatus : statusFor(balance),
-            .paid = roundToCents(paid + cardSurcharge),
-            .amount = roundToCents(payment.paying + cardSurcharge),
+            .attemptId = payment.attemptId,
+            .ticketStatus = withdrawn ? *bill->ticket.ticketStatus : QString(statusFor(balance)),
+            .amount = fromCents(toCents(payment.paying) + toCents(cardSurcharge)),
             .cashOut = payment.attempt.cashOut,
         });
     });
-    PaymentInFlight::markComplete();
+    payment.markComplete();
     if (bill && !withdrawn && balance >= 0)
         printSettledTicket(bill->ticket);
-}
-
-bool TicketPayer::isRecorded(const PaymentInFlight& payment) const
-{
-    return cardPaymentsOn(payment.ticketId) > payment.earlierCardPayments;
 }
 
 void TicketPayer::printSettledTicket(const TicketsObject& ticket)
@@ -180,17 +218,6 @@ void TicketPayer::printSettledTicket(const TicketsObject& ticket)
         if (Pref::get(prefs::autoPrintReceipt))
             m_context.printer.printToPrinter(ticket);
     });
-}
-
-int TicketPayer::cardPaymentsOn(const QString& ticketId) const
-{
-    const qint64 terminalId = PaymentAccess::newRecord({}, 0).terminalId;
-    return static_cast<int>(
-        std::ranges::count_if(m_context.database.payments().getPaymentRecordByTicket(ticketId),
-                              [&](const PaymentRecordObject& record) {
-                                  return record.name == paymentNames::card && record.amount > 0
-                                         && record.terminalId == terminalId;
-                              }));
 }
 
 } // namespace vanu

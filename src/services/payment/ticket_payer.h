@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/task.h"
+#include "model/money_attempt_object.h"
 #include "model/pricing.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_context.h"
@@ -55,15 +56,17 @@ public:
     TicketPayer(const PaymentContext& context, PaymentTaker& taker);
 
     /// Leaves the announcement of the charge to the caller. Throws when the payment cannot be
-    /// recorded; a card payment then stays "INCOMPLETE" for the recovery.
+    /// recorded; its attempt then stays open in the journal for the recovery. Throws
+    /// AttemptStillOpen, having asked nothing, while the ticket or the device has an open one.
     [[nodiscard]] Task<RecordedPayment> pay(Bill bill, Tender tender, ChargeOptions options);
 
-    /// Whether the note stands for a card that may have been charged.
-    [[nodiscard]] bool hasOpenPayment() const;
+    /// The journal's open attempt that a new payment must wait for: one on the same ticket, or on
+    /// the device that the payment would use.
+    [[nodiscard]] std::optional<MoneyAttemptObject>
+    openAttemptBefore(const QString& ticketId, const QString& paymentName,
+                      const ChargeOptions& options) const;
     /// Records an interrupted payment that has turned out to be charged. Throws as `pay` does.
     void finish(const PaymentInFlight& payment, double cardSurcharge);
-    /// Whether it was recorded just before the restart.
-    [[nodiscard]] bool isRecorded(const PaymentInFlight& payment) const;
 
     /// The lines that the kitchen has not had, and the receipt if the shop prints it unasked.
     /// Never throws: a recorded payment must not look like a failed one.
@@ -72,13 +75,11 @@ public:
 private:
     /// Gives the ticket's balance in cents.
     [[nodiscard]] qint64 record(const QString& ticketId, const Tender& tender, qint64 cents,
-                                const ChargeResult& charge);
-    [[nodiscard]] int cardPaymentsOn(const QString& ticketId) const;
+                                const ChargeResult& charge,
+                                const std::optional<QString>& attemptId);
 
     PaymentContext m_context;
     PaymentTaker& m_taker;
-    /// Smart Connect leaves even a plain refusal "INCOMPLETE".
-    bool m_notedPaymentWasRefused = false;
 };
 
 } // namespace vanu

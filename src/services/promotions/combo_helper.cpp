@@ -18,22 +18,29 @@ QString uniqueStamp()
     return QString::number(Clock::uniqueMs() * 1000 + randomBelow(1000));
 }
 
-void sharePrice(std::vector<OrderModel>& lines, double price)
+} // namespace
+
+void shareComboPrice(std::vector<OrderModel>& lines, double price,
+                     const std::vector<double>& unitExtras)
 {
+    double whole = price;
     double value = 0;
     double units = 0;
-    for (const OrderModel& line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const OrderModel& line = lines[index];
+        if (index < unitExtras.size())
+            whole += unitExtras[index] * line.count;
         value += line.menu.salePrice * line.count;
         units += line.count;
     }
     for (OrderModel& line : lines) {
         const double own = line.menu.salePrice;
-        line.tempRate =
-            value == 0 ? price / units : own - (value - price) / 100 * (own / value * 100);
+        if (value != 0)
+            line.tempRate = own - (value - whole) / 100 * (own / value * 100);
+        else
+            line.tempRate = units != 0 ? whole / units : 0;
     }
 }
-
-} // namespace
 
 std::vector<OrderModel> loadComboHelper(MenuAccess& menu, const ComboPicks& picks,
                                         const ComboObject& combo, double extra)
@@ -55,7 +62,7 @@ std::vector<OrderModel> loadComboHelper(MenuAccess& menu, const ComboPicks& pick
                          .comboId = QString::number(combo.comboId),
                          .comboBatch = comboBatch});
     }
-    sharePrice(lines, combo.comboPrice + extra);
+    shareComboPrice(lines, combo.comboPrice + extra);
     return lines;
 }
 

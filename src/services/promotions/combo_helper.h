@@ -17,8 +17,15 @@ struct ComboPick {
 /// One entry for each product, in the order first picked.
 using ComboPicks = std::vector<ComboPick>;
 
+/// Sets each line's unit price to its share of `price` plus every line's extra price for each of
+/// its units (`unitExtras` in line order; missing ones are 0). The shares go by the lines' sale
+/// prices, or equally by units when those add up to 0, and the lines' amounts add up to the whole.
+/// Every combo, the staff's and the kiosk's, is priced by this.
+void shareComboPrice(std::vector<OrderModel>& lines, double price,
+                     const std::vector<double>& unitExtras = {});
+
 /// A line for each pick that has a count and a stored product, all under one new combo batch. They
-/// share the price and the extra charge by their sale prices, or equally when those are all 0.
+/// share the price and the extra charge, as `shareComboPrice` does.
 [[nodiscard]] std::vector<OrderModel> loadComboHelper(MenuAccess& menu, const ComboPicks& picks,
                                                       const ComboObject& combo, double extra);
 

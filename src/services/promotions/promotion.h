@@ -23,6 +23,7 @@ public:
 
     Promotion(PromotionsObject record, const std::vector<PromotionRulesObject>& liveRules);
 
+    [[nodiscard]] qint64 id() const { return m_record.id; }
     [[nodiscard]] const QString& name() const { return m_record.promoName; }
     [[nodiscard]] bool isOfferedFor(const std::vector<OrderModel>& cart,
                                     const SizeExclusions& exclusions) const;

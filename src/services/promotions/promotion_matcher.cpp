@@ -22,17 +22,22 @@ Task<bool> PromotionMatcher::newOrderPromotionMatch(OrderModel line, MatchOption
     // Copies, because a sync may replace the promotions while the dialog is open.
     std::vector<Promotion> candidates;
     QStringList names;
+    std::vector<qint64> offered;
     for (const Promotion& promotion : livePromotions()) {
         if (promotion.isOfferedFor(m_cart, exclusions)) {
             candidates.push_back(promotion);
             names << promotion.name();
+            offered.push_back(promotion.id());
         }
     }
-    if (candidates.empty())
+    if (candidates.empty() || (offered == m_dismissed && !options.override))
         co_return false;
     const std::optional<int> chosen = co_await m_prompts.choosePromotion(names);
-    if (!chosen)
+    if (!chosen) {
+        m_dismissed = std::move(offered);
         co_return false;
+    }
+    m_dismissed.clear();
 
     try {
         candidates.at(*chosen).applyTo(m_cart, m_db.menu(), exclusions);

@@ -27,9 +27,10 @@ public:
     PromotionMatcher(DatabaseController& db, PromotionPrompts& prompts,
                      std::vector<OrderModel>& cart);
 
-    /// After `line` was added, changed or removed. True when a promotion was chosen: lines may then
-    /// have changed, and new ones, which have no id, may have been added. The cart is
-    /// not touched before the task first suspends.
+    /// After `line` was added, changed or removed. The question is not put again while the cart
+    /// earns just what staff dismissed, unless `options` override. True when a promotion was
+    /// chosen: lines may then have changed, and new ones, which have no id, may have been added.
+    /// The cart is not touched before the task first suspends.
     [[nodiscard]] Task<bool> newOrderPromotionMatch(OrderModel line, MatchOptions options = {});
 
 private:
@@ -41,6 +42,8 @@ private:
     std::vector<OrderModel>& m_cart;
     std::vector<Promotion> m_promotions;
     std::optional<quint64> m_loadedVersion;
+    /// The promotions of a question that staff dismissed: the same offer is not made again.
+    std::vector<qint64> m_dismissed;
 };
 
 /// "Remove Promo": takes the promotion and its rate off every line that carries it.

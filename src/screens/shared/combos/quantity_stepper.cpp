@@ -18,14 +18,15 @@ QuantityStepper::QuantityStepper(const QString& subject, ui::Handler<int> change
                 if (by < 0 || m_count < most)
                     changed.launch(*this, m_count + by);
             },
-            ui::ButtonStyle::Flat);
+            ui::ButtonStyle::Inset);
         button->setIconTone(tone);
         return button;
     };
-    setLayout(ui::row({step(ui::Icon::RemoveCircle, "Less " + subject, -1, ui::Tone::Danger),
-                       ui::grow(m_label),
-                       step(ui::Icon::AddCircle, "More " + subject, 1, ui::Tone::AccentText)},
-                      {.between = 0}));
+    // Whole keys, so that what can be seen is what takes the tap.
+    setLayout(
+        ui::row({step(ui::Icon::Remove, "Less " + subject, -1, ui::Tone::Danger), ui::grow(m_label),
+                 step(ui::Icon::Add, "More " + subject, 1, ui::Tone::AccentText)},
+                {.between = 0}));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -1,13 +1,14 @@
-// The dialogs that pick several entries of a list: by ticks, or by chips.
+// The dialogs that pick several entries of a list, by ticks or by chips: categories for a printer
+// or an order type, terminals to skip.
 #pragma once
 
 #include "ui/dialog.h"
 
 #include <vector>
 
-namespace vanu::settings {
+namespace vanu {
 
-struct Entry {
+struct Selectable {
     qint64 id = 0;
     QString name;
 };
@@ -18,12 +19,12 @@ using Ids = std::vector<qint64>;
 /// A given id that no entry has stays in the result.
 class MultiSelectDialog : public ui::DialogOf<Ids> {
 public:
-    MultiSelectDialog(std::vector<Entry> items, Ids initialSelection);
+    MultiSelectDialog(std::vector<Selectable> items, Ids initialSelection);
 
 private:
     void showItems();
 
-    std::vector<Entry> m_items;
+    std::vector<Selectable> m_items;
     Ids m_selected;
     QBoxLayout* m_list;
 };
@@ -31,12 +32,12 @@ private:
 /// The terminals to exclude, as chips. Gives the chosen ids on "Ok"; nothing when dismissed.
 class TerminalSelection : public ui::DialogOf<Ids> {
 public:
-    TerminalSelection(Ids excluded, std::vector<Entry> terminals);
+    TerminalSelection(Ids excluded, std::vector<Selectable> terminals);
 
 private:
     void showChips();
 
-    std::vector<Entry> m_terminals;
+    std::vector<Selectable> m_terminals;
     Ids m_selected;
     QGridLayout* m_chips;
 };
@@ -44,4 +45,4 @@ private:
 /// Ids joined by "," without blanks.
 [[nodiscard]] QString joinedIds(const Ids& ids);
 
-} // namespace vanu::settings
+} // namespace vanu

@@ -1,11 +1,11 @@
-#include "screens/settings/choice_dialogs.h"
+#include "screens/shared/choice_dialogs.h"
 
 #include "ui/panel.h"
 #include "ui/setting_rows.h"
 
 #include <QGridLayout>
 
-namespace vanu::settings {
+namespace vanu {
 
 using namespace ui;
 
@@ -34,7 +34,7 @@ QString joinedIds(const Ids& ids)
     return texts.join(',');
 }
 
-MultiSelectDialog::MultiSelectDialog(std::vector<Entry> items, Ids initialSelection)
+MultiSelectDialog::MultiSelectDialog(std::vector<Selectable> items, Ids initialSelection)
     : WithResult({.title = "Select Categories", .width = 440, .height = 560}),
       m_items(std::move(items)),
       m_selected(std::move(initialSelection)),
@@ -49,7 +49,7 @@ MultiSelectDialog::MultiSelectDialog(std::vector<Entry> items, Ids initialSelect
 void MultiSelectDialog::showItems()
 {
     clear(*m_list);
-    for (const Entry& item : m_items) {
+    for (const Selectable& item : m_items) {
         append(*m_list,
                new TickRow(item.name, holds(m_selected, item.id), [this, id = item.id](bool on) {
                    toggle(m_selected, id, on);
@@ -58,7 +58,7 @@ void MultiSelectDialog::showItems()
     }
 }
 
-TerminalSelection::TerminalSelection(Ids excluded, std::vector<Entry> terminals)
+TerminalSelection::TerminalSelection(Ids excluded, std::vector<Selectable> terminals)
     : WithResult({.title = "Choose an terminals to exclude", .width = 560}),
       m_terminals(std::move(terminals)),
       m_selected(std::move(excluded)),
@@ -81,7 +81,7 @@ void TerminalSelection::showChips()
     }
     constexpr int columns = 3;
     int index = 0;
-    for (const Entry& terminal : m_terminals) {
+    for (const Selectable& terminal : m_terminals) {
         Button* chip =
             button({.text = terminal.name, .style = ButtonStyle::Chip}, [this, id = terminal.id] {
                 toggle(m_selected, id, !holds(m_selected, id));
@@ -93,4 +93,4 @@ void TerminalSelection::showChips()
     }
 }
 
-} // namespace vanu::settings
+} // namespace vanu

@@ -1,0 +1,24 @@
+#include "app/kitchen_display_wiring.h"
+
+#include "base/registry.h"
+#include "config/config.h"
+#include "data/database_controller.h"
+#include "services/kitchen_display/kds_controller.h"
+#include "services/links/alert_notification.h"
+
+namespace vanu {
+
+void wireKitchenDisplay(Registry& registry)
+{
+    auto& db = Registry::find<DatabaseController>();
+    auto& kds = registry.create<KdsController>(db, Registry::find<AlertNotification>());
+    QObject::connect(&db, &DatabaseController::orderLinesReceived, &kds,
+                     &KdsController::scheduleReload);
+    // A till that opens the kitchen display from its settings reloads it only for new lines.
+    QObject::connect(&db, &DatabaseController::ticketsChanged, &kds, [&kds] {
+        if (Config::isKDS())
+            kds.scheduleReload();
+    });
+}
+
+} // namespace vanu

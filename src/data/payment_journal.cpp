@@ -1,0 +1,179 @@
+#include "data/payment_journal.h"
+
+#include "base/clock.h"
+#include "base/money.h"
+#include "base/random.h"
+#include "data/database_controller.h"
+#include "data/edit_stamp.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vanu {
+namespace {
+
+const QStringList& openStates()
+{
+    static const QStringList states{attemptStates::started, attemptStates::sent,
+                                    attemptStates::taken, attemptStates::unknown};
+    return states;
+}
+
+/// The order of the states; the two final ones come last.
+int rankOf(const QString& state)
+{
+    static constexpr std::array order{attemptStates::started, attemptStates::sent,
+                                      attemptStates::unknown, attemptStates::taken,
+                                      attemptStates::refused, attemptStates::recorded};
+    const auto found = std::ranges::find_if(order, [&](const char* name) { return state == name; });
+    return static_cast<int>(found - order.begin());
+}
+
+bool mayMove(const QString& from, const QString& to)
+{
+    if (from == attemptStates::refused || from == attemptStates::recorded)
+        return false;
+    // An unknown outcome may still turn out refused, taken or recorded; nothing goes back.
+    if (to == attemptStates::refused || to == attemptStates::recorded)
+        return true;
+    return rankOf(to) >= rankOf(from);
+}
+
+} // namespace
+
+AttemptStillOpen::AttemptStillOpen(MoneyAttemptObject attempt)
+    : Error(QString("A payment of %1 for ticket %2 is still open")
+                .arg(moneyText(attempt.amount()), attempt.ticketId.value_or("-"))),
+      open(std::move(attempt))
+{}
+
+MoneyAttemptObject PaymentJournal::start(const AttemptStart& start)
+{
+    return m_db.transaction([&] {
+        if (std::optional<MoneyAttemptObject> open = openOnDevice(start.backEnd))
+            throw AttemptStillOpen(*std::move(open));
+        const Author author = Author::current();
+        const qint64 now = Clock::nowMs();
+        MoneyAttemptObject attempt{
+            .attemptId = newRecordKey(author.terminalId) + QString::number(randomBelow(9999)),
+            .road = start.road,
+            .backEnd = start.backEnd,
+            .paymentName = start.paymentName,
+            .ticketId = start.ticketId,
+            .cents = start.cents,
+            .cashOutCents = start.cashOutCents,
+            .reference = start.reference,
+            .state = attemptStates::started,
+            .terminalId = author.terminalId,
+            .startedAt = now,
+            .updatedAt = now,
+        };
+        if (start.ticketId) {
+            const auto records = m_db.payments().getPaymentRecordByTicket(*start.ticketId);
+            attempt.earlierCards = static_cast<int>(
+                std::ranges::count_if(records, [&](const PaymentRecordObject& record) {
+                    return record.name == start.paymentName && record.amount > 0;
+                }));
+        }
+        m_db.box<MoneyAttemptObject>().put(attempt);
+        return *find(attempt.attemptId);
+    });
+}
+
+void PaymentJournal::markSent(const QString& attemptId, const std::optional<QString>& reference)
+{
+    move(attemptId, attemptStates::sent, [&](MoneyAttemptObject& attempt) {
+        if (reference)
+            attempt.reference = *reference;
+    });
+}
+
+void PaymentJournal::markTaken(const QString& attemptId, qint64 surchargeCents)
+{
+    move(attemptId, attemptStates::taken,
+         [&](MoneyAttemptObject& attempt) { attempt.surchargeCents = surchargeCents; });
+}
+
+void PaymentJournal::markRefused(const QString& attemptId, const QString& note)
+{
+    move(attemptId, attemptStates::refused, [&](MoneyAttemptObject& attempt) {
+        if (!note.isEmpty())
+            attempt.note = note;
+    });
+}
+
+void PaymentJournal::markUnknown(const QString& attemptId, const QString& note)
+{
+    move(attemptId, attemptStates::unknown, [&](MoneyAttemptObject& attempt) {
+        if (!note.isEmpty())
+            attempt.note = note;
+    });
+}
+
+void PaymentJournal::markRecorded(const QString& attemptId, const QString& recordId)
+{
+    move(attemptId, attemptStates::recorded,
+         [&](MoneyAttemptObject& attempt) { attempt.recordId = recordId; });
+}
+
+std::optional<MoneyAttemptObject> PaymentJournal::find(const QString& attemptId) const
+{
+    return m_db.box<MoneyAttemptObject>().findBy(&MoneyAttemptObject::attemptId, attemptId);
+}
+
+std::vector<MoneyAttemptObject> PaymentJournal::openAttempts() const
+{
+    return m_db.box<MoneyAttemptObject>()
+        .query()
+        .oneOf(&MoneyAttemptObject::state, openStates())
+        .orderBy(&MoneyAttemptObject::id)
+        .find();
+}
+
+std::optional<MoneyAttemptObject> PaymentJournal::openOnDevice(const QString& backEnd) const
+{
+    for (MoneyAttemptObject& attempt : openAttempts()) {
+        if (attempt.backEnd == backEnd)
+            return std::move(attempt);
+    }
+    return std::nullopt;
+}
+
+std::optional<MoneyAttemptObject> PaymentJournal::openOnTicket(const QString& ticketId) const
+{
+    for (MoneyAttemptObject& attempt : openAttempts()) {
+        if (attempt.ticketId == ticketId)
+            return std::move(attempt);
+    }
+    return std::nullopt;
+}
+
+std::vector<MoneyAttemptObject> PaymentJournal::attemptsOn(const QString& ticketId) const
+{
+    return m_db.box<MoneyAttemptObject>()
+        .query()
+        .equal(&MoneyAttemptObject::ticketId, ticketId)
+        .orderBy(&MoneyAttemptObject::id)
+        .find();
+}
+
+void PaymentJournal::move(const QString& attemptId, const char* state,
+                          const std::function<void(MoneyAttemptObject&)>& change)
+{
+    m_db.transaction([&] {
+        std::optional<MoneyAttemptObject> attempt = find(attemptId);
+        if (!attempt)
+            throw Error("No such payment attempt: " + attemptId);
+        if (!mayMove(attempt->state, state)) {
+            throw Error(
+                QString("A payment attempt cannot go from %1 to %2").arg(attempt->state, state));
+        }
+        attempt->state = state;
+        attempt->updatedAt = Clock::nowMs();
+        if (change)
+            change(*attempt);
+        m_db.box<MoneyAttemptObject>().put(*attempt);
+    });
+}
+
+} // namespace vanu

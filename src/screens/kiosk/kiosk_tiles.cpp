@@ -1,0 +1,265 @@
+#include "screens/kiosk/kiosk_tiles.h"
+
+#include "base/money.h"
+#include "base/number_text.h"
+#include "base/registry.h"
+#include "data/database_controller.h"
+#include "screens/kiosk/kiosk_look.h"
+#include "screens/shared/photo_cache.h"
+#include "services/kiosk/kiosk_prefs.h"
+#include "ui/painting.h"
+
+#include <QResizeEvent>
+
+namespace vanu {
+namespace {
+
+using ui::Tone;
+
+constexpr int margin = 10;
+
+QString loadable(const std::optional<QString>& address)
+{
+    const QString url = address.value_or("").trimmed();
+    return url.startsWith("http") ? url : QString();
+}
+
+int titleLines()
+{
+    return Pref::get(prefs::kioskTitleInThreeLines) ? 3 : 2;
+}
+
+/// The photo, or a plate where there is none yet.
+void paintPicture(QPainter& painter, const QString& url, const QRect& area, ui::Icon standIn)
+{
+    ui::fillRounded(painter, area, Tone::Raised, 8);
+    if (!url.isEmpty()) {
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const QPixmap photo = Registry::find<PhotoCache>().photo(
+            url, area.size() * ratio, dynamic_cast<QWidget*>(painter.device()));
+        if (!photo.isNull()) {
+            QBrush brush(photo);
+            brush.setTransform(
+                QTransform::fromTranslate(area.x(), area.y()).scale(1 / ratio, 1 / ratio));
+            ui::fillRounded(painter, area, brush, 8);
+            return;
+        }
+    }
+    const int size = std::min(area.width(), area.height()) / 2;
+    ui::drawIcon(painter, area, standIn, Tone::Muted, size);
+}
+
+void paintPill(QPainter& painter, QRect area, const QString& text, Tone fill, Tone ink,
+               Qt::Alignment side)
+{
+    const ui::TextStyle style = kiosk::text::caption.in(ink);
+    const int width = std::min(area.width(), ui::textWidth(text, style) + 24);
+    if (side & Qt::AlignRight)
+        area.setLeft(area.right() - width);
+    else
+        area.setWidth(width);
+    area.setHeight(32);
+    ui::fillRounded(painter, area, fill, 16);
+    ui::drawText(painter, area, text, style, Qt::AlignCenter);
+}
+
+void paintCount(QPainter& painter, const QRect& picture, int count)
+{
+    const QString text = QString::number(count);
+    const ui::TextStyle style = kiosk::text::strong.in(Tone::OnAccent);
+    const int side = std::max(44, ui::textWidth(text, style) + 20);
+    const QRect badge(picture.right() - side - 6, picture.bottom() - side - 6, side, side);
+    ui::fillRounded(painter, badge, Tone::Accent, side / 2);
+    ui::drawText(painter, badge, text, style, Qt::AlignCenter);
+}
+
+void paintKioskTile(QPainter& painter, const KioskTile& tile, const ui::Cell& cell)
+{
+    const bool unavailable = !tile.unavailable.isEmpty();
+    painter.setOpacity(unavailable ? 0.5 : 1);
+    ui::fillRounded(painter, cell.area, Tone::Surface);
+    if (!ui::isDarkTheme())
+        ui::outlineRounded(painter, cell.area, Tone::Line, ui::cornerRadius, 1);
+    if (tile.selected)
+        ui::outlineRounded(painter, cell.area, Tone::AccentText, ui::cornerRadius, 4);
+
+    const ui::TextStyle nameStyle = kiosk::text::strong;
+    const int nameHeight = titleLines() * ui::lineHeight(nameStyle);
+    const int textHeight = nameHeight + (tile.price.isEmpty() && tile.extra.isEmpty() ? 0 : 36);
+    const QRect inner = cell.area.adjusted(margin, margin, -margin, -margin);
+    const QRect picture(inner.left(), inner.top(), inner.width(),
+                        inner.height() - textHeight - margin);
+    paintPicture(painter, tile.photo, picture,
+                 tile.combo ? ui::Icon::LunchDining : ui::Icon::Fastfood);
+    if (tile.count > 0)
+        paintCount(painter, picture, tile.count);
+    if (!tile.banner.isEmpty())
+        paintPill(painter, picture.adjusted(6, 6, -6, -6), tile.banner, Tone::Accent,
+                  Tone::OnAccent, Qt::AlignRight);
+    if (!tile.tags.isEmpty())
+        paintPill(painter, picture.adjusted(6, 6, -6, -6), tile.tags.join("  ·  "), Tone::Raised,
+                  Tone::Text, Qt::AlignLeft);
+
+    const QRect name(inner.left(), picture.bottom() + margin, inner.width(), nameHeight);
+    ui::drawWrappedText(painter, name, tile.name,
+                        ui::fittedToWords(tile.name, nameStyle, name.width()));
+    const QRect foot(inner.left(), name.bottom(), inner.width(), inner.bottom() - name.bottom());
+    if (!tile.extra.isEmpty())
+        ui::drawText(painter, foot, tile.extra, kiosk::text::price, ui::alignStart);
+    if (!tile.price.isEmpty())
+        ui::drawText(painter, foot, tile.price, kiosk::text::price, ui::alignEnd);
+
+    if (unavailable) {
+        painter.setOpacity(1);
+        QRect band = picture;
+        band.setTop(picture.center().y() - 28);
+        band.setHeight(56);
+        ui::fillRounded(painter, band, Tone::Surface, 0);
+        ui::drawText(painter, band, tile.unavailable, kiosk::text::strong.in(Tone::Danger),
+                     Qt::AlignCenter);
+    }
+}
+
+QString describeKioskTile(const KioskTile& tile)
+{
+    QStringList lines{tile.name,
+                      tile.price,
+                      tile.extra,
+                      tile.banner,
+                      tile.tags.join(", "),
+                      tile.count > 0 ? QString::number(tile.count) : QString(),
+                      tile.unavailable};
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& cell)
+{
+    const QRect area = cell.area.adjusted(4, 2, -4, -2);
+    ui::fillRounded(painter, area, tile.selected ? Tone::Raised : Tone::Surface, 10);
+    if (tile.selected) {
+        ui::outlineRounded(painter, area, Tone::AccentText, 10, 3);
+        QRect bar = area.adjusted(0, 10, 0, -10);
+        bar.setWidth(8);
+        ui::fillRounded(painter, bar, Tone::AccentText, 4);
+    }
+    QRect content = area.adjusted(14, 6, -8, -6);
+    if (tile.editing) {
+        QRect toggle = content;
+        toggle.setWidth(44);
+        ui::drawIcon(painter, toggle, tile.hidden ? ui::Icon::AddCircle : ui::Icon::RemoveCircle,
+                     tile.hidden ? Tone::Success : Tone::Danger, 36);
+        content.setLeft(toggle.right() + 6);
+    }
+    if (!tile.image.isEmpty() && content.height() > 110) {
+        QRect picture = content;
+        picture.setHeight(content.height() - 64);
+        paintPicture(painter, tile.image, picture, ui::Icon::Restaurant);
+        content.setTop(picture.bottom() + 4);
+    }
+    const ui::TextStyle style =
+        kiosk::text::strong.in(tile.selected ? Tone::AccentText : Tone::Text);
+    painter.setOpacity(tile.editing && tile.hidden ? 0.5 : 1);
+    ui::drawWrappedText(painter, content, tile.name,
+                        ui::fittedToWords(tile.name, style, content.width()), Qt::AlignCenter);
+    painter.setOpacity(1);
+}
+
+QString describeCategory(const CategoryTile& tile)
+{
+    return tile.editing ? tile.name + (tile.hidden ? "\nHidden" : "\nShown") : tile.name;
+}
+
+} // namespace
+
+QString bannerText(const std::optional<QString>& banner)
+{
+    const QString text = banner.value_or("").trimmed();
+    return text.isEmpty() || text == "null" ? QString() : kiosk::toCapitalized(text);
+}
+
+KioskTile productButton(DatabaseController& db, const ProductObject& product, int count,
+                        bool showPrice, double extraPrice)
+{
+    const bool prices = Pref::get(prefs::showKioskPrices);
+    QStringList tags;
+    for (const auto& tag : db.menu().getTags(product.id))
+        tags << tag.tag;
+    return {.name = product.name,
+            .price = prices && showPrice ? moneyText(product.salePrice) : QString(),
+            .extra = prices && extraPrice > 0 ? "+ " + moneyText(extraPrice) : QString(),
+            .photo = loadable(product.photo),
+            .count = count,
+            .banner = bannerText(product.banner),
+            .tags = tags,
+            .unavailable = product.is_inactive != 0 ? "Currently Unavailable" : QString()};
+}
+
+KioskTile comboCoreButton(const ComboObject& combo)
+{
+    return {.name = combo.comboName,
+            .price = Pref::get(prefs::showKioskPrices)
+                         ? QString(currencySymbol) + ' ' + amountText(combo.comboPrice)
+                         : QString(),
+            .photo = loadable(combo.image),
+            .combo = true};
+}
+
+KioskTile suggestedButton(DatabaseController& db, const OrderModel& line, bool selected)
+{
+    KioskTile tile = productButton(db, line.menu, line.menu.kioskQuantity, false);
+    tile.price = QString(currencySymbol) + ' ' + amountText(line.menu.salePrice);
+    tile.selected = selected;
+    tile.unavailable.clear();
+    return tile;
+}
+
+KioskGrid::KioskGrid(const QString& name, int columns, double ratio, const QString& emptyText)
+    : ui::ListOf<KioskTile>({.name = name,
+                             .emptyText = emptyText,
+                             .emptyIcon = ui::Icon::Fastfood,
+                             .itemHeight = 360,
+                             .columns = columns,
+                             .spacing = 12},
+                            {describeKioskTile, paintKioskTile, {}}),
+      m_ratio(ratio)
+{}
+
+void KioskGrid::setColumnsFor(bool portrait, int portraitColumns, int landscapeColumns)
+{
+    setColumns(portrait ? portraitColumns : landscapeColumns);
+    setItemHeight(static_cast<int>(itemWidth() / m_ratio));
+}
+
+void KioskGrid::resizeEvent(QResizeEvent* event)
+{
+    ui::ListOf<KioskTile>::resizeEvent(event);
+    const int height = static_cast<int>(itemWidth() / m_ratio);
+    if (height > 0)
+        setItemHeight(height);
+}
+
+CategoryColumn::CategoryColumn()
+    : ui::ListOf<CategoryTile>(
+          {.name = "Categories", .itemHeight = categoryTileHeight(), .spacing = 6},
+          {describeCategory, paintCategory, {}})
+{}
+
+KioskPhoto::KioskPhoto(const std::optional<QString>& url, ui::Icon standIn)
+    : m_url(loadable(url)), m_standIn(standIn)
+{}
+
+void KioskPhoto::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintPicture(painter, m_url, rect(), m_standIn);
+}
+
+int categoryTileHeight()
+{
+    const double stored = parseDouble(Pref::get(prefs::kioskCategoryHeight)).value_or(60);
+    return std::max(kiosk::target + 24, static_cast<int>(stored));
+}
+
+} // namespace vanu

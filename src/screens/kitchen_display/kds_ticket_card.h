@@ -1,0 +1,95 @@
+// One kitchen ticket as a card: its number and age, who and where it is for, its lines with their
+// done marks, and the button that bumps or recalls it. The age and its alert colour follow the
+// clock at every paint; the rest is laid out when the ticket or the look changes.
+#pragma once
+
+#include "services/kitchen_display/kds_controller.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace vanu {
+
+struct KdsCardLook {
+    bool selected = false;
+    /// Its bump or recall is being saved: a spinner in place of the content.
+    bool saving = false;
+    /// Drawn alone by the whole-ticket view: always selected, and its lines in regular weight.
+    bool wholeView = false;
+};
+
+struct KdsCardActions {
+    std::function<void()> toggle;
+    std::function<void()> expand;
+    std::function<void(const QString& lineId, bool done)> tick;
+};
+
+class KdsTicketCard : public QWidget {
+public:
+    KdsTicketCard(KdsTicket ticket, KdsCardLook look, KdsCardActions actions);
+
+    [[nodiscard]] const KdsTicket& ticket() const { return m_ticket; }
+    void setTicket(KdsTicket ticket);
+    void setLook(KdsCardLook look);
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct Piece {
+        QRectF area;
+        QString text;
+        QFont font;
+        QColor colour;
+        int flags = 0;
+    };
+    enum class Target { Toggle, Expand, Tick };
+    struct Hit {
+        QRectF area;
+        Target target;
+        QString lineId;
+        bool done = false;
+        /// What the line says, for naming its box.
+        QString label;
+    };
+    struct Layout {
+        int width = -1;
+        int height = 0;
+        /// The theme that its colours are of.
+        bool dark = false;
+        qreal headerHeight = 0;
+        std::vector<Piece> pieces;
+        std::vector<Hit> hits;
+        QRectF bumpButton;
+        QRectF expandButton;
+    };
+
+    /// Lays the card out for its width, and puts a control over each place that takes a tap.
+    void relayout();
+    [[nodiscard]] Layout lay(int width) const;
+    void act(const Hit& hit);
+    void paintHeader(QPainter& painter, const Layout& laid) const;
+    void paintButtons(QPainter& painter, const Layout& laid) const;
+    void paintStamps(QPainter& painter) const;
+    [[nodiscard]] bool isDark() const;
+    [[nodiscard]] QColor cardText() const;
+
+    KdsTicket m_ticket;
+    KdsCardLook m_look;
+    KdsCardActions m_actions;
+    Layout m_layout;
+    /// The card paints them; they take the taps and name what they do.
+    std::vector<QWidget*> m_spots;
+    QWidget* m_reading;
+    bool m_hovered = false;
+};
+
+} // namespace vanu

@@ -1,0 +1,393 @@
+#include "screens/shifts/cash_up_pages.h"
+
+#include "base/clock.h"
+#include "base/completer.h"
+#include "base/money.h"
+#include "base/number_text.h"
+#include "base/registry.h"
+#include "config/config.h"
+#include "config/constants.h"
+#include "data/database_controller.h"
+#include "screens/shifts/cash_count.h"
+#include "services/backoffice/network_util.h"
+#include "services/printing/print_controller.h"
+#include "services/shifts/shift_controller.h"
+#include "store/identity.h"
+#include "store/pref.h"
+#include "store/pref_keys.h"
+#include "ui/alert_box.h"
+#include "ui/button.h"
+#include "ui/field.h"
+#include "ui/key_pad.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/loading.h"
+#include "ui/navigator.h"
+#include "ui/panel.h"
+#include "ui/view.h"
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+using ui::Icon;
+
+/// Tasks of a page belong to the walk that shows it, which outlives them.
+template <typename Start>
+void launchOn(QWidget* page, Start start)
+{
+    if (ui::View* view = ui::View::of(page))
+        view->launch(std::move(start));
+}
+
+bool isSkipped(qint64 terminalId)
+{
+    const std::vector<qint64> skipped = utils::getSkippingTerminals();
+    return std::ranges::find(skipped, terminalId) != skipped.end();
+}
+
+QLayout* topBar(const CashUpTerminal& terminal, std::vector<ui::Item> controls,
+                const ui::Action& next)
+{
+    std::vector<ui::Item> items{
+        ui::grow(ui::label("Cash Denomination for " + terminal.name, ui::text::title))};
+    for (ui::Item& control : controls)
+        items.push_back(std::move(control));
+    items.push_back(ui::label("Skip To Next Terminal"));
+    items.push_back(ui::iconButton(Icon::ArrowForward, "Skip To Next Terminal", next));
+    items.push_back(ui::iconButton(Icon::Payments, "Open Drawer",
+                                   [] { Registry::find<PrintController>().openDrawer(false); }));
+    return ui::row(items);
+}
+
+/// The wait shown while a terminal of the skip list saves itself.
+Waiting skippingNotice()
+{
+    return utils::showLoadingDialog("Please Wait Skipping This Terminal");
+}
+
+/// What the back office answered: true, false, or nothing when the answer is no answer.
+std::optional<bool> statusOf(const std::optional<Json>& reply)
+{
+    if (!reply)
+        return std::nullopt;
+    const Json& status = member(*reply, "status");
+    return status.is_boolean() ? std::optional(status.get<bool>()) : std::nullopt;
+}
+
+Task<> tellOutcome(bool done, bool skipped)
+{
+    if (done) {
+        if (!skipped)
+            co_await ui::ask({.text = "Cash up done successfully", .buttons = {"Ok"}});
+    } else {
+        co_await utils::alertAlert("Already cash up is done and it cant be edited");
+    }
+}
+
+CashUpHeader headerFor(qint64 terminalId)
+{
+    return {.terminalId = terminalId,
+            .staffId = Pref::get(prefs::staffId, "0"),
+            .savedAt = Clock::now()};
+}
+
+/// Asks why the drawer is out; it cannot be dismissed by a tap outside.
+class VarianceDialog : public ui::DialogOf<QString> {
+public:
+    explicit VarianceDialog(double variance)
+        : ui::DialogOf<QString>({.dismissible = false}),
+          m_reason(new ui::TextField({.hint = "Enter the Reason"}))
+    {
+        setDismissible(false);
+        addContent(ui::paragraph("We have a Cash Variance of " + Config::currency() + " "
+                                     + (variance > 0 ? "+" : "") + amountText(variance)
+                                     + ", would you like to give a reason?",
+                                 {25, QFont::Normal}));
+        addContent(m_reason);
+        addButton({.text = "Cancel", .textSize = 25}, [this] { close(); });
+        addButton({.text = "Confirm", .style = ui::ButtonStyle::Primary, .textSize = 25},
+                  [this]() -> Task<> {
+                      if (m_reason->text().isEmpty())
+                          co_await utils::alertAlert("Please enter variance reason to continue..");
+                      else
+                          finish(m_reason->text());
+                  });
+    }
+
+private:
+    ui::TextField* m_reason;
+};
+
+Task<std::optional<QString>> askVarianceReason(double variance)
+{
+    return navigator().show<VarianceDialog>(variance);
+}
+
+} // namespace
+
+void CountingPage::resizeEvent(QResizeEvent* event)
+{
+    if (m_body)
+        m_body->setDirection(height() > width() ? QBoxLayout::TopToBottom
+                                                : QBoxLayout::LeftToRight);
+    QWidget::resizeEvent(event);
+}
+
+QString floatPreferenceKey(qint64 terminalId)
+{
+    return "FLOAT_CASHUP" + QString::number(terminalId);
+}
+
+// The float at the start of a shift
+
+CashUpStart::CashUpStart(CashUpTerminal terminal)
+    : m_terminal(std::move(terminal)),
+      m_float(countField("Float Money", 20)),
+      m_manual(new ui::Toggle("Manual  Float", false))
+{
+    m_rows = new DenominationRows(18, 20, true, [] {});
+    for (int row = 0; row < denominationCount; ++row) {
+        const QString key = rowTextKey(denominations[row]);
+        m_rows->field(row)->onEdit([this, key](const QString& text) { changed(key, text); });
+    }
+    m_float->onEdit([this](const QString& text) { changed("Float", text); });
+    m_float->onTap([this] {
+        if (m_manual->isChecked())
+            keypadTarget::set(m_float);
+    });
+    connect(m_manual, &QAbstractButton::toggled, this, [this] { changed({}, {}); });
+    auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
+    QLayout* right = ui::column({ui::label("Float Money"), m_float, ui::grow(keys, 3)});
+    QBoxLayout* body = ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24});
+    setBody(body);
+    setLayout(
+        ui::column({topBar(m_terminal, {m_manual}, [this] { nextTerminal(); }), ui::grow(body)},
+                   {.around = 16}));
+    changed({}, {});
+}
+
+void CashUpStart::begin()
+{
+    if (isSkipped(m_terminal.id))
+        launchOn(this, [this] { return save(); });
+}
+
+void CashUpStart::changed(const QString& key, const QString& text)
+{
+    if (!key.isEmpty())
+        m_changedTexts[key.toStdString()] = text;
+    if (!m_manual->isChecked())
+        m_float->setText(amountText(countedSum(m_rows->counts())));
+}
+
+void CashUpStart::press(const QString& key)
+{
+    if (key == "Save")
+        launchOn(this, [this] { return save(); });
+    else
+        keypadTarget::press(key);
+}
+
+void CashUpStart::nextTerminal()
+{
+    keypadTarget::clear();
+    m_terminal.onNext();
+}
+
+Task<> CashUpStart::save()
+{
+    // One run at a time: a second press would record the float twice.
+    if (m_saving)
+        co_return;
+    m_saving = true;
+    const bool skipped = isSkipped(m_terminal.id);
+    if (!skipped && !co_await AlertBox::confirmAlert("Would you like to save float")) {
+        m_saving = false;
+        co_return;
+    }
+    const Json body = startShiftRecord(headerFor(m_terminal.id), m_rows->counts(), m_changedTexts);
+    Pref::setPref(floatPreferenceKey(m_terminal.id), m_float->text());
+    std::optional<bool> status;
+    {
+        const Waiting waiting = skipped ? skippingNotice() : utils::showLoadingDialog();
+        status = statusOf(co_await NetworkUtil::post(Constants::CASH_UP.url(), body));
+    }
+    m_saving = false;
+    if (!status) {
+        co_await AlertBox::errorAlert("The float could not be sent. Please try again.");
+        co_return;
+    }
+    keypadTarget::clear();
+    co_await tellOutcome(*status, skipped);
+    m_terminal.onNext();
+}
+
+// The count at the end of a shift
+
+CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
+    : m_terminal(std::move(terminal)),
+      m_startTime(startTime),
+      m_endTime(endTime),
+      m_float(countField("Float Money", 20)),
+      m_totalsText(nullptr)
+{
+    auto& db = Registry::find<DatabaseController>();
+    const Period shift{QDateTime::fromMSecsSinceEpoch(startTime / 1000), Clock::now()};
+    m_totals = Report(db).getRecords(shift, m_terminal.id);
+
+    m_rows = new DenominationRows(16, 18, false, [this] { showTotals(); });
+    m_float->onEdit([this](const QString&) { showTotals(); });
+
+    std::vector<PaymentTypeObject> types = db.payments().getAllPaymentType();
+    types.push_back({.id = 1,
+                     .userId = UiUtil::getUser(),
+                     .name = paymentNames::card,
+                     .color = "BLUE",
+                     .isPos = 1});
+    const std::vector<PaymentRecordObject> records = db.payments().getPaymentRecords(shift);
+    std::vector<ui::Item> fields;
+    for (const PaymentTypeObject& type : types) {
+        double actual = 0;
+        for (const PaymentRecordObject& record : records) {
+            if (record.terminalId == m_terminal.id && record.name == type.name)
+                actual += record.amount;
+        }
+        auto* field = countField(type.name);
+        field->setText(amountText(actual));
+        field->setFixedWidth(200);
+        m_entries.push_back({type.name, field, actual});
+        fields.push_back(
+            ui::column({ui::label(type.name, ui::text::caption), field}, {.between = 2}));
+    }
+    QLayout* entries = ui::row(fields);
+    auto* totals = new QWidget;
+    m_totalsText = totals;
+    totals->setLayout(ui::column({}));
+    auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
+    QLayout* right = ui::column({new ui::ScrollArea(entries, Qt::Horizontal), totals,
+                                 ui::label("Float Money"), m_float, ui::grow(keys)});
+    QBoxLayout* body = ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24});
+    setBody(body);
+    setLayout(ui::column({topBar(m_terminal, {}, [this] { nextTerminal(); }), ui::grow(body)},
+                         {.around = 16}));
+    showTotals();
+}
+
+void CashUp::begin()
+{
+    // The float carried over from the start of the shift serves this one count.
+    if (const std::optional<PrefValue> carried = Pref::value(floatPreferenceKey(m_terminal.id))) {
+        m_float->setText(Pref::getPref(floatPreferenceKey(m_terminal.id), "0"));
+        showTotals();
+    }
+    if (isSkipped(m_terminal.id)) {
+        launchOn(this, [this]() -> Task<> {
+            {
+                const Waiting waiting = skippingNotice();
+                co_await delay(1s);
+            }
+            co_await save();
+        });
+    }
+}
+
+double CashUp::floatMoney() const
+{
+    return countOf(m_float->text());
+}
+
+void CashUp::showTotals()
+{
+    if (!m_totalsText)
+        return;
+    const double total = shownSum(m_rows->counts());
+    const QString sign = " " + Config::currency();
+    const double variance =
+        roundToCents(total - roundToCents(floatMoney()) - roundToCents(m_totals.terminalCash));
+    QLayout* layout = m_totalsText->layout();
+    ui::clear(*static_cast<QBoxLayout*>(layout));
+    ui::append(*static_cast<QBoxLayout*>(layout),
+               ui::row({ui::label("Total Counted Cash: " + amountText(total) + sign),
+                        ui::label("Actual Cash: " + amountText(total - floatMoney()) + sign)}));
+    ui::append(*static_cast<QBoxLayout*>(layout),
+               ui::label("Variance : " + amountText(variance) + sign, {22, QFont::DemiBold}));
+}
+
+void CashUp::press(const QString& key)
+{
+    if (key == "Save")
+        launchOn(this, [this] { return save(); });
+    else
+        keypadTarget::press(key);
+}
+
+void CashUp::nextTerminal()
+{
+    keypadTarget::clear();
+    Pref::removePref(floatPreferenceKey(m_terminal.id));
+    m_terminal.onNext();
+}
+
+Task<> CashUp::save()
+{
+    if (m_saving)
+        co_return;
+    m_saving = true;
+    EndShiftCount count{.counts = m_rows->counts(),
+                        .floatMoney = floatMoney(),
+                        .expectedCash = m_totals.terminalCash,
+                        .startTime = m_startTime,
+                        .endTime = m_endTime,
+                        .terminalName = m_terminal.name,
+                        .totalTickets = m_totals.allTicketCount,
+                        .totalVoids = m_totals.terminalVoidCount,
+                        .shiftId = Registry::find<ShiftController>().shiftId()};
+    for (const Entry& entry : m_entries) {
+        const std::optional<double> entered = parseDouble(entry.field->text());
+        if (!entered) {
+            co_await AlertBox::errorAlert("Enter a valid value for " + entry.name);
+            m_saving = false;
+            co_return;
+        }
+        std::erase_if(count.paymentTypes,
+                      [&](const PaymentTypeCount& type) { return type.name == entry.name; });
+        count.paymentTypes.push_back({entry.name, *entered, entry.actual});
+    }
+
+    const double variance = varianceOf(count);
+    if (toCents(variance) != 0) {
+        const std::optional<QString> reason = co_await askVarianceReason(variance);
+        if (!reason) {
+            m_saving = false;
+            co_return;
+        }
+        count.varianceReason = *reason;
+    }
+    const Period shift{QDateTime::fromMSecsSinceEpoch(m_startTime / 1000),
+                       QDateTime::fromMSecsSinceEpoch(m_endTime / 1000)};
+    const CashMovements movements =
+        sumOfMovements(Registry::find<DatabaseController>().payments().withdrawCashRecord(shift));
+    count.cashIn = movements.in;
+    count.cashOut = movements.out;
+    const Json body = endShiftRecord(headerFor(m_terminal.id), count);
+    std::optional<bool> status;
+    {
+        const Waiting waiting = utils::showLoadingDialog();
+        status = statusOf(co_await NetworkUtil::post(Constants::CASH_UP.url(), body));
+    }
+    m_saving = false;
+    if (!status) {
+        co_await AlertBox::errorAlert("The cash-up could not be sent. Please try again.");
+        co_return;
+    }
+    m_rows->clearCounts();
+    m_float->clear();
+    keypadTarget::clear();
+    co_await tellOutcome(*status, isSkipped(m_terminal.id));
+    Pref::removePref(floatPreferenceKey(m_terminal.id));
+    m_terminal.onNext();
+}
+
+} // namespace vanu

@@ -1,0 +1,48 @@
+// The report of a period on screen: every terminal's figures, a block per terminal, the general
+// counts, and the print of them.
+#pragma once
+
+#include "model/terminal_object.h"
+#include "screens/shared/routes.h"
+#include "services/shifts/report_print.h"
+#include "ui/page.h"
+
+class QBoxLayout;
+
+namespace vanu {
+
+namespace ui {
+class Button;
+}
+
+class TerminalReport : public ui::Page {
+public:
+    explicit TerminalReport(const TerminalReportRoute& route = {});
+
+protected:
+    void opened() override;
+
+private:
+    [[nodiscard]] Task<> loadData();
+    [[nodiscard]] Task<> choose(bool start);
+    void filterTicket();
+    void compute();
+    void showFigures();
+    void showPeriod();
+    [[nodiscard]] Task<> printReport();
+
+    TerminalReportRoute m_route;
+    qint64 m_terminalId;
+    Period m_period;
+    std::vector<TerminalObject> m_terminals;
+    ReportTotals m_totals;
+    std::vector<TerminalBlock> m_blocks;
+
+    ui::Button* m_startButton;
+    ui::Button* m_endButton;
+    QWidget* m_loading;
+    QWidget* m_report;
+    QBoxLayout* m_rows;
+};
+
+} // namespace vanu

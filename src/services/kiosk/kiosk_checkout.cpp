@@ -1,0 +1,127 @@
+#include "services/kiosk/kiosk_checkout.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "data/database_controller.h"
+#include "data/edit_stamp.h"
+#include "model/payment_record_object.h"
+#include "model/ticket_status.h"
+#include "platform/uuid.h"
+#include "services/kiosk/kiosk_prefs.h"
+#include "services/links/event_controller.h"
+#include "services/payment/payment_taker.h"
+#include "services/printing/print_controller.h"
+#include "store/pref_keys.h"
+
+namespace vanu {
+namespace {
+
+/// A customer stands at the terminal: messages close by themselves, and staff settings such as
+/// "EFTPOSENABLE" do not apply.
+constexpr ChargeOptions kioskOptions{.honoursEftposSwitch = false,
+                                     .dialsUnsetAddress = false,
+                                     .asksAfterCloudTimeout = false,
+                                     .soundsCloudRefusal = false,
+                                     .successClosesItself = true,
+                                     .display = ChargeOptions::Display::WindcaveAlerts};
+
+qint64 prefNumber(TextPref pref)
+{
+    return Pref::get(pref).toLongLong();
+}
+
+} // namespace
+
+KioskCheckout::KioskCheckout(DatabaseController& db, PaymentTaker& taker, EventController& events,
+                             PrintController& printer)
+    : m_db(db), m_taker(taker), m_events(events), m_printer(printer)
+{}
+
+NewTicket KioskCheckout::draftOf(std::vector<OrderModel> lines, const QString& orderType,
+                                 std::optional<qint64> tableId, std::optional<QString> pagerNo,
+                                 double couponPercent, std::optional<qint64> readyTime)
+{
+    const qint64 terminal = prefNumber(prefs::terminalId);
+    return {.orders = std::move(lines),
+            .ticketType = orderType,
+            .ticketStatus = ticketStatuses::unpaid,
+            .tableId = tableId,
+            .guest = 1,
+            .co_ref_note = QString(),
+            .createBy = prefNumber(prefs::staffId),
+            .terminalId = terminal,
+            .userId = prefNumber(prefs::userId),
+            .agreedDeliveryTime = Clock::nowMs(),
+            .pagerNo = std::move(pagerNo),
+            .uber_order = false,
+            .discount = couponPercent,
+            .kioskBufferTime = readyTime,
+            .paymentType = "CASH",
+            .prefix = "kiosk",
+            // With an id of its own the ticket cannot be taken for a repeated submission, so a
+            // paid order is never refused once its checks have passed.
+            .ticketId = newRecordKey(terminal)};
+}
+
+Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
+{
+    NewTicket ticket = std::move(draft.ticket);
+    ticket.subtotal = draft.total;
+    if (payment == KioskPayment::Counter) {
+        ticket.paymentType = "CASH";
+        std::optional<TicketsObject> stored = co_await store(std::move(ticket));
+        if (stored)
+            announce(*stored, 1);
+        co_return stored;
+    }
+
+    // Nothing is charged for a ticket that would be refused.
+    std::optional<NewTicket> checked = co_await m_db.tickets().checkNewTicket(std::move(ticket));
+    if (!checked)
+        co_return std::nullopt;
+    const QString name = payment == KioskPayment::Card ? paymentNames::card : paymentNames::crypto;
+    const Charge charge{.paymentName = name, .amount = draft.toPay, .reference = uuidV1()};
+    const ChargeResult result = co_await m_taker.take(charge, kioskOptions);
+    if (!result.isTaken()) {
+        co_await m_taker.announce(result, name, kioskOptions);
+        co_return std::nullopt;
+    }
+
+    checked->paymentType = name;
+    std::optional<TicketsObject> stored = co_await store(*std::move(checked));
+    if (!stored) {
+        qCCritical(logPayment) << "A kiosk payment was taken, but its ticket was not stored";
+        co_await m_taker.announce(result, name, kioskOptions);
+        co_return std::nullopt;
+    }
+    m_db.payments().updateTicketPayment({.ticketId = stored->ticketId,
+                                         .ticketStatus = ticketStatuses::paid,
+                                         .subtotal = draft.total,
+                                         .paid = draft.toPay,
+                                         .adjustments = adjustmentsOf(*stored),
+                                         .amount = draft.toPay,
+                                         .name = name});
+    stored = m_db.tickets().getTicketById(stored->ticketId);
+    co_await m_taker.announce(result, name, kioskOptions);
+    if (stored)
+        announce(*stored, payment == KioskPayment::Wallet ? 2 : 1);
+    co_return stored;
+}
+
+Task<std::optional<TicketsObject>> KioskCheckout::store(NewTicket ticket)
+{
+    const std::optional<QString> id = co_await m_db.tickets().createTicket(std::move(ticket));
+    co_return id ? m_db.tickets().getTicketById(*id) : std::nullopt;
+}
+
+void KioskCheckout::announce(const TicketsObject& ticket, int receipts)
+{
+    // The main terminal hears of the order once it is stored.
+    if (Pref::get(prefs::newOrderOnKioskNotification))
+        m_events.newKioskOrderNotificationPush();
+    for (int receipt = 0; receipt < receipts; ++receipt)
+        m_printer.printToPrinter(ticket);
+    m_printer.printToKitchen(ticket.ticketId);
+}
+
+} // namespace vanu

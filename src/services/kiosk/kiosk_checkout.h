@@ -1,0 +1,49 @@
+// The money of a kiosk order: the ticket's refusals are checked before anything is charged, a
+// taken payment always becomes a stored ticket with its payment record, and only then are the
+// main terminal told and the printers sent the order.
+#pragma once
+
+#include "data/ticket_access.h"
+
+namespace vanu {
+
+class EventController;
+class PaymentTaker;
+class PrintController;
+
+/// The kiosk order as a ticket, with what it comes to.
+struct KioskDraft {
+    NewTicket ticket;
+    /// Before and after the coupon.
+    double total = 0;
+    double toPay = 0;
+};
+
+/// How the customer pays: the names of their payment records.
+enum class KioskPayment { Card, Wallet, Counter };
+
+class KioskCheckout {
+public:
+    KioskCheckout(DatabaseController& db, PaymentTaker& taker, EventController& events,
+                  PrintController& printer);
+
+    /// The ticket as stored, or nothing when it was refused or the payment was not taken.
+    [[nodiscard]] Task<std::optional<TicketsObject>> place(KioskDraft draft, KioskPayment payment);
+
+    /// A kiosk ticket: its id begins with "kiosk", and it has no customer or guests.
+    [[nodiscard]] static NewTicket draftOf(std::vector<OrderModel> lines, const QString& orderType,
+                                           std::optional<qint64> tableId,
+                                           std::optional<QString> pagerNo, double couponPercent,
+                                           std::optional<qint64> readyTime);
+
+private:
+    [[nodiscard]] Task<std::optional<TicketsObject>> store(NewTicket ticket);
+    void announce(const TicketsObject& ticket, int receipts);
+
+    DatabaseController& m_db;
+    PaymentTaker& m_taker;
+    EventController& m_events;
+    PrintController& m_printer;
+};
+
+} // namespace vanu

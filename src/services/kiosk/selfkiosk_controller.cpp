@@ -1,0 +1,107 @@
+#include "services/kiosk/selfkiosk_controller.h"
+
+#include "base/number_text.h"
+#include "data/database_controller.h"
+#include "platform/uuid.h"
+#include "services/kiosk/kiosk_combo_builder.h"
+#include "services/kiosk/kiosk_prefs.h"
+#include "store/pref_keys.h"
+
+#include <algorithm>
+
+namespace vanu {
+namespace {
+
+QStringList storedEntries()
+{
+    return Pref::get(prefs::kioskSelectedProducts).split(',');
+}
+
+void store(const QStringList& entries)
+{
+    Pref::set(prefs::kioskSelectedProducts, entries.join(','));
+}
+
+bool isOnSale(const ProductObject& product)
+{
+    return product.isDelete.value_or(0) != 1 && !isSet(product.is_inactive)
+           && !isSet(product.isHidden);
+}
+
+} // namespace
+
+std::vector<CategoryObject> SelfkioskController::getCategory()
+{
+    std::vector<CategoryObject> categories = m_db.menu().getKioskCategories();
+    std::erase_if(categories, [](const CategoryObject& category) {
+        return isSet(category.inactive) || isSet(category.hideFromMenu.value_or(0));
+    });
+    return categories;
+}
+
+std::vector<ProductObject> SelfkioskController::getProducts()
+{
+    std::vector<ProductObject> products;
+    for (const auto& product : m_db.menu().getAllProductsSortedByCategory()) {
+        if (!isSet(product->isHidden))
+            products.push_back(product->withoutQuantityQuestions());
+    }
+    return products;
+}
+
+std::vector<ProductObject> SelfkioskController::getAllSuggestedProducts()
+{
+    std::vector<ProductObject> products;
+    for (const QString& entry : storedEntries()) {
+        const std::optional<qint64> id = entry.isEmpty() ? std::nullopt : parseInt64(entry);
+        if (!id)
+            continue;
+        if (std::optional<ProductObject> product = m_db.menu().getFoodById(*id))
+            products.push_back(product->withoutQuantityQuestions());
+    }
+    return products;
+}
+
+void SelfkioskController::addSuggestedProducts(const ProductObject& product)
+{
+    QStringList entries = storedEntries();
+    const QString id = QString::number(product.id);
+    if (!entries.contains(id))
+        entries << id;
+    store(entries);
+}
+
+void SelfkioskController::deleteSuggestedProducts(const QString& productId)
+{
+    QStringList entries = storedEntries();
+    entries.removeOne(productId);
+    store(entries);
+}
+
+std::vector<OrderModel>
+SelfkioskController::getFilteredSuggestedItems(const std::vector<OrderModel>& cart)
+{
+    std::vector<ProductObject> products = getAllSuggestedProducts();
+    std::erase_if(products, [&](const ProductObject& product) {
+        return !isOnSale(product) || std::ranges::any_of(cart, [&](const OrderModel& line) {
+            return line.menu.id == product.id;
+        });
+    });
+    std::vector<OrderModel> lines;
+    for (const ProductObject& product : products)
+        lines.push_back(suggestionLine(product));
+    return lines;
+}
+
+OrderModel suggestionLine(const ProductObject& product)
+{
+    return {.count = 1.0,
+            .batch = uuidV1(),
+            .notePrice = 0.0,
+            .rateOfDiscount = 0.0,
+            .tempRate = product.salePrice,
+            .menu = product,
+            .createBy = Pref::get(prefs::staffId).toLongLong()};
+}
+
+} // namespace vanu

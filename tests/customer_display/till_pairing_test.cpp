@@ -1,0 +1,114 @@
+#include "services/customer_display/customer_display_controller.h"
+#include "services/links/event_controller.h"
+#include "store/pref_keys.h"
+#include "support/ordering_fixture.h"
+#include "support/paths.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace vanu::test {
+namespace {
+
+/// A till of the café with its customer display switched on.
+class TillAndDisplay : public OrderingFixture {
+protected:
+    TillAndDisplay()
+    {
+        openTill();
+        Pref::set(prefs::customerDisplay, true);
+        EXPECT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    }
+
+    [[nodiscard]] DisplayAddresses addresses()
+    {
+        const Json deployment = shop.deployment();
+        return {.eventServer = textOf(deployment["customerDisplayEvents"]),
+                .vanuNode = textOf(deployment["productionService"])};
+    }
+
+    [[nodiscard]] static EventController& events() { return Registry::find<EventController>(); }
+};
+
+TEST_F(TillAndDisplay, TheDisplayProgramPairsThroughTheEventServer)
+{
+    const QString displayFolder = folder.filePath("display");
+    QProcess display;
+    display.setProcessChannelMode(QProcess::ForwardedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "vanu.*=true");
+    display.setProcessEnvironment(environment);
+    display.start(buildPath("vanu"), {"-platform", "offscreen", "--customer-display", "--data-dir",
+                                      displayFolder, "--deployment", shop.deploymentFile()});
+    const QString storeFile = displayFolder + "/support/customer_display.json";
+    const auto stored = [&](const char* key) {
+        QFile file(storeFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return textOf(member(parseJson(file.readAll()).value_or(Json()), key));
+    };
+    ASSERT_TRUE(waitUntil([&] { return !stored("KEY").isEmpty() && stored("KEY") != "null"; }))
+        << storeFile.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return shop.eventServer().clients() >= 2; }));
+
+    Pref::set(prefs::customerDisplayId, stored("KEY"));
+    openTable("Table 4");
+    add("Coffee", "Long Black");
+    // The display learns the shop from the cart.
+    EXPECT_TRUE(waitUntil([&] { return stored("RES_ID") == "207"; }));
+    display.kill();
+    display.waitForFinished();
+}
+
+TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
+{
+    DisplayStore store(folder.filePath("display.json"));
+    CustomerDisplayController display(store, addresses());
+    finish(display.initSocket());
+    ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
+    Pref::set(prefs::customerDisplayId, display.id());
+
+    openTable("Table 4");
+    add("Coffee", "Flat White");
+    screen.tap("Large");
+    screen.tap("Oat milk");
+    add("Coffee", "Long Black");
+    ASSERT_TRUE(runUntil([&] { return display.cart().size() == 2; }));
+    EXPECT_EQ(display.cart()[0].menu.name, "Flat White");
+    EXPECT_FALSE(display.cart()[0].modifiers.empty());
+    const double shown = display.total();
+    screen.tap("Pay");
+    ASSERT_TRUE(screen.shows("Total Amount to Pay"));
+    EXPECT_TRUE(screen.shows(QString("$%1").arg(shown, 0, 'f', 2)));
+
+    screen.tap("$20");
+    ASSERT_TRUE(runUntil([&] { return !display.alert().isEmpty(); }));
+    EXPECT_TRUE(screen.shows(display.alert().section(' ', -1))) << "the till's change or balance";
+    EXPECT_TRUE(display.paymentMode());
+    EXPECT_EQ(display.paymentType(), "Cash");
+    EXPECT_EQ(display.outcomeLine(), "Transaction Successful");
+    screen.tap("Close");
+    ASSERT_TRUE(runUntil([&] { return display.cart().empty() && !display.paymentMode(); }));
+    EXPECT_EQ(display.alert(), "") << "the next customer sees no old change";
+
+    // The messages of a card and a wallet payment, as the till's payment flows send them.
+    events().sendPaymentDetailsToCustomerDisplay("Payment failed", "Alert....", "EFTPOS");
+    ASSERT_TRUE(runUntil([&] { return display.outcomeLine() == QString("Transaction Failed"); }));
+    events().sendPaymentDetailsToCustomerDisplay("Change Due 5.00", "Change Due", "Cash");
+    ASSERT_TRUE(runUntil([&] { return display.alert() == "Change Due 5.00"; }));
+    EXPECT_EQ(display.outcomeLine(), "Transaction Successful") << "the decline is over";
+    events().sendPaymentDetailsToCustomerDisplay("Accept or decline payment", "Alert..Payment...",
+                                                 "EFTPOS");
+    ASSERT_TRUE(runUntil([&] { return display.alert() == "Accept or decline payment"; }));
+    EXPECT_EQ(display.outcomeLine(), std::nullopt);
+    events().fireCustomerDisplayRaw({{"PAY_IT_NOW_QR", "http://127.0.0.1:1/qr.png"}});
+    ASSERT_TRUE(runUntil([&] { return display.isQrPayment(); }));
+    events().fireCustomerDisplayRaw({{"PAY_IT_NOW_QR_CLOSE", true}});
+    ASSERT_TRUE(runUntil([&] { return !display.paymentMode(); }));
+    events().clearCustomerDisplay();
+    ASSERT_TRUE(
+        runUntil([&] { return display.status() == std::nullopt && display.alert().isEmpty(); }));
+}
+
+} // namespace
+} // namespace vanu::test

@@ -1,0 +1,88 @@
+#include "kiosk/kiosk_fixture.h"
+#include "model/ticket_status.h"
+#include "ui/navigator.h"
+
+namespace vanu::test {
+namespace {
+
+using KioskJourney = KioskFixture;
+
+TEST_F(KioskJourney, TakesAnOrderByTaps)
+{
+    openKiosk();
+    screen.save("/tmp/kiosk-landing.png");
+    screen.tapAt({540, 1200});
+    EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
+    screen.save("/tmp/kiosk-choice.png");
+    screen.tap("TAKE OUT");
+    screen.tapKeys("12");
+    screen.tap("Continue");
+    EXPECT_TRUE(screen.shows("View My Orders"));
+    screen.save("/tmp/kiosk-menu.png");
+    screen.tap("Burgers");
+    screen.save("/tmp/kiosk-burgers.png");
+    screen.tap("Beef Burger");
+    EXPECT_TRUE(screen.shows("Would you like to upgrade to combo?"));
+    screen.save("/tmp/kiosk-upsell.png");
+    screen.tap("Burger meal");
+    screen.save("/tmp/kiosk-combo1.png");
+    screen.tap("Beef Burger");
+    screen.save("/tmp/kiosk-combo2.png");
+    screen.tap("Extra Cheese");
+    screen.tap("Add To Order");
+    screen.tap("Kumara Fries");
+    screen.save("/tmp/kiosk-combo3.png");
+    screen.tap("Add To Order");
+    screen.tap("Ginger Beer");
+    EXPECT_TRUE(screen.shows("Would you like to complete your selection ?"));
+    screen.save("/tmp/kiosk-complete.png");
+    screen.tap("Yes");
+    screen.save("/tmp/kiosk-product.png");
+    screen.tap("Add To Order");
+    EXPECT_TRUE(screen.shows("Added to Order"));
+    screen.save("/tmp/kiosk-added.png");
+    screen.tap("Coffee");
+    screen.tap("Flat White");
+    screen.tap("No Thanks");
+    screen.save("/tmp/kiosk-flatwhite.png");
+    screen.tap("Add To Order");
+    screen.tap("View My Orders");
+    screen.save("/tmp/kiosk-cart.png");
+    screen.tap("Welcome");
+    EXPECT_TRUE(screen.shows("You have saved $ 5.90 on this order."));
+    EXPECT_TRUE(screen.shows("$ 53.10"));
+    screen.save("/tmp/kiosk-cart-coupon.png");
+    screen.tap("Proceed to Pay");
+    EXPECT_TRUE(screen.shows("Our kitchen handles nuts"));
+    screen.save("/tmp/kiosk-disclaimer.png");
+    screen.tap("Confirm");
+    EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+    screen.save("/tmp/kiosk-suggestions.png");
+    screen.tap("Croissant");
+    screen.tap("Add");
+    EXPECT_TRUE(screen.shows("Croissant"));
+    screen.tap("Proceed to Pay");
+    screen.tap("Confirm");
+    EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
+    screen.save("/tmp/kiosk-payment.png");
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    screen.save("/tmp/kiosk-placed.png");
+    const std::vector<TicketsObject> tickets = db().box<TicketsObject>().all();
+    ASSERT_EQ(tickets.size(), 1U);
+    const TicketsObject& ticket = tickets.front();
+    EXPECT_EQ(ticket.ticketStatus, ticketStatuses::paid);
+    EXPECT_TRUE(ticket.ticketId.startsWith("kiosk"));
+    EXPECT_EQ(ticket.pagerNo, "12");
+    EXPECT_EQ(ticket.discount, 10);
+    // The kitchen has the order, with the combo's choices.
+    ASSERT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+    const QString kitchen = shop.kitchenPrinter().jobs().back().text;
+    for (const char* item :
+         {"Beef Burger", "Kumara Fries", "Ginger Beer", "Flat White", "Croissant"})
+        EXPECT_TRUE(kitchen.contains(item)) << item << " in\n" << kitchen.toStdString();
+    EXPECT_TRUE(screen.shows("BURGERS"));
+}
+
+} // namespace
+} // namespace vanu::test

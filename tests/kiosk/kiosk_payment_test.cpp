@@ -1,0 +1,109 @@
+#include "kiosk/kiosk_fixture.h"
+#include "model/payment_record_object.h"
+#include "model/ticket_status.h"
+
+namespace vanu::test {
+namespace {
+
+class KioskPayments : public KioskFixture {
+protected:
+    /// An orange juice in the cart, as far as the choice of payment.
+    void orderJuice()
+    {
+        startTakeAway();
+        screen.tap("Cold Drinks");
+        screen.tap("Orange Juice");
+        screen.tap("Add To Order");
+        screen.tap("View My Orders");
+        // A coupon is offered as the cart opens, and again at checkout.
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
+        screen.tap("Proceed to Pay");
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
+        screen.tap("Confirm");
+        EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+        screen.tap("Skip");
+        EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
+    }
+
+    [[nodiscard]] static std::vector<TicketsObject> tickets()
+    {
+        return db().box<TicketsObject>().all();
+    }
+
+    [[nodiscard]] static std::vector<PaymentRecordObject> records()
+    {
+        return db().box<PaymentRecordObject>().all();
+    }
+};
+
+TEST_F(KioskPayments, AnApprovedCardPlacesAPaidOrder)
+{
+    orderJuice();
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+    ASSERT_EQ(records().size(), 1U);
+    EXPECT_EQ(records()[0].name, paymentNames::card);
+    EXPECT_EQ(shop.acquirer().chargedCents(), 650);
+    EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+    EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
+                testing::HasSubstr("Orange Juice"));
+    // The thanks go back to the start by themselves, and the order goes with them.
+    EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?") || screen.shows("BURGERS"));
+}
+
+TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
+{
+    orderJuice();
+    shop.acquirer().script({sandbox::PaymentScript::Decline});
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows("Transaction declined"));
+    screen.tap("OK");
+    EXPECT_TRUE(screen.shows("Proceed to Pay"));
+    EXPECT_TRUE(tickets().empty());
+    EXPECT_TRUE(records().empty());
+}
+
+TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)
+{
+    orderJuice();
+    shop.acquirer().script({sandbox::PaymentScript::DropLink});
+    screen.tap("Pay by EFTPOS");
+    screen.tap("Accept Payment");
+    std::ignore = takeCrashReports();
+    // The customer cannot answer for staff.
+    EXPECT_TRUE(screen.shows("Enter your PIN"));
+    screen.tapKeys(sandbox::cafe::managerPin);
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+}
+
+TEST_F(KioskPayments, TheWalletRecordsItsPayment)
+{
+    orderJuice();
+    screen.tap("Pay with crypto");
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(tickets()[0].paid, 6.5);
+    ASSERT_EQ(records().size(), 1U);
+    EXPECT_EQ(records()[0].name, paymentNames::crypto);
+}
+
+TEST_F(KioskPayments, ARefusedTicketIsNeverCharged)
+{
+    shop.backOffice().setPreference("CAN_PROCESS_ZERO_ORDER", false);
+    shop.backOffice().put("product", {{"id", 201}, {"sale_price", 0}});
+    orderJuice();
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows("Sorry we cant process"));
+    EXPECT_TRUE(tickets().empty());
+    EXPECT_TRUE(shop.acquirer().transactions().empty());
+}
+
+} // namespace
+} // namespace vanu::test

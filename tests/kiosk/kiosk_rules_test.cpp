@@ -1,0 +1,217 @@
+#include "base/money.h"
+#include "services/kiosk/kiosk_combo_builder.h"
+#include "services/kiosk/kiosk_order.h"
+#include "services/kiosk/kiosk_prefs.h"
+#include "services/kiosk/selfkiosk_controller.h"
+#include "support/data_fixture.h"
+
+namespace vanu::test {
+namespace {
+
+class KioskRules : public DataFixture {
+protected:
+    ProductObject product(qint64 id, const QString& name, double price, int quantity = 1)
+    {
+        ProductObject made{.id = id, .categoryId = 1, .name = name, .salePrice = price};
+        db.downSync().write(std::vector{made});
+        made.kioskQuantity = quantity;
+        return made;
+    }
+
+    ComboGroupObject group(qint64 id, int min, int max,
+                           const std::vector<std::pair<qint64, double>>& choices)
+    {
+        const ComboGroupObject made{
+            .id = id, .comboId = 5, .min = min, .max = max, .groupName = "G" + QString::number(id)};
+        std::vector<ComboGroupProductObject> options;
+        for (const auto& [productId, extra] : choices)
+            options.push_back({.id = id * 100 + productId,
+                               .productId = productId,
+                               .groupId = id,
+                               .extraPricee = extra});
+        db.downSync().write(std::vector{made});
+        db.downSync().write(std::move(options));
+        return made;
+    }
+
+    static double sum(const std::vector<OrderModel>& lines)
+    {
+        double total = 0;
+        for (const OrderModel& line : lines)
+            total += line.tempRate * line.count;
+        return total;
+    }
+
+    const ComboObject combo{.comboId = 5, .comboName = "Meal", .comboPrice = 3.0, .isActive = 1};
+};
+
+TEST_F(KioskRules, PriceCombosToTheCent)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<ProductObject, double>> picks;
+        std::optional<ProductObject> upgraded;
+        double comboPrice;
+        std::vector<double> unitPrices;
+        double total;
+    };
+    const ProductObject fries = product(11, "Fries", 3.0);
+    const ProductObject drink = product(12, "Drink", 2.5);
+    const ProductObject burger = product(13, "Burger", 8.0);
+    const ProductObject free = product(14, "Water", 0);
+    const std::vector<Case> cases{
+        {"an upgrade", {{fries, 0}, {drink, 0.5}}, burger, 3.0, {2.5556, 2.1296, 6.8148}, 11.50},
+        {"two premium sides", {{product(11, "Fries", 3.0, 2), 0.5}}, {}, 3.0, {2.0}, 4.00},
+        {"an upgrade of three burgers",
+         {{fries, 0}},
+         product(13, "Burger", 8.0, 3),
+         2.0,
+         {2.8889, 7.7037},
+         26.00},
+        {"picks that cost nothing",
+         {{free, 0}, {product(14, "Water", 0, 3), 0}},
+         {},
+         9.0,
+         {2.25, 2.25},
+         9.00},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::vector<std::pair<qint64, double>> choices;
+        ComboGroupCart cart{.comboGroupObject = {}, .picks = {}};
+        for (const auto& [pick, extra] : test.picks) {
+            choices.emplace_back(pick.id, extra);
+            cart.picks.push_back(pick);
+        }
+        cart.comboGroupObject = group(1, 1, 9, choices);
+        ComboObject priced = combo;
+        priced.comboPrice = test.comboPrice;
+        const std::vector<OrderModel> lines =
+            comboLines(db, {.combo = priced, .groups = {cart}, .upgraded = test.upgraded});
+        ASSERT_EQ(lines.size(), test.unitPrices.size());
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            EXPECT_NEAR(lines[index].tempRate, test.unitPrices[index], 0.0001);
+            EXPECT_EQ(lines[index].comboBatch, lines[0].comboBatch);
+            EXPECT_EQ(lines[index].comboId, "5");
+        }
+        EXPECT_EQ(toCents(sum(lines)), toCents(test.total));
+    }
+}
+
+TEST_F(KioskRules, TotalCouponsAndChips)
+{
+    OrderModel line{.count = 2, .notePrice = 1.0, .rateOfDiscount = 10, .tempRate = 5.0};
+    line.modifiers.push_back({.id = 1, .quantity = 2, .name = "Extra", .price = 0.5});
+    EXPECT_EQ(amountText(kioskTotal({line})), "11.00");
+    EXPECT_EQ(amountText(kioskTotal({line}, 10)), "9.90");
+
+    const auto coupon = [](int min, int max, int isDelete = 0, int isKiosk = 1) {
+        CouponData made{.isDelete = isDelete, .isKiosk = isKiosk};
+        made.rules.minOrderValue = min;
+        made.rules.maxOrderValue = max;
+        return made;
+    };
+    const std::vector<std::pair<CouponData, bool>> cases{
+        {coupon(0, 50), true},   {coupon(20, 50), false},  {coupon(20, 0), true},
+        {coupon(100, 0), false}, {coupon(0, 0, 1), false}, {coupon(0, 0, 0, 0), false},
+    };
+    for (const auto& [offered, allowed] : cases)
+        EXPECT_EQ(eligibleCoupons({offered}, 80).size(), allowed ? 1U : 0U);
+
+    const std::vector<std::tuple<int, double, const char*>> chips{
+        {3, 1.10, "3.3"}, {2, 1.5, "3.0"}, {3, 1.5, "4.5"}};
+    for (const auto& [quantity, price, shown] : chips)
+        EXPECT_EQ(chipAmount({.quantity = quantity, .price = price}), shown);
+}
+
+TEST_F(KioskRules, KeepModifierGroupsWithinTheirLimits)
+{
+    const auto taps = [](int max, int allowSame, const std::vector<qint64>& picked) {
+        ProductObject burger{.id = 1, .kioskQuantity = 1};
+        const ModifierCategoryObject sauces{
+            .modicatId = 7, .maxModifier = max, .allowSame = allowSame};
+        for (const qint64 id : picked) {
+            addMod(burger,
+                   {.id = id, .modifiersCategoryId = 7, .modifiersName = QString::number(id)},
+                   sauces, sauces);
+        }
+        QStringList chosen;
+        for (const ModifiersObject& modifier : burger.kioskModifiers)
+            chosen << modifier.modifiersName + "x" + QString::number(modifier.kioskCount);
+        return chosen.join(' ');
+    };
+    EXPECT_EQ(taps(2, 1, {1, 2, 3}), "2x1 3x1");
+    EXPECT_EQ(taps(2, 1, {1, 2, 1}), "1x1 2x1");
+    EXPECT_EQ(taps(2, 0, {1, 2, 1}), "1x1 2x1");
+    EXPECT_EQ(taps(3, 0, {1, 1}), "1x2");
+    EXPECT_EQ(taps(0, 1, {1, 2}), "2x1");
+}
+
+TEST_F(KioskRules, WalkACombo)
+{
+    const ProductObject main = product(21, "Main", 10);
+    product(22, "Side", 4);
+    product(23, "Other side", 4);
+    product(24, "Sauce", 1);
+    group(1, 1, 2, {{21, 0}});
+    group(2, 1, 1, {{22, 0}, {23, 1.5}});
+    group(3, 0, 1, {{24, 0}});
+
+    KioskComboBuilder builder(db, combo);
+    // A group with one product and nothing to choose fills itself, with its maximum.
+    EXPECT_EQ(builder.walk(), KioskComboBuilder::Next::Wait);
+    EXPECT_EQ(builder.current(), 1);
+    EXPECT_EQ(builder.groups()[0].units(), 2);
+    EXPECT_EQ(builder.heading(1), "Choose Your Choice of 1 G2 options");
+
+    ProductObject side = *db.menu().getFoodById(22);
+    EXPECT_EQ(std::get<KioskComboBuilder::Next>(builder.pick(side)),
+              KioskComboBuilder::Next::AskOptional);
+    EXPECT_EQ(builder.current(), 2);
+    // "No" on the last, optional group still runs the final check.
+    EXPECT_EQ(builder.skipOptional(), KioskComboBuilder::Next::Validate);
+    EXPECT_EQ(builder.current(), 2);
+    EXPECT_FALSE(builder.shortfall());
+
+    // Taking one unit back leaves the other picks of the product alone.
+    ASSERT_TRUE(builder.selectGroup(0));
+    builder.removeOne(main.id);
+    EXPECT_EQ(builder.groups()[0].units(), 1);
+    builder.removeOne(main.id);
+    builder.removeOne(main.id);
+    EXPECT_EQ(builder.groups()[0].units(), 0);
+    EXPECT_EQ(builder.heading(0), "Choose Your Choice of 1 G1 options");
+    const auto shortfall = builder.shortfall();
+    ASSERT_TRUE(shortfall);
+    EXPECT_EQ(shortfall->message, "G1 need a minimum of 1 products");
+}
+
+TEST_F(KioskRules, SuggestOnlyWhatIsOnSale)
+{
+    SelfkioskController kiosk(db);
+    ProductObject juice = product(31, "Juice", 6);
+    product(32, "Cake", 7);
+    ProductObject sold = product(33, "Muffin", 5);
+    sold.is_inactive = 1;
+    ProductObject hidden = product(34, "Slice", 5);
+    hidden.isHidden = 2;
+    db.downSync().write(std::vector{sold, hidden});
+    for (const qint64 id : {32, 31, 33, 34})
+        kiosk.addSuggestedProducts({.id = id});
+    kiosk.addSuggestedProducts(juice);
+    EXPECT_EQ(Pref::get(prefs::kioskSelectedProducts), ",32,31,33,34");
+
+    const std::vector<OrderModel> offered =
+        kiosk.getFilteredSuggestedItems({OrderModel{.count = 1, .menu = juice}});
+    ASSERT_EQ(offered.size(), 1U);
+    EXPECT_EQ(offered[0].menu.name, "Cake");
+    EXPECT_EQ(offered[0].count, 1);
+    EXPECT_EQ(offered[0].tempRate, 7);
+
+    kiosk.deleteSuggestedProducts("99");
+    Pref::set(prefs::kioskSelectedProducts, "32,word,,99");
+    ASSERT_EQ(kiosk.getAllSuggestedProducts().size(), 1U);
+}
+
+} // namespace
+} // namespace vanu::test

@@ -1,0 +1,138 @@
+#include "kiosk/kiosk_fixture.h"
+#include "screens/kiosk/kiosk_dialogs.h"
+#include "screens/kiosk/self_kiosk_settings.h"
+#include "screens/shared/routes.h"
+#include "ui/navigator.h"
+
+#include <QElapsedTimer>
+
+namespace vanu::test {
+namespace {
+
+class KioskTour : public KioskFixture {
+protected:
+    /// Real time, for photos that load in the background.
+    static void pause(qint64 milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        std::ignore = waitUntil([&] { return timer.elapsed() > milliseconds; });
+    }
+
+    /// At the kiosk's usual size and on its side, in both of its themes.
+    void shoot(const QString& name)
+    {
+        screen.resize(1920, 1080);
+        screen.picture("kiosk-" + name + "-landscape");
+        screen.resize(1080, 1920);
+        screen.picture("kiosk-" + name);
+    }
+};
+
+TEST_F(KioskTour, PicturesEveryScreenAndDialog)
+{
+    if (!ScreenDriver::takesPictures())
+        GTEST_SKIP() << "Set VANU_PICTURES to take the pictures";
+    openKiosk();
+    pause(1500);
+    shoot("landing");
+    screen.tapAt({540, 1500});
+    EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
+    shoot("choice");
+    screen.tap("EAT IN");
+    screen.tapKeys("12");
+    screen.tap("Continue");
+    EXPECT_TRUE(screen.shows("View My Orders"));
+    shoot("menu");
+
+    screen.tap("SEARCH FOOD");
+    screen.tapKeys("BUR");
+    EXPECT_TRUE(screen.shows("Beef Burger"));
+    shoot("search");
+    screen.tap("Close keyboard");
+
+    screen.tap("Burgers");
+    screen.tap("Beef Burger");
+    EXPECT_TRUE(screen.shows("Would you like to upgrade to combo?"));
+    shoot("upsell");
+    screen.tap("Burger meal");
+    EXPECT_TRUE(screen.shows("Choose Your Choice of 1 Burger options"));
+    shoot("combo");
+    screen.tap("Chicken Burger");
+    screen.tap("More");
+    EXPECT_TRUE(screen.shows("Maximum product reached"));
+    shoot("combo-maximum");
+    screen.tap("Close");
+    screen.tap("Add To Order");
+    screen.tap("Add To Cart");
+    EXPECT_TRUE(screen.shows("need a minimum of"));
+    shoot("combo-shortfall");
+    screen.tap("Close");
+    screen.tap("Fries");
+    screen.tap("Add To Order");
+    screen.tap("Ginger Beer");
+    EXPECT_TRUE(screen.shows("Would you like to complete your selection ?"));
+    shoot("combo-complete");
+    screen.tap("Yes");
+    EXPECT_TRUE(screen.shows("Add To Order"));
+    screen.tap("Extra Cheese");
+    screen.tap("Extra Cheese");
+    shoot("product");
+    screen.tap("Add To Order");
+    EXPECT_TRUE(screen.shows("Added to Order"));
+    shoot("added");
+
+    screen.tap("Coffee");
+    screen.tap("Flat White");
+    screen.tap("No Thanks");
+    screen.tap("Large");
+    screen.tap("Oat Milk");
+    shoot("sizes");
+    screen.tap("Add To Order");
+
+    screen.tap("View My Orders");
+    EXPECT_TRUE(screen.shows("Apply Coupon"));
+    shoot("coupons");
+    screen.tap("Welcome");
+    EXPECT_TRUE(screen.shows("on this order."));
+    shoot("saving");
+    EXPECT_TRUE(screen.shows("Proceed to Pay"));
+    clock.advance(3s);
+    shoot("cart");
+    screen.tap("Proceed to Pay");
+    EXPECT_TRUE(screen.shows("Confirm"));
+    shoot("disclaimer");
+    screen.tap("Confirm");
+    EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+    screen.tap("Brownie");
+    shoot("suggestions");
+    screen.tap("Skip");
+    EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
+    shoot("payment");
+    screen.tap("Pay at Counter");
+    EXPECT_TRUE(screen.shows("BURGERS"));
+    const std::vector<TicketsObject> tickets = db().box<TicketsObject>().all();
+    ASSERT_EQ(tickets.size(), 1U);
+    EXPECT_EQ(tickets[0].ticketStatus, "UNPAID");
+    // The thanks stay for ten seconds; a picture needs them longer.
+    navigator().open(std::make_unique<OrderPlaced>(*tickets[0].shortId, tickets[0]));
+    EXPECT_TRUE(screen.shows("Your Order Number is"));
+    shoot("placed");
+    navigator().popTo(KioskRoute::name);
+
+    navigator().open(std::make_unique<SelfKoskSettings>());
+    EXPECT_TRUE(screen.shows("Self Kiosk Settings"));
+    shoot("settings");
+    screen.tap("Self kiosk Image");
+    EXPECT_TRUE(screen.shows("Self kiosk carosal"));
+    shoot("images");
+    navigator().popTo(KioskRoute::name);
+
+    shop.eventServer().takeDown();
+    EXPECT_TRUE(screen.shows("Looks like Kisok is not getting internet connection"));
+    shoot("offline");
+    std::ignore = takeCrashReports();
+}
+
+} // namespace
+} // namespace vanu::test

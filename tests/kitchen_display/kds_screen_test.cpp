@@ -1,0 +1,206 @@
+#include "data/database_controller.h"
+#include "kds_fixture.h"
+#include "screens/kitchen_display/kds_ticket_card.h"
+#include "screens/kitchen_display/whole_item.h"
+#include "services/kitchen_display/kds_prefs.h"
+#include "store/identity.h"
+#include "ui/navigator.h"
+
+namespace vanu::test {
+namespace {
+
+class KdsScreen : public KdsFixture {
+protected:
+    KdsScreen() { openDisplay(); }
+
+    /// At the kitchen's two usual sizes.
+    void pictures(const QString& name)
+    {
+        if (!ScreenDriver::takesPictures())
+            return;
+        screen.picture(name);
+        screen.resize(1920, 1080);
+        screen.picture(name + "-1920");
+        screen.resize(1366, 768);
+    }
+};
+
+TEST_F(KdsScreen, ShowsEachTicketAsACard)
+{
+    EXPECT_TRUE(screen.shows("No Data To Show"));
+    EXPECT_TRUE(screen.shows("Running ( 0 )"));
+    pictures("kitchen-empty");
+
+    arrive({.ticketId = "T1",
+            .lines = {{.productId = 101,
+                       .count = 2,
+                       .note = "extra hot",
+                       .modifiers = {{.id = 1, .quantity = 2, .name = "Oat milk", .price = 0.8}},
+                       .size = "Large"},
+                      {.productId = 405}},
+            .tableId = 1,
+            .age = 65min,
+            .note = "Birthday"});
+    arrive({.ticketId = "T2",
+            .lines = {{.productId = 301}, {.productId = 201, .count = 3}},
+            .type = "ONLINE_DELIVERY",
+            .age = 4min});
+    arrive({.ticketId = "T3",
+            .lines = {{.productId = 402}},
+            .type = orderTypes::takeout,
+            .status = "HOLD"});
+    EXPECT_TRUE(screen.shows("Running ( 3 )"));
+    EXPECT_TRUE(screen.shows("2  x  Flat White"));
+    EXPECT_TRUE(screen.shows("extra hot"));
+    EXPECT_TRUE(screen.shows("Oat milk (2)"));
+    EXPECT_TRUE(screen.shows("Dining Table 1"));
+    EXPECT_TRUE(screen.shows("Online delivery"));
+    EXPECT_TRUE(screen.shows("Order note:  Birthday"));
+    pictures("kitchen-three");
+
+    for (int index = 0; index < 37; ++index) {
+        arrive({.ticketId = QString("B%1").arg(index),
+                .lines = std::vector<Line>(1 + index % 4, Line{.productId = 102 + index % 5}),
+                .tableId = index % 3 == 0 ? std::optional<qint64>(1 + index % 8) : std::nullopt,
+                .age = std::chrono::minutes(index)});
+    }
+    EXPECT_TRUE(screen.shows("Running ( 40 )"));
+    pictures("kitchen-forty");
+}
+
+} // namespace
+} // namespace vanu::test
+
+namespace vanu::test {
+namespace {
+
+KdsTicketCard* cardOf(const QString& ticketId)
+{
+    for (auto* card : navigator().top()->findChildren<KdsTicketCard*>()) {
+        if (card->ticket().ticketId() == ticketId && card->isVisible())
+            return card;
+    }
+    return nullptr;
+}
+
+QColor headerOf(const QString& ticketId)
+{
+    EXPECT_TRUE(runUntil([&] { return cardOf(ticketId) != nullptr; }));
+    KdsTicketCard* card = cardOf(ticketId);
+    return card ? card->grab().toImage().pixelColor(6, 20) : QColor();
+}
+
+TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)
+{
+    const QString here = QString::number(utils::getCurrentTerminal());
+    arrive({.ticketId = "A", .writeKds = {"5"}});
+    arrive({.ticketId = "B", .age = 1min});
+    arrive({.ticketId = "C", .age = 2min});
+    // Bumped on another display, still to do here; oldest first.
+    EXPECT_EQ(pendingIds(), QStringList({"C", "B", "A"}));
+
+    press(Qt::Key_6, true);
+    press(Qt::Key_6);
+    EXPECT_EQ(page()->selectedTicketId(), "B");
+    kds().loadData();
+    press(Qt::Key_6);
+    EXPECT_EQ(page()->selectedTicketId(), "A") << "a reload keeps the keys' place";
+
+    press(Qt::Key_Enter, true);
+    EXPECT_EQ(db().tickets().getTicketById("A")->writeKds, QStringList({"5", here}));
+    ASSERT_TRUE(runUntil([] { return completedIds() == QStringList{"A"}; }));
+    EXPECT_TRUE(screen.shows("Completed ( 1 )"));
+
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(page()->tab(), 1);
+    EXPECT_TRUE(screen.shows("Retrieved"));
+    EXPECT_TRUE(screen.shows("Move To Pending"));
+    screen.picture("kitchen-completed");
+    screen.tap("Move To Pending", "#A");
+    EXPECT_EQ(db().tickets().getTicketById("A")->writeKds, QStringList({"5"}));
+    ASSERT_TRUE(runUntil([] { return completedIds().isEmpty(); }));
+    press(Qt::Key_Period, true);
+    EXPECT_EQ(page()->tab(), 0);
+
+    screen.tap("Done", "#C");
+    ASSERT_TRUE(runUntil([] { return pendingIds() == QStringList({"B", "A"}); }));
+    screen.tap("Clear All");
+    EXPECT_TRUE(screen.shows("Would you like to clear all ?"));
+    screen.tap("Clear");
+    ASSERT_TRUE(runUntil([] { return pendingIds().isEmpty() && completedIds().size() == 3; }));
+    EXPECT_TRUE(screen.shows("No Data To Show"));
+}
+
+TEST_F(KdsScreen, OpensTheWholeTicketAndComesBackToOneDisplay)
+{
+    arrive({.ticketId = "W", .lines = {{.productId = 101, .note = "no foam"}, {.productId = 405}}});
+    press(Qt::Key_6);
+    press(Qt::Key_5, true);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<WholeItem*>(navigator().top()) != nullptr; }));
+    EXPECT_TRUE(screen.offers("Back"));
+    screen.pictureAtEverySize("kitchen-whole-ticket");
+
+    press(Qt::Key_Enter);
+    EXPECT_TRUE(screen.shows("Move To Pending"));
+    EXPECT_TRUE(screen.shows("Retrieved"));
+    press(Qt::Key_Enter, true);
+    EXPECT_TRUE(screen.shows("Done"));
+    EXPECT_FALSE(screen.has("Retrieved"));
+
+    const QString lineId = kds().pendingTickets().front().lines.front().line.id.value();
+    screen.tap("Tick 1  x  Flat White");
+    EXPECT_TRUE(Pref::getPrefBool(lineId + "ORDER_ID"));
+
+    // Going back, not opening another display over the one below.
+    press(Qt::Key_5);
+    ASSERT_TRUE(runUntil([] { return page() != nullptr; }));
+    EXPECT_EQ(navigator().stack().size(), 1);
+    EXPECT_TRUE(screen.offers("Undo 1  x  Flat White", "#W")) << "the mark is the line's";
+
+    // From the main keyboard's 5 the view stands alone, and its 5 opens a new display.
+    press(Qt::Key_6);
+    press(Qt::Key_5);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<WholeItem*>(navigator().top()) != nullptr; }));
+    EXPECT_EQ(navigator().stack().size(), 1);
+    press(Qt::Key_5, true);
+    ASSERT_TRUE(runUntil([] { return page() != nullptr; }));
+    EXPECT_EQ(navigator().stack().size(), 1);
+    EXPECT_EQ(page()->selectedTicketId(), std::nullopt);
+}
+
+TEST_F(KdsScreen, TurnsToTheAlertColourAsTheClockRuns)
+{
+    arrive({.ticketId = "Old", .age = 10min});
+    const QColor calm = headerOf("Old");
+    clock.advance(59s);
+    EXPECT_EQ(headerOf("Old"), calm);
+    clock.advance(1s);
+    ASSERT_TRUE(runUntil([] { return headerOf("Old") != QColor(0x35, 0x35, 0x35); }));
+    EXPECT_EQ(headerOf("Old"), QColor(0xFF, 0x30, 0x08));
+
+    Pref::set(prefs::kdsAlertDuration, "20");
+    clock.advance(1s);
+    ASSERT_TRUE(runUntil([] { return headerOf("Old") == QColor(0x35, 0x35, 0x35); }));
+}
+
+TEST_F(KdsScreen, ShowsOnlyTheChosenCategories)
+{
+    arrive({.ticketId = "Mixed", .lines = {{.productId = 101}, {.productId = 301}}});
+    arrive({.ticketId = "Kitchen", .lines = {{.productId = 302}}});
+    Pref::set(prefs::kdsCategories, "0,1");
+    kds().loadData();
+    EXPECT_EQ(pendingIds(), QStringList({"Mixed"}));
+    EXPECT_TRUE(screen.shows("1  x  Flat White"));
+    EXPECT_FALSE(screen.has("Eggs Benedict"));
+
+    kds().changeTicketStatus("COMPLETED", "Kitchen");
+    kds().loadData();
+    EXPECT_EQ(completedIds(), QStringList({"Kitchen"})) << "a done ticket stays without lines";
+
+    Pref::set(prefs::kdsCategories, "");
+    kds().loadData();
+    EXPECT_TRUE(screen.shows("Eggs Benedict"));
+}
+
+} // namespace
+} // namespace vanu::test

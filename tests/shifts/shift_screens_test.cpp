@@ -1,0 +1,219 @@
+#include "model/ticket_status.h"
+#include "screens/shared/routes.h"
+#include "services/links/event_controller.h"
+#include "services/shifts/shift_controller.h"
+#include "services/shifts/time_sheet.h"
+#include "support/app_fixture.h"
+
+namespace vanu::test {
+namespace {
+
+using testing::HasSubstr;
+
+class ShiftScreens : public AppFixture {
+protected:
+    void enterPin(const char* pin = sandbox::cafe::managerPin)
+    {
+        ASSERT_TRUE(screen.shows("Enter your PIN"));
+        screen.tapKeys(pin);
+    }
+
+    void openTimeSheet()
+    {
+        if (!screen.has("Time-Sheet")) {
+            screen.tap("More");
+            screen.tap("Time Sheet");
+        }
+        ASSERT_TRUE(screen.shows("Time-Sheet"));
+    }
+
+    void tapTile(const QString& name, const QString& answer = {})
+    {
+        openTimeSheet();
+        screen.tap(name);
+        enterPin();
+        if (!answer.isEmpty())
+            screen.tap(answer);
+    }
+
+    std::string printout()
+    {
+        EXPECT_TRUE(runUntil([&] { return !shop.receiptPrinter().printouts().isEmpty(); }));
+        const std::string paper = shop.receiptPrinter().printouts().join('\n').toStdString();
+        if (qEnvironmentVariableIsSet("VANU_PICTURES"))
+            qInfo().noquote() << QString::fromStdString(paper);
+        return paper;
+    }
+};
+
+TEST_F(ShiftScreens, TheReportShowsAndPrintsTheDay)
+{
+    openTill();
+    const qint64 now = Clock::nowMs();
+    db().tickets().addTicket({.ticketId = "r1",
+                              .terminalId = 11,
+                              .ticketStatus = QString(ticketStatuses::paid),
+                              .subtotal = 42.5,
+                              .paid = 42.5,
+                              .payAt = now});
+    db().payments().insertPaymentRecord(
+        {.recordId = "11-r1", .name = "Cash", .amount = 42.5, .terminalId = 11, .date = now});
+    db().payments().insertPaymentRecord({.recordId = "11-r2",
+                                         .name = "Cash",
+                                         .amount = -12.5,
+                                         .terminalId = 11,
+                                         .date = now,
+                                         .refund = 1});
+    screen.tap("More");
+    screen.tap("Terminal Report");
+    ASSERT_TRUE(screen.shows("***Terminal Report***"));
+    ASSERT_TRUE(screen.shows("Gross Sales\n$42.50"));
+    EXPECT_TRUE(screen.shows("Refunds\n$12.50"));
+    EXPECT_TRUE(screen.shows("Net sales\n$30.00"));
+    EXPECT_TRUE(screen.shows("Refund count\n1"));
+    EXPECT_TRUE(screen.shows("Courtyard"));
+    screen.pictureAtEverySize("terminal-report");
+    screen.tap("Print");
+    const std::string paper = printout();
+    EXPECT_THAT(paper, HasSubstr("Terminal Report"));
+    EXPECT_THAT(paper, HasSubstr("-12.50"));
+    EXPECT_THAT(paper, HasSubstr("Terminal Name Courtyard"));
+}
+
+TEST_F(ShiftScreens, AnOpenShiftKeepsSellingAfterARestartWithTheBackOfficeDown)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().put(
+        "shop_checkout",
+        {{"id", 7}, {"start_shift", Clock::nowMs() * 1000}, {"end_shift", nullptr}});
+    openTill();
+    ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
+    EXPECT_FALSE(navigator().contains(ShiftsRoute::name));
+
+    stop();
+    shop.backOffice().takeDown();
+    start();
+    unlock();
+    ASSERT_TRUE(screen.shows("Take Away"));
+    clock.advance(30s);
+    EXPECT_FALSE(navigator().contains(ShiftsRoute::name));
+    EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+    EXPECT_EQ(Registry::find<ShiftController>().shiftId(), 7);
+    EXPECT_TRUE(takeCrashReports().join(QChar(10)).contains("get_shop_checkout"));
+}
+
+TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    openTill();
+    ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
+    EXPECT_FALSE(screen.has("Start Shift"));
+    screen.picture("shifts-waiting");
+    ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    shop.backOffice().put(
+        "shop_checkout",
+        {{"id", 3}, {"start_shift", Clock::nowMs() * 1000}, {"end_shift", nullptr}});
+    shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
+    ASSERT_TRUE(runUntil([] { return !navigator().contains(ShiftsRoute::name); }));
+    EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+}
+
+TEST_F(ShiftScreens, AFailedTerminalListOffersRetryAndCancel)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+    openTill();
+    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "getallterminal"});
+    screen.tap("Start Shift");
+    enterPin();
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.picture("terminal-list-failed");
+    screen.tap("Retry");
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.tap("Cancel");
+    // The shift is open all the same; only the floats were skipped.
+    ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
+    EXPECT_EQ(shop.backOffice().count("cash_up"), 0U);
+    shop.backOffice().heal();
+
+    screen.tap("More");
+    screen.tap("Shifts");
+    shop.backOffice().inject({.kind = sandbox::Fault::Garble, .path = "getallterminal"});
+    screen.tap("End Shift");
+    enterPin();
+    ASSERT_TRUE(screen.shows("The shop's terminals could not be loaded."));
+    screen.tap("Cancel");
+    ASSERT_TRUE(screen.shows("End Shift"));
+    EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+    EXPECT_FALSE(Registry::find<ShiftController>().isLoading());
+    EXPECT_EQ(shop.backOffice().requests("POST", "create_shop_checkout").size(), 1U);
+}
+
+TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
+{
+    shop.backOffice().setPreference("TIME_SHEET_VISIBILITY", true);
+    openTill();
+    tapTile("Aroha", "Confirm");
+    ASSERT_TRUE(screen.shows("Aroha\nIn"));
+    clock.advance(1h);
+
+    tapTile("Aroha", "Break");
+    screen.tap("Unpaid \n Break");
+    ASSERT_TRUE(screen.shows("Unpaid Break"));
+    clock.advance(5min);
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n01:00:00"));
+    screen.pictureAtEverySize("time-sheet-break");
+    clock.advance(25min);
+    tapTile("Aroha", "End Break");
+    clock.advance(1h);
+    tapTile("Aroha", "Break");
+    screen.tap("Paid \n Break");
+    clock.advance(5min);
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:05:00\nPaid Break"));
+    tapTile("Aroha", "End Break");
+    tapTile("Aroha", "Clock Out");
+    screen.tap("Confirm");
+    ASSERT_TRUE(screen.shows("Aroha\nOut\n02:05:00"));
+    clock.advance(1h);
+    tapTile("Aroha", "Confirm");
+    clock.advance(5min);
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:10:00"));
+
+    openTimeSheet();
+    screen.tap("Aroha");
+    enterPin(sandbox::cafe::cashierPin);
+    EXPECT_TRUE(screen.shows("Please Authorise using your pin"));
+    screen.tapOutside();
+
+    screen.tap("Print");
+    const std::string paper = printout();
+    EXPECT_THAT(paper, HasSubstr("Timesheet"));
+    EXPECT_THAT(paper, HasSubstr("03:40:00"));
+    EXPECT_THAT(paper, HasSubstr("Ben"));
+
+    // Hours pass at once, which a request of a busy machine may not outlast.
+    QStringList reports = takeCrashReports();
+    reports.removeIf(
+        [](const QString& report) { return report.contains("did not answer in time"); });
+    EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+TEST(TimeSheet, TwoStaffWithOneNameStayTwoLinesAndDurationsPrintInFull)
+{
+    const std::vector<StaffObject> staff{{.id = 1, .name = "Sam"}, {.id = 2, .name = "Sam"}};
+    const auto records = [](qint64 id) {
+        return std::vector<AttendanceObject>{
+            {.checkInTime = 0, .checkOutTime = id * 3'725'000, .staffId = id}};
+    };
+    const std::vector<TimeSheetLine> lines = timeSheetTotals(staff, records, 0);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(printDuration(lines[0].seconds), "01:02:05");
+    EXPECT_EQ(printDuration(lines[1].seconds), "02:04:10");
+    EXPECT_EQ(printDuration(100 * 3600), "100:00:00");
+    EXPECT_EQ(relativeTime(-5000), "a moment");
+    EXPECT_EQ(relativeTime(50 * 60'000), "about an hour");
+    EXPECT_EQ(relativeTime(40LL * 86'400'000), "about a month");
+}
+
+} // namespace
+} // namespace vanu::test
