@@ -1,11 +1,13 @@
 #include "base/money.h"
 #include "model/order_object.h"
 #include "model/ticket_status.h"
-#include "services/customers/coupon_choice.h"
+#include "services/backoffice/coupon.h"
 #include "services/customers/customer_account.h"
 #include "services/customers/voucher_controller.h"
 #include "support/event_loop.h"
 #include "support/shop_fixture.h"
+
+#include <random>
 
 namespace vanu::test {
 namespace {
@@ -72,6 +74,34 @@ TEST(PayAllSpread, PaysNewestFirstToTheCent)
     }
 }
 
+TEST(PayAllSpread, NeverSpreadsMoreOrLessThanWasTaken)
+{
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int> cents(0, 5000);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<TicketsObject> tickets;
+        for (int index = std::uniform_int_distribution(0, 5)(random); index > 0; --index) {
+            TicketsObject ticket =
+                ticketOf(QString::number(index), cents(random) / 100.0, cents(random) / 300.0);
+            ticket.surcharge = std::uniform_int_distribution(0, 15)(random);
+            tickets.push_back(ticket);
+        }
+        const double amount = cents(random) / 50.0;
+        const PayAllSpread spread = spreadPayment(tickets, amount);
+        qint64 spreadCents = toCents(spread.credit);
+        for (std::size_t index = 0; index < spread.shares.size(); ++index) {
+            const TicketShare& share = spread.shares[index];
+            const qint64 due = std::max<qint64>(0, toCents(ticketRemainder(tickets[index])));
+            ASSERT_EQ(share.ticketId, tickets[index].ticketId) << "in list order";
+            ASSERT_LE(toCents(share.amount), due);
+            ASSERT_EQ(share.status == ticketStatuses::paid, toCents(share.amount) == due);
+            ASSERT_EQ(toCents(share.paid), toCents(tickets[index].paid) + toCents(share.amount));
+            spreadCents += toCents(share.amount);
+        }
+        ASSERT_EQ(spreadCents, toCents(amount)) << "round " << round;
+    }
+}
+
 TEST(PayAllSpread, SettledAndMergedTicketsAreNoDebt)
 {
     TicketsObject surcharged = ticketOf("s", 100, 50);
@@ -89,7 +119,7 @@ TEST(PayAllSpread, SettledAndMergedTicketsAreNoDebt)
     EXPECT_EQ(amountText(amountToPay(tickets)), "60.00");
 }
 
-TEST(Coupons, AreListedChosenAndReadStrictly)
+TEST(Coupons, AreReadStrictlyAndWrittenBack)
 {
     const Json coupon = parseJson(QString(R"({"id": 1, "name": "Welcome", "description": "10% off",
         "code": "WELCOME10", "rules": {"type": "ORDER", "APPLICABLE_FOR": "ALL",
@@ -112,20 +142,6 @@ TEST(Coupons, AreListedChosenAndReadStrictly)
                      std::exception)
             << path.to_string();
     }
-
-    CouponData listed = read;
-    listed.id = 2;
-    listed.code = "OPEN";
-    listed.isExposed = 1;
-    CouponChoice choice({read, listed});
-    ASSERT_EQ(choice.shown().size(), 1u);
-    EXPECT_EQ(choice.selected()->id, 2);
-    choice.setCode("  welcome10 ");
-    ASSERT_EQ(choice.shown().size(), 1u);
-    EXPECT_EQ(choice.selected()->id, 1);
-    choice.setCode("nothing");
-    EXPECT_TRUE(choice.shown().empty());
-    EXPECT_EQ(choice.selected()->id, 1);
 }
 
 class Customers : public ShopFixture {

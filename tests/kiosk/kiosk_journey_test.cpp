@@ -1,23 +1,15 @@
+#include "kiosk/kiosk_fixture.h"
 #include "model/ticket_status.h"
-#include "support/app_fixture.h"
 #include "ui/navigator.h"
 
 namespace vanu::test {
 namespace {
 
-class KioskJourney : public AppFixture {
-protected:
-    void openKiosk()
-    {
-        openTill(sandbox::cafe::managerPin, "Kiosk");
-        screen.resize(1080, 1920);
-    }
-};
+using KioskJourney = KioskFixture;
 
 TEST_F(KioskJourney, TakesAnOrderByTaps)
 {
     openKiosk();
-    EXPECT_TRUE(screen.shows("BURGERS"));
     screen.save("/tmp/kiosk-landing.png");
     screen.tapAt({540, 1200});
     EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
@@ -56,7 +48,7 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     screen.tap("Add To Order");
     screen.tap("View My Orders");
     screen.save("/tmp/kiosk-cart.png");
-    screen.tap("TEN OFF");
+    screen.tap("Welcome");
     EXPECT_TRUE(screen.shows("You have saved $ 5.90 on this order."));
     EXPECT_TRUE(screen.shows("$ 53.10"));
     screen.save("/tmp/kiosk-cart-coupon.png");
@@ -81,6 +73,14 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     const TicketsObject& ticket = tickets.front();
     EXPECT_EQ(ticket.ticketStatus, ticketStatuses::paid);
     EXPECT_TRUE(ticket.ticketId.startsWith("kiosk"));
+    EXPECT_EQ(ticket.pagerNo, "12");
+    EXPECT_EQ(ticket.discount, 10);
+    // The kitchen has the order, with the combo's choices.
+    ASSERT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+    const QString kitchen = shop.kitchenPrinter().jobs().back().text;
+    for (const char* item :
+         {"Beef Burger", "Kumara Fries", "Ginger Beer", "Flat White", "Croissant"})
+        EXPECT_TRUE(kitchen.contains(item)) << item << " in\n" << kitchen.toStdString();
     EXPECT_TRUE(screen.shows("BURGERS"));
 }
 

@@ -1,28 +1,28 @@
+#include "kiosk/kiosk_fixture.h"
 #include "model/payment_record_object.h"
 #include "model/ticket_status.h"
-#include "support/app_fixture.h"
 
 namespace vanu::test {
 namespace {
 
-class KioskPayments : public AppFixture {
+class KioskPayments : public KioskFixture {
 protected:
     /// An orange juice in the cart, as far as the choice of payment.
     void orderJuice()
     {
-        openTill(sandbox::cafe::managerPin, "Kiosk");
-        screen.resize(1080, 1920);
-        EXPECT_TRUE(screen.shows("BURGERS"));
-        screen.tapAt({540, 1500});
-        screen.tap("TAKE OUT");
-        screen.tapKeys("7");
-        screen.tap("Continue");
+        startTakeAway();
         screen.tap("Cold Drinks");
         screen.tap("Orange Juice");
         screen.tap("Add To Order");
         screen.tap("View My Orders");
+        // A coupon is offered as the cart opens, and again at checkout.
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
         screen.tap("Proceed to Pay");
+        EXPECT_TRUE(screen.shows("Apply Coupon"));
+        screen.tap("Skip");
         screen.tap("Confirm");
+        EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
         screen.tap("Skip");
         EXPECT_TRUE(screen.shows("Please Choose Your Payment Method."));
     }

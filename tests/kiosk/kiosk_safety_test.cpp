@@ -1,29 +1,16 @@
+#include "kiosk/kiosk_fixture.h"
 #include "screens/shared/routes.h"
 #include "services/kiosk/kiosk_menu.h"
-#include "support/app_fixture.h"
 #include "ui/navigator.h"
 
 namespace vanu::test {
 namespace {
 
-class KioskSafety : public AppFixture {
-protected:
-    void openMenu()
-    {
-        openTill(sandbox::cafe::managerPin, "Kiosk");
-        screen.resize(1080, 1920);
-        EXPECT_TRUE(screen.shows("BURGERS"));
-        screen.tapAt({540, 1500});
-        screen.tap("TAKE OUT");
-        screen.tapKeys("7");
-        screen.tap("Continue");
-        EXPECT_TRUE(screen.shows("View My Orders"));
-    }
-};
+using KioskSafety = KioskFixture;
 
 TEST_F(KioskSafety, StaffModesAskForAPin)
 {
-    openMenu();
+    startTakeAway();
     screen.longPress("Home");
     EXPECT_TRUE(screen.shows("Enter your PIN"));
     screen.tapKeys(sandbox::cafe::managerPin);
@@ -43,7 +30,7 @@ TEST_F(KioskSafety, StaffModesAskForAPin)
 
 TEST_F(KioskSafety, HomeGoesBackToTheOneLandingScreen)
 {
-    openMenu();
+    startTakeAway();
     screen.tap("Cold Drinks");
     screen.tap("Orange Juice");
     screen.tap("Add To Order");
@@ -55,7 +42,7 @@ TEST_F(KioskSafety, HomeGoesBackToTheOneLandingScreen)
 
 TEST_F(KioskSafety, ReturnsToItsStartWhenLeftAlone)
 {
-    openMenu();
+    startTakeAway();
     screen.tap("Cold Drinks");
     screen.tap("Orange Juice");
     screen.tap("Add To Order");
@@ -66,8 +53,7 @@ TEST_F(KioskSafety, ReturnsToItsStartWhenLeftAlone)
 
 TEST_F(KioskSafety, TakesNoOrderWithoutTheEventServer)
 {
-    openTill(sandbox::cafe::managerPin, "Kiosk");
-    EXPECT_TRUE(screen.shows("BURGERS"));
+    openKiosk();
     shop.eventServer().takeDown();
     EXPECT_TRUE(screen.shows("Looks like Kisok is not getting internet connection"));
     EXPECT_FALSE(screen.has("BURGERS"));
@@ -80,7 +66,7 @@ TEST_F(KioskSafety, NeverShowsOrSellsWhatIsHidden)
 {
     shop.backOffice().put("product", {{"id", 201}, {"is_hidden", 1}});
     shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 1}});
-    openMenu();
+    startTakeAway();
     screen.tap("Cold Drinks");
     EXPECT_TRUE(screen.shows("Apple Juice\n$6.00\nCurrently Unavailable")
                 || screen.shows("Currently Unavailable"));

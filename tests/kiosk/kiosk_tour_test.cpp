@@ -1,7 +1,7 @@
+#include "kiosk/kiosk_fixture.h"
 #include "screens/kiosk/kiosk_dialogs.h"
 #include "screens/kiosk/self_kiosk_settings.h"
 #include "screens/shared/routes.h"
-#include "support/app_fixture.h"
 #include "ui/navigator.h"
 
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 namespace vanu::test {
 namespace {
 
-class KioskTour : public AppFixture {
+class KioskTour : public KioskFixture {
 protected:
     /// Real time, for photos that load in the background.
     static void pause(qint64 milliseconds)
@@ -33,9 +33,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
 {
     if (!ScreenDriver::takesPictures())
         GTEST_SKIP() << "Set VANU_PICTURES to take the pictures";
-    openTill(sandbox::cafe::managerPin, "Kiosk");
-    screen.resize(1080, 1920);
-    EXPECT_TRUE(screen.shows("BURGERS"));
+    openKiosk();
     pause(1500);
     shoot("landing");
     screen.tapAt({540, 1500});
@@ -95,7 +93,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("View My Orders");
     EXPECT_TRUE(screen.shows("Apply Coupon"));
     shoot("coupons");
-    screen.tap("TEN OFF");
+    screen.tap("Welcome");
     EXPECT_TRUE(screen.shows("on this order."));
     shoot("saving");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));

@@ -106,6 +106,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Confirm");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
+    // The kiosk takes no cash.
+    ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
+    screen.tap("Ok");
+    screen.tap("Skip To Next Terminal");
     ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP11", ""), "200.60");
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP12", ""), "50");
@@ -207,6 +211,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
+    // The kiosk takes no cash.
+    ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
+    screen.tap("Ok");
+    screen.tap("Skip To Next Terminal");
     ASSERT_TRUE(screen.shows("The end of the shift could not be sent."));
     screen.tap("Resend");
     ASSERT_TRUE(screen.shows("Shift Ended @ a moment ago"));

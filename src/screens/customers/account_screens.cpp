@@ -22,6 +22,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/loading.h"
+#include "ui/month_calendar.h"
 #include "ui/navigator.h"
 
 #include <QClipboard>
@@ -31,6 +32,7 @@ namespace vanu {
 namespace {
 
 constexpr char somethingWentWrong[] = "Something went wrong";
+constexpr char dateForm[] = "yyyy-MM-dd";
 
 ui::RowText ticketRow(const TicketsObject& ticket)
 {
@@ -95,6 +97,8 @@ void TicketListPage::showPanes()
 
 TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
     : m_customerId(route.customerId),
+      m_fromDate(Clock::now().addDays(-1)),
+      m_toDate(Clock::now()),
       m_toPay(new ui::Label({}, ui::text::title)),
       m_credits(new ui::Label({}, ui::text::title)),
       m_list(ticketList("No tickets")),
@@ -114,11 +118,31 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
     ui::Button* credit = ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
                                     [this] { return addCredit(); });
-    QWidget* listPane = ui::group(ui::column({m_toPay, m_credits, ui::grow(m_list)}));
+    QWidget* listPane = ui::group(ui::column(
+        {m_toPay, m_credits,
+         ui::row({periodButton(&TransactionScreen::m_fromDate, "dd MMM yy"), new ui::Label("To"),
+                  periodButton(&TransactionScreen::m_toDate, "dd MMM yyyy"), ui::stretch()}),
+         ui::grow(m_list)}));
     setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
                           ui::grow(setPanes(listPane, m_detail))},
                          {.between = 0}));
     select(-1);
+}
+
+ui::Button* TransactionScreen::periodButton(QDateTime TransactionScreen::* end, const char* form)
+{
+    auto* button = ui::button({.text = dateText(this->*end, form), .icon = ui::Icon::Event}, {});
+    button->setAction([this, end, form, button]() -> Task<> {
+        const std::optional<QDate> picked = co_await ui::pickDate(
+            "Period",
+            {.first = {2015, 8, 1}, .last = {2101, 1, 1}, .selected = (this->*end).date()});
+        if (!picked || *picked == (this->*end).date())
+            co_return;
+        (this->*end).setDate(*picked);
+        button->setText(dateText(this->*end, form));
+        co_await loadDataFromApi();
+    });
+    return button;
 }
 
 void TransactionScreen::print()
@@ -382,6 +406,17 @@ PayLaterScreen::PayLaterScreen()
         select(index);
         showDetail();
     });
+    for (ui::TextField* field : {m_start, m_end}) {
+        field->setReadOnly(true);
+        field->onTap([field]() -> Task<> {
+            const QDate shown = QDate::fromString(field->text(), dateForm);
+            const std::optional<QDate> picked = co_await ui::pickDate(
+                field->placeholderText(),
+                {.first = {1900, 1, 1}, .last = {2100, 1, 1}, .selected = shown});
+            if (picked)
+                field->setText(picked->toString(dateForm));
+        });
+    }
     ui::Button* search = ui::button({.text = "Search", .style = ui::ButtonStyle::Primary},
                                     [this] { filterTickets(true); });
     QWidget* listPane =
@@ -423,8 +458,8 @@ void PayLaterScreen::showTickets(std::vector<TicketsObject> tickets)
 void PayLaterScreen::filterTickets(bool announce)
 {
     auto& lists = Registry::find<DatabaseController>().ticketLists();
-    const QDate start = QDate::fromString(m_start->text(), "yyyy-MM-dd");
-    const QDate end = QDate::fromString(m_end->text(), "yyyy-MM-dd");
+    const QDate start = QDate::fromString(m_start->text(), dateForm);
+    const QDate end = QDate::fromString(m_end->text(), dateForm);
     const QString customer = m_customer->text();
     if (start.isValid() && end.isValid() && !customer.isEmpty()) {
         if (start > end) {

@@ -7,6 +7,8 @@
 #include "ui/dialog.h"
 #include "ui/page.h"
 
+#include <QDateTime>
+
 namespace vanu {
 
 namespace ui {
@@ -52,8 +54,12 @@ private:
     [[nodiscard]] Task<> open(bool toPay);
     void select(int index);
     void print();
+    /// The period is shown and picked, and narrows nothing.
+    [[nodiscard]] ui::Button* periodButton(QDateTime TransactionScreen::* end, const char* form);
 
     QString m_customerId;
+    QDateTime m_fromDate;
+    QDateTime m_toDate;
     std::optional<CustomerAggragationRoot> m_aggregate;
     std::vector<TicketsObject> m_tickets;
     double m_amountToPay = 0;

@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "base/registry.h"
+#include "config/deployment.h"
 #include "data/database_controller.h"
 #include "platform/uuid.h"
 #include "screens/shared/routes.h"
@@ -10,6 +11,7 @@
 #include "services/links/event_controller.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
+#include "services/printing/print_prefs.h"
 #include "ui/alert_box.h"
 #include "ui/choice_dialog.h"
 #include "ui/key_pad.h"
@@ -115,6 +117,12 @@ void PaymentFlowScreen::opened()
     m_loaded = true;
 }
 
+void PaymentFlowScreen::back()
+{
+    Registry::find<EventController>().fireCustomerDisplay(Json::array());
+    Dialog::back();
+}
+
 void PaymentFlowScreen::openKeypad(const QString& paymentType)
 {
     m_entry.open(paymentType, parseDouble(m_entry.tendered()).value_or(0));
@@ -157,8 +165,23 @@ Task<> PaymentFlowScreen::selectCustomer()
 
 Task<> PaymentFlowScreen::openDrawer()
 {
-    if (co_await UiUtil::validateLockScreenPin({.permission = permissions::openDrawer}))
-        Registry::find<PrintController>().openDrawer(true);
+    if (!co_await UiUtil::validateLockScreenPin({.permission = permissions::openDrawer}))
+        co_return;
+    const Deployment& defaults = Deployment::current();
+    QString address = Pref::get(prefs::drawerIp, defaults.drawerAddress);
+    QString port = Pref::get(prefs::drawerPort, defaults.drawerPort);
+    if (const auto printer = Registry::find<DatabaseController>().setUp().getPrinterByType();
+        printer && address.isEmpty()) {
+        address = printer->ipAddress;
+        port = printer->portNum.value_or("");
+    }
+    if (address.isEmpty() || port.isEmpty()) {
+        co_await AlertBox::showAlert("Please Set up drawer config", "Warning");
+        if (navigator().offers<DrawerSettingsRoute>())
+            launch([]() -> Task<> { co_await navigator().push(DrawerSettingsRoute{}); });
+    }
+    // The drawer is asked all the same: the print service has settings of its own.
+    Registry::find<PrintController>().openDrawer(true);
 }
 
 Task<> PaymentFlowScreen::paymentUpdate(QString paymentType)

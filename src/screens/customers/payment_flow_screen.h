@@ -29,6 +29,8 @@ public:
 
 protected:
     void opened() override;
+    /// Leaving without a payment clears the customer display.
+    void back() override;
 
 private:
     [[nodiscard]] QWidget* makePaymentPanel();

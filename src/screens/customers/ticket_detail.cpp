@@ -26,7 +26,7 @@ TicketDetail::TicketDetail(Actions actions)
       m_money(new ui::Label({}, ui::text::body)),
       m_lines(new ui::ListOf<OrderModel>(
           {.name = "Lines",
-           .emptyText = "The lines come when the ticket is opened",
+           .emptyText = "No items here yet",
            .emptyIcon = ui::Icon::ReceiptLong,
            .itemHeight = 44},
           ui::rowLook<OrderModel>([](const OrderModel& line) {

@@ -27,7 +27,7 @@ public:
 
     explicit TicketDetail(Actions actions);
 
-    /// The lines are those stored here; a ticket known only to the back office shows none yet.
+    /// The lines are those stored here: a ticket known only to the back office has none yet.
     void showTicket(const std::optional<TicketsObject>& ticket, bool offersPay);
 
 private:

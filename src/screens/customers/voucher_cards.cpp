@@ -26,7 +26,8 @@ struct Line {
 
 std::vector<Line> linesOf(const Voucher& voucher)
 {
-    const std::optional<QDateTime> created = parseIsoDate(voucher.createdAt);
+    // As the back office wrote it, not in this terminal's time zone: without its offset.
+    const std::optional<QDateTime> created = parseIsoDate(QStringView(voucher.createdAt).left(19));
     const auto customer =
         Registry::find<DatabaseController>().customers().getCustomerById(voucher.cusId);
     return {
@@ -84,6 +85,11 @@ VoucherCards::VoucherCards(VoucherController& vouchers)
                                    ui::Tone::AccentText);
                       ui::drawIcon(painter, buttonArea(cell.area, 0), ui::Icon::Print,
                                    ui::Tone::AccentText);
+                  },
+              // A card is three and a half times as wide as it is high.
+              .height =
+                  [](const Voucher&, const ui::Cell& cell) {
+                      return std::max(cardHeight, cell.area.width() * 2 / 7);
                   }})
 {
     setItems(vouchers.vouchers());

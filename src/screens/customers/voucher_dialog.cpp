@@ -46,7 +46,7 @@ QString voucherCodeOf(const QString& entry)
 }
 
 VoucherDialog::VoucherDialog()
-    : WithResult({.width = 420, .dismissible = false, .closeButton = true}),
+    : WithResult({.title = "Voucher", .width = 420, .dismissible = false, .closeButton = true}),
       m_entry(new ui::TextField({.hint = "Enter voucher code / customer name", .textSize = 25}))
 {
     m_entry->setMinimumHeight(64);

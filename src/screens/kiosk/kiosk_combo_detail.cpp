@@ -83,6 +83,11 @@ void KioskComboDetail::opened()
     launch([this] { return follow(m_builder.walk()); });
 }
 
+void KioskComboDetail::arrange(bool portrait)
+{
+    m_grid->setColumnsFor(portrait, 3, 5);
+}
+
 void KioskComboDetail::showGroup()
 {
     auto& tabs = *static_cast<QBoxLayout*>(m_tabs->layout());

@@ -19,6 +19,7 @@ public:
 
 protected:
     void opened() override;
+    void arrange(bool portrait) override;
 
 private:
     void showGroup();

@@ -168,7 +168,7 @@ void KioskHome::closed()
 
 void KioskHome::arrange(bool portrait)
 {
-    m_grid->setColumnsFor(portrait, 3, 4);
+    m_grid->setColumnsFor(portrait, 3, 5);
 }
 
 bool KioskHome::eventFilter(QObject* watched, QEvent* event)

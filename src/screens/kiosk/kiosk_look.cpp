@@ -1,8 +1,6 @@
 #include "screens/kiosk/kiosk_look.h"
 
-#include "base/registry.h"
 #include "screens/shared/routes.h"
-#include "services/links/global_state_controller.h"
 #include "ui/label.h"
 #include "ui/navigator.h"
 
@@ -43,19 +41,6 @@ public:
     }
 };
 
-std::optional<QColor> configuredColour(const char* key)
-{
-    try {
-        const Json& data = Registry::find<GlobalStateController>().configurationData();
-        const Json& value = data.is_object() ? member(data, key) : Json();
-        return value.is_string()
-                   ? HexColor::fromHex(QString::fromStdString(value.get<std::string>()))
-                   : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 Button* button(const QString& text, ButtonStyle style, Action action, int height)
@@ -75,21 +60,6 @@ QString toTitleCase(const QString& text)
     for (QString& word : words)
         word = toCapitalized(word);
     return words.join(' ');
-}
-
-std::optional<QColor> getKioskTextColor()
-{
-    return configuredColour("kiosk_font");
-}
-
-std::optional<QColor> getKioskContainerBackground()
-{
-    const auto& state = Registry::find<GlobalStateController>();
-    if (state.configurationData().is_null())
-        return std::nullopt;
-    if (const std::optional<QColor> own = configuredColour("container_background_color"))
-        return own;
-    return isDarkTheme() ? QColor(0x222222) : QColor(Qt::white);
 }
 
 void returnToLanding()

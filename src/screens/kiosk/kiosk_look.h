@@ -28,12 +28,6 @@ inline constexpr ui::TextStyle huge{110, QFont::Black};
 /// Each word capitalised, runs of blanks made one.
 [[nodiscard]] QString toTitleCase(const QString& text);
 
-/// The shop's kiosk text colour ("kiosk_font"), when its configuration has one.
-[[nodiscard]] std::optional<QColor> getKioskTextColor();
-/// The shop's "container_background_color", else the theme's: nothing once the configuration has
-/// come without data.
-[[nodiscard]] std::optional<QColor> getKioskContainerBackground();
-
 /// Closes every page and dialog above the landing screen.
 void returnToLanding();
 

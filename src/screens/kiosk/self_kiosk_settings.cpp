@@ -5,11 +5,11 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/kiosk/kiosk_look.h"
+#include "screens/shared/routes.h"
 #include "services/kiosk/kiosk_prefs.h"
 #include "services/kiosk/selfkiosk_controller.h"
 #include "services/printing/print_prefs.h"
 #include "ui/app_bar.h"
-#include "ui/choice_dialog.h"
 #include "ui/field.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -147,17 +147,13 @@ void SelfKoskSettings::showSuggestions()
 
 Task<> SelfKoskSettings::addSuggestion()
 {
-    DatabaseController& db = Registry::find<DatabaseController>();
-    std::vector<ProductObject> products;
-    QStringList names;
-    for (const auto& product : db.menu().getAllProductsSortedByCategory()) {
-        products.push_back(*product);
-        names << product->name;
-    }
-    const std::optional<int> picked = co_await choose("Suggested Products", names);
+    if (!navigator().offers<LabelPrintRoute>())
+        co_return;
+    const std::optional<ProductObject> picked =
+        co_await navigator().push(LabelPrintRoute{.pickProduct = true});
     if (!picked || isClosed())
         co_return;
-    m_kiosk.addSuggestedProducts(products.at(*picked));
+    m_kiosk.addSuggestedProducts(*picked);
     showSuggestions();
 }
 
