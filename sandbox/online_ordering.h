@@ -60,6 +60,7 @@ public:
     [[nodiscard]] std::vector<Json> settingsPosts() const { return m_settingsPosts; }
     /// The shop's switch for online ordering as a whole, which "setonlinestatus" sets.
     [[nodiscard]] bool isOpen() const { return m_open; }
+    void setOpen(bool open) { m_open = open; }
     [[nodiscard]] int openPosts() const { return m_openPosts; }
 
     /// The order as the terminal gets it.

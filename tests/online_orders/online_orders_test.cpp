@@ -374,6 +374,14 @@ TEST_F(OnlineOrders, ThePendingOrdersTabAcceptsAndLeaves)
     EXPECT_TRUE(waitUntil([] { return !navigator().contains(OnlineOrderTabRoute::name); }));
     EXPECT_EQ(records(orderId).size(), 1U);
     EXPECT_DOUBLE_EQ(records(orderId)[0].amount, orderTotal);
+
+    // The accepted order's row marks the stored ticket ready. The side menu is still open.
+    screen.tap("Online order");
+    screen.tap("ACCEPTED");
+    ASSERT_TRUE(screen.shows("REPRINT KITCHEN"));
+    screen.longPress("Aroha Ngata");
+    screen.tap("Ready");
+    EXPECT_TRUE(runUntil([&] { return stored(orderId)->order_state == "ready"; }));
 }
 
 TEST_F(OnlineOrders, TheReminderCallsStaffToWaitingOrdersAndGoesWhenNoneAreLeft)
@@ -491,6 +499,7 @@ TEST_F(OnlineOrders, AStartForOneOrderShowsThatOrder)
 
 TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
 {
+    shop.ordering().setOpen(false);
     [[maybe_unused]] auto opening = navigator().push(AdvancedSettingsRoute{});
     ASSERT_TRUE(screen.shows("Enable Online orders"));
     EXPECT_FALSE(screen.has("Terminal\n11"));
@@ -504,6 +513,9 @@ TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
     screen.tap("Confirm");
     ASSERT_TRUE(runUntil([&] { return ordering().openPosts() == 1; }));
     EXPECT_TRUE(ordering().isOpen());
+    // The page may draw its panels anew; a new one shows what the back office says.
+    clock.advance(1s);
+    settle();
     EXPECT_TRUE(screen.shows("Terminal"));
     screen.picture("online-ordering-panel");
     screen.tap("Enable Online orders");

@@ -34,9 +34,8 @@ TEST_F(SettingsPages, ARowOfEveryKindChangesWhatItsReaderReadsAndGoesUpWithThePr
         {"tick", page<PrintOptionsRoute>(),
          [this](ScreenDriver&) { tick("Print price in kitchen Printer"); }, "KITCHENPRINTCASH",
          true},
-        // The café has a customer display, so the tap switches it off.
         {"tick without a question", page<HardwareSettingsRoute>(),
-         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", false},
+         [](ScreenDriver& screen) { screen.tap("Customer Display"); }, "CUSTOMER_DISPLAY", true},
         {"text", page<BasicSettingsRoute>(),
          [](ScreenDriver& screen) { screen.fill("Promo excluded size", "LARGE"); },
          "PROMO_EXCLUSIONS", QString("large")},

@@ -1,5 +1,6 @@
 #include "screens/kitchen_display/kds_settings.h"
 
+#include "screens/shared/choice_dialogs.h"
 #include "screens/shared/routes.h"
 #include "services/kitchen_display/kds_prefs.h"
 #include "ui/alert_box.h"
@@ -97,37 +98,13 @@ Task<> KdsSettings::chooseCategories()
         showSnackbar({}, "The categories could not be loaded. Nothing was changed.");
         co_return;
     }
+    std::vector<Selectable> entries;
+    for (const KdsCategory& category : *categories)
+        entries.push_back({category.id, category.name});
     const std::optional<std::vector<qint64>> chosen =
-        co_await navigator().show<MultiSelectDialog>(*categories, storedCategoryIds());
+        co_await navigator().show<MultiSelectDialog>(entries, storedCategoryIds());
     if (chosen)
         storeCategoryIds(*chosen);
-}
-
-MultiSelectDialog::MultiSelectDialog(const std::vector<KdsCategory>& items,
-                                     std::vector<qint64> selected)
-    : WithResult({.title = "Select Categories", .width = 520, .height = 560}),
-      m_selected(std::move(selected))
-{
-    std::vector<Item> rows;
-    for (const KdsCategory& item : items) {
-        const bool ticked = std::ranges::find(m_selected, item.id) != m_selected.end();
-        rows.emplace_back(new Toggle(
-            item.name, ticked, [this, id = item.id](bool on) { onItemCheckedChange(id, on); }));
-    }
-    if (items.empty())
-        rows.emplace_back(label("The back office lists no categories", text::muted));
-    addContent(grow(new ScrollArea(column(rows))));
-    addButton({.text = "CANCEL"}, [this] { close(); });
-    addButton({.text = "OK", .style = ButtonStyle::Primary}, [this] { finish(m_selected); });
-}
-
-void MultiSelectDialog::onItemCheckedChange(qint64 id, bool ticked)
-{
-    if (ticked) {
-        m_selected.push_back(id);
-    } else if (const auto found = std::ranges::find(m_selected, id); found != m_selected.end()) {
-        m_selected.erase(found);
-    }
 }
 
 } // namespace vanu

@@ -19,15 +19,4 @@ private:
     [[nodiscard]] Task<> chooseCategories();
 };
 
-/// The categories to tick. Gives the ids in the order kept: those stored first, then as ticked.
-class MultiSelectDialog : public ui::DialogOf<std::vector<qint64>> {
-public:
-    MultiSelectDialog(const std::vector<KdsCategory>& items, std::vector<qint64> selected);
-
-private:
-    void onItemCheckedChange(qint64 id, bool ticked);
-
-    std::vector<qint64> m_selected;
-};
-
 } // namespace vanu

@@ -13,6 +13,8 @@
 #include "ui/layout.h"
 #include "ui/navigator.h"
 
+#include <QPointer>
+
 namespace vanu {
 
 using namespace ui;
@@ -42,6 +44,22 @@ EnableOnlineOrder::EnableOnlineOrder()
         {.between = gap}));
     layout()->setContentsMargins(padding, gap, padding, gap);
     showDetails();
+}
+
+void EnableOnlineOrder::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_asked, true))
+        return;
+    launchOn(*this, [self = QPointer(this)]() -> Task<> {
+        const std::optional<bool> open =
+            co_await Registry::find<OnlineOrderRequests>().getOnlineStatus();
+        if (!self || !open)
+            co_return;
+        self->m_on = *open;
+        self->m_enabled->setChecked(*open);
+        self->showDetails();
+    });
 }
 
 void EnableOnlineOrder::enableOnlineOrders(bool wanted)

@@ -1,5 +1,6 @@
 // The advanced settings' panel that opens or closes online ordering at the back office, with the
-// sync information and the terminal's sign-out beside it.
+// sync information and the terminal's sign-out beside it. The switch starts off, and shows what
+// the back office says once it has answered.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +15,9 @@ class EnableOnlineOrder : public QWidget {
 public:
     EnableOnlineOrder();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void enableOnlineOrders(bool wanted);
     void showDetails();
@@ -21,6 +25,7 @@ private:
     ui::Toggle* m_enabled;
     QWidget* m_details;
     bool m_on = false;
+    bool m_asked = false;
 };
 
 } // namespace vanu

@@ -3,12 +3,15 @@
 #include "base/log.h"
 #include "base/money.h"
 #include "base/registry.h"
+#include "data/database_controller.h"
 #include "model/pricing.h"
 #include "screens/online_orders/online_order_accept.h"
 #include "screens/shared/routes.h"
+#include "services/backoffice/sync_controller.h"
 #include "services/online_orders/online_order_controller.h"
 #include "services/online_orders/online_order_requests.h"
 #include "ui/app_bar.h"
+#include "ui/choice_dialog.h"
 #include "ui/field.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
@@ -54,6 +57,23 @@ void paintOrderRow(QPainter& painter, const TicketsObject& ticket, const Cell& c
              alignEnd);
 }
 
+/// Ready or completed, for the ticket that the order became here.
+Task<> offerOrderStates(TicketsObject ticket)
+{
+    const std::optional<int> choice =
+        co_await ui::choose({.title = "Order " + ticket.ticketId,
+                             .rows = {{.title = "Ready", .icon = Icon::Check},
+                                      {.title = "Completed", .icon = Icon::DoneAll}}});
+    if (!choice)
+        co_return;
+    const bool ready = *choice == 0;
+    Registry::find<DatabaseController>().tickets().changeTicketStatus(
+        ticket.ticketId, ready ? orderStates::ready : orderStates::completed);
+    Registry::find<OnlineOrderController>().loadFromTable();
+    if (ready)
+        co_await Registry::find<SyncController>().markOrderAsTakeOut(ticket.ticketId);
+}
+
 } // namespace
 
 OnlineOrderTab::OnlineOrderTab()
@@ -68,6 +88,7 @@ OnlineOrderTab::OnlineOrderTab()
     m_from->setText(orderRange::todayFrom());
     m_to->setText(orderRange::todayTo());
     m_list->onTap([this](const TicketsObject& ticket, int) { ticketClicked(ticket); });
+    m_list->onLongPress([](const TicketsObject& ticket, int) { return offerOrderStates(ticket); });
     QBoxLayout* body = row({grow(m_list, 3), grow(m_empty, 3), grow(m_paneHolder, 2)},
                            {.between = padding, .around = padding});
     setLayout(

@@ -4,7 +4,7 @@
 #include "data/database_controller.h"
 #include "platform/folders.h"
 #include "platform/printers/printer_device.h"
-#include "screens/settings/choice_dialogs.h"
+#include "screens/shared/choice_dialogs.h"
 #include "screens/shared/routes.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
@@ -352,7 +352,7 @@ Task<> PrinterSetting::pickLogo(std::optional<QString>* logo)
 // Starts from the choice on the screen, saved or not; only "OK" changes it.
 Task<> PrinterSetting::showMultiSelect()
 {
-    std::vector<Entry> entries;
+    std::vector<Selectable> entries;
     for (const CategoryObject& category : m_categories)
         entries.push_back({category.catId, category.catName});
     if (const std::optional<Ids> chosen =

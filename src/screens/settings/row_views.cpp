@@ -190,7 +190,7 @@ QWidget* panelView(const SettingRow& row, SettingsPage& page)
     if (row.handler.isEmpty())
         return row.make ? row.make(page) : nullptr;
     const settingsHub::PanelFactory* factory = settingsHub::panel(row.handler);
-    return factory ? (*factory)() : nullptr;
+    return factory ? page.keptPanel(row.handler, *factory) : nullptr;
 }
 
 } // namespace

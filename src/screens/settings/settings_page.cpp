@@ -78,8 +78,23 @@ bool SettingsPage::shows(const SettingRow& row) const
     return (!row.visible || row.visible()) && matches(row.searchText(), row.id);
 }
 
+QWidget* SettingsPage::keptPanel(const QString& name, const std::function<QWidget*()>& make)
+{
+    QPointer<QWidget>& panel = m_panels[name];
+    if (!panel)
+        panel = make();
+    return panel;
+}
+
 void SettingsPage::redraw()
 {
+    // Kept panels leave the layout before it is cleared, and come back with their state.
+    for (const auto& [name, panel] : m_panels) {
+        if (panel) {
+            panel->hide();
+            panel->setParent(this);
+        }
+    }
     clear(*m_body);
     m_shown.clear();
     for (const SettingRow& row : m_rows) {
@@ -95,6 +110,7 @@ void SettingsPage::redraw()
         if (!row.headingBefore.isEmpty())
             append(*m_body, ui::heading(row.headingBefore));
         append(*m_body, view);
+        view->show();
         if (row.kind != RowKind::Divider)
             m_shown << row.searchText();
     }

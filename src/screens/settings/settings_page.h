@@ -7,6 +7,10 @@
 #include "ui/layout.h"
 #include "ui/page.h"
 
+#include <QPointer>
+
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace vanu {
@@ -36,6 +40,8 @@ public:
     [[nodiscard]] QString searchText() const;
     /// The search labels of the rows drawn, dividers aside.
     [[nodiscard]] const QStringList& shownRows() const { return m_shown; }
+    /// Another area's panel lives as long as the page, since it may hold state of its own.
+    [[nodiscard]] QWidget* keptPanel(const QString& name, const std::function<QWidget*()>& make);
     void setSearchText(const QString& text);
 
 protected:
@@ -52,6 +58,7 @@ private:
     QBoxLayout* m_body;
     QWidget* m_content;
     QStringList m_shown;
+    std::map<QString, QPointer<QWidget>> m_panels;
 };
 
 /// The view of one row, or null when it has none to show.

@@ -11,6 +11,7 @@
 #include "ui/alert_box.h"
 #include "ui/app_bar.h"
 #include "ui/button.h"
+#include "ui/loading.h"
 #include "ui/month_calendar.h"
 #include "ui/navigator.h"
 #include "ui/painting.h"
@@ -124,7 +125,10 @@ void AttendanceUI::closed()
 Task<> AttendanceUI::loadData()
 {
     auto& shifts = Registry::find<ShiftController>();
-    co_await shifts.checkShiftStatus();
+    {
+        const Waiting waiting = utils::showLoadingDialog();
+        co_await shifts.checkShiftStatus();
+    }
     m_day = shifts.workingDay();
     showDay();
     m_tiles->setItems(Registry::find<DatabaseController>().staff().getAllStaffs());

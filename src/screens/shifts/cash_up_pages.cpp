@@ -1,6 +1,7 @@
 #include "screens/shifts/cash_up_pages.h"
 
 #include "base/clock.h"
+#include "base/completer.h"
 #include "base/money.h"
 #include "base/number_text.h"
 #include "base/registry.h"
@@ -281,8 +282,15 @@ void CashUp::begin()
         m_float->setText(Pref::getPref(floatPreferenceKey(m_terminal.id), "0"));
         showTotals();
     }
-    if (isSkipped(m_terminal.id))
-        launchOn(this, [this] { return save(); });
+    if (isSkipped(m_terminal.id)) {
+        launchOn(this, [this]() -> Task<> {
+            {
+                const Waiting waiting = skippingNotice();
+                co_await delay(1s);
+            }
+            co_await save();
+        });
+    }
 }
 
 double CashUp::floatMoney() const

@@ -140,6 +140,15 @@ Task<std::optional<Json>> OnlineOrderRequests::recheckStripePaymentStatus(QStrin
     return NetworkUtil::tryFetch(Constants::STRIPE_PAYMENT_STATUS.url({{"order_id", orderId}}));
 }
 
+Task<std::optional<bool>> OnlineOrderRequests::getOnlineStatus()
+{
+    const std::optional<Json> reply =
+        co_await NetworkUtil::tryFetch(Constants::ONLINE_STATUS.url());
+    const std::optional<qint64> enabled =
+        reply ? valueAs<qint64>(member(*reply, "enabled")) : std::nullopt;
+    co_return enabled ? std::optional(*enabled != 0) : std::nullopt;
+}
+
 Task<bool> OnlineOrderRequests::setOnlineStatus(bool enabled)
 {
     const HttpResponse response = co_await NetworkUtil::postForResponse(

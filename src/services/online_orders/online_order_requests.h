@@ -46,6 +46,8 @@ public:
     Task<std::optional<Json>> retryPaymentCheck(QString orderId);
     Task<std::optional<Json>> forcePushOrder(QString orderId);
     Task<std::optional<Json>> recheckStripePaymentStatus(QString orderId);
+    /// Whether the shop takes online orders at all; nothing when it cannot be read.
+    [[nodiscard]] Task<std::optional<bool>> getOnlineStatus();
     /// Opens or closes online ordering. True when the back office took it.
     Task<bool> setOnlineStatus(bool enabled);
 
