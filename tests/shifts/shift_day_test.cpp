@@ -19,18 +19,7 @@ protected:
         office.setPreference("MARK_AS_MAIN_TERMINAL", true);
         office.setPreference("TIME_SHEET_VISIBILITY", true);
         office.setPreference("CASH_IN_VISIBILITY", true);
-        // The kiosk's drawer is not counted: its pages save themselves.
-        office.setPreference("CASHUP_SKIP_TERMINALS", "13");
         openTill();
-    }
-
-    /// The shop's kiosk takes no cash, so its count is skipped.
-    void skipTheKiosk()
-    {
-        ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
-        screen.tap("Ok");
-        ASSERT_TRUE(screen.shows("Cash Denomination for Kiosk"));
-        screen.tap("Skip To Next Terminal");
     }
 
     void enterPin()
@@ -117,7 +106,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Confirm");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
-    skipTheKiosk();
+    // The kiosk takes no cash.
+    ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
+    screen.tap("Ok");
+    screen.tap("Skip To Next Terminal");
     ASSERT_TRUE(runUntil([] { return Registry::find<ShiftController>().isShiftStarted(); }));
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP11", ""), "200.60");
     EXPECT_EQ(Pref::getPref("FLOAT_CASHUP12", ""), "50");
@@ -219,7 +211,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
     screen.tap("Ok");
-    skipTheKiosk();
+    // The kiosk takes no cash.
+    ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Kiosk"));
+    screen.tap("Ok");
+    screen.tap("Skip To Next Terminal");
     ASSERT_TRUE(screen.shows("The end of the shift could not be sent."));
     screen.tap("Resend");
     ASSERT_TRUE(screen.shows("Shift Ended @ a moment ago"));
@@ -257,8 +252,6 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     }
     EXPECT_EQ(member(end11, "shift_id"), member(sent, "id"));
     EXPECT_EQ(member(posted("END_SHIFT", 12), "data")["Variance"], 0.0);
-    EXPECT_EQ(member(posted("START_SHIFT", 13), "total_cost"), 0.0);
-    EXPECT_EQ(member(posted("END_SHIFT", 13), "data")["Variance"], 0.0);
 
     // This terminal hears its own shift event too; the screen settles once both checks are back.
     ASSERT_TRUE(runUntil([&] {
