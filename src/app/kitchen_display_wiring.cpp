@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "config/config.h"
 #include "data/database_controller.h"
+#include "screens/shared/settings_hub.h"
 #include "services/kitchen_display/kds_controller.h"
 #include "services/links/alert_notification.h"
 
@@ -18,6 +19,12 @@ void wireKitchenDisplay(Registry& registry)
     QObject::connect(&db, &DatabaseController::ticketsChanged, &kds, [&kds] {
         if (Config::isKDS())
             kds.scheduleReload();
+    });
+    // The basic settings' "Clear All Kds Orders", once its question is answered.
+    settingsHub::addAction(settingsHub::clearKitchenDisplay, [&kds]() -> Task<> {
+        kds.loadData();
+        kds.clearAll();
+        co_return;
     });
 }
 
