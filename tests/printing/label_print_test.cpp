@@ -112,7 +112,7 @@ TEST_F(LabelPrinting, APriceIsStoredOnceAndOnlyWhenItIsOne)
 TEST_F(LabelPrinting, SwitchesTakeAProductOffTheMenuAndTheBackOfficeHears)
 {
     screen.fill("Search products ...", "kombucha");
-    screen.picture("label-products");
+    screen.pictureAtEverySize("label-products");
     tapSwitch("Products", {"Kombucha", {{"Visible", true}, {"Active", true}}}, 0);
     EXPECT_EQ(product(206).isHidden, 1);
     EXPECT_EQ(product(206).is_sync, 0);
@@ -158,7 +158,7 @@ TEST_F(LabelPrinting, CategoriesAndModifiersAreSwitchedOffForTheDayAndBackOn)
     EXPECT_EQ(db().modifiers().loadModifiers().at(0).hideOnline, 1);
     screen.tap("Inactive");
     EXPECT_TRUE(screen.shows("Hidden"));
-    screen.picture("modifier-availability");
+    screen.pictureAtEverySize("modifier-availability");
     tapSwitch("Modifiers", {"Oat milk", {{"Hidden", false}}}, 0);
     EXPECT_EQ(db().modifiers().loadModifiers().at(0).hideOnline, 0);
     EXPECT_TRUE(runUntil([&] { return db().modifiers().loadModifiers().at(0).is_sync == 1; }))

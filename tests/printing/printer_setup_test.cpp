@@ -121,7 +121,7 @@ TEST_F(PrinterSetup, SizesStayWithinWhatTheKitchenLayoutsPrint)
     for (presses = 0; screen.offers("Raise FONT SIZE S-H") && presses < 10; ++presses)
         screen.tap("Raise FONT SIZE S-H");
     EXPECT_EQ(presses, 6) << "From 2 up to 8";
-    screen.picture("printer-font-sizes");
+    screen.pictureAtEverySize("printer-font-sizes");
     screen.tapOutside();
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Grill"));

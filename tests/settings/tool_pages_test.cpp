@@ -51,7 +51,7 @@ TEST_F(ToolPages, TheUpdatePageSaysThatThisBuildTakesNoPatches)
     EXPECT_TRUE(screen.shows("Updates are not available on this build"));
     EXPECT_TRUE(screen.has("Patch No null"));
     EXPECT_FALSE(screen.offers("Download"));
-    screen.picture("code-push");
+    screen.pictureAtEverySize("code-push");
 }
 
 TEST_F(ToolPages, TheExportSaysWhenItsDaysHaveNoTickets)
@@ -71,7 +71,7 @@ TEST_F(ToolPages, MessagesGoToTheChosenCustomersAndTheLinkCodeIsShownNotLogged)
     ASSERT_TRUE(screen.shows("Whatsapp Integration"));
     screen.tap("Integrate");
     ASSERT_TRUE(screen.shows("Link code"));
-    screen.picture("messaging-link");
+    screen.pictureAtEverySize("messaging-link");
     EXPECT_FALSE(log.contains("iVBORw0KGgo")) << "The code that links the account is no log's";
     screen.tapOutside();
 

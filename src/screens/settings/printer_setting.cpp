@@ -84,7 +84,7 @@ constexpr SizeStepper sizeSteppers[] = {
 class FontSizeDialog : public Dialog {
 public:
     explicit FontSizeDialog(PrinterForm& form)
-        : Dialog({.title = "Font Size Settings", .width = 720}), m_form(form)
+        : Dialog({.title = "Font Size Settings", .width = 1000}), m_form(form)
     {
         m_grid = new QGridLayout;
         m_grid->setSpacing(gap);
