@@ -95,7 +95,7 @@ Task<ChargeResult> PaymentTaker::take(Charge charge, ChargeOptions options)
     const auto ended = qScopeGuard([this] { --m_running; });
     if (charge.paymentName == paymentNames::card)
         co_return co_await takeByCard(charge, options);
-    if (charge.paymentName == paymentNames::crypto || charge.paymentName == paymentNames::gateway)
+    if (isOnline(charge.paymentName))
         co_return co_await takeOnline(charge);
     co_return ChargeResult{.outcome = Outcome::Taken};
 }
@@ -126,9 +126,14 @@ std::optional<QString> PaymentTaker::deviceFor(const QString& paymentName,
 {
     if (usesCardDevice(paymentName, options))
         return Pref::get(prefs::paymentType);
-    if (paymentName == paymentNames::crypto || paymentName == paymentNames::gateway)
+    if (isOnline(paymentName))
         return paymentName;
     return std::nullopt;
+}
+
+bool PaymentTaker::isOnline(const QString& paymentName)
+{
+    return paymentName == paymentNames::crypto || paymentName == paymentNames::gateway;
 }
 
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
@@ -238,12 +243,20 @@ Task<ChargeResult> PaymentTaker::takeOnline(Charge charge)
     ChargeResult result{.exact = true};
     if (toCents(charge.amount) <= 0) {
         co_await m_context.prompts.showAlert(paymentText::cannotProcess, paymentText::errorTitle);
-    } else if (charge.paymentName == paymentNames::gateway) {
-        if (co_await m_gateway.initiatePayment(charge.amount, charge.reference))
-            result.outcome = Outcome::Taken;
-    } else if (const bool notPaid = co_await m_wallet.initiatePayment(charge.amount); !notPaid) {
+        co_return result;
+    }
+    const bool byGateway = charge.paymentName == paymentNames::gateway;
+    const OnlineEnding ending =
+        byGateway ? co_await m_gateway.initiatePayment(charge.amount, charge.reference)
+                  : co_await m_wallet.initiatePayment(charge.amount);
+    if (ending.state == OnlineEnding::State::Paid) {
         result.outcome = Outcome::Taken;
-        result.forStaff = {.text = "Payment Succesfull", .closesItself = true};
+        if (!byGateway)
+            result.forStaff = {.text = "Payment Succesfull", .closesItself = true};
+    } else if (ending.state == OnlineEnding::State::Open) {
+        // The payment recovery keeps asking the service for a while.
+        result.outcome = Outcome::Unknown;
+        result.reference = ending.reference;
     }
     co_return result;
 }

@@ -30,6 +30,8 @@ public:
     /// under; nothing for money that is simply handed over.
     [[nodiscard]] static std::optional<QString> deviceFor(const QString& paymentName,
                                                           const ChargeOptions& options);
+    /// The gateway or the wallet, which the journal names by the payment name.
+    [[nodiscard]] static bool isOnline(const QString& paymentName);
     [[nodiscard]] bool isTaking() const { return m_running > 0; }
 
 signals:
