@@ -2,6 +2,7 @@
 
 #include "base/error_report.h"
 #include "base/money.h"
+#include "data/database_controller.h"
 #include "model/payment_record_object.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
@@ -98,6 +99,33 @@ Task<ChargeResult> PaymentTaker::take(Charge charge, ChargeOptions options)
     if (isOnline(charge.paymentName))
         co_return co_await takeOnline(charge);
     co_return ChargeResult{.outcome = Outcome::Taken};
+}
+
+Task<JournaledCharge> PaymentTaker::takeJournaled(AttemptStart start, Charge charge,
+                                                  ChargeOptions options)
+{
+    const std::optional<QString> device = deviceFor(charge.paymentName, options);
+    if (!device || start.cents <= 0)
+        co_return JournaledCharge{.result = co_await take(std::move(charge), options)};
+
+    // The row is stored before any device or service hears of the payment.
+    PaymentJournal& journal = m_context.database.journal();
+    start.backEnd = *device;
+    start.paymentName = charge.paymentName;
+    const QString id = journal.start(start).attemptId;
+    if (!usesCardDevice(charge.paymentName, options))
+        journal.markSent(id);
+    charge.beforeCardDevice = [&journal, id](const CardAttempt& attempt) {
+        journal.markSent(id, attempt.transactionId);
+    };
+    ChargeResult result = co_await take(std::move(charge), options);
+    if (result.isTaken())
+        journal.markTaken(id, toCents(result.cardSurcharge));
+    else if (result.outcome == Outcome::Unknown)
+        journal.markUnknown(id, result.forStaff.text, result.reference);
+    else
+        journal.markRefused(id, result.forStaff.text);
+    co_return JournaledCharge{.result = std::move(result), .attemptId = id};
 }
 
 Task<> PaymentTaker::announce(ChargeResult result, QString paymentName, ChargeOptions options)
