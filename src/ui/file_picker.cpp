@@ -1,11 +1,13 @@
 #include "ui/file_picker.h"
 
+#include "ui/alert_box.h"
 #include "ui/dialog.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/navigator.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace vanu::ui {
 namespace {
@@ -60,6 +62,21 @@ private:
 Task<std::optional<QString>> pickFile(QString title, QString folder)
 {
     co_return co_await navigator().show<FilePicker>(title, folder);
+}
+
+Task<std::optional<PickedFile>> pickAndReadFile(QString title, QString folder)
+{
+    const std::optional<QString> picked = co_await pickFile(title, folder);
+    if (!picked)
+        co_return std::nullopt;
+    QFile file(*picked);
+    if (!file.open(QIODevice::ReadOnly)) {
+        co_await AlertBox::errorAlert(
+            QString("%1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(*picked), file.errorString()));
+        co_return std::nullopt;
+    }
+    co_return PickedFile{*picked, file.readAll()};
 }
 
 } // namespace vanu::ui

@@ -3,6 +3,7 @@
 
 #include "base/task.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -11,5 +12,14 @@ namespace vanu::ui {
 
 /// The path of the picked file, or nothing when the picker was dismissed.
 [[nodiscard]] Task<std::optional<QString>> pickFile(QString title, QString folder);
+
+struct PickedFile {
+    QString path;
+    QByteArray bytes;
+};
+
+/// The picked file, read whole. Nothing when the picker was dismissed, or when the file cannot
+/// be read, which is then said.
+[[nodiscard]] Task<std::optional<PickedFile>> pickAndReadFile(QString title, QString folder);
 
 } // namespace vanu::ui

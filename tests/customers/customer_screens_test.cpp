@@ -4,7 +4,7 @@
 #include "screens/customers/customer_select.h"
 #include "screens/customers/voucher_cards.h"
 #include "screens/customers/voucher_dialog.h"
-#include "screens/kiosk/kiosk_dialogs.h"
+#include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 
 namespace vanu::test {

@@ -48,7 +48,7 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     screen.tap("Add To Order");
     screen.tap("View My Orders");
     screen.save("/tmp/kiosk-cart.png");
-    screen.tap("Welcome");
+    screen.tap("TEN OFF");
     EXPECT_TRUE(screen.shows("You have saved $ 5.90 on this order."));
     EXPECT_TRUE(screen.shows("$ 53.10"));
     screen.save("/tmp/kiosk-cart-coupon.png");

@@ -15,12 +15,8 @@ protected:
         screen.tap("Orange Juice");
         screen.tap("Add To Order");
         screen.tap("View My Orders");
-        // A coupon is offered as the cart opens, and again at checkout.
-        EXPECT_TRUE(screen.shows("Apply Coupon"));
-        screen.tap("Skip");
+        // No kiosk coupon is for as little as this.
         screen.tap("Proceed to Pay");
-        EXPECT_TRUE(screen.shows("Apply Coupon"));
-        screen.tap("Skip");
         screen.tap("Confirm");
         EXPECT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
         screen.tap("Skip");

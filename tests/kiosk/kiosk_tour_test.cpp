@@ -93,7 +93,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("View My Orders");
     EXPECT_TRUE(screen.shows("Apply Coupon"));
     shoot("coupons");
-    screen.tap("Welcome");
+    screen.tap("TEN OFF");
     EXPECT_TRUE(screen.shows("on this order."));
     shoot("saving");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));

@@ -9,9 +9,9 @@
 #include "services/tables/table_prefs.h"
 #include "store/pref_keys.h"
 #include "support/app_fixture.h"
+#include "support/log_capture.h"
 #include "ui/navigator.h"
 
-#include <QMutex>
 #include <QScopeGuard>
 
 #include <random>
@@ -20,35 +20,6 @@ namespace vanu::test {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
-
-/// Every message that the terminal logs while it lives.
-class LogCapture {
-public:
-    LogCapture() { s_previous = qInstallMessageHandler(&LogCapture::keep); }
-    ~LogCapture() { qInstallMessageHandler(s_previous); }
-
-    [[nodiscard]] static std::string text()
-    {
-        const QMutexLocker lock(&s_mutex);
-        return s_lines.join('\n').toStdString();
-    }
-
-private:
-    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        {
-            const QMutexLocker lock(&s_mutex);
-            s_lines << message;
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QMutex s_mutex;
-    static inline QStringList s_lines;
-};
 
 class OnlineOrders : public AppFixture {
 protected:
@@ -531,8 +502,9 @@ TEST_F(OnlineOrders, SecretsOfTheOrdersReachNoLog)
     ASSERT_TRUE(posted(orderId, "ACCEPTED"));
     poll();
     clock.advance(5s);
-    EXPECT_THAT(LogCapture::text(), Not(HasSubstr("practice-server-secret")));
-    EXPECT_THAT(LogCapture::text(), Not(HasSubstr("practice-restaurant-key")));
+    EXPECT_FALSE(logs.contains("practice-server-secret"));
+    EXPECT_FALSE(logs.contains("practice-restaurant-key"));
+    EXPECT_TRUE(logs.contains("Diffrence"));
 }
 
 } // namespace

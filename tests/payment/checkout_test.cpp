@@ -252,6 +252,33 @@ TEST_F(CheckoutRules, PayLaterDoesNotReopenWhatAPeerHasClosed)
     }
 }
 
+TEST_F(CheckoutRules, ChangesBelowWhatWasPaidSayWhyAndChangeNothing)
+{
+    Checkout checkout = open();
+    pay(checkout, 30);
+    checkout.discountOrder(checkout.lines()[0], "50");
+    EXPECT_TRUE(said("$30.00 is already paid: refund first"));
+    checkout.setGratuity("5");
+    checkout.discountTicket({.percent = "20"});
+    EXPECT_TRUE(said("$30.00 is already paid: refund first"));
+    EXPECT_EQ(roundToCents(storedTicket(checkout.ticketId()).subtotal), 32.4);
+    EXPECT_EQ(checkout.ticket().discount, 0);
+    EXPECT_EQ(checkout.ticket().gratuity, 5);
+}
+
+TEST_F(CheckoutRules, PayLaterIsCheckedFirstAndDropsATypedCashOutAloud)
+{
+    Checkout checkout = open();
+    EXPECT_TRUE(checkout.mayPayLater());
+    checkout.setCashOut("20");
+    checkout.dropCashOutForPayLater();
+    EXPECT_TRUE(said("The cash out of $20.00 is dropped: pay later charges no card"));
+    EXPECT_FALSE(checkout.cashOut());
+    db.tickets().voidTicket(checkout.ticketId(), "");
+    EXPECT_FALSE(checkout.mayPayLater());
+    EXPECT_TRUE(said("Invalid Ticket"));
+}
+
 TEST_F(CheckoutRules, AnOnlineOrderKeepsItsCustomer)
 {
     EXPECT_TRUE(open().mayChangeCustomer());

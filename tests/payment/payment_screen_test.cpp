@@ -36,6 +36,20 @@ TEST_F(PaymentByTaps, CashGivesChangeAndPrintsAndKicks)
     expectDrawerKicks(2);
 }
 
+TEST_F(PaymentByTaps, AnOverpaidTicketSaysSoAndHowToRefundIt)
+{
+    openTicket();
+    // Another till took more than the total while this one had it open.
+    PaymentRecordObject record = PaymentAccess::newRecord("Cash", 30);
+    record.recordId = "peer";
+    record.terminalId = 99;
+    record.ticketId = ticketId;
+    db().relay().updatePaymentRecordFromLocalSync(record);
+    navigator().push(PaymentRoute{.ticketId = ticketId});
+    EXPECT_TRUE(screen.shows("Overpaid by $8.90: refund it from Tickets, PAID"));
+    screen.picture("payment-overpaid");
+}
+
 TEST_F(PaymentByTaps, PartInCashAndTheRestByCardAfterADecline)
 {
     openTicket();

@@ -35,11 +35,10 @@ TEST_F(SettingsHub, TheFloorOpensTheHubPastTheGateAndEveryTileOpensItsPage)
     QStringList labels;
     for (const settingsHub::Tile& tile : tiles)
         labels << tile.label;
-    // Messaging adds its tile once its screen is here.
     EXPECT_EQ(labels.join(", "),
               "Hardwares, Departments, Order/ Screen Options, Advanced Settings, "
               "Basic Settings, Products, Category Grouping, Print Options, Payment, Orders, "
-              "Default Price Tag, Downloads, Diaganosis, kds, Sub Terminal");
+              "Default Price Tag, Whatsapp Integration, Downloads, Diaganosis, kds, Sub Terminal");
     for (const settingsHub::Tile& tile : tiles) {
         const ui::View* hub = navigator().top();
         screen.tap(tile.label);

@@ -1,5 +1,6 @@
 #include "screens/shared/routes.h"
 #include "support/app_fixture.h"
+#include "support/log_capture.h"
 #include "ui/navigator.h"
 
 #include <QDir>
@@ -61,6 +62,38 @@ TEST_F(ToolPages, TheExportSaysWhenItsDaysHaveNoTickets)
     screen.tap("Export ");
     EXPECT_TRUE(screen.shows("No tickets found"));
     EXPECT_TRUE(QDir(folder.filePath("terminal/documents")).entryList({"*.txt"}).isEmpty());
+}
+
+TEST_F(ToolPages, MessagesGoToTheChosenCustomersAndTheLinkCodeIsShownNotLogged)
+{
+    const LogCapture log;
+    page = navigator().push(MessagingRoute{});
+    ASSERT_TRUE(screen.shows("Whatsapp Integration"));
+    screen.tap("Integrate");
+    ASSERT_TRUE(screen.shows("Link code"));
+    screen.picture("messaging-link");
+    EXPECT_FALSE(log.contains("iVBORw0KGgo")) << "The code that links the account is no log's";
+    screen.tapOutside();
+
+    for (CustomerObject customer : db().customers().getAllCustomer()) {
+        customer.tel = "+64" + customer.tel;
+        db().customers().updateCustomer(customer.customerId, customer);
+    }
+    screen.fill("Message", "Fish & chips #1 today");
+    screen.tap("Send");
+    screen.tap("Tom Fletcher");
+    screen.tap("Mere Walker");
+    screen.pictureAtEverySize("messaging-recipients");
+    screen.tap("Done");
+    ASSERT_TRUE(screen.shows("Message Send Successfull"));
+    const auto& sent = shop.secondService().messages();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].at("sms"), "Fish & chips #1 today") << "The text arrives whole";
+    EXPECT_EQ(sent[0].at("to"), "640215550102,640215550101");
+
+    screen.tap("Send");
+    screen.tapOutside();
+    EXPECT_EQ(shop.secondService().messages().size(), 1) << "A dismissed picker sends nothing";
 }
 
 } // namespace

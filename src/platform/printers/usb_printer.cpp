@@ -7,6 +7,7 @@
 
 #include <libusb.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -86,12 +87,9 @@ void write(libusb_device_handle* handle, const Inlet& inlet, QByteArray bytes)
         throw Error("USB: the printer took only a part");
 }
 
-void printOnFirstMatch(const QString& address, const QByteArray& bytes)
+/// Opens each attached printer in turn until `visit` answers true. Throws Error.
+void visitPrinters(const std::function<bool(libusb_device_handle*, const Inlet&)>& visit)
 {
-    const std::optional<UsbAddress> wanted = UsbAddress::parse(address);
-    if (!wanted)
-        throw Error("Not a USB address: " + address);
-
     libusb_context* context = nullptr;
     check(libusb_init(&context));
     const auto leave = qScopeGuard([&] { libusb_exit(context); });
@@ -106,30 +104,34 @@ void printOnFirstMatch(const QString& address, const QByteArray& bytes)
         if (!inlet || libusb_open(device, &opened) < 0)
             continue;
         const Handle handle(opened, libusb_close);
-        if (wanted->names(addressOf(opened)))
-            return write(opened, *inlet, bytes);
+        if (visit(opened, *inlet))
+            return;
     }
-    throw Error("No such USB printer can be opened: " + address);
+}
+
+void printOnFirstMatch(const QString& address, const QByteArray& bytes)
+{
+    const std::optional<UsbAddress> wanted = UsbAddress::parse(address);
+    if (!wanted)
+        throw Error("Not a USB address: " + address);
+    bool printed = false;
+    visitPrinters([&](libusb_device_handle* handle, const Inlet& inlet) {
+        if (!wanted->names(addressOf(handle)))
+            return false;
+        write(handle, inlet, bytes);
+        return printed = true;
+    });
+    if (!printed)
+        throw Error("No such USB printer can be opened: " + address);
 }
 
 QStringList attachedPrinters()
 {
-    libusb_context* context = nullptr;
-    check(libusb_init(&context));
-    const auto leave = qScopeGuard([&] { libusb_exit(context); });
-    libusb_device** devices = nullptr;
-    const auto count = libusb_get_device_list(context, &devices);
-    check(count);
-    const auto release = qScopeGuard([&] { libusb_free_device_list(devices, 1); });
-
     QStringList names;
-    for (libusb_device* device : std::span(devices, count)) {
-        libusb_device_handle* opened = nullptr;
-        if (!findInlet(device) || libusb_open(device, &opened) < 0)
-            continue;
-        const Handle handle(opened, libusb_close);
-        names << addressOf(opened).name;
-    }
+    visitPrinters([&](libusb_device_handle* handle, const Inlet&) {
+        names << addressOf(handle).name;
+        return false;
+    });
     return names;
 }
 

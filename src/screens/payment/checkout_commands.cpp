@@ -75,6 +75,9 @@ Task<> CheckoutCommands::payLaterClicked()
     if (!m_checkout.mayPayLater() || !co_await validateLockScreenPin({permissions::discount})
         || !co_await mayMoveDebt() || !co_await payLaterDialog())
         co_return;
+    // A peer may have voided, refunded or merged it while the dialogs were open.
+    if (!m_checkout.mayPayLater())
+        co_return;
     m_checkout.dropCashOutForPayLater();
     if (!m_checkout.lines().empty())
         printing().printToKitchen(m_checkout.ticketId());

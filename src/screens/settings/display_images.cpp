@@ -16,7 +16,6 @@
 #include "ui/loading.h"
 #include "ui/panel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPainter>
@@ -125,20 +124,16 @@ void ImageUploadingScreen::showImages()
 
 Task<> ImageUploadingScreen::loadAssets()
 {
-    const std::optional<QString> picked =
-        co_await pickFile("Image", Registry::find<Folders>().documents);
+    const std::optional<PickedFile> picked =
+        co_await pickAndReadFile("Image", Registry::find<Folders>().documents);
     if (!picked)
         co_return;
-    QFile file(*picked);
-    if (!file.open(QIODevice::ReadOnly)) {
-        co_await utils::alertAlert("Unable to upload images");
-        co_return;
-    }
     std::optional<Json> recorded;
     {
         const Waiting waiting = utils::showLoadingDialog();
-        const std::optional<Json> uploaded = co_await NetworkUtil::uploadFile(
-            Constants::IMAGE_UPLOAD.url(), "image", QFileInfo(*picked).fileName(), file.readAll());
+        const std::optional<Json> uploaded =
+            co_await NetworkUtil::uploadFile(Constants::IMAGE_UPLOAD.url(), "image",
+                                             QFileInfo(picked->path).fileName(), picked->bytes);
         // No record without the path that the upload gave.
         if (uploaded && uploaded->is_object() && uploaded->contains("path")) {
             recorded =

@@ -1,0 +1,85 @@
+#include "screens/shared/coupon_dialog.h"
+
+#include "ui/field.h"
+#include "ui/list_view.h"
+#include "ui/painting.h"
+
+namespace vanu {
+namespace {
+
+constexpr int kioskTarget = 64;
+
+ui::ItemLook<CouponData> couponLook(const CouponChoice& choice)
+{
+    const auto isSelected = [&choice](const CouponData& coupon) {
+        return choice.selected() && choice.selected()->id == coupon.id;
+    };
+    return {.describe =
+                [](const CouponData& coupon) {
+                    return coupon.name + '\n' + coupon.description + "\n    Redeem this Coupon";
+                },
+            .paint =
+                [isSelected](QPainter& painter, const CouponData& coupon, const ui::Cell& cell) {
+                    ui::Cell card = cell;
+                    card.selected = isSelected(coupon);
+                    ui::paintCard(painter, card);
+                    const QRect inner =
+                        cell.area.adjusted(ui::padding, ui::gap, -ui::padding, -ui::gap);
+                    QRect top = inner;
+                    top.setHeight(inner.height() / 2);
+                    ui::drawText(painter, top, coupon.name, ui::text::title);
+                    ui::drawText(painter, top, coupon.description, ui::text::muted,
+                                 Qt::AlignRight | Qt::AlignVCenter);
+                    ui::drawText(painter, inner.adjusted(0, top.height(), 0, 0),
+                                 "    Redeem this Coupon", ui::text::body.in(ui::Tone::AccentText));
+                }};
+}
+
+} // namespace
+
+CouponDialog::CouponDialog(std::vector<CouponData> offered)
+    : WithResult({.title = "Apply Coupon", .width = 450, .dismissible = false}),
+      m_choice(std::move(offered)),
+      m_code(new ui::TextField(
+          {.hint = "ENTER COUPON CODE", .textSize = 20, .alignment = Qt::AlignCenter})),
+      m_cards(new ui::ListOf<CouponData>({.name = "Coupons",
+                                          .emptyText = " Do you have a coupon code? ",
+                                          .emptyIcon = ui::Icon::LocalOffer,
+                                          .itemHeight = 88},
+                                         couponLook(m_choice)))
+{
+    m_code->setMinimumHeight(kioskTarget);
+    m_code->onEdit([this](const QString& text) {
+        m_choice.setCode(text);
+        showCoupons();
+    });
+    m_code->onSubmit([this] { apply(); });
+    m_cards->onTap([this](const CouponData& coupon, int) {
+        m_choice.choose(coupon);
+        m_code->setText(coupon.code);
+        finish(coupon);
+    });
+    m_cards->setFixedHeight(350);
+    ui::Button* applyButton = ui::button(
+        {.text = "Apply", .style = ui::ButtonStyle::Primary, .height = kioskTarget, .textSize = 20},
+        [this] { apply(); });
+    addContent(ui::row({ui::grow(m_code), applyButton}));
+    addContent(m_cards);
+    addButton({.text = "Skip", .height = kioskTarget, .textSize = 20}, [this] { close(); });
+    showCoupons();
+}
+
+void CouponDialog::showCoupons()
+{
+    m_cards->setItems(m_choice.shown());
+}
+
+void CouponDialog::apply()
+{
+    if (m_choice.selected())
+        finish(*m_choice.selected());
+    else
+        close();
+}
+
+} // namespace vanu
