@@ -336,9 +336,9 @@ TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
     EXPECT_FALSE(finish(std::move(listed))) << "Several are listed, and none was chosen";
 
     auto typed = navigator().show<CouponDialog>(coupons->data);
-    screen.tapKeys("EARLY15");
+    screen.fill("ENTER COUPON CODE", " early15 ");
     ASSERT_TRUE(screen.shows("Morning"));
-    screen.tapKeys("X");
+    screen.fill("ENTER COUPON CODE", "nothing");
     EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
     screen.tap("Apply");
     EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";

@@ -10,6 +10,7 @@
 #include "screens/kiosk/kiosk_look.h"
 #include "screens/kiosk/kiosk_product_detail.h"
 #include "screens/kiosk/kiosk_tiles.h"
+#include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
 #include "services/kiosk/kiosk_prefs.h"

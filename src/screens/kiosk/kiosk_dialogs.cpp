@@ -36,14 +36,6 @@ Button* choiceTile(const QString& text, Icon icon, Action action, int height)
                       std::move(action));
 }
 
-std::vector<QStringList> codeKeys()
-{
-    std::vector<QStringList> rows;
-    for (const char* keys : {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM⌫"})
-        rows.push_back(QString(keys).split("", Qt::SkipEmptyParts));
-    return rows;
-}
-
 } // namespace
 
 PaymentSelection::PaymentSelection()
@@ -118,64 +110,6 @@ void SuggesionDialog::showTiles()
             suggestedButton(db, m_offered[index], std::ranges::count(m_picked, index) > 0));
     m_grid->setItems(std::move(tiles));
     m_add->setEnabled(!m_picked.empty());
-}
-
-CouponDialog::CouponDialog(std::vector<CouponData> coupons)
-    : DialogOf<CouponData>({.title = "Apply Coupon", .width = 760, .dismissible = false})
-{
-    auto offered = std::make_shared<std::vector<CouponData>>(std::move(coupons));
-    auto selected = std::make_shared<std::optional<CouponData>>();
-    auto* field = new TextField({.hint = "ENTER COUPON CODE",
-                                 .keypadOnly = true,
-                                 .textSize = 26,
-                                 .alignment = Qt::AlignHCenter});
-    field->setMinimumHeight(kiosk::target);
-    auto* cards = new QWidget;
-    cards->setLayout(column({}, {.between = 8}));
-    const auto show = [this, offered, selected, field, cards] {
-        const QString code = field->text().trimmed().toLower();
-        auto& list = *static_cast<QBoxLayout*>(cards->layout());
-        clear(list);
-        std::vector<CouponData> shown;
-        for (const CouponData& coupon : *offered) {
-            if (code.isEmpty() ? coupon.isExposed == 1 : coupon.code.toLower() == code)
-                shown.push_back(coupon);
-        }
-        if (shown.size() == 1)
-            *selected = shown.front();
-        if (shown.empty())
-            append(list,
-                   paragraph(" Do you have a coupon code? ", kiosk::text::title, Qt::AlignHCenter));
-        for (const CouponData& coupon : shown) {
-            auto* card =
-                new Button({.style = ButtonStyle::Normal, .name = coupon.name, .height = 110},
-                           [this, coupon] { finish(coupon); });
-            card->setLayout(column({row({label(coupon.name, kiosk::text::title), stretch(),
-                                         label(coupon.description, kiosk::text::body)}),
-                                    label("    Redeem this Coupon", kiosk::text::price)},
-                                   {.between = 6, .around = 14}));
-            append(list, card);
-        }
-        append(list, stretch());
-    };
-    auto* keys = new KeyGrid(codeKeys(), [field, show](const QString& key) {
-        field->setText(afterKey(field->text(), key));
-        show();
-    });
-    Button* apply = kiosk::button("Apply", ButtonStyle::Primary, [this, selected] {
-        if (*selected)
-            finish(**selected);
-        else
-            close();
-    });
-    apply->setMinimumWidth(180);
-    auto* area = new ScrollArea(column({cards}, {.between = 0}));
-    area->setFixedHeight(350);
-    addContent(row({grow(field), apply}, {.between = 12}));
-    addContent(area);
-    addContent(keys);
-    addButton({.text = "Skip", .height = kiosk::target, .textSize = 24}, [this] { close(); });
-    show();
 }
 
 DisclaimerDialog::DisclaimerDialog()

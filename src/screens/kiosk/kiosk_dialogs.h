@@ -4,7 +4,6 @@
 
 #include "model/order_model.h"
 #include "model/tickets_object.h"
-#include "services/backoffice/coupon.h"
 #include "ui/dialog.h"
 #include "ui/page.h"
 
@@ -30,12 +29,6 @@ private:
     std::vector<int> m_picked;
     KioskGrid* m_grid;
     ui::Button* m_add;
-};
-
-/// The coupon that the customer picks or types the code of; nothing for "Skip".
-class CouponDialog : public ui::DialogOf<CouponData> {
-public:
-    explicit CouponDialog(std::vector<CouponData> coupons);
 };
 
 /// "DISCAILMER_HEADING" and "DISCAILMER_BODY", until "Confirm".
