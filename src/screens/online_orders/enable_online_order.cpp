@@ -51,10 +51,11 @@ void EnableOnlineOrder::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (std::exchange(m_asked, true))
         return;
-    launchOn(*this, [self = QPointer(this)]() -> Task<> {
+    launchOn(*this, [self = QPointer(this), changes = m_changes]() -> Task<> {
         const std::optional<bool> open =
             co_await Registry::find<OnlineOrderRequests>().getOnlineStatus();
-        if (!self || !open)
+        // A switch made meanwhile is newer than the answer.
+        if (!self || !open || self->m_changes != changes)
             co_return;
         self->m_on = *open;
         self->m_enabled->setChecked(*open);
@@ -74,6 +75,7 @@ void EnableOnlineOrder::enableOnlineOrders(bool wanted)
             co_return;
         }
         m_on = wanted;
+        ++m_changes;
         m_enabled->setChecked(m_on);
         showDetails();
     });

@@ -26,6 +26,7 @@ private:
     QWidget* m_details;
     bool m_on = false;
     bool m_asked = false;
+    int m_changes = 0;
 };
 
 } // namespace vanu
