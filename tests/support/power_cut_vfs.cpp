@@ -249,9 +249,13 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     self.real = reinterpret_cast<sqlite3_file*>(&self + 1);
     self.content = nullptr;
     self.base.pMethods = nullptr;
+    self.real->pMethods = nullptr;
     const int result = underlying->xOpen(underlying, name, self.real, flags, outFlags);
-    if (result != SQLITE_OK)
+    if (result != SQLITE_OK) {
+        if (self.real->pMethods)
+            self.real->pMethods->xClose(self.real);
         return result;
+    }
     self.base.pMethods = &methods;
     if (name && (flags & SQLITE_OPEN_DELETEONCLOSE) == 0) {
         try {
