@@ -487,7 +487,8 @@ TEST_F(OnlineOrders, TheAdvancedSettingsOpenAndCloseOnlineOrdering)
     // The page may draw its panels anew; a new one shows what the back office says.
     clock.advance(1s);
     settle();
-    EXPECT_TRUE(screen.shows("Terminal"));
+    // The switch shows the answer once it is in, and only then can it be switched back.
+    EXPECT_TRUE(screen.shows("Terminal\n11"));
     screen.picture("online-ordering-panel");
     screen.tap("Enable Online orders");
     screen.tap("Confirm");
