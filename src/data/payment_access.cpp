@@ -66,7 +66,7 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
     m_db.transaction([&] {
         const std::optional<QString> recordId = insertRecordsOf({.ticketId = payment.ticketId,
                                                                  .amount = payment.amount,
-                                                                 .name = paymentNames::card,
+                                                                 .name = payment.name,
                                                                  .cashOut = payment.cashOut});
         if (payment.attemptId)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));

@@ -38,6 +38,8 @@ struct RecoveredPayment {
     double paid = 0;
     double amount = 0;
     std::optional<double> cashOut;
+    /// The payment's name: a card, or the online service that took it.
+    QString name = paymentNames::card;
 };
 
 struct TicketRefund {

@@ -102,11 +102,14 @@ void PaymentJournal::markRefused(const QString& attemptId, const QString& note)
     });
 }
 
-void PaymentJournal::markUnknown(const QString& attemptId, const QString& note)
+void PaymentJournal::markUnknown(const QString& attemptId, const QString& note,
+                                 const QString& reference)
 {
     move(attemptId, attemptStates::unknown, [&](MoneyAttemptObject& attempt) {
         if (!note.isEmpty())
             attempt.note = note;
+        if (!reference.isEmpty())
+            attempt.reference = reference;
     });
 }
 

@@ -46,7 +46,9 @@ public:
     void markSent(const QString& attemptId, const std::optional<QString>& reference = {});
     void markTaken(const QString& attemptId, qint64 surchargeCents = 0);
     void markRefused(const QString& attemptId, const QString& note = {});
-    void markUnknown(const QString& attemptId, const QString& note = {});
+    /// The reference, when given, is what the back end can be asked by from then on.
+    void markUnknown(const QString& attemptId, const QString& note = {},
+                     const QString& reference = {});
     /// For the transaction that writes the payment record, which it names.
     void markRecorded(const QString& attemptId, const QString& recordId);
 

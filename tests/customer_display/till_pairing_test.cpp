@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace vanu::test {
 namespace {
@@ -64,6 +65,8 @@ TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
 {
     DisplayStore store(folder.filePath("display.json"));
     CustomerDisplayController display(store, addresses());
+    // The till's shutdown ends the display's waits before the display goes.
+    const auto shutdown = qScopeGuard([this] { stop(); });
     finish(display.initSocket());
     ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
     Pref::set(prefs::customerDisplayId, display.id());

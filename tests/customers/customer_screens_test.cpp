@@ -34,7 +34,10 @@ protected:
     /// The bin at the end of the customer's row.
     void tapBin(const QString& name)
     {
-        auto* list = navigator().top()->findChild<CustomerList*>();
+        // Lists have no meta-object of their own, so the list is told apart by its C++ type.
+        CustomerList* list = nullptr;
+        for (auto* widget : navigator().top()->findChildren<QWidget*>())
+            list = list ? list : dynamic_cast<CustomerList*>(widget);
         ASSERT_TRUE(list);
         const auto& items = list->items();
         const auto found = std::ranges::find(items, name, &CustomerObject::name);

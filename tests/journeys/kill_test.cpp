@@ -1,4 +1,6 @@
 // A terminal that sells without pause is killed at random moments. KILL_ROUNDS sets how often.
+// Its power is also cut at random moments: then whatever the stores wrote but did not sync is lost
+// as well. POWER_CUTS sets how often.
 
 #include "base/number_text.h"
 #include "base/random.h"
@@ -9,6 +11,7 @@
 #include "store/database.h"
 #include "support/app_fixture.h"
 #include "support/paths.h"
+#include "support/power_cut_vfs.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -74,6 +77,8 @@ protected:
 TEST_F(KilledTerminal, DISABLED_SellsUntilItDies)
 {
     const int round = qEnvironmentVariableIntValue("KILL_ROUND");
+    if (qEnvironmentVariableIsSet("KILL_POWER"))
+        installPowerCutFileSystem();
     clock.setTime(startOfRound(round));
     terminal.emplace(LaunchOptions{.folders = Folders::under(qEnvironmentVariable("KILL_DATA")),
                                    .deploymentFile = qEnvironmentVariable("KILL_DEPLOYMENT"),
@@ -88,10 +93,12 @@ TEST_F(KilledTerminal, DISABLED_SellsUntilItDies)
 class Kill : public AppFixture {
 protected:
     /// Most rounds end while it sells, and every fourth while it starts.
-    void runAndKill(int round)
+    void runAndKill(int round, bool cutsPower)
     {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (cutsPower)
+            environment.insert("KILL_POWER", "1");
         environment.insert("KILL_ROUND", QString::number(round));
         environment.insert("KILL_DATA", dataFolder());
         environment.insert("KILL_DEPLOYMENT", shop.deploymentFile());
@@ -191,6 +198,36 @@ protected:
         EXPECT_EQ(summary(shop.backOffice().rows(table), key, value), summary(stored, key, value));
     }
 
+    /// Sells and stops `rounds` times, then checks the stores against the back office and the
+    /// card ledger.
+    void sellAndStop(int rounds, bool cutsPower)
+    {
+        openTill();
+        stop();
+        for (int round = 1; round <= rounds && !HasFailure(); ++round) {
+            SCOPED_TRACE(round);
+            runAndKill(round, cutsPower);
+            expectSoundStores();
+        }
+
+        clock.setTime(startOfRound(rounds + 1));
+        start();
+        reachTheLock(screen);
+        unlock();
+        EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0);
+        expectSameAtTheBackOffice<TicketsObject>("ticket", "ticket_id", "ticket_status");
+        expectSameAtTheBackOffice<OrderObject>("orders", "order_id", "ticket_id");
+        expectSameAtTheBackOffice<PaymentRecordObject>("paymentrecord", "record_id", "amount");
+
+        const auto cardPayments =
+            std::ranges::count(db().box<PaymentRecordObject>().all(), QString(paymentNames::card),
+                               &PaymentRecordObject::name);
+        EXPECT_EQ(shop.acquirer().chargedCents(), cardPayments * centsPerSale);
+        std::cout << rounds << (cutsPower ? " power cuts, " : " kills, ") << saved.size()
+                  << " sales reported as saved, " << shop.backOffice().count("ticket")
+                  << " tickets, " << cardPayments << " card payments\n";
+    }
+
     QSet<QString> saved;
 
 private:
@@ -199,31 +236,12 @@ private:
 
 TEST_F(Kill, LosesNoSaleAndChargesNoCardWithoutARecord)
 {
-    const int rounds = parseInt(qEnvironmentVariable("KILL_ROUNDS")).value_or(20);
-    openTill();
-    stop();
-    for (int round = 1; round <= rounds && !HasFailure(); ++round) {
-        SCOPED_TRACE(round);
-        runAndKill(round);
-        expectSoundStores();
-    }
+    sellAndStop(parseInt(qEnvironmentVariable("KILL_ROUNDS")).value_or(20), false);
+}
 
-    clock.setTime(startOfRound(rounds + 1));
-    start();
-    reachTheLock(screen);
-    unlock();
-    EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0);
-    expectSameAtTheBackOffice<TicketsObject>("ticket", "ticket_id", "ticket_status");
-    expectSameAtTheBackOffice<OrderObject>("orders", "order_id", "ticket_id");
-    expectSameAtTheBackOffice<PaymentRecordObject>("paymentrecord", "record_id", "amount");
-
-    const auto cardPayments =
-        std::ranges::count(db().box<PaymentRecordObject>().all(), QString(paymentNames::card),
-                           &PaymentRecordObject::name);
-    EXPECT_EQ(shop.acquirer().chargedCents(), cardPayments * centsPerSale);
-    std::cout << rounds << " kills, " << saved.size() << " sales reported as saved, "
-              << shop.backOffice().count("ticket") << " tickets, " << cardPayments
-              << " card payments\n";
+TEST_F(Kill, PowerCutsLoseNoSaleAndChargeNoCardWithoutARecord)
+{
+    sellAndStop(parseInt(qEnvironmentVariable("POWER_CUTS")).value_or(20), true);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "kiosk/kiosk_fixture.h"
+#include "model/money_attempt_object.h"
 #include "model/payment_record_object.h"
 #include "model/ticket_status.h"
 
@@ -44,6 +45,13 @@ TEST_F(KioskPayments, AnApprovedCardPlacesAPaidOrder)
     ASSERT_EQ(records().size(), 1U);
     EXPECT_EQ(records()[0].name, paymentNames::card);
     EXPECT_EQ(shop.acquirer().chargedCents(), 650);
+    // The journal knew of the charge before the terminal did, and names its record.
+    const auto attempts = db().box<MoneyAttemptObject>().all();
+    ASSERT_EQ(attempts.size(), 1U);
+    EXPECT_EQ(attempts[0].state, attemptStates::recorded);
+    EXPECT_EQ(attempts[0].recordId, records()[0].recordId);
+    EXPECT_EQ(attempts[0].ticketId, tickets()[0].ticketId);
+    EXPECT_EQ(attempts[0].cents, 650);
     EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
     EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
                 testing::HasSubstr("Orange Juice"));
@@ -61,6 +69,8 @@ TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
     EXPECT_TRUE(screen.shows("Proceed to Pay"));
     EXPECT_TRUE(tickets().empty());
     EXPECT_TRUE(records().empty());
+    ASSERT_EQ(db().box<MoneyAttemptObject>().all().size(), 1U);
+    EXPECT_EQ(db().box<MoneyAttemptObject>().all()[0].state, attemptStates::refused);
 }
 
 TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)

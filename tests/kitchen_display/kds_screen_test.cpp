@@ -76,8 +76,10 @@ namespace {
 
 KdsTicketCard* cardOf(const QString& ticketId)
 {
-    for (auto* card : navigator().top()->findChildren<KdsTicketCard*>()) {
-        if (card->ticket().ticketId() == ticketId && card->isVisible())
+    // The card has no meta-object of its own, so it is told apart by its C++ type.
+    for (auto* widget : navigator().top()->findChildren<QWidget*>()) {
+        auto* card = dynamic_cast<KdsTicketCard*>(widget);
+        if (card && card->ticket().ticketId() == ticketId && card->isVisible())
             return card;
     }
     return nullptr;

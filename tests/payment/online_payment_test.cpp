@@ -32,18 +32,16 @@ TEST_F(OnlinePayment, TheGatewayChargesTheCappedAmountInWholeCents)
     EXPECT_TRUE(finish(HttpClient::send({.url = dialogs.address})).isSuccess());
 }
 
-TEST_F(OnlinePayment, AGatewayOrderThatFailsLapsesOrIsLeftRecordsNothing)
+TEST_F(OnlinePayment, AGatewayOrderThatFailsOrIsLeftRecordsNothing)
 {
     pay("Razorpay", "5.51");
-    for (const bool left : {true, false}) {
-        bank.script({.held = true});
-        auto payment = begin("Razorpay", "5");
-        awaitPage();
-        if (left)
-            dialogs.close();
-        clock.advance(left ? 0s : 60s);
-        EXPECT_TRUE(payment.isReady());
-    }
+    bank.script({.held = true});
+    auto payment = begin("Razorpay", "5");
+    awaitPage();
+    dialogs.close();
+    clock.advance(0s);
+    EXPECT_TRUE(payment.isReady());
+    EXPECT_FALSE(hasOpenAttempt());
     shop.backOffice().takeDown();
     pay("Razorpay", "5");
     EXPECT_THAT(prompts.shown, ElementsAre("Something went wrong"));
@@ -74,20 +72,86 @@ TEST_F(OnlinePayment, WhatWasTakenIsRecordedEvenWhenTheTicketHasGone)
     EXPECT_THAT(records(), ElementsAre("CRYPTO 5.0"));
 }
 
-TEST_F(OnlinePayment, AWalletCodeLapsesAndNeedsAMerchant)
+TEST_F(OnlinePayment, AWalletCodeNeedsAMerchantAndLapsesLeavingItsAttemptOpen)
 {
+    Pref::removePref(prefs::walletMerchant.key);
+    pay("CRYPTO", "5");
+    Pref::set(prefs::walletMerchant, "cafe-wallet");
+    EXPECT_FALSE(hasOpenAttempt());
+
+    bank.script({.held = true});
     auto payment = begin("CRYPTO", "5");
     clock.advance(152s);
     EXPECT_FALSE(payment.isReady());
     clock.advance(1s);
     EXPECT_TRUE(payment.isReady());
-
-    Pref::removePref(prefs::walletMerchant.key);
-    pay("CRYPTO", "5");
     EXPECT_THAT(prompts.shown,
-                ElementsAre("Payment Failed", "Please Add Pay It Now Merchat Key to Proceed"));
+                ElementsAre("Please Add Pay It Now Merchat Key to Proceed", "Payment Failed"));
     EXPECT_THAT(records(), IsEmpty());
     EXPECT_EQ(dialogs.openDialogs, 0);
+    // The customer may still pay the code.
+    EXPECT_TRUE(hasOpenAttempt());
+}
+
+// The terminal gives up after 60 s; the customer pays a second later, once without a restart and
+// once with one in between. Each payment is recorded once, and staff hear of it.
+TEST_F(OnlinePayment, APaymentMadeAfterTheTerminalGaveUpIsRecordedOnce)
+{
+    finish(payments->recoverInterruptedPayment());
+    for (const auto& [name, gaveUpAfter, restarts] :
+         {std::tuple{"Razorpay", 60s, false}, {"Razorpay", 60s, true}, {"CRYPTO", 153s, true}}) {
+        SCOPED_TRACE(QString("%1, restart %2").arg(name).arg(restarts).toStdString());
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        const std::size_t before = bank.transactions().size();
+        bank.script({.held = true});
+        auto payment = begin(name, "50");
+        awaitPage();
+        // The customer opens the page, or scans the code.
+        finish(HttpClient::send({.url = dialogs.address}));
+        clock.advance(gaveUpAfter);
+        ASSERT_TRUE(payment.isReady());
+        EXPECT_THAT(records(), IsEmpty());
+        ASSERT_TRUE(hasOpenAttempt());
+        if (restarts)
+            restartAndRecover();
+        EXPECT_TRUE(hasOpenAttempt());
+
+        clock.advance(1s);
+        bank.heal();
+        prompts.shown.clear();
+        clock.advance(PaymentRecovery::lateCheckInterval);
+        ASSERT_TRUE(waitUntil([&] { return !hasOpenAttempt(); }));
+        ASSERT_TRUE(waitUntil([&] { return !prompts.shown.isEmpty(); }));
+        EXPECT_THAT(prompts.shown,
+                    ElementsAre(QString("$32.40 was paid online for ticket %1 after the terminal "
+                                        "had stopped waiting. It is now recorded.")
+                                    .arg(ticketId)));
+        clock.advance(PaymentRecovery::lateWindow);
+        restartAndRecover();
+        EXPECT_THAT(records(), ElementsAre(QString(name) + " 32.4"));
+        EXPECT_EQ(bank.chargedCents(before), 3240);
+        EXPECT_EQ(ticket().ticketStatus, "PAID");
+    }
+}
+
+TEST_F(OnlinePayment, AnOnlinePaymentNotMadeInHalfAnHourIsPutToStaffOnce)
+{
+    finish(payments->recoverInterruptedPayment());
+    bank.script({.held = true});
+    auto payment = begin("Razorpay", "50");
+    awaitPage();
+    clock.advance(60s);
+    ASSERT_TRUE(payment.isReady());
+    clock.advance(PaymentRecovery::lateWindow - PaymentRecovery::lateCheckInterval);
+    EXPECT_EQ(dialogs.lastPaymentQuestions, 0);
+
+    clock.advance(2 * PaymentRecovery::lateCheckInterval);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.lastPaymentQuestions == 1; }));
+    EXPECT_THAT(dialogs.queriedPayments, ElementsAre("$32.40 for ticket " + ticketId));
+    clock.advance(3 * PaymentRecovery::lateCheckInterval);
+    EXPECT_EQ(dialogs.lastPaymentQuestions, 1);
+    EXPECT_TRUE(hasOpenAttempt());
+    EXPECT_THAT(records(), IsEmpty());
 }
 
 } // namespace

@@ -186,8 +186,8 @@ bool KioskHome::eventFilter(QObject* watched, QEvent* event)
 {
     // Holding "Home" for 5 seconds opens the settings, behind the staff PIN. A press that is let go
     // in place, or that turns into a long press, does not.
-    if (watched == m_home) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (watched == m_home && mouse) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_pressedAt = mouse->globalPosition().toPoint();

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/money.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
 #include "model/payment_record_object.h"
@@ -10,6 +11,7 @@
 #include "services/kiosk/kiosk_prefs.h"
 #include "services/links/event_controller.h"
 #include "services/payment/payment_taker.h"
+#include "services/payment/payment_texts.h"
 #include "services/printing/print_controller.h"
 #include "store/pref_keys.h"
 
@@ -81,7 +83,24 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         co_return std::nullopt;
     const QString name = payment == KioskPayment::Card ? paymentNames::card : paymentNames::crypto;
     const Charge charge{.paymentName = name, .amount = draft.toPay, .reference = uuidV1()};
-    const ChargeResult result = co_await m_taker.take(charge, kioskOptions);
+    std::optional<JournaledCharge> journaled;
+    QString stillOpen;
+    try {
+        journaled = co_await m_taker.takeJournaled(
+            {.road = moneyRoads::purchase,
+             .ticketId = checked->prefix + checked->ticketId.value_or(QString()),
+             .cents = toCents(draft.toPay),
+             .reference = charge.reference},
+            charge, kioskOptions);
+    } catch (const AttemptStillOpen& open) {
+        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or(QString()));
+    }
+    if (!journaled) {
+        // Staff resolve it at the counter, where the customer can still pay.
+        co_await m_taker.announce({.forStaff = {.text = stillOpen}}, name, kioskOptions);
+        co_return std::nullopt;
+    }
+    const ChargeResult& result = journaled->result;
     if (!result.isTaken()) {
         co_await m_taker.announce(result, name, kioskOptions);
         co_return std::nullopt;
@@ -95,6 +114,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         co_return std::nullopt;
     }
     m_db.payments().updateTicketPayment({.ticketId = stored->ticketId,
+                                         .attemptId = journaled->attemptId,
                                          .ticketStatus = ticketStatuses::paid,
                                          .subtotal = draft.total,
                                          .paid = draft.toPay,

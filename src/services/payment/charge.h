@@ -51,6 +51,20 @@ struct ChargeOptions {
     Display display = Display::PaymentDetails;
 };
 
+/// How the gateway's page or the wallet's code ended.
+struct OnlineEnding {
+    enum class State {
+        Paid,
+        NotPaid,
+        /// The terminal gave up waiting, while the customer may still pay.
+        Open,
+    };
+
+    State state = State::NotPaid;
+    /// What the service knows the payment by.
+    QString reference;
+};
+
 struct ChargeResult {
     enum class Outcome {
         Taken,
@@ -78,6 +92,8 @@ struct ChargeResult {
     bool exact = false;
     /// The start-up check should still ask the device about this payment.
     bool leftToRecovery = false;
+    /// What an online service knows an unknown payment by, so that it can be asked later.
+    QString reference;
 
     Message forStaff;
     Message forCustomer;

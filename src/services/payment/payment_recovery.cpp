@@ -5,8 +5,11 @@
 #include "data/database_controller.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prompts.h"
+#include "services/payment/payment_taker.h"
 #include "services/payment/payment_texts.h"
 #include "services/payment/payment_util.h"
+#include "services/payment/pin_controller.h"
+#include "services/payment/razorpay_controller.h"
 #include "services/payment/smart_connect_controller.h"
 #include "services/payment/ticket_payer.h"
 
@@ -43,6 +46,27 @@ QString whichPaymentWasRecorded(const PaymentInFlight& payment)
         .arg(moneyText(payment.paying), payment.ticketId);
 }
 
+/// The gateway's page or the wallet's code that the terminal stopped waiting for.
+bool isLateOnline(const MoneyAttemptObject& attempt)
+{
+    return PaymentTaker::isOnline(attempt.backEnd) && attempt.state == attemptStates::unknown
+           && !attempt.reference.isEmpty();
+}
+
+bool isStillAwaited(const MoneyAttemptObject& attempt)
+{
+    return isLateOnline(attempt)
+           && Clock::nowMs() - attempt.updatedAt
+                  < std::chrono::milliseconds(PaymentRecovery::lateWindow).count();
+}
+
+QString latePaymentRecorded(const PaymentInFlight& payment)
+{
+    return QString("%1 was paid online for ticket %2 after the terminal had stopped waiting. It is "
+                   "now recorded.")
+        .arg(moneyText(payment.paying), payment.ticketId);
+}
+
 } // namespace
 
 PaymentRecovery::PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave,
@@ -52,8 +76,65 @@ PaymentRecovery::PaymentRecovery(const PaymentContext& context, PaymentIntegrati
 
 Task<> PaymentRecovery::run()
 {
-    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts())
-        co_await resolve(attempt, Occasion::StartUp);
+    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts()) {
+        // The background checks see to it while the customer may still pay.
+        if (!isStillAwaited(attempt))
+            co_await resolve(attempt, Occasion::StartUp);
+    }
+    m_lateChecks.startRepeating(lateCheckInterval, [this] {
+        // A check still under way begins again when it ends, so that no tick is lost.
+        if (m_checkingLate)
+            m_checkAgain = true;
+        else if (!isRunning())
+            launch([this] { return checkLatePayments(); });
+    });
+}
+
+Task<> PaymentRecovery::checkLatePayments()
+{
+    m_checkingLate = true;
+    const auto ended = qScopeGuard([this] { m_checkingLate = false; });
+    do {
+        m_checkAgain = false;
+        co_await checkLatePaymentsOnce();
+    } while (m_checkAgain);
+}
+
+Task<> PaymentRecovery::checkLatePaymentsOnce()
+{
+    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts()) {
+        if (!isLateOnline(attempt))
+            continue;
+        if (!isStillAwaited(attempt)) {
+            if (!m_putToStaff.contains(attempt.attemptId)) {
+                m_putToStaff.insert(attempt.attemptId);
+                co_await resolve(attempt, Occasion::StartUp);
+            }
+            continue;
+        }
+        if (!co_await isPaidOnline(attempt))
+            continue;
+        // Staff or a new payment may have settled it meanwhile.
+        const std::optional<MoneyAttemptObject> now =
+            m_context.database.journal().find(attempt.attemptId);
+        if (!now || !now->isOpen())
+            continue;
+        const PaymentInFlight payment = PaymentInFlight::of(*now);
+        try {
+            m_payer.finish(payment, 0);
+        } catch (const std::exception&) {
+            reportCurrentException();
+            continue;
+        }
+        co_await tell(latePaymentRecorded(payment), alertTitle);
+    }
+}
+
+Task<bool> PaymentRecovery::isPaidOnline(const MoneyAttemptObject& attempt)
+{
+    if (attempt.backEnd == paymentNames::gateway)
+        co_return co_await RazorpayController(m_context).isPaid(attempt.reference);
+    co_return co_await PinController(m_context).isPaid(attempt.reference);
 }
 
 Task<Finding> PaymentRecovery::runBeforePayment(MoneyAttemptObject attempt)
@@ -199,6 +280,13 @@ Task<Finding> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString
 // The gateway and the wallet are asked by what the journal knows; staff decide the rest.
 Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
 {
+    const std::optional<MoneyAttemptObject> stored =
+        m_context.database.journal().find(payment.attemptId);
+    if (stored && isLateOnline(*stored) && co_await isPaidOnline(*stored)) {
+        m_payer.finish(payment, 0);
+        co_await tell(latePaymentRecorded(payment), alertTitle);
+        co_return Finding::Recorded;
+    }
     co_return co_await finishIfAccepted(payment,
                                         QString("Was %1 paid online for ticket %2?")
                                             .arg(moneyText(payment.paying), payment.ticketId));

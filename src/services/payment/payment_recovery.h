@@ -3,16 +3,21 @@
 
 #include "base/clock.h"
 #include "base/task.h"
+#include "base/task_owner.h"
 #include "services/payment/payment_context.h"
 #include "services/payment/payment_in_flight.h"
+
+#include <QSet>
 
 namespace vanu {
 
 class PaymentIntegration;
 class TicketPayer;
 
-/// Both operations ask staff first, always end, and do not throw.
-class PaymentRecovery {
+/// Both operations ask staff first, always end, and do not throw. An online payment that the
+/// terminal gave up on while the customer could still pay is asked about in the background for
+/// `lateWindow`, and only then put to staff.
+class PaymentRecovery : private TaskOwner {
 public:
     enum class Finding {
         /// Staff chose "Cancel".
@@ -22,10 +27,14 @@ public:
         Recorded,
     };
 
+    static constexpr Milliseconds lateWindow = 30min;
+    static constexpr Milliseconds lateCheckInterval = 10s;
+
     PaymentRecovery(const PaymentContext& context, PaymentIntegration& windcave,
                     TicketPayer& payer);
 
-    /// At start-up, for every open attempt of this terminal. "Cancel" leaves it open.
+    /// At start-up, for every open attempt of this terminal. "Cancel" leaves it open. From then on
+    /// the late online payments are checked.
     [[nodiscard]] Task<> run();
     /// While a customer waits to pay. "Cancel" leaves the attempt open.
     [[nodiscard]] Task<Finding> runBeforePayment(MoneyAttemptObject attempt);
@@ -41,6 +50,10 @@ private:
     [[nodiscard]] Task<Finding> askWindcave(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askSmartConnect(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askOnline(PaymentInFlight payment);
+    /// Whether the gateway or the wallet reports the payment paid.
+    [[nodiscard]] Task<bool> isPaidOnline(const MoneyAttemptObject& attempt);
+    [[nodiscard]] Task<> checkLatePayments();
+    [[nodiscard]] Task<> checkLatePaymentsOnce();
     [[nodiscard]] Task<Finding> finishIfAccepted(PaymentInFlight payment, QString question,
                                                  double cardSurcharge = 0);
     /// Nothing was charged: the attempt is closed.
@@ -51,6 +64,11 @@ private:
     PaymentIntegration& m_windcave;
     TicketPayer& m_payer;
     int m_running = 0;
+    Timer m_lateChecks;
+    bool m_checkingLate = false;
+    bool m_checkAgain = false;
+    /// Late payments whose time is up, which staff have been asked about once.
+    QSet<QString> m_putToStaff;
 };
 
 } // namespace vanu

@@ -2,6 +2,7 @@
 
 #include "base/error_report.h"
 #include "base/money.h"
+#include "data/database_controller.h"
 #include "model/payment_record_object.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
@@ -95,9 +96,36 @@ Task<ChargeResult> PaymentTaker::take(Charge charge, ChargeOptions options)
     const auto ended = qScopeGuard([this] { --m_running; });
     if (charge.paymentName == paymentNames::card)
         co_return co_await takeByCard(charge, options);
-    if (charge.paymentName == paymentNames::crypto || charge.paymentName == paymentNames::gateway)
+    if (isOnline(charge.paymentName))
         co_return co_await takeOnline(charge);
     co_return ChargeResult{.outcome = Outcome::Taken};
+}
+
+Task<JournaledCharge> PaymentTaker::takeJournaled(AttemptStart start, Charge charge,
+                                                  ChargeOptions options)
+{
+    const std::optional<QString> device = deviceFor(charge.paymentName, options);
+    if (!device || start.cents <= 0)
+        co_return JournaledCharge{.result = co_await take(std::move(charge), options)};
+
+    // The row is stored before any device or service hears of the payment.
+    PaymentJournal& journal = m_context.database.journal();
+    start.backEnd = *device;
+    start.paymentName = charge.paymentName;
+    const QString id = journal.start(start).attemptId;
+    if (!usesCardDevice(charge.paymentName, options))
+        journal.markSent(id);
+    charge.beforeCardDevice = [&journal, id](const CardAttempt& attempt) {
+        journal.markSent(id, attempt.transactionId);
+    };
+    ChargeResult result = co_await take(std::move(charge), options);
+    if (result.isTaken())
+        journal.markTaken(id, toCents(result.cardSurcharge));
+    else if (result.outcome == Outcome::Unknown)
+        journal.markUnknown(id, result.forStaff.text, result.reference);
+    else
+        journal.markRefused(id, result.forStaff.text);
+    co_return JournaledCharge{.result = std::move(result), .attemptId = id};
 }
 
 Task<> PaymentTaker::announce(ChargeResult result, QString paymentName, ChargeOptions options)
@@ -126,9 +154,14 @@ std::optional<QString> PaymentTaker::deviceFor(const QString& paymentName,
 {
     if (usesCardDevice(paymentName, options))
         return Pref::get(prefs::paymentType);
-    if (paymentName == paymentNames::crypto || paymentName == paymentNames::gateway)
+    if (isOnline(paymentName))
         return paymentName;
     return std::nullopt;
+}
+
+bool PaymentTaker::isOnline(const QString& paymentName)
+{
+    return paymentName == paymentNames::crypto || paymentName == paymentNames::gateway;
 }
 
 Task<ChargeResult> PaymentTaker::takeByCard(Charge charge, ChargeOptions options)
@@ -238,12 +271,20 @@ Task<ChargeResult> PaymentTaker::takeOnline(Charge charge)
     ChargeResult result{.exact = true};
     if (toCents(charge.amount) <= 0) {
         co_await m_context.prompts.showAlert(paymentText::cannotProcess, paymentText::errorTitle);
-    } else if (charge.paymentName == paymentNames::gateway) {
-        if (co_await m_gateway.initiatePayment(charge.amount, charge.reference))
-            result.outcome = Outcome::Taken;
-    } else if (const bool notPaid = co_await m_wallet.initiatePayment(charge.amount); !notPaid) {
+        co_return result;
+    }
+    const bool byGateway = charge.paymentName == paymentNames::gateway;
+    const OnlineEnding ending =
+        byGateway ? co_await m_gateway.initiatePayment(charge.amount, charge.reference)
+                  : co_await m_wallet.initiatePayment(charge.amount);
+    if (ending.state == OnlineEnding::State::Paid) {
         result.outcome = Outcome::Taken;
-        result.forStaff = {.text = "Payment Succesfull", .closesItself = true};
+        if (!byGateway)
+            result.forStaff = {.text = "Payment Succesfull", .closesItself = true};
+    } else if (ending.state == OnlineEnding::State::Open) {
+        // The payment recovery keeps asking the service for a while.
+        result.outcome = Outcome::Unknown;
+        result.reference = ending.reference;
     }
     co_return result;
 }

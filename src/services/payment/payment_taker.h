@@ -1,6 +1,7 @@
 // The first step of every payment: takes the money by whatever means the payment's name stands for.
 #pragma once
 
+#include "data/payment_journal.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/pin_controller.h"
@@ -10,6 +11,13 @@
 #include <QObject>
 
 namespace vanu {
+
+/// A charge whose journal row the caller's record names.
+struct JournaledCharge {
+    ChargeResult result;
+    /// Nothing where no device or service took part, so that no row was needed.
+    std::optional<QString> attemptId;
+};
 
 /// Call `take`, record what it gives, and only then `announce`: no message may stand between a
 /// charge and its record.
@@ -22,6 +30,11 @@ public:
     /// Where a device leaves the outcome open, staff are asked to accept or decline the payment.
     [[nodiscard]] Task<ChargeResult> take(Charge charge, ChargeOptions options);
     [[nodiscard]] Task<> announce(ChargeResult result, QString paymentName, ChargeOptions options);
+    /// `take`, under a row of the journal, for a road that writes its record itself: the row is
+    /// "taken" when the charge is, and the record names its id. Throws AttemptStillOpen, having
+    /// asked nothing, while the device has an open attempt.
+    [[nodiscard]] Task<JournaledCharge> takeJournaled(AttemptStart start, Charge charge,
+                                                      ChargeOptions options);
 
     /// Whether such a payment goes to a card device.
     [[nodiscard]] static bool usesCardDevice(const QString& paymentName,
@@ -30,6 +43,8 @@ public:
     /// under; nothing for money that is simply handed over.
     [[nodiscard]] static std::optional<QString> deviceFor(const QString& paymentName,
                                                           const ChargeOptions& options);
+    /// The gateway or the wallet, which the journal names by the payment name.
+    [[nodiscard]] static bool isOnline(const QString& paymentName);
     [[nodiscard]] bool isTaking() const { return m_running > 0; }
 
 signals:

@@ -31,7 +31,7 @@ QString PinController::Code::imageAddress() const
            + "chart?cht=qr&chs=350x350&chl=" + jsonText(content);
 }
 
-Task<bool> PinController::initiatePayment(double amount)
+Task<OnlineEnding> PinController::initiatePayment(double amount)
 {
     const Code code{.merchant = Pref::get(prefs::walletMerchant),
                     .secret = UiUtil::getRandomString(),
@@ -39,7 +39,7 @@ Task<bool> PinController::initiatePayment(double amount)
     if (code.merchant.isEmpty()) {
         co_await m_context.prompts.showAlert("Please Add Pay It Now Merchat Key to Proceed",
                                              paymentText::errorTitle);
-        co_return true;
+        co_return OnlineEnding{};
     }
 
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR", code.imageAddress()}});
@@ -47,7 +47,18 @@ Task<bool> PinController::initiatePayment(double amount)
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR_CLOSE", true}});
     if (ending == Ending::TimedOut)
         m_context.prompts.showAlert("Payment Failed", paymentText::errorTitle);
-    co_return ending != Ending::Paid;
+    using enum OnlineEnding::State;
+    co_return OnlineEnding{.state = ending == Ending::Paid       ? Paid
+                                    : ending == Ending::TimedOut ? Open
+                                                                 : NotPaid,
+                           .reference = code.secret};
+}
+
+Task<bool> PinController::isPaid(QString secret)
+{
+    const UrlQuery fields{{"address", Pref::get(prefs::walletMerchant)}, {"secret", secret}};
+    const Json reply = (co_await NetworkUtil::postFormData(fields)).value_or(Json());
+    co_return !member(reply, "data").is_null();
 }
 
 Task<PinController::Ending> PinController::offer(Code code)

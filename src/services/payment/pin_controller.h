@@ -3,6 +3,7 @@
 
 #include "base/completer.h"
 #include "base/task_owner.h"
+#include "services/payment/charge.h"
 #include "services/payment/payment_context.h"
 
 namespace vanu {
@@ -11,9 +12,12 @@ class PinController : private TaskOwner {
 public:
     explicit PinController(const PaymentContext& context) : m_context(context) {}
 
-    /// True when the payment was NOT made, which staff have then been told unless they closed the
-    /// code themselves. The success message is the caller's, who first has to record the payment.
-    [[nodiscard]] Task<bool> initiatePayment(double amount);
+    /// Unless it is paid, staff have been told, or closed the code themselves. The success message
+    /// is the caller's, who first has to record the payment. "Open" when the code timed out: the
+    /// customer may still pay it.
+    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount);
+    /// Whether the wallet reports the code with that secret paid by now.
+    [[nodiscard]] Task<bool> isPaid(QString secret);
 
 private:
     enum class Ending { Paid, TimedOut, Closed };

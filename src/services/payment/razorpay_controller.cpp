@@ -41,7 +41,7 @@ QString checkoutAddress(double cents, const QString& gatewayOrderId)
 
 } // namespace
 
-Task<bool> RazorpayController::initiatePayment(double amount, QString orderId)
+Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString orderId)
 {
     const auto cents = static_cast<double>(toCents(amount));
     Waiting waiting = m_context.prompts.showLoadingDialog();
@@ -55,25 +55,33 @@ Task<bool> RazorpayController::initiatePayment(double amount, QString orderId)
     if (!gatewayOrderId) {
         co_await m_context.prompts.showAlert(paymentText::somethingWentWrong,
                                              paymentText::errorTitle);
-        co_return false;
+        co_return OnlineEnding{};
     }
 
-    const Completer<bool> paid;
+    const Completer<State> ending;
     const auto page = m_context.paymentPrompts.showGatewayPage(
-        checkoutAddress(cents, *gatewayOrderId), [paid] { paid.complete(false); });
+        checkoutAddress(cents, *gatewayOrderId), [ending] { ending.complete(State::NotPaid); });
     Timer checks;
     checks.startRepeating(checkInterval,
-                          [&] { launch([&] { return checkOrder(*gatewayOrderId, paid); }); });
-    co_return co_await paid.waitAtMost(paymentLimit, false);
+                          [&] { launch([&] { return checkOrder(*gatewayOrderId, ending); }); });
+    co_return OnlineEnding{.state = co_await ending.waitAtMost(paymentLimit, State::Open),
+                           .reference = *gatewayOrderId};
 }
 
-Task<> RazorpayController::checkOrder(QString gatewayOrderId, Completer<bool> paid)
+Task<bool> RazorpayController::isPaid(QString gatewayOrderId)
+{
+    const Json order =
+        (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
+    co_return member(order, "status") == "paid";
+}
+
+Task<> RazorpayController::checkOrder(QString gatewayOrderId, Completer<State> ending)
 {
     const Json order =
         (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
     const Json& status = member(order, "status");
     if (status == "paid" || status == "attempted")
-        paid.complete(status == "paid");
+        ending.complete(status == "paid" ? State::Paid : State::NotPaid);
 }
 
 } // namespace vanu

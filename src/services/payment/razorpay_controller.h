@@ -3,6 +3,7 @@
 
 #include "base/completer.h"
 #include "base/task_owner.h"
+#include "services/payment/charge.h"
 #include "services/payment/payment_context.h"
 
 namespace vanu {
@@ -11,11 +12,15 @@ class RazorpayController : private TaskOwner {
 public:
     explicit RazorpayController(const PaymentContext& context) : m_context(context) {}
 
-    /// True when the gateway reported the order paid.
-    [[nodiscard]] Task<bool> initiatePayment(double amount, QString orderId);
+    /// "Open" when the page timed out: the customer may still pay the order it names.
+    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount, QString orderId);
+    /// Whether the gateway reports the order paid by now.
+    [[nodiscard]] Task<bool> isPaid(QString gatewayOrderId);
 
 private:
-    [[nodiscard]] Task<> checkOrder(QString gatewayOrderId, Completer<bool> paid);
+    using State = OnlineEnding::State;
+
+    [[nodiscard]] Task<> checkOrder(QString gatewayOrderId, Completer<State> ending);
 
     PaymentContext m_context;
 };

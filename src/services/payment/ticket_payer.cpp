@@ -110,7 +110,7 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
         payment.balance = fromCents(payment.charge.exact ? std::min<qint64>(balance, 0)
                                                          : balance + tendered - capped);
     } else if (attemptId && payment.charge.outcome == ChargeResult::Outcome::Unknown) {
-        journal.markUnknown(*attemptId, payment.charge.forStaff.text);
+        journal.markUnknown(*attemptId, payment.charge.forStaff.text, payment.charge.reference);
     } else if (attemptId) {
         journal.markRefused(*attemptId, payment.charge.forStaff.text);
     }
@@ -204,6 +204,8 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
             .ticketStatus = withdrawn ? *bill->ticket.ticketStatus : QString(statusFor(balance)),
             .amount = fromCents(toCents(payment.paying) + toCents(cardSurcharge)),
             .cashOut = payment.attempt.cashOut,
+            .name = PaymentTaker::isOnline(payment.attempt.backEnd) ? payment.attempt.backEnd
+                                                                    : paymentNames::card,
         });
     });
     payment.markComplete();

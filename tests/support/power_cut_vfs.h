@@ -1,0 +1,11 @@
+// An SQLite file system on which a killed process is a power cut.
+#pragma once
+
+namespace vanu::test {
+
+/// Makes every SQLite file that this process opens afterwards keep its writes in memory until
+/// SQLite syncs it: only then do they reach the disk. Whatever was written but not yet synced
+/// vanishes with the process, as it would from a disk cache when the power fails.
+void installPowerCutFileSystem();
+
+} // namespace vanu::test
