@@ -62,21 +62,27 @@ TEST_F(KioskSafety, TakesNoOrderWithoutTheEventServer)
     std::ignore = takeCrashReports();
 }
 
-TEST_F(KioskSafety, NeverShowsOrSellsWhatIsHidden)
+TEST_F(KioskSafety, NeverShowsOrSellsWhatIsHiddenOrSwitchedOff)
 {
+    // The terminal's own switches write 1, the back office may write 2: any non-zero flag counts.
     shop.backOffice().put("product", {{"id", 201}, {"is_hidden", 1}});
-    shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 1}});
+    shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 2}});
+    shop.backOffice().put("product", {{"id", 204}, {"is_inactive", 1}});
+    shop.backOffice().put("category", {{"cat_id", 6}, {"inactive", 2}});
+    shop.backOffice().put("get_combos", {{"combo_id", 2}, {"is_active", 0}});
     startTakeAway();
     screen.tap("Cold Drinks");
-    EXPECT_TRUE(screen.shows("Apple Juice\n$6.00\nCurrently Unavailable")
-                || screen.shows("Currently Unavailable"));
-    EXPECT_FALSE(screen.has("Orange Juice"));
-    screen.tap("Apple Juice");
-    EXPECT_FALSE(screen.has("Add To Order"));
+    EXPECT_TRUE(screen.shows("Iced Latte"));
+    for (const QString name : {"Orange Juice", "Apple Juice", "Iced Chocolate", "Bakery"})
+        EXPECT_FALSE(screen.has(name)) << name.toStdString();
+    screen.tap("Meal Deals");
+    EXPECT_TRUE(screen.shows("Burger Meal"));
+    EXPECT_FALSE(screen.has("Morning Tea for Two"));
+
     screen.tap("SEARCH FOOD");
-    screen.tapKeys("JUICE");
-    EXPECT_TRUE(screen.shows("Apple Juice"));
-    EXPECT_FALSE(screen.has("Orange Juice"));
+    screen.tapKeys("ICED");
+    EXPECT_TRUE(screen.shows("Iced Latte"));
+    EXPECT_FALSE(screen.has("Iced Chocolate"));
 }
 
 } // namespace

@@ -44,6 +44,11 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("Continue");
     EXPECT_TRUE(screen.shows("View My Orders"));
     shoot("menu");
+    // The practice shop's sold-out "Batch Brew" is left out of the list.
+    screen.tap("Coffee");
+    EXPECT_TRUE(screen.shows("Americano"));
+    EXPECT_FALSE(screen.has("Batch Brew"));
+    shoot("menu-category");
 
     screen.tap("SEARCH FOOD");
     screen.tapKeys("BUR");

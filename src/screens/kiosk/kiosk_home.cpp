@@ -104,10 +104,21 @@ KioskHome::KioskHome(KioskOrderStart start)
         if (!tile.unavailable.isEmpty() || index >= std::ssize(m_shown))
             co_return;
         const Shown shown = m_shown[index];
-        if (const auto* combo = std::get_if<ComboObject>(&shown))
-            co_await comboTapped(*combo);
-        else
-            co_await productTapped(std::get<ProductObject>(shown));
+        // The menu may have changed since it was listed: what is switched off meanwhile is not
+        // sold, and the listing is brought up to date.
+        if (const auto* combo = std::get_if<ComboObject>(&shown)) {
+            const std::optional<ComboObject> stored = m_db.offers().getComboById(combo->comboId);
+            if (stored && isComboOnSale(*stored))
+                co_await comboTapped(*combo);
+            else
+                reloadItems();
+        } else {
+            const auto& product = std::get<ProductObject>(shown);
+            if (m_kiosk.isProductOnSale(product.id))
+                co_await productTapped(product);
+            else
+                reloadItems();
+        }
     });
 
     auto* keys = new KeyGrid(keyRows(), [this](const QString& key) { typed(key); }, 72);
@@ -151,7 +162,7 @@ void KioskHome::opened()
 {
     loadData();
     launch([]() -> Task<> { co_await utils::getBufferTimeFromApi(); });
-    m_refresh.startRepeating(300s, [this] { showContent(); });
+    m_refresh.startRepeating(300s, [this] { reloadItems(); });
 }
 
 void KioskHome::revealed()
@@ -212,6 +223,13 @@ void KioskHome::loadData()
     showSummary();
 }
 
+void KioskHome::reloadItems()
+{
+    m_products = m_kiosk.getProducts();
+    m_combos = m_db.offers().getComboCoreFilteredWithCategory({.isHidden = true});
+    showContent();
+}
+
 void KioskHome::showEntries()
 {
     m_listed.clear();
@@ -258,11 +276,10 @@ void KioskHome::showContent()
     m_shown.clear();
     const KioskMenuEntry* entry = m_selected >= 0 ? &m_entries.at(m_selected) : nullptr;
     if (!text.isEmpty()) {
-        for (ComboObject& combo :
-             m_db.offers().getComboCoreFilteredWithCategory({.text = text, .isHidden = true}))
+        for (ComboObject& combo : m_kiosk.searchCombos(text))
             m_shown.emplace_back(std::move(combo));
-        for (const auto& product : m_db.menu().productSearch(text))
-            m_shown.emplace_back(product->withoutQuantityQuestions());
+        for (ProductObject& product : m_kiosk.searchProducts(text))
+            m_shown.emplace_back(std::move(product));
     } else if (entry && entry->grouping) {
         for (ComboObject& combo : combosOf(m_combos, *entry->grouping))
             m_shown.emplace_back(std::move(combo));
@@ -339,7 +356,9 @@ Task<> KioskHome::productTapped(ProductObject product)
     // The combos that the product can be upgraded to.
     std::vector<ProductsComboObject> mappings = m_db.offers().getComboForProduct(product.id);
     std::erase_if(mappings, [this](const ProductsComboObject& mapping) {
-        return !m_db.offers().getComboById(mapping.comboId.value_or(0));
+        const std::optional<ComboObject> combo =
+            m_db.offers().getComboById(mapping.comboId.value_or(0));
+        return !combo || !isComboOnSale(*combo);
     });
     std::optional<std::optional<ComboBundleResult>> offer = std::optional<ComboBundleResult>();
     if (!mappings.empty())

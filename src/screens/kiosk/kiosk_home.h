@@ -41,6 +41,7 @@ private:
     using Shown = std::variant<ComboObject, ProductObject>;
 
     void loadData();
+    void reloadItems();
     void showEntries();
     void select(int entry);
     void showContent();

@@ -191,8 +191,7 @@ KioskTile productButton(DatabaseController& db, const ProductObject& product, in
             .photo = loadable(product.photo),
             .count = count,
             .banner = bannerText(product.banner),
-            .tags = tags,
-            .unavailable = product.is_inactive != 0 ? "Currently Unavailable" : QString()};
+            .tags = tags};
 }
 
 KioskTile comboCoreButton(const ComboObject& combo)

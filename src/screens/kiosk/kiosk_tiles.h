@@ -22,7 +22,7 @@ struct KioskTile {
     int count = 0;
     QString banner;
     QStringList tags;
-    /// "Currently Unavailable" or "Sold Out": dimmed, and taps are ignored.
+    /// "Sold Out": dimmed, and taps are ignored.
     QString unavailable;
     bool combo = false;
     bool selected = false;

@@ -18,6 +18,7 @@
 #include "ui/alert_box.h"
 #include "ui/button.h"
 #include "ui/field.h"
+#include "ui/flow_layout.h"
 #include "ui/key_pad.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -233,41 +234,19 @@ CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
       m_float(countField("Float Money", 20)),
       m_totalsText(nullptr)
 {
-    auto& db = Registry::find<DatabaseController>();
-    const Period shift{QDateTime::fromMSecsSinceEpoch(startTime / 1000), Clock::now()};
-    m_totals = Report(db).getRecords(shift, m_terminal.id);
-
     m_rows = new DenominationRows(16, 18, false, [this] { showTotals(); });
     m_float->onEdit([this](const QString&) { showTotals(); });
-
-    std::vector<PaymentTypeObject> types = db.payments().getAllPaymentType();
-    types.push_back({.id = 1,
-                     .userId = UiUtil::getUser(),
-                     .name = paymentNames::card,
-                     .color = "BLUE",
-                     .isPos = 1});
-    const std::vector<PaymentRecordObject> records = db.payments().getPaymentRecords(shift);
-    std::vector<ui::Item> fields;
-    for (const PaymentTypeObject& type : types) {
-        double actual = 0;
-        for (const PaymentRecordObject& record : records) {
-            if (record.terminalId == m_terminal.id && record.name == type.name)
-                actual += record.amount;
-        }
-        auto* field = countField(type.name);
-        field->setText(amountText(actual));
-        field->setFixedWidth(200);
-        m_entries.push_back({type.name, field, actual});
-        fields.push_back(
-            ui::column({ui::label(type.name, ui::text::caption), field}, {.between = 2}));
-    }
-    QLayout* entries = ui::row(fields);
+    // The payment-type entries come in when the page opens; they wrap to the width and scroll.
+    m_entriesLayout = new ui::FlowLayout(12);
+    auto* entries = new ui::ScrollArea(m_entriesLayout);
+    entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_entriesArea = entries;
     auto* totals = new QWidget;
     m_totalsText = totals;
     totals->setLayout(ui::column({}));
     auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
-    QLayout* right = ui::column({new ui::ScrollArea(entries, Qt::Horizontal), totals,
-                                 ui::label("Float Money"), m_float, ui::grow(keys)});
+    QLayout* right =
+        ui::column({entries, totals, ui::label("Float Money"), m_float, ui::grow(keys)});
     QBoxLayout* body = ui::row({ui::grow(m_rows), ui::grow(right)}, {.between = 24});
     setBody(body);
     setLayout(ui::column({topBar(m_terminal, {}, [this] { nextTerminal(); }), ui::grow(body)},
@@ -277,6 +256,7 @@ CashUp::CashUp(CashUpTerminal terminal, qint64 startTime, qint64 endTime)
 
 void CashUp::begin()
 {
+    load();
     // The float carried over from the start of the shift serves this one count.
     if (const std::optional<PrefValue> carried = Pref::value(floatPreferenceKey(m_terminal.id))) {
         m_float->setText(Pref::getPref(floatPreferenceKey(m_terminal.id), "0"));
@@ -291,6 +271,41 @@ void CashUp::begin()
             co_await save();
         });
     }
+}
+
+void CashUp::load()
+{
+    // The totals and the takings run up to the moment this page opens, so each terminal's page
+    // counts what was taken until it is counted.
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    auto& db = Registry::find<DatabaseController>();
+    const Period shift{QDateTime::fromMSecsSinceEpoch(m_startTime / 1000), Clock::now()};
+    m_totals = Report(db).getRecords(shift, m_terminal.id);
+
+    std::vector<PaymentTypeObject> types = db.payments().getAllPaymentType();
+    types.push_back({.id = 1,
+                     .userId = UiUtil::getUser(),
+                     .name = paymentNames::card,
+                     .color = "BLUE",
+                     .isPos = 1});
+    const std::vector<PaymentRecordObject> records = db.payments().getPaymentRecords(shift);
+    for (const PaymentTypeObject& type : types) {
+        double actual = 0;
+        for (const PaymentRecordObject& record : records) {
+            if (record.terminalId == m_terminal.id && record.name == type.name)
+                actual += record.amount;
+        }
+        auto* field = countField(type.name);
+        field->setText(amountText(actual));
+        field->setFixedWidth(200);
+        m_entries.push_back({type.name, field, actual});
+        m_entriesLayout->addWidget(ui::group(
+            ui::column({ui::label(type.name, ui::text::caption), field}, {.between = 2})));
+    }
+    m_entriesArea->updateGeometry();
+    showTotals();
 }
 
 double CashUp::floatMoney() const
@@ -335,6 +350,9 @@ Task<> CashUp::save()
     if (m_saving)
         co_return;
     m_saving = true;
+    // A save waits for the page's totals and takings; it never posts an expected cash of 0 for
+    // want of them.
+    load();
     EndShiftCount count{.counts = m_rows->counts(),
                         .floatMoney = floatMoney(),
                         .expectedCash = m_totals.terminalCash,

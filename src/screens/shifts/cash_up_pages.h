@@ -14,6 +14,7 @@
 namespace vanu {
 
 namespace ui {
+class FlowLayout;
 class TextField;
 class Toggle;
 } // namespace ui
@@ -75,6 +76,8 @@ private:
         double actual = 0;
     };
 
+    /// Reads the terminal's totals and takings since the shift started, once.
+    void load();
     void showTotals();
     void press(const QString& key);
     [[nodiscard]] Task<> save();
@@ -88,7 +91,10 @@ private:
     DenominationRows* m_rows;
     ui::TextField* m_float;
     std::vector<Entry> m_entries;
+    ui::FlowLayout* m_entriesLayout = nullptr;
+    QWidget* m_entriesArea = nullptr;
     QWidget* m_totalsText;
+    bool m_loaded = false;
     bool m_saving = false;
 };
 

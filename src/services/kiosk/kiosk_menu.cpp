@@ -2,6 +2,7 @@
 
 #include "base/sorting.h"
 #include "services/kiosk/kiosk_combo_builder.h"
+#include "services/kiosk/selfkiosk_controller.h"
 #include "store/pref.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::vector<ComboObject> combosOf(const std::vector<ComboObject>& combos,
 {
     std::vector<ComboObject> listed;
     std::ranges::copy_if(combos, std::back_inserter(listed), [&](const ComboObject& combo) {
-        return combo.combo_cat_id == grouping.id && combo.isActive == 1 && combo.isDelete == 0;
+        return combo.combo_cat_id == grouping.id && isComboOnSale(combo);
     });
     return listed;
 }

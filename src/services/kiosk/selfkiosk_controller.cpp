@@ -7,6 +7,8 @@
 #include "services/kiosk/kiosk_prefs.h"
 #include "store/pref_keys.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace vanu {
@@ -43,10 +45,51 @@ std::vector<ProductObject> SelfkioskController::getProducts()
 {
     std::vector<ProductObject> products;
     for (const auto& product : m_db.menu().getAllProductsSortedByCategory()) {
-        if (!isSet(product->isHidden))
+        if (isOnSale(*product))
             products.push_back(product->withoutQuantityQuestions());
     }
     return products;
+}
+
+std::vector<ProductObject> SelfkioskController::searchProducts(const QString& text)
+{
+    QSet<qint64> offered;
+    for (const CategoryObject& category : getCategory())
+        offered << category.catId;
+    std::vector<ProductObject> products;
+    for (const auto& product : m_db.menu().productSearch(text)) {
+        if (isOnSale(*product) && product->categoryId && offered.contains(*product->categoryId))
+            products.push_back(product->withoutQuantityQuestions());
+    }
+    return products;
+}
+
+std::vector<ComboObject> SelfkioskController::searchCombos(const QString& text)
+{
+    QSet<qint64> switchedOff;
+    for (const ComboCategoryGroupingObject& grouping :
+         m_db.offers().allComboCategoryGroupingAll()) {
+        if (grouping.is_active != 1 || grouping.isDelete != 0)
+            switchedOff << grouping.id;
+    }
+    std::vector<ComboObject> combos =
+        m_db.offers().getComboCoreFilteredWithCategory({.text = text, .isHidden = true});
+    std::erase_if(combos, [&](const ComboObject& combo) {
+        return !isComboOnSale(combo)
+               || (combo.combo_cat_id && switchedOff.contains(*combo.combo_cat_id));
+    });
+    return combos;
+}
+
+bool SelfkioskController::isProductOnSale(qint64 productId)
+{
+    const std::optional<ProductObject> product = m_db.menu().getFoodById(productId);
+    return product && isOnSale(*product);
+}
+
+bool isComboOnSale(const ComboObject& combo)
+{
+    return combo.isActive == 1 && combo.isDelete == 0;
 }
 
 std::vector<ProductObject> SelfkioskController::getAllSuggestedProducts()

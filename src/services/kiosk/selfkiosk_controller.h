@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/category_object.h"
+#include "model/combo_object.h"
 #include "model/order_model.h"
 
 namespace vanu {
@@ -16,6 +17,12 @@ public:
     [[nodiscard]] std::vector<CategoryObject> getCategory();
     /// Not deleted, hidden, switched off or excluded, by category.
     [[nodiscard]] std::vector<ProductObject> getProducts();
+    /// The products named like `text` that are on sale in a category the kiosk offers.
+    [[nodiscard]] std::vector<ProductObject> searchProducts(const QString& text);
+    /// The active combos named like `text`, outside switched-off combo categories.
+    [[nodiscard]] std::vector<ComboObject> searchCombos(const QString& text);
+    /// Whether the stored product is still on sale: not deleted, hidden or switched off.
+    [[nodiscard]] bool isProductOnSale(qint64 productId);
 
     /// In the order they were added. Ids of products that are no longer stored are skipped.
     [[nodiscard]] std::vector<ProductObject> getAllSuggestedProducts();
@@ -28,6 +35,9 @@ public:
 private:
     DatabaseController& m_db;
 };
+
+/// Whether a combo is switched on and not deleted.
+[[nodiscard]] bool isComboOnSale(const ComboObject& combo);
 
 /// The suggestion line of a product: one at its sale price.
 [[nodiscard]] OrderModel suggestionLine(const ProductObject& product);
