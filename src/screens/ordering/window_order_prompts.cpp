@@ -1,9 +1,9 @@
 #include "screens/ordering/window_order_prompts.h"
 
 #include "screens/ordering/note_dialog.h"
-#include "screens/ordering/pager_dialog_pop_up.h"
 #include "screens/ordering/weight_dialog.h"
 #include "screens/shared/amount_dialogs.h"
+#include "screens/shared/pager_dialog_pop_up.h"
 #include "screens/shared/staff_gate.h"
 #include "screens/shared/void_reason_dialog.h"
 #include "ui/choice_dialog.h"

@@ -1,4 +1,4 @@
-#include "screens/ordering/pager_dialog_pop_up.h"
+#include "screens/shared/pager_dialog_pop_up.h"
 
 #include "services/printing/print_prefs.h"
 #include "ui/alert_box.h"
