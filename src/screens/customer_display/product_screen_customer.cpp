@@ -124,7 +124,9 @@ ProductScreenCustomer::ProductScreenCustomer(CustomerDisplayController& display,
     auto* logo = new Spot(this);
     logo->setAccessibleName("Logo");
     logo->tapped = [this] { tapLogo(); };
-    logo->held = [this] { std::ignore = navigator().show<PairingCode>(m_display.id()); };
+    logo->held = [this] {
+        launch([this] { return navigator().show<PairingCode>(m_display.id()); });
+    };
     m_logo = logo;
     auto* fullScreen = new Spot(this);
     fullScreen->setAccessibleName("Full screen");
