@@ -24,6 +24,7 @@
 #include "ui/loading.h"
 #include "ui/month_calendar.h"
 #include "ui/navigator.h"
+#include "ui/snackbar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,7 +48,8 @@ ui::RowText ticketRow(const TicketsObject& ticket)
             .value = value,
             .icon = ticket.ticketStatus == ticketStatuses::later ? ui::Icon::MoreTime
                                                                  : ui::Icon::ReceiptLong,
-            .valueTone = rest > 0 && isDebt(ticket) ? ui::Tone::Danger : ui::Tone::Text};
+            .valueTone = rest > 0 && isDebt(ticket) ? ui::Tone::Danger : ui::Tone::Text,
+            .faded = ticket.ticketStatus != ticketStatuses::later};
 }
 
 ui::ListOf<TicketsObject>* ticketList(const QString& emptyText)
@@ -106,13 +108,16 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
                                  .open = [this] { return open(false); },
                                  .pay = [this] { return open(true); }}))
 {
-    m_list->onTap([this](const TicketsObject&, int index) {
+    m_list->onTap([this](const TicketsObject& ticket, int index) {
+        // The title copies the id; the rest of the row selects the ticket.
+        const QRect item({0, 0}, m_list->itemArea(index).size());
+        if (ui::rowTitleArea(ticketRow(ticket), item).contains(m_list->tapPoint())) {
+            QGuiApplication::clipboard()->setText(ticket.ticketId);
+            ui::showSnackbar("Alert", "Ticket Id copied to clipboard");
+            return;
+        }
         select(index);
         showDetail();
-    });
-    m_list->onLongPress([](const TicketsObject& ticket, int) {
-        QGuiApplication::clipboard()->setText(ticket.ticketId);
-        Toast::show("Ticket Id copied to clipboard");
     });
     ui::Button* recordsButton =
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
@@ -208,6 +213,8 @@ Task<> TransactionScreen::open(bool toPay)
             co_return;
         }
         co_await navigator().push(PaymentRoute{.ticketId = ticket.ticketId});
+    } else if (ticket.ticketStatus == ticketStatuses::paid) {
+        co_await navigator().push(PaidTicketRoute{.ticketId = ticket.ticketId});
     } else {
         co_await navigator().push(OrderRoute{.orderType = ticket.ticketType,
                                              .tableId = ticket.tableId,
