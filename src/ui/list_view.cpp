@@ -237,11 +237,15 @@ void paintCard(QPainter& painter, const Cell& cell)
 
 namespace {
 
+constexpr int badgeSize = 40;
+
 /// What is left of the row's area for its title and subtitle.
 QRect textArea(const RowText& row, QRect area)
 {
     area.adjust(padding, 0, -padding, 0);
-    if (row.icon != Icon::None)
+    if (!row.badge.isEmpty())
+        area.adjust(badgeSize + padding, 0, 0, 0);
+    else if (row.icon != Icon::None)
         area.adjust(36, 0, 0, 0);
     if (!row.value.isEmpty())
         area.adjust(0, 0, -textWidth(row.value, text::strong) - gap, 0);
@@ -257,8 +261,14 @@ void paintRow(QPainter& painter, const RowText& row, const Cell& cell)
         painter.setOpacity(0.2);
     paintCard(painter, cell);
     const QRect area = cell.area.adjusted(padding, 0, -padding, 0);
-    if (row.icon != Icon::None)
+    if (!row.badge.isEmpty()) {
+        const QRect circle(area.left(), area.center().y() - badgeSize / 2 + 1, badgeSize,
+                           badgeSize);
+        fillRounded(painter, circle, Tone::Accent, badgeSize / 2);
+        drawText(painter, circle, row.badge, text::strong.in(Tone::OnAccent), Qt::AlignCenter);
+    } else if (row.icon != Icon::None) {
         drawIcon(painter, {area.topLeft(), QSize(24, area.height())}, row.icon, Tone::Muted);
+    }
     if (!row.value.isEmpty())
         drawText(painter, area, row.value, text::strong.in(row.valueTone), alignEnd);
     const QRect text = textArea(row, cell.area);

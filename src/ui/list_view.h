@@ -163,6 +163,8 @@ struct RowText {
     QString subtitle;
     QString value;
     Icon icon = Icon::None;
+    /// A letter in a circle, in place of the icon.
+    QString badge;
     Tone valueTone = Tone::Text;
     /// Painted faintly, for a row that is listed but not the point of the list.
     bool faded = false;

@@ -256,6 +256,22 @@ TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
     screen.tap("Records");
     ASSERT_TRUE(screen.shows("Mere Walker's Transactions"));
     screen.pictureAtEverySize("statement");
+    {
+        // A record prints from its icon at the row's end, and only from there.
+        ui::ListOf<PaymentRecordObject>* records = nullptr;
+        for (auto* widget : navigator().top()->findChildren<QWidget*>())
+            records = records ? records : dynamic_cast<ui::ListOf<PaymentRecordObject>*>(widget);
+        ASSERT_TRUE(records);
+        ASSERT_GT(records->count(), 0);
+        const QRect row = records->itemArea(0);
+        const auto before = shop.receiptPrinter().printouts().size();
+        screen.tapAt(records->viewport()->mapTo(records->window(), row.center()));
+        screen.tapAt(records->viewport()->mapTo(
+            records->window(), QPoint(row.right() - ui::padding - 20, row.center().y())));
+        ASSERT_TRUE(runUntil([&] { return shop.receiptPrinter().printouts().size() > before; }));
+        clock.advance(2s);
+        EXPECT_EQ(shop.receiptPrinter().printouts().size(), before + 1);
+    }
     const auto printed = shop.receiptPrinter().printouts().size();
     screen.tap("Print");
     ASSERT_TRUE(runUntil([&] { return shop.receiptPrinter().printouts().size() > printed; }));

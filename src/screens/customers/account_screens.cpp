@@ -24,10 +24,12 @@
 #include "ui/loading.h"
 #include "ui/month_calendar.h"
 #include "ui/navigator.h"
+#include "ui/painting.h"
 #include "ui/snackbar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace vanu {
 namespace {
@@ -60,6 +62,42 @@ ui::ListOf<TicketsObject>* ticketList(const QString& emptyText)
                                           .itemHeight = 72},
                                          ui::rowLook<TicketsObject>(ticketRow));
 }
+
+/// The statement's four columns of equal width, and the print button's place at the end.
+std::vector<QRect> statementColumns(QRect area)
+{
+    area.adjust(ui::padding, 0, -ui::padding, 0);
+    const int width = (area.width() - ui::touchSize) / 4;
+    std::vector<QRect> columns;
+    for (int index = 0; index < 4; ++index)
+        columns.emplace_back(area.left() + index * width, area.top(), width - ui::gap,
+                             area.height());
+    columns.emplace_back(area.right() - ui::touchSize + 1, area.top(), ui::touchSize,
+                         area.height());
+    return columns;
+}
+
+QStringList statementCells(const PaymentRecordObject& record)
+{
+    return {dateText(record.date.value_or(0), "dd-MM-yyyy"), amountText(record.amount),
+            record.ticketId.value_or(""), record.name};
+}
+
+/// The names of the statement's columns, above its rows.
+class StatementHeader : public QWidget {
+public:
+    StatementHeader() { setFixedHeight(40); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const std::vector<QRect> columns = statementColumns(rect());
+        const QStringList names{"Date", "Amount", "Ticket ID", "Type"};
+        for (int index = 0; index < names.size(); ++index)
+            ui::drawText(painter, columns[index], names[index], ui::text::strong.sized(17));
+    }
+};
 
 } // namespace
 
@@ -260,15 +298,28 @@ CustomerStatement::CustomerStatement(CustomerObject customer, CustomerAggragatio
     : m_customer(std::move(customer)), m_aggregate(std::move(aggregate)), m_amountToPay(amountToPay)
 {
     auto* list = new ui::ListOf<PaymentRecordObject>(
-        {.name = "Records", .emptyText = "No transactions", .itemHeight = 56},
-        ui::rowLook<PaymentRecordObject>([](const PaymentRecordObject& record) {
-            return ui::RowText{.title = record.name,
-                               .subtitle = dateText(record.date.value_or(0), "dd-MM-yyyy") + "   "
-                                           + record.ticketId.value_or(""),
-                               .value = amountText(record.amount)};
-        }));
+        {.name = "Records", .emptyText = "No transactions", .itemHeight = 56, .spacing = 0},
+        {.describe =
+             [](const PaymentRecordObject& record) {
+                 QStringList cells = statementCells(record);
+                 cells.removeAll(QString());
+                 return cells.join('\n');
+             },
+         .paint =
+             [](QPainter& painter, const PaymentRecordObject& record, const ui::Cell& cell) {
+                 const std::vector<QRect> columns = statementColumns(cell.area);
+                 const QStringList cells = statementCells(record);
+                 for (int index = 0; index < cells.size(); ++index)
+                     ui::drawText(painter, columns[index], cells[index], ui::text::body);
+                 ui::drawIcon(painter, columns.back(), ui::Icon::Print, ui::Tone::AccentText);
+                 painter.fillRect(QRect(cell.area.left(), cell.area.bottom(), cell.area.width(), 1),
+                                  ui::colour(ui::Tone::Line));
+             }});
     list->setItems(m_aggregate.allTransaction);
-    list->onTap([this](const PaymentRecordObject& record, int) {
+    list->onTap([this, list](const PaymentRecordObject& record, int index) {
+        const QRect item({0, 0}, list->itemArea(index).size());
+        if (!statementColumns(item).back().contains(list->tapPoint()))
+            return;
         Registry::find<PrintController>().printSingle(
             {.record = record, .amountToPay = m_amountToPay, .totalCredits = m_customer.credit});
     });
@@ -278,7 +329,7 @@ CustomerStatement::CustomerStatement(CustomerObject customer, CustomerAggragatio
          ui::grow(ui::group(ui::column(
              {new ui::Label("Amount to Pay : " + moneyText(m_amountToPay), ui::text::title),
               new ui::Label("Total Credits : " + moneyText(m_customer.credit), ui::text::title),
-              new ui::Label("Date, Ticket ID, Type, Amount", ui::text::strong), ui::grow(list)},
+              new StatementHeader, ui::grow(list)},
              {.around = ui::padding})))},
         {.between = 0}));
 }

@@ -14,7 +14,7 @@ CustomerSelect::CustomerSelect()
       m_db(Registry::find<DatabaseController>()),
       m_search(new ui::TextField({.hint = "Search Customer", .icon = ui::Icon::Search})),
       m_add(ui::iconButton(ui::Icon::Add, "+", [this] { return addCustomer(); })),
-      m_list(new CustomerList({.emptyText = "No customer found"}))
+      m_list(new CustomerList({.emptyText = "No customer found", .initials = true}))
 {
     addTitleControl(ui::iconButton(ui::Icon::Check, "Done", [this] { return confirm(); }));
     m_search->onEdit([this](const QString& text) { check(text); });
