@@ -259,7 +259,8 @@ void paintRow(QPainter& painter, const RowText& row, const Cell& cell)
     painter.save();
     if (row.faded)
         painter.setOpacity(0.2);
-    paintCard(painter, cell);
+    if (!row.bare || cell.selected)
+        paintCard(painter, cell);
     const QRect area = cell.area.adjusted(padding, 0, -padding, 0);
     if (!row.badge.isEmpty()) {
         const QRect circle(area.left(), area.center().y() - badgeSize / 2 + 1, badgeSize,

@@ -168,6 +168,8 @@ struct RowText {
     Tone valueTone = Tone::Text;
     /// Painted faintly, for a row that is listed but not the point of the list.
     bool faded = false;
+    /// Without the card behind it, unless it is selected: for lists that alternate.
+    bool bare = false;
 };
 
 [[nodiscard]] QString describeRow(const RowText& row);

@@ -54,13 +54,22 @@ ui::RowText ticketRow(const TicketsObject& ticket)
             .faded = ticket.ticketStatus != ticketStatuses::later};
 }
 
-ui::ListOf<TicketsObject>* ticketList(const QString& emptyText)
+/// An account's rows alternate between shaded and clear.
+ui::ListOf<TicketsObject>* ticketList(const QString& emptyText, bool alternate = false)
 {
+    ui::ItemLook<TicketsObject> look = ui::rowLook<TicketsObject>(ticketRow);
+    if (alternate) {
+        look.paint = [](QPainter& painter, const TicketsObject& ticket, const ui::Cell& cell) {
+            ui::RowText row = ticketRow(ticket);
+            row.bare = cell.index % 2 == 1;
+            ui::paintRow(painter, row, cell);
+        };
+    }
     return new ui::ListOf<TicketsObject>({.name = "Tickets",
                                           .emptyText = emptyText,
                                           .emptyIcon = ui::Icon::ReceiptLong,
                                           .itemHeight = 72},
-                                         ui::rowLook<TicketsObject>(ticketRow));
+                                         std::move(look));
 }
 
 /// The statement's four columns of equal width, and the print button's place at the end.
@@ -141,10 +150,12 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
       m_toDate(Clock::now()),
       m_toPay(new ui::Label({}, ui::text::title)),
       m_credits(new ui::Label({}, ui::text::title)),
-      m_list(ticketList("No tickets")),
+      m_list(ticketList("No tickets", true)),
       m_detail(new TicketDetail({.print = [this] { print(); },
                                  .open = [this] { return open(false); },
-                                 .pay = [this] { return open(true); }}))
+                                 .pay = [this] { return open(true); }})),
+      m_addCredit(ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
+                             [this] { return addCredit(); }))
 {
     m_list->onTap([this](const TicketsObject& ticket, int index) {
         // The title copies the id; the rest of the row selects the ticket.
@@ -159,17 +170,25 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
     });
     ui::Button* recordsButton =
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
-    ui::Button* credit = ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
-                                    [this] { return addCredit(); });
+    m_addCredit->setAccessibleName("Add Credit");
     QWidget* listPane = ui::group(ui::column(
         {m_toPay, m_credits,
          ui::row({periodButton(&TransactionScreen::m_fromDate, "dd MMM yy"), new ui::Label("To"),
                   periodButton(&TransactionScreen::m_toDate, "dd MMM yyyy"), ui::stretch()}),
          ui::grow(m_list)}));
-    setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
-                          ui::grow(setPanes(listPane, m_detail))},
+    m_body = setPanes(listPane, m_detail);
+    m_body->hide();
+    setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, m_addCredit}),
+                          ui::grow(ui::group(ui::column({ui::grow(m_body)}, {.between = 0})))},
                          {.between = 0}));
     select(-1);
+}
+
+void TransactionScreen::arrange(bool portrait)
+{
+    TicketListPage::arrange(portrait);
+    m_addCredit->setText(portrait ? QString() : QString("Add Credit"));
+    m_addCredit->updateGeometry();
 }
 
 ui::Button* TransactionScreen::periodButton(QDateTime TransactionScreen::* end, const char* form)
@@ -219,6 +238,7 @@ Task<> TransactionScreen::loadDataFromApi()
                        + decimalText(m_aggregate->data.credit));
     m_list->setItems(m_tickets);
     select(m_tickets.empty() ? -1 : 0);
+    m_body->show();
 }
 
 void TransactionScreen::select(int index)
