@@ -109,13 +109,23 @@ void BackOffice::routeAccount()
     route("POST", "login", std::bind_front(&BackOffice::logIn, this));
     route("POST", "terminal", std::bind_front(&BackOffice::registerTerminal, this));
     route("POST", "uploads3", [this](const Request& request) {
-        // Only the file's name is kept: the stand-in answers with where it would lie.
         const qsizetype start = request.body.indexOf("filename=\"") + 10;
         const QString name =
             QString::fromUtf8(request.body.mid(start, request.body.indexOf('"', start) - start));
         if (start < 10 || name.isEmpty())
             return Reply::refusal(422, "No file");
+        // The part's content lies between its headers and the next boundary.
+        const qsizetype content = request.body.indexOf("\r\n\r\n", start);
+        const qsizetype end = request.body.indexOf("\r\n--", content);
+        if (content >= 0 && end > content)
+            m_uploads[name] = request.body.mid(content + 4, end - content - 4);
         return Reply::json({{"path", url("/uploads/" + name)}});
+    });
+    route("GET", "/uploads/*", [this](const Request& request) {
+        const auto found = m_uploads.constFind(request.path.section('/', -1));
+        if (found == m_uploads.constEnd())
+            return Reply::refusal(404, "No such file");
+        return Reply{.contentType = "application/octet-stream", .body = *found};
     });
     route("POST", "getallterminal", [this](const Request&) { return success(rows("terminal")); });
     route("GET", "store_token", [this](const Request&) { return success(issueToken()); });

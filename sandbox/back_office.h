@@ -3,6 +3,8 @@
 
 #include "sandbox/account_service.h"
 
+#include <QHash>
+
 namespace vanu::sandbox {
 
 /// Tables go by the names in table_list.cpp, which for a synced table is its path: "product",
@@ -70,6 +72,9 @@ private:
                                   const Json& paymentId);
     [[nodiscard]] Reply createVoucher(const Request& request);
     [[nodiscard]] Reply claimVoucher(const Request& request);
+
+    /// Uploaded files by name, served back where the upload's reply says they lie.
+    QHash<QString, QByteArray> m_uploads;
 };
 
 } // namespace vanu::sandbox
