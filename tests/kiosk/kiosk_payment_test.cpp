@@ -67,8 +67,11 @@ TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
     EXPECT_TRUE(screen.shows("Transaction declined"));
     screen.tap("OK");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));
-    EXPECT_TRUE(tickets().empty());
+    // The order stored for the charge is withdrawn, and the kitchen never hears of it.
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::voided);
     EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
     ASSERT_EQ(db().box<MoneyAttemptObject>().all().size(), 1U);
     EXPECT_EQ(db().box<MoneyAttemptObject>().all()[0].state, attemptStates::refused);
 }
@@ -86,6 +89,32 @@ TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)
     EXPECT_TRUE(screen.shows("Your Order Number is"));
     ASSERT_EQ(tickets().size(), 1U);
     EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+}
+
+TEST_F(KioskPayments, ARestartDuringTheChargeKeepsTheOrder)
+{
+    orderJuice();
+    shop.acquirer().script({.held = true});
+    screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
+    // The kiosk goes down, and the card is charged meanwhile.
+    start();
+    shop.acquirer().heal();
+
+    EXPECT_TRUE(screen.shows("Query Last Incomplete payment status"));
+    screen.tap("Ok");
+    EXPECT_TRUE(screen.shows("Payment Successful"));
+    screen.tap("OK");
+    EXPECT_EQ(shop.acquirer().chargedCents(), 650);
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(tickets()[0].paid, 6.5);
+    ASSERT_EQ(records().size(), 1U);
+    EXPECT_EQ(records()[0].ticketId, tickets()[0].ticketId);
+    EXPECT_EQ(db().tickets().getTickets(tickets()[0].ticketId).size(), 1U);
+    EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+    EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
+                testing::HasSubstr("Orange Juice"));
 }
 
 TEST_F(KioskPayments, TheWalletRecordsItsPayment)
