@@ -375,7 +375,8 @@ Task<> KioskHome::productTapped(ProductObject product)
         added(comboLines(
             m_db, {.combo = bundle.combo, .groups = bundle.groupCarts, .upgraded = *configured}));
     }
-    co_await kiosk::showBriefly("Added to Order", 2s);
+    co_await kiosk::showBriefly(
+        {.motion = kiosk::Motion::Added, .side = 70, .text = "Added to Order", .duration = 2s});
 }
 
 Task<> KioskHome::comboTapped(ComboObject combo)
@@ -387,7 +388,8 @@ Task<> KioskHome::comboTapped(ComboObject combo)
     if (!groups || isClosed())
         co_return;
     added(comboLines(m_db, {.combo = combo, .groups = *groups, .upgraded = {}}));
-    co_await kiosk::showBriefly("Added to Order", 2s);
+    co_await kiosk::showBriefly(
+        {.motion = kiosk::Motion::Added, .side = 70, .text = "Added to Order", .duration = 2s});
 }
 
 void KioskHome::added(std::vector<OrderModel> lines)
