@@ -116,7 +116,8 @@ void paintKioskTile(QPainter& painter, const KioskTile& tile, const ui::Cell& ce
 
     const ui::TextStyle nameStyle = kiosk::text::strong;
     const int nameHeight = titleLines() * ui::lineHeight(nameStyle);
-    const int textHeight = nameHeight + (tile.price.isEmpty() && tile.extra.isEmpty() ? 0 : 36);
+    // Every tile keeps the row of prices, so that the pictures of a grid line up.
+    const int textHeight = nameHeight + 36;
     const QRect inner = cell.area.adjusted(margin, margin, -margin, -margin);
     const QRect picture(inner.left(), inner.top(), inner.width(),
                         inner.height() - textHeight - margin);
