@@ -45,12 +45,7 @@ protected:
     /// The charged order, paid and in the kitchen.
     void expectTheNextStartToRecordIt()
     {
-        start();
-        shop.acquirer().heal();
-        EXPECT_TRUE(screen.shows("Query Last Incomplete payment status"));
-        screen.tap("Ok");
-        EXPECT_TRUE(screen.shows("Payment Successful"));
-        screen.tap("OK");
+        restartAndRecoverTheCard();
         EXPECT_EQ(shop.acquirer().chargedCents(), 650);
         ASSERT_EQ(tickets().size(), 1U);
         EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
