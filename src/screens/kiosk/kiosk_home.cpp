@@ -96,7 +96,13 @@ KioskHome::KioskHome(KioskOrderStart start)
     searchButton->setFixedSize(kiosk::target, kiosk::target);
     m_search->setMinimumHeight(kiosk::target);
     m_search->onTap([this] { setKeyboardShown(true); });
-    m_search->onEdit([this](const QString&) { showContent(); });
+    m_search->onEdit([this](const QString& text) {
+        // The results give way to the chosen entry's page.
+        if (text.isEmpty() && std::exchange(m_searching, false))
+            kiosk::slideAway(m_grid, true, 500, QEasingCurve::OutCubic);
+        m_searching = !text.isEmpty();
+        showContent();
+    });
     m_chips->setLayout(row({}, {.between = 10}));
     m_titleBand = new Panel(column({m_title}, {.around = 12}), Tone::Surface, 0);
 

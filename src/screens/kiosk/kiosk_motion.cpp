@@ -238,7 +238,7 @@ void MotionView::paintEvent(QPaintEvent*)
     }
 }
 
-void slideAway(QWidget* page, bool forward)
+void slideAway(QWidget* page, bool forward, int milliseconds, QEasingCurve curve)
 {
     QWidget* holder = page->parentWidget();
     if (!holder || !page->isVisible() || page->width() == 0)
@@ -250,8 +250,8 @@ void slideAway(QWidget* page, bool forward)
     old->show();
     old->raise();
     auto* slide = new QPropertyAnimation(old, "pos", old);
-    slide->setDuration(300);
-    slide->setEasingCurve(QEasingCurve::InCubic);
+    slide->setDuration(milliseconds);
+    slide->setEasingCurve(curve);
     slide->setStartValue(old->pos());
     slide->setEndValue(old->pos() + QPoint(forward ? -holder->width() : holder->width(), 0));
     QObject::connect(slide, &QAbstractAnimation::finished, old, &QObject::deleteLater);

@@ -2,6 +2,7 @@
 // prepared and the order placed.
 #pragma once
 
+#include <QEasingCurve>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -39,6 +40,7 @@ private:
 
 /// The page as it looks now slides off, forward to the left or back to the right, over what it
 /// shows next. Taps go through to the new page at once.
-void slideAway(QWidget* page, bool forward);
+void slideAway(QWidget* page, bool forward, int milliseconds = 300,
+               QEasingCurve curve = QEasingCurve::InCubic);
 
 } // namespace vanu::kiosk
