@@ -15,6 +15,10 @@ namespace {
 using ui::colour;
 using ui::Tone;
 
+/// The kiosk's amber, which reads on the veil in both themes.
+const QColor amber(0xF2, 0xB1, 0x26);
+const QColor onAmber(0x1A, 0x13, 0x00);
+
 /// The part of a stretch of the motion that has passed, from 0 to 1.
 double stage(double progress, double from, double to)
 {
@@ -88,7 +92,7 @@ void paintPlaced(QPainter& painter, double side, double progress)
     const double burst = stage(progress, 0.55, 1);
     if (burst > 0 && burst < 1) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(colour(Tone::Accent), 1 - burst));
+        painter.setBrush(faded(amber, 1 - burst));
         for (int dot = 0; dot < 12; ++dot) {
             const double angle = dot * M_PI / 6;
             const double at = radius + (0.06 + 0.08 * burst) * side;
@@ -114,11 +118,11 @@ void paintSaving(QPainter& painter, double side, double progress)
         seal << QPointF(std::cos(angle), std::sin(angle)) * reach;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(Tone::Accent));
+    painter.setBrush(amber);
     painter.drawPolygon(seal);
     QFont font = ui::font({static_cast<int>(0.26 * side), QFont::Black});
     painter.setFont(font);
-    painter.setPen(colour(Tone::OnAccent));
+    painter.setPen(onAmber);
     painter.drawText(QRectF(-0.3 * side, -0.3 * side, 0.6 * side, 0.6 * side), Qt::AlignCenter,
                      "%");
     painter.restore();
@@ -126,8 +130,7 @@ void paintSaving(QPainter& painter, double side, double progress)
     // Sparks fly out once the seal stands.
     const double sparks = stage(progress, 0.35, 1);
     if (sparks > 0 && sparks < 1) {
-        painter.setPen(QPen(faded(colour(Tone::Accent), 1 - sparks), 0.02 * side, Qt::SolidLine,
-                            Qt::RoundCap));
+        painter.setPen(QPen(faded(amber, 1 - sparks), 0.02 * side, Qt::SolidLine, Qt::RoundCap));
         for (int spark = 0; spark < 8; ++spark) {
             const double angle = spark * M_PI / 4 + M_PI / 8;
             const QPointF towards(std::cos(angle), std::sin(angle));
@@ -139,15 +142,14 @@ void paintSaving(QPainter& painter, double side, double progress)
 
 void paintPreparing(QPainter& painter, double side, double progress)
 {
-    const QColor pot = colour(Tone::Accent);
+    const QColor pot = amber;
     painter.setPen(Qt::NoPen);
     painter.setBrush(pot);
     // The pot and its handles.
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0.22 * side, 0.50 * side, 0.56 * side, 0.30 * side), 0.08 * side,
-                        0.08 * side);
-    body.addRect(QRectF(0.22 * side, 0.50 * side, 0.56 * side, 0.1 * side));
-    painter.drawPath(body.simplified());
+    // Square at the rim, round at the foot.
+    painter.drawRoundedRect(QRectF(0.22 * side, 0.50 * side, 0.56 * side, 0.30 * side), 0.08 * side,
+                            0.08 * side);
+    painter.drawRect(QRectF(0.22 * side, 0.50 * side, 0.56 * side, 0.1 * side));
     painter.drawRoundedRect(QRectF(0.12 * side, 0.54 * side, 0.12 * side, 0.05 * side), 0.02 * side,
                             0.02 * side);
     painter.drawRoundedRect(QRectF(0.76 * side, 0.54 * side, 0.12 * side, 0.05 * side), 0.02 * side,
@@ -159,7 +161,7 @@ void paintPreparing(QPainter& painter, double side, double progress)
     painter.drawEllipse(QPointF(0.5 * side, 0.43 * side - lift), 0.04 * side, 0.03 * side);
 
     // Three wisps of steam rise and fade, one after the other.
-    const QColor steam = colour(Tone::Text);
+    const QColor steam = Qt::white;
     for (int wisp = 0; wisp < 3; ++wisp) {
         const double phase = std::fmod(progress + wisp / 3.0, 1.0);
         const double x = (0.36 + 0.14 * wisp) * side;
