@@ -82,16 +82,19 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
     if (!checked)
         co_return std::nullopt;
     const QString name = payment == KioskPayment::Card ? paymentNames::card : paymentNames::crypto;
-    const Charge charge{.paymentName = name, .amount = draft.toPay, .reference = uuidV1()};
+    const QString ticketId = checked->prefix + checked->ticketId.value_or(QString());
+    const Charge charge{.paymentName = name,
+                        .amount = draft.toPay,
+                        .reference = uuidV1(),
+                        .purpose = "for ticket " + ticketId};
     std::optional<JournaledCharge> journaled;
     QString stillOpen;
     try {
-        journaled = co_await m_taker.takeJournaled(
-            {.road = moneyRoads::purchase,
-             .ticketId = checked->prefix + checked->ticketId.value_or(QString()),
-             .cents = toCents(draft.toPay),
-             .reference = charge.reference},
-            charge, kioskOptions);
+        journaled = co_await m_taker.takeJournaled({.road = moneyRoads::purchase,
+                                                    .ticketId = ticketId,
+                                                    .cents = toCents(draft.toPay),
+                                                    .reference = charge.reference},
+                                                   charge, kioskOptions);
     } catch (const AttemptStillOpen& open) {
         stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or(QString()));
     }
