@@ -21,17 +21,12 @@ Task<PayAllResult> AccountPayment::payAll(QString customerId, std::vector<Ticket
     for (const TicketsObject& ticket : tickets)
         ticketIds.push_back(ticket.ticketId.toStdString());
     const Json detail{{"customerId", customerId}, {"tickets", ticketIds}};
-    const JournaledCharge charge = co_await m_payments.taker().takeJournaled(
-        {.road = moneyRoads::payAll,
-         .cents = toCents(amount),
-         .reference = uuidV1(),
-         .detail = QString::fromStdString(detail.dump())},
-        {.paymentName = paymentName,
-         .amount = amount,
-         .reference = uuidV1(),
-         .purpose = purposeOf(
-             {.road = moneyRoads::payAll, .detail = QString::fromStdString(detail.dump())})},
-        options);
+    const JournaledCharge charge =
+        co_await takeOnRoad(m_payments.taker(),
+                            {.road = moneyRoads::payAll,
+                             .cents = toCents(amount),
+                             .detail = QString::fromStdString(detail.dump())},
+                            paymentName, options);
     PayAllResult result{.charge = charge.result};
     if (!charge.result.isTaken())
         co_return result;

@@ -172,18 +172,13 @@ Task<SaleCharge> VoucherController::takeSale(std::optional<QString> customerId, 
     // made, with them, even after a restart.
     const Json detail{
         {"code", sale.code}, {"recordId", sale.record.recordId}, {"customerId", customerId}};
-    const JournaledCharge charge = co_await m_payments->taker().takeJournaled(
-        {.road = moneyRoads::voucherSale,
-         .cents = toCents(amount),
-         .reference = uuidV1(),
-         .detail = QString::fromStdString(detail.dump()),
-         .followUp = followUps::voucherOwed},
-        {.paymentName = paymentName,
-         .amount = roundToCents(amount),
-         .reference = uuidV1(),
-         .purpose = purposeOf(
-             {.road = moneyRoads::voucherSale, .detail = QString::fromStdString(detail.dump())})},
-        options);
+    const JournaledCharge charge =
+        co_await takeOnRoad(m_payments->taker(),
+                            {.road = moneyRoads::voucherSale,
+                             .cents = toCents(amount),
+                             .detail = QString::fromStdString(detail.dump()),
+                             .followUp = followUps::voucherOwed},
+                            paymentName, options);
     SaleCharge result{.result = charge.result};
     if (!charge.result.isTaken())
         co_return result;

@@ -4,8 +4,13 @@
 
 #include "base/task.h"
 #include "model/money_attempt_object.h"
+#include "services/payment/charge.h"
 
 namespace vanu {
+
+struct AttemptStart;
+struct JournaledCharge;
+class PaymentTaker;
 
 class MoneyRoad {
 public:
@@ -23,6 +28,11 @@ public:
         std::ignore = attempt;
         co_return std::nullopt;
     }
+    /// Takes `start.cents` under a row of this road, whose questions to staff name what it is for.
+    /// Throws AttemptStillOpen as `PaymentTaker::takeJournaled` does.
+    [[nodiscard]] Task<JournaledCharge> takeOnRoad(PaymentTaker& taker, AttemptStart start,
+                                                   QString paymentName, ChargeOptions options);
+
     /// Finishes what a recorded attempt still owes, as `MoneyAttemptObject::followUp` says. Never
     /// throws; what stays owed is offered again at the next start.
     [[nodiscard]] virtual Task<> followUp(MoneyAttemptObject attempt)
