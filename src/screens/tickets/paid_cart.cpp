@@ -5,10 +5,22 @@
 #include "config/config.h"
 #include "screens/shared/order_list.h"
 #include "screens/shared/staff_gate.h"
+#include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
 
 namespace vanu {
+
+Task<bool> refundHeld(TicketRefund request)
+{
+    auto& state = Registry::find<GlobalStateController>();
+    state.lockTicket(request.ticketId);
+    const QString ticketId = request.ticketId;
+    const bool refunded = co_await Registry::find<PaymentController>().refund(std::move(request));
+    state.unlockTicket(ticketId);
+    co_return refunded;
+}
 
 PaidCart::PaidCart(PaidCartActions actions)
     : m_actions(std::move(actions)),
