@@ -270,7 +270,8 @@ Task<ChargeResult> PaymentTaker::takeBySmartConnect(Charge charge, ChargeOptions
     const std::optional<QString> answer =
         co_await m_smartConnect.initialiseTransaction(charge.amount);
     if (answer)
-        runReportingErrors([this] { m_context.printer.printSmartPosReceipt(); });
+        runReportingErrors(
+            [this] { m_context.printer.printSmartPosReceipt(m_smartConnect.receipt()); });
 
     if (answer == SmartConnectController::accepted) {
         const Message success{paymentText::successful, paymentText::alertTitle,
