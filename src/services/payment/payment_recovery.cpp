@@ -41,7 +41,7 @@ QString whetherApprovalIsFor(const PaymentInFlight& payment, const QString& purp
 /// "Payment Successful" alone would pass for the payment that staff have just asked for.
 QString whichPaymentWasRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
-    return QString("That was the earlier card payment of %1 %2. Nothing else has been taken.")
+    return QString("That was the earlier payment of %1 %2. Nothing else has been taken.")
         .arg(moneyText(payment.paying), purpose);
 }
 
