@@ -51,7 +51,7 @@ public:
     void responsiveListner();
     void acknowledgeAdminAlert();
 
-    /// Null when the account has none.
+    /// An empty object until the back office has answered; null when the account has none.
     [[nodiscard]] const Json& configurationData() const { return m_configurationData; }
     [[nodiscard]] Task<> getConfigurationData();
 
@@ -125,7 +125,7 @@ private:
     qint64 m_currentStaffId = 0;
     int m_pendingOnlineOrders = 0;
     Json m_permissions = Json::object();
-    Json m_configurationData;
+    Json m_configurationData = Json::object();
     std::optional<QString> m_lockedTicketId;
     struct PeerHold {
         QString peer;
