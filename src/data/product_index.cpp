@@ -1,10 +1,51 @@
 #include "data/product_index.h"
 
+#include <array>
+
 namespace vanu {
 namespace {
 
 // Nobody can type it, so no match runs from one text into the next.
 constexpr QChar separator = QChar::Null;
+
+/// Finds a needle in the long text of all products, skipping ahead as Horspool's search does: by
+/// how far the last character looked at lies from the needle's end. Characters that share their low
+/// byte share the shortest of their skips, which keeps the table small and the search exact.
+class Finder {
+public:
+    explicit Finder(std::u16string needle) : m_needle(std::move(needle))
+    {
+        const std::size_t length = m_needle.size();
+        m_skips.fill(std::max<std::size_t>(length, 1));
+        for (std::size_t index = 0; index + 1 < length; ++index)
+            m_skips[m_needle[index] & 0xFF] = length - 1 - index;
+    }
+
+    [[nodiscard]] std::size_t size() const { return m_needle.size(); }
+
+    /// The first place at or after `from`, or npos.
+    [[nodiscard]] std::size_t find(const std::u16string& text, std::size_t from) const
+    {
+        const std::size_t length = m_needle.size();
+        if (length < 3)
+            return text.find(m_needle, from);
+        const char16_t last = m_needle.back();
+        const char16_t* const start = text.data();
+        for (std::size_t at = from; at + length <= text.size();) {
+            const char16_t ending = start[at + length - 1];
+            if (ending == last
+                && std::char_traits<char16_t>::compare(start + at, m_needle.data(), length - 1)
+                       == 0)
+                return at;
+            at += m_skips[ending & 0xFF];
+        }
+        return std::u16string::npos;
+    }
+
+private:
+    std::u16string m_needle;
+    std::array<std::size_t, 256> m_skips{};
+};
 
 } // namespace
 
@@ -64,11 +105,11 @@ SharedProducts ProductIndex::containingInName(const QString& text) const
 
 SharedProducts ProductIndex::search(const Texts& texts, const QString& text) const
 {
-    const std::u16string needle = text.toCaseFolded().toStdU16String();
+    const Finder needle(text.toCaseFolded().toStdU16String());
     SharedProducts found;
     std::size_t product = 0;
     for (std::size_t from = 0; product < m_products.size();) {
-        const std::size_t at = texts.all.find(needle, from);
+        const std::size_t at = needle.find(texts.all, from);
         if (at == std::u16string::npos)
             break;
         while (texts.starts[product + 1] <= at)
