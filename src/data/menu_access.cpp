@@ -7,6 +7,7 @@
 #include "model/category_availability.h"
 #include "model/data_exlusion_object.h"
 #include "model/order_type.h"
+#include "platform/free_memory.h"
 #include "store/pref_keys.h"
 
 #include <QSet>
@@ -206,6 +207,7 @@ const ProductIndex& MenuAccess::productIndex()
         m_index =
             ProductIndex(live<ProductObject>(m_db).noneOf(&ProductObject::id, excluded).find());
         m_indexedVersion = version;
+        returnFreedMemory();
     }
     return m_index;
 }
