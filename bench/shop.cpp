@@ -4,6 +4,7 @@
 #include "data/edit_stamp.h"
 #include "model/sizes_object.h"
 #include "sandbox/json_file.h"
+#include "services/backoffice/sync_controller.h"
 #include "support/event_loop.h"
 #include "support/manual_clock.h"
 #include "support/paths.h"
@@ -18,7 +19,7 @@ namespace vanu::bench {
 namespace {
 
 /// Raise it whenever a change below makes other shops, so that the cached ones are made again.
-constexpr int generatorVersion = 2;
+constexpr int generatorVersion = 3;
 /// Each commit holds that many sales, and the back office is sent them before the next.
 constexpr int salesInTurn = 2'000;
 
@@ -144,6 +145,9 @@ void makeShop(const QString& folder, const ShopSize& size)
         till.screen.tap("Send");
         till.catchUp();
     }
+    // As a terminal that has traded for days has: the back office's copy of its sales.
+    require(test::finish(Registry::find<SyncController>().totalDownSync()) == SyncOutcome::Done,
+            "The sales did not come down");
 }
 
 Json stampOf(const ShopSize& size)
