@@ -24,6 +24,7 @@ PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(st
     };
 
     seedFromFolder(m_ledger, m_options.folder, m_ports);
+    padCategories(m_ledger, m_options.categories);
     padMenu(m_ledger, m_options.products);
 
     const Json addresses = deployment();

@@ -22,8 +22,9 @@ struct ShopOptions {
     QString directory;
     /// The shop's JSON files.
     QString folder = cafe::folder;
-    /// Pads the menu to that many products.
+    /// Pads the menu to that many products, and to that many categories first.
     int products = 0;
+    int categories = 0;
     /// Takes what the peers have to show to a person, such as printouts.
     std::function<void(const QString&)> console = [](const QString&) {};
 };
