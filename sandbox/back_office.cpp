@@ -344,6 +344,7 @@ Reply BackOffice::accept(const TableInfo& table, const Request& request)
 
     Json accepted = Json::array();
     for (const Json& record : records) {
+        m_ledger.receive(table.name, record);
         put(table.name, asStored(table, record));
         if (const Json& transaction = member(record, "trans_id"); !transaction.is_null())
             accepted.push_back(transaction);

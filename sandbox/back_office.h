@@ -19,6 +19,12 @@ public:
     {
         return m_ledger.find(table, key, value);
     }
+    /// Every record that terminals posted to the table, repeats included, as it came: a real back
+    /// office may store each create it receives, so a record sent twice under two keys shows here.
+    [[nodiscard]] const Json& received(const QString& table) const
+    {
+        return m_ledger.received(table);
+    }
     /// Every record sent to the path, as it was sent, repeats and refused ones included.
     [[nodiscard]] Json posted(const QString& path) const;
 
