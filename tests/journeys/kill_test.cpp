@@ -9,6 +9,10 @@
 #include "base/random.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/attendance_object.h"
+#include "model/customer_object.h"
+#include "model/drawer_object.h"
+#include "model/order_modifier_object.h"
 #include "model/order_type.h"
 #include "model/ticket_status.h"
 #include "screens/shared/routes.h"
@@ -224,8 +228,12 @@ protected:
         auto& db = Registry::find<DatabaseController>();
         // A kill may have left a table taken.
         qint64 tableId = 1;
-        while (tableId < 9 && !db.ticketLists().getUnpaidTicketsbyTable(tableId).empty())
+        while (tableId <= 9 && !db.ticketLists().getUnpaidTicketsbyTable(tableId).empty())
             ++tableId;
+        if (tableId > 9) {
+            sell(false);
+            return;
+        }
         const QString table = QString("Table %1").arg(tableId);
         screen.tap(table);
         screen.tapKeys("2");
@@ -237,22 +245,26 @@ protected:
         // What the courtyard till relayed; this till sends it on, as it would from a peer that
         // went offline.
         const QString peerTicket = QString("12-%1").arg(Clock::nowMs());
-        db.tickets().addTicket({.ticketId = peerTicket,
-                                .tableId = tableId,
-                                .guest = 1,
-                                .userId = sandbox::cafe::accountId,
-                                .terminalId = sandbox::cafe::secondTerminalId,
-                                .ticketType = orderTypes::dining,
-                                .ticketStatus = ticketStatuses::unpaid,
-                                .subtotal = 5,
-                                .createBy = sandbox::cafe::cashierId,
-                                .isSync = 0,
-                                .shortId = "#C" + peerTicket.right(3),
-                                .createAt = Clock::nowMs(),
-                                .updateAt = Clock::nowMs()});
-        const ProductObject croissant = db.box<ProductObject>().get(croissantId).value();
-        db.lines().createOrders({{.count = 1, .tempRate = croissant.salePrice, .menu = croissant}},
-                                {.ticketId = peerTicket});
+        // As the relay stores it: the ticket and its line at once.
+        db.transaction([&] {
+            db.tickets().addTicket({.ticketId = peerTicket,
+                                    .tableId = tableId,
+                                    .guest = 1,
+                                    .userId = sandbox::cafe::accountId,
+                                    .terminalId = sandbox::cafe::secondTerminalId,
+                                    .ticketType = orderTypes::dining,
+                                    .ticketStatus = ticketStatuses::unpaid,
+                                    .subtotal = 5,
+                                    .createBy = sandbox::cafe::cashierId,
+                                    .isSync = 0,
+                                    .shortId = "#C" + peerTicket.right(3),
+                                    .createAt = Clock::nowMs(),
+                                    .updateAt = Clock::nowMs()});
+            const ProductObject croissant = db.box<ProductObject>().get(croissantId).value();
+            db.lines().createOrders(
+                {{.count = 1, .tempRate = croissant.salePrice, .menu = croissant}},
+                {.ticketId = peerTicket});
+        });
 
         screen.tap(table);
         ASSERT_TRUE(screen.shows("merge all these Tickets"));
@@ -474,9 +486,9 @@ protected:
             paidAtTheBackOffice[textOf(member(record, "ticket_id"))] +=
                 toCents(member(record, "amount").get<double>());
         std::size_t repeats = 0;
-        std::map<QString, int> creates;
+        std::map<std::pair<QString, QString>, int> creates;
         for (const Json& ticket : office.received("ticket"))
-            ++creates[textOf(member(ticket, "ticket_id"))];
+            ++creates[{textOf(member(ticket, "ticket_id")), textOf(member(ticket, "trans_id"))}];
         for (const auto& [id, times] : creates)
             repeats += times - 1;
         for (const QString& sale : saved) {
@@ -511,7 +523,16 @@ protected:
         start();
         reachTheLock(screen);
         unlock();
-        EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0);
+        UpSyncLedger& ledger = db().upSync();
+        EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0)
+            << "tables that failed to send; unsent: " << ledger.countUnsynced<TicketsObject>()
+            << " tickets, " << ledger.countUnsynced<OrderObject>() << " lines, "
+            << ledger.countUnsynced<PaymentRecordObject>() << " payments, "
+            << ledger.countUnsynced<OrderModifierObject>() << " modifiers, "
+            << ledger.countUnsynced<CustomerObject>() << " customers, "
+            << ledger.countUnsynced<AttendanceObject>() << " attendance, "
+            << ledger.countUnsynced<DrawerObject>() << " drawer records"
+            << jsonText(toJson(ledger.unsynced<TicketsObject>())).toStdString();
         expectSameAtTheBackOffice<TicketsObject>("ticket", "ticket_id", "ticket_status");
         expectSameAtTheBackOffice<OrderObject>("orders", "order_id", "ticket_id");
         expectSameAtTheBackOffice<PaymentRecordObject>("paymentrecord", "record_id", "amount");
@@ -528,7 +549,7 @@ protected:
                   << " online orders accepted, " << shop.backOffice().count("ticket")
                   << " tickets, " << shop.backOffice().count("vouchers") << " vouchers, "
                   << shop.backOffice().count("cash_up") << " cash-ups, " << m_repeats
-                  << " tickets sent again, " << cardCents << " cents by card\n";
+                  << " tickets sent again as they were, " << cardCents << " cents by card\n";
     }
 
     QSet<QString> saved;
