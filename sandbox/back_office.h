@@ -33,6 +33,10 @@ public:
     /// For use before a terminal's first sync; afterwards, put "is_delete".
     void clear(const QString& table) { m_ledger.clear(table); }
 
+    /// A terminal of that name, as one registered under a new name makes; gives its id. A shop
+    /// that has one of that name keeps it.
+    qint64 addTerminal(const QString& name);
+
     /// For every terminal. It holds over what a terminal posts until that terminal has fetched it.
     void setPreference(const QString& key, const Json& value);
     /// The back office's copy of one terminal's preferences.

@@ -25,6 +25,8 @@ PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(st
 
     seedFromFolder(m_ledger, m_options.folder, m_ports);
     padMenu(m_ledger, m_options.products);
+    for (const QString& name : m_options.terminals)
+        m_backOffice.addTerminal(name);
 
     const Json addresses = deployment();
     m_ports.save();

@@ -24,6 +24,8 @@ struct ShopOptions {
     QString folder = cafe::folder;
     /// Pads the menu to that many products.
     int products = 0;
+    /// Terminals that the shop has on top of its files', by name.
+    QStringList terminals;
     /// Takes what the peers have to show to a person, such as printouts.
     std::function<void(const QString&)> console = [](const QString&) {};
 };

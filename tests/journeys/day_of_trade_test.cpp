@@ -40,7 +40,6 @@ constexpr Place kitchen{"kitchen", "127.0.0.2"};
 constexpr Place kiosk{"kiosk", "127.0.0.4"};
 constexpr Place places[] = {mainTill, secondTill, kitchen, kiosk};
 constexpr char mere[] = "111767643200010";
-constexpr qint64 kitchenTerminalId = 14;
 
 /// Runs only as a child process of the day below, as the mode that DAY_MODE names.
 class ShopPeer : public BaseFixture {
@@ -192,12 +191,7 @@ protected:
         shop.backOffice().setPreference("SHIFT_OPTION", true);
         shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
         // The kitchen display's own terminal, which the café has not set up.
-        shop.backOffice().put("terminal", {{"id", kitchenTerminalId},
-                                           {"user_id", cafe::accountId},
-                                           {"name", "Kitchen"},
-                                           {"fcm_id", nullptr},
-                                           {"created_at", "2026-01-05T20:00:00.000000Z"},
-                                           {"updated_at", "2026-01-05T20:00:00.000000Z"}});
+        shop.backOffice().addTerminal("Kitchen");
         const quint16 port = shop.port("relay").number();
         for (const Place& place : places) {
             Json deployment = shop.deployment();
@@ -289,18 +283,26 @@ protected:
         picture("float");
         screen.tap("Save");
         screen.tap("Confirm");
+        ASSERT_NO_FATAL_FAILURE(skipTheOtherTerminals([this] {
+            return Registry::find<ShiftController>().isShiftStarted()
+                   && screen.has("Please Restart the app");
+        }));
+        picture("first-login");
+        screen.tap("Cancel");
+    }
+
+    /// After the front counter's count: the others count their own drawers, or have none.
+    void skipTheOtherTerminals(const std::function<bool()>& isDone)
+    {
         ASSERT_TRUE(screen.shows("Cash up done successfully"));
         screen.tap("Ok");
-        ASSERT_TRUE(runUntil([this] {
+        ASSERT_TRUE(runUntil([&] {
             for (const char* answer : {"Ok", "Skip To Next Terminal"}) {
                 if (screen.offers(answer))
                     screen.tap(answer);
             }
-            return Registry::find<ShiftController>().isShiftStarted()
-                   && screen.has("Please Restart the app");
+            return isDone();
         })) << screen.text().toStdString();
-        picture("first-login");
-        screen.tap("Cancel");
     }
 
     /// The second till, the kitchen display and the kiosk, each in a process of its own, and the
@@ -517,15 +519,8 @@ protected:
         screen.fill("Enter the Reason", "Change given twice");
         picture("variance");
         screen.tap("Confirm");
-        ASSERT_TRUE(screen.shows("Cash up done successfully"));
-        screen.tap("Ok");
-        ASSERT_TRUE(runUntil([this] {
-            for (const char* answer : {"Ok", "Skip To Next Terminal"}) {
-                if (screen.offers(answer))
-                    screen.tap(answer);
-            }
-            return screen.has("Shift Ended @");
-        })) << screen.text().toStdString();
+        ASSERT_NO_FATAL_FAILURE(
+            skipTheOtherTerminals([this] { return screen.has("Shift Ended @"); }));
         picture("shift-ended");
     }
 

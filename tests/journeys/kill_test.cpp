@@ -259,7 +259,8 @@ protected:
                                     .isSync = 0,
                                     .shortId = "#C" + peerTicket.right(3),
                                     .createAt = Clock::nowMs(),
-                                    .updateAt = Clock::nowMs()});
+                                    .updateAt = Clock::nowMs(),
+                                    .transId = peerTicket});
             const ProductObject croissant = db.box<ProductObject>().get(croissantId).value();
             db.lines().createOrders(
                 {{.count = 1, .tempRate = croissant.salePrice, .menu = croissant}},
