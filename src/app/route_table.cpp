@@ -34,6 +34,7 @@
 #include "screens/sync/sync_info.h"
 #include "screens/tables/table_booking_listing.h"
 #include "screens/tables/table_screen.h"
+#include "screens/tickets/paid_ticket_page.h"
 #include "screens/tickets/ticket_screen.h"
 #include "ui/navigator.h"
 
@@ -52,6 +53,7 @@ void registerRoutes(ui::Navigator& navigator)
     navigator.registerRoute<OrderRoute, ProductScreen>();
     navigator.registerRoute<PaymentRoute, PaymentScreen>();
     navigator.registerRoute<UnpaidRoute, UnpaidScreen>();
+    navigator.registerRoute<PaidTicketRoute, PaidTicketPage>();
     navigator.registerRoute<OrdersRoute, OrderScreen>();
     navigator.registerRoute<PickCustomerRoute, PickCustomer>();
     navigator.registerRoute<AddCustomerRoute, AddCustomer>();

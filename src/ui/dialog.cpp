@@ -85,8 +85,11 @@ void Dialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(event->rect(), colour(Tone::Scrim));
     if (!m_options.transparent) {
-        fillRounded(painter, m_card->geometry(), Tone::Surface,
-                    m_options.placement == Placement::Centre ? panelRadius : 0);
+        const int radius = m_options.placement == Placement::Centre ? panelRadius : 0;
+        if (m_options.background)
+            fillRounded(painter, m_card->geometry(), *m_options.background, radius);
+        else
+            fillRounded(painter, m_card->geometry(), Tone::Surface, radius);
     }
 }
 

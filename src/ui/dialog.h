@@ -5,6 +5,8 @@
 #include "ui/layout.h"
 #include "ui/view.h"
 
+#include <QColor>
+
 namespace vanu::ui {
 
 class Label;
@@ -21,6 +23,8 @@ struct DialogOptions {
     bool closeButton = false;
     /// Without the card behind the content.
     bool transparent = false;
+    /// The card's colour, where it is not the theme's.
+    std::optional<QColor> background;
     Placement placement = Placement::Centre;
 };
 

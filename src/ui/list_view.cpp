@@ -235,21 +235,57 @@ void paintCard(QPainter& painter, const Cell& cell)
         outlineRounded(painter, cell.area, Tone::AccentText);
 }
 
+namespace {
+
+constexpr int badgeSize = 40;
+
+/// What is left of the row's area for its title and subtitle.
+QRect textArea(const RowText& row, QRect area)
+{
+    area.adjust(padding, 0, -padding, 0);
+    if (!row.badge.isEmpty())
+        area.adjust(badgeSize + padding, 0, 0, 0);
+    else if (row.icon != Icon::None)
+        area.adjust(36, 0, 0, 0);
+    if (!row.value.isEmpty())
+        area.adjust(0, 0, -textWidth(row.value, text::strong) - gap, 0);
+    return area;
+}
+
+} // namespace
+
 void paintRow(QPainter& painter, const RowText& row, const Cell& cell)
 {
-    paintCard(painter, cell);
-    QRect area = cell.area.adjusted(padding, 0, -padding, 0);
-    if (row.icon != Icon::None) {
+    painter.save();
+    if (row.faded)
+        painter.setOpacity(0.2);
+    if (!row.bare || cell.selected)
+        paintCard(painter, cell);
+    const QRect area = cell.area.adjusted(padding, 0, -padding, 0);
+    if (!row.badge.isEmpty()) {
+        const QRect circle(area.left(), area.center().y() - badgeSize / 2 + 1, badgeSize,
+                           badgeSize);
+        fillRounded(painter, circle, Tone::Accent, badgeSize / 2);
+        drawText(painter, circle, row.badge, text::strong.in(Tone::OnAccent), Qt::AlignCenter);
+    } else if (row.icon != Icon::None) {
         drawIcon(painter, {area.topLeft(), QSize(24, area.height())}, row.icon, Tone::Muted);
-        area.adjust(36, 0, 0, 0);
     }
-    if (!row.value.isEmpty()) {
+    if (!row.value.isEmpty())
         drawText(painter, area, row.value, text::strong.in(row.valueTone), alignEnd);
-        area.adjust(0, 0, -textWidth(row.value, text::strong) - gap, 0);
-    }
+    const QRect text = textArea(row, cell.area);
     const int shift = row.subtitle.isEmpty() ? 0 : 10;
-    drawText(painter, area.translated(0, -shift), row.title, text::strong);
-    drawText(painter, area.translated(0, shift + 1), row.subtitle, text::caption);
+    drawText(painter, text.translated(0, -shift), row.title, text::strong);
+    drawText(painter, text.translated(0, shift + 1), row.subtitle, text::caption);
+    painter.restore();
+}
+
+QRect rowTitleArea(const RowText& row, QRect area)
+{
+    const QRect text = textArea(row, area);
+    const int width = std::min(text.width(), textWidth(row.title, text::strong));
+    if (row.subtitle.isEmpty())
+        return {text.left(), text.top(), width, text.height()};
+    return {text.left(), text.top(), width, text.height() / 2};
 }
 
 namespace {

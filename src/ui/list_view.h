@@ -163,11 +163,19 @@ struct RowText {
     QString subtitle;
     QString value;
     Icon icon = Icon::None;
+    /// A letter in a circle, in place of the icon.
+    QString badge;
     Tone valueTone = Tone::Text;
+    /// Painted faintly, for a row that is listed but not the point of the list.
+    bool faded = false;
+    /// Without the card behind it, unless it is selected: for lists that alternate.
+    bool bare = false;
 };
 
 [[nodiscard]] QString describeRow(const RowText& row);
 void paintRow(QPainter& painter, const RowText& row, const Cell& cell);
+/// Where the row's title lies within the item's area, for a title that takes taps of its own.
+[[nodiscard]] QRect rowTitleArea(const RowText& row, QRect area);
 /// The raised card behind a row or tile, outlined while selected.
 void paintCard(QPainter& painter, const Cell& cell);
 

@@ -7,6 +7,11 @@
 #include "screens/customers/voucher_dialog.h"
 #include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
+#include "ui/list_view.h"
+#include "ui/navigator.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace vanu::test {
 namespace {
@@ -251,6 +256,22 @@ TEST_F(CustomerScreens, AnAccountIsPaidOffToTheCentAndPrinted)
     screen.tap("Records");
     ASSERT_TRUE(screen.shows("Mere Walker's Transactions"));
     screen.pictureAtEverySize("statement");
+    {
+        // A record prints from its icon at the row's end, and only from there.
+        ui::ListOf<PaymentRecordObject>* records = nullptr;
+        for (auto* widget : navigator().top()->findChildren<QWidget*>())
+            records = records ? records : dynamic_cast<ui::ListOf<PaymentRecordObject>*>(widget);
+        ASSERT_TRUE(records);
+        ASSERT_GT(records->count(), 0);
+        const QRect row = records->itemArea(0);
+        const auto before = shop.receiptPrinter().printouts().size();
+        screen.tapAt(records->viewport()->mapTo(records->window(), row.center()));
+        screen.tapAt(records->viewport()->mapTo(
+            records->window(), QPoint(row.right() - ui::padding - 20, row.center().y())));
+        ASSERT_TRUE(runUntil([&] { return shop.receiptPrinter().printouts().size() > before; }));
+        clock.advance(2s);
+        EXPECT_EQ(shop.receiptPrinter().printouts().size(), before + 1);
+    }
     const auto printed = shop.receiptPrinter().printouts().size();
     screen.tap("Print");
     ASSERT_TRUE(runUntil([&] { return shop.receiptPrinter().printouts().size() > printed; }));
@@ -304,10 +325,23 @@ TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
         if (example.script.outcome == Script::DropLink)
             std::ignore = takeCrashReports(); // The payment layer reports a lost link so.
         EXPECT_EQ(db().box<PaymentRecordObject>().all().size() > records, example.recorded);
+        // A settlement reply or a lost link leaves the attempt open, under what it was for; the
+        // terminal would ask about it before its next card payment, as the payment tests show.
+        const std::vector<MoneyAttemptObject> open = db().journal().openAttempts();
+        EXPECT_EQ(open.size(), example.recorded                            ? 0u
+                               : example.script.outcome == Script::Decline ? 0u
+                                                                           : 1u);
+        for (const MoneyAttemptObject& attempt : open) {
+            EXPECT_EQ(attempt.road, moneyRoads::payAll);
+            db().journal().markRefused(attempt.attemptId);
+        }
         navigator().replaceAll(TableRoute{});
         settle();
     }
     EXPECT_EQ(db().tickets().getTicketById("900010")->ticketStatus, ticketStatuses::paid);
+    const std::vector<MoneyAttemptObject> attempts = db().box<MoneyAttemptObject>().all();
+    ASSERT_FALSE(attempts.empty());
+    EXPECT_EQ(attempts.back().state, attemptStates::recorded);
 }
 
 TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
@@ -369,6 +403,44 @@ TEST_F(CustomerScreens, AVoucherCodeIsFoundThroughItsCustomer)
     screen.type("9\n");
     EXPECT_EQ(finish(std::move(code)).value(), "33333333333")
         << "A scanned number loses its check digit";
+}
+
+TEST_F(CustomerScreens, AnAccountTicketIsCopiedByItsTitleAndASettledOneOpensOnItsOwn)
+{
+    openTill();
+    putRemoteTicket("900006", 9.6, 0);
+    putRemoteTicket("900007", 8, 8, ticketStatuses::paid);
+    navigator().push(CustomerTransactionsRoute{mere});
+    ASSERT_TRUE(screen.shows("900006"));
+    ui::ListOf<TicketsObject>* list = nullptr;
+    for (auto* widget : navigator().top()->findChildren<QWidget*>())
+        list = list ? list : dynamic_cast<ui::ListOf<TicketsObject>*>(widget);
+    ASSERT_TRUE(list);
+    // Newest first, and the newest is shown.
+    ASSERT_EQ(list->items().at(0).ticketId, "900007");
+    EXPECT_EQ(list->selectedIndex(), 0);
+
+    const QRect second = list->itemArea(1);
+    screen.tapAt(list->viewport()->mapTo(
+        list->window(), second.topLeft() + QPoint(ui::padding + 46, second.height() / 4)));
+    EXPECT_TRUE(screen.shows("Ticket Id copied to clipboard"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "900006");
+    EXPECT_EQ(list->selectedIndex(), 0) << "the title only copies";
+    screen.tapAt(list->viewport()->mapTo(list->window(), second.center()));
+    EXPECT_EQ(list->selectedIndex(), 1);
+
+    screen.tapAt(list->viewport()->mapTo(list->window(), list->itemArea(0).center()));
+    ASSERT_EQ(list->selectedIndex(), 0);
+    screen.pictureAtEverySize("transactions-settled");
+    screen.tap("Open");
+    ASSERT_TRUE(screen.shows("Reprint Receipt"));
+    EXPECT_EQ(navigator().currentRouteName(), PaidTicketRoute::name);
+    EXPECT_TRUE(db().tickets().getTicketById("900007"));
+    screen.pictureAtEverySize("account-paid-ticket");
+    screen.tap("Reprint Receipt");
+    ASSERT_TRUE(runUntil([&] { return !shop.receiptPrinter().printouts().isEmpty(); }));
+    screen.tap("Close");
+    EXPECT_TRUE(screen.shows("Amount to Pay : $9.60"));
 }
 
 TEST_F(CustomerScreens, ThePayLaterListShowsTheTicketsOnAccount)

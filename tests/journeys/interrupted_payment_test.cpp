@@ -28,13 +28,7 @@ protected:
 
 TEST_F(InterruptedPayment, IsFinishedAtTheNextStartBeforeTheLock)
 {
-    start();
-    shop.acquirer().heal();
-
-    EXPECT_TRUE(screen.shows("Query Last Incomplete payment status"));
-    screen.tap("Ok");
-    EXPECT_TRUE(screen.shows("Payment Successful"));
-    screen.tap("OK");
+    restartAndRecoverTheCard();
     unlock();
     EXPECT_EQ(db().tickets().getTicketById(ticketId)->ticketStatus, "PAID");
     EXPECT_EQ(db().payments().recordedAmount(ticketId), 12);

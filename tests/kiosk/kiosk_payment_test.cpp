@@ -33,6 +33,30 @@ protected:
     {
         return db().box<PaymentRecordObject>().all();
     }
+
+    void expectTheOrderOnHold()
+    {
+        ASSERT_EQ(tickets().size(), 1U);
+        EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::hold);
+        EXPECT_TRUE(records().empty());
+        EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
+    }
+
+    /// The charged order, paid and in the kitchen.
+    void expectTheNextStartToRecordIt()
+    {
+        restartAndRecoverTheCard();
+        EXPECT_EQ(shop.acquirer().chargedCents(), 650);
+        ASSERT_EQ(tickets().size(), 1U);
+        EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+        EXPECT_EQ(tickets()[0].paid, 6.5);
+        ASSERT_EQ(records().size(), 1U);
+        EXPECT_EQ(records()[0].ticketId, tickets()[0].ticketId);
+        EXPECT_EQ(db().tickets().getTickets(tickets()[0].ticketId).size(), 1U);
+        EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+        EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
+                    testing::HasSubstr("Orange Juice"));
+    }
 };
 
 TEST_F(KioskPayments, AnApprovedCardPlacesAPaidOrder)
@@ -56,7 +80,7 @@ TEST_F(KioskPayments, AnApprovedCardPlacesAPaidOrder)
     EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
                 testing::HasSubstr("Orange Juice"));
     // The thanks go back to the start by themselves, and the order goes with them.
-    EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?") || screen.shows("BURGERS"));
+    EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
 TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
@@ -67,8 +91,11 @@ TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
     EXPECT_TRUE(screen.shows("Transaction declined"));
     screen.tap("OK");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));
-    EXPECT_TRUE(tickets().empty());
+    // The order stored for the charge is withdrawn, and the kitchen never hears of it.
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::voided);
     EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
     ASSERT_EQ(db().box<MoneyAttemptObject>().all().size(), 1U);
     EXPECT_EQ(db().box<MoneyAttemptObject>().all()[0].state, attemptStates::refused);
 }
@@ -86,6 +113,30 @@ TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)
     EXPECT_TRUE(screen.shows("Your Order Number is"));
     ASSERT_EQ(tickets().size(), 1U);
     EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
+}
+
+TEST_F(KioskPayments, ARestartDuringTheChargeKeepsTheOrder)
+{
+    orderJuice();
+    shop.acquirer().script({.held = true});
+    screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
+    expectTheOrderOnHold();
+    // The kiosk goes down, and the card is charged meanwhile.
+    expectTheNextStartToRecordIt();
+}
+
+TEST_F(KioskPayments, AChargeThatStaffDeclinedKeepsTheOrder)
+{
+    orderJuice();
+    shop.acquirer().script({sandbox::PaymentScript::DropLink});
+    screen.tap("Pay by EFTPOS");
+    screen.tap("Decline");
+    std::ignore = takeCrashReports();
+    EXPECT_TRUE(screen.shows("Proceed to Pay"));
+    // Money may have moved: the order is not withdrawn.
+    expectTheOrderOnHold();
+    expectTheNextStartToRecordIt();
 }
 
 TEST_F(KioskPayments, TheWalletRecordsItsPayment)

@@ -1,4 +1,5 @@
 #include "base/money.h"
+#include "screens/kiosk/kiosk_look.h"
 #include "services/kiosk/kiosk_combo_builder.h"
 #include "services/kiosk/kiosk_order.h"
 #include "services/kiosk/kiosk_prefs.h"
@@ -184,6 +185,46 @@ TEST_F(KioskRules, WalkACombo)
     const auto shortfall = builder.shortfall();
     ASSERT_TRUE(shortfall);
     EXPECT_EQ(shortfall->message, "G1 need a minimum of 1 products");
+}
+
+TEST_F(KioskRules, LeaveSwitchedOffProductsOutOfACombo)
+{
+    // The terminal's switch writes 1; the back office's 2 is sold out for now.
+    for (const auto& [id, inactive] : {std::pair{41, 0}, {42, 1}, {43, 2}, {44, 3}}) {
+        ProductObject made = product(id, "P" + QString::number(id), 4);
+        made.is_inactive = inactive;
+        db.downSync().write(std::vector{made});
+    }
+    group(4, 1, 1, {{41, 0}, {42, 0}, {43, 0.5}, {44, 0}});
+
+    const KioskComboBuilder builder(db, combo);
+    const auto options = builder.optionsOf(0);
+    ASSERT_EQ(options.size(), 2U);
+    EXPECT_EQ(options[0].product.id, 41);
+    EXPECT_FALSE(options[0].soldOut);
+    EXPECT_EQ(options[1].product.id, 43);
+    EXPECT_TRUE(options[1].soldOut);
+    EXPECT_EQ(options[1].extraPrice, 0.5);
+}
+
+TEST(KioskColours, ComeFromTheShopsConfiguration)
+{
+    using kiosk::containerBackground;
+    using kiosk::textColour;
+    const QColor grey(0x22, 0x22, 0x22);
+    // Before the back office has answered, and after an answer without data.
+    EXPECT_EQ(textColour(Json::object()), std::nullopt);
+    EXPECT_EQ(containerBackground(Json::object(), true), grey);
+    EXPECT_EQ(containerBackground(Json::object(), false), QColor(Qt::white));
+    EXPECT_EQ(textColour(Json()), std::nullopt);
+    EXPECT_EQ(containerBackground(Json(), true), std::nullopt);
+
+    const Json shop{{"kiosk_font", "F2B126"}, {"container_background_color", "#2b2b2b"}};
+    EXPECT_EQ(textColour(shop), QColor(0xF2, 0xB1, 0x26));
+    EXPECT_EQ(containerBackground(shop, false), QColor(0x2B, 0x2B, 0x2B));
+    const Json unreadable{{"kiosk_font", 12}, {"container_background_color", "blue"}};
+    EXPECT_EQ(textColour(unreadable), std::nullopt);
+    EXPECT_EQ(containerBackground(unreadable, true), grey);
 }
 
 TEST_F(KioskRules, SuggestOnlyWhatIsOnSale)

@@ -1,5 +1,6 @@
 #include "kiosk/kiosk_fixture.h"
 #include "screens/kiosk/kiosk_dialogs.h"
+#include "screens/kiosk/kiosk_look.h"
 #include "screens/kiosk/self_kiosk_settings.h"
 #include "screens/shared/routes.h"
 #include "ui/navigator.h"
@@ -33,6 +34,9 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
 {
     if (!ScreenDriver::takesPictures())
         GTEST_SKIP() << "Set VANU_PICTURES to take the pictures";
+    // A drink of the burger meal is sold out, another switched off.
+    shop.backOffice().put("product", {{"id", 205}, {"is_inactive", 2}});
+    shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 1}});
     openKiosk();
     pause(1500);
     shoot("landing");
@@ -71,10 +75,15 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("Add To Order");
     screen.tap("Add To Cart");
     EXPECT_TRUE(screen.shows("need a minimum of"));
+    pause(400);
     shoot("combo-shortfall");
     screen.tap("Close");
     screen.tap("Fries");
     screen.tap("Add To Order");
+    EXPECT_TRUE(screen.shows("Sold Out"));
+    EXPECT_FALSE(screen.has("Apple Juice"));
+    pause(400);
+    shoot("combo-sold-out");
     screen.tap("Ginger Beer");
     EXPECT_TRUE(screen.shows("Would you like to complete your selection ?"));
     shoot("combo-complete");
@@ -85,6 +94,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     shoot("product");
     screen.tap("Add To Order");
     EXPECT_TRUE(screen.shows("Added to Order"));
+    pause(1000);
     shoot("added");
 
     screen.tap("Coffee");
@@ -100,6 +110,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     shoot("coupons");
     screen.tap("TEN OFF");
     EXPECT_TRUE(screen.shows("on this order."));
+    pause(1300);
     shoot("saving");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));
     clock.advance(3s);
@@ -122,8 +133,25 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     // The thanks stay for ten seconds; a picture needs them longer.
     navigator().open(std::make_unique<OrderPlaced>(*tickets[0].shortId, tickets[0]));
     EXPECT_TRUE(screen.shows("Your Order Number is"));
+    pause(1300);
     shoot("placed");
     navigator().popTo(KioskRoute::name);
+    // The order being prepared shows for three seconds only.
+    navigator().open(std::make_unique<kiosk::BriefNotice>(
+        kiosk::Brief{.motion = kiosk::Motion::Preparing, .side = 300}));
+    EXPECT_TRUE(screen.shows("Being prepared"));
+    pause(400);
+    shoot("preparing");
+    navigator().popTo(KioskRoute::name);
+
+    // In the shop's own kiosk colours.
+    auto optional = kiosk::ask({.title = ".",
+                                .text = "Would you like to add optional sauce for extra cost ?",
+                                .buttons = {"No", "Yes"},
+                                .shopColours = true});
+    EXPECT_TRUE(screen.shows("for extra cost ?"));
+    shoot("optional");
+    screen.tap("No");
 
     navigator().open(std::make_unique<SelfKoskSettings>());
     EXPECT_TRUE(screen.shows("Self Kiosk Settings"));

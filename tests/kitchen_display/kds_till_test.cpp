@@ -1,13 +1,9 @@
 #include "data/database_controller.h"
 #include "kds_fixture.h"
-#include "sandbox/json_file.h"
 #include "services/links/global_state_controller.h"
 #include "store/identity.h"
-#include "support/paths.h"
 #include "support/scripted_prompts.h"
-
-#include <QProcess>
-#include <QTcpSocket>
+#include "support/second_terminal.h"
 
 namespace vanu::test {
 namespace {
@@ -20,36 +16,17 @@ class KdsAndTill : public KdsFixture {
 protected:
     KdsAndTill()
     {
-        writeDeployment(shop.deploymentFile(), displayAddress);
-        writeDeployment(tillDeployment, tillAddress);
+        writeDeployment(shop.deploymentFile(), shop.deployment(), displayAddress);
+        writeDeployment(till.deploymentFile, shop.deployment(), tillAddress);
         {
-            const PreferenceController preferences(Folders::under(tillFolder));
-            std::vector<PrefChange> changes = linkedTo(displayAddress);
+            const PreferenceController preferences(Folders::under(till.dataFolder));
+            std::vector<PrefChange> changes = relayLinkTo(displayAddress, port);
             changes.emplace_back(prefs::userId, QString::number(sandbox::cafe::accountId));
             changes.emplace_back(prefs::terminalId, QString::number(sandbox::cafe::frontCounterId));
             Pref::setAll(changes);
         }
         const PreferenceController preferences(Folders::under(dataFolder()));
-        Pref::setAll(linkedTo(tillAddress));
-    }
-    ~KdsAndTill() override
-    {
-        till.kill();
-        till.waitForFinished();
-    }
-
-    void writeDeployment(const QString& file, const QString& own)
-    {
-        Json deployment = shop.deployment();
-        deployment["relayBindAddress"] = own;
-        sandbox::writeJsonFile(file, deployment);
-    }
-
-    [[nodiscard]] std::vector<PrefChange> linkedTo(const QString& peer) const
-    {
-        return {{prefs::localSync, true},
-                {prefs::subPosPort, QString::number(port)},
-                {prefs::subIps, jsonText(Json::array({{{"ip", peer}}}))}};
+        Pref::setAll(relayLinkTo(tillAddress, port));
     }
 
     /// What a till stores when it sends an order that the back office has not yet taken.
@@ -67,36 +44,22 @@ protected:
                 .updateAt = Clock::nowMs()};
     }
 
-    void startTill()
-    {
-        till.setProcessChannelMode(QProcess::ForwardedChannels);
-        till.start(buildPath("vanu"), {"-platform", "offscreen", "--data-dir", tillFolder,
-                                       "--deployment", tillDeployment});
-        ASSERT_TRUE(waitUntil([this] {
-            QTcpSocket probe;
-            probe.connectToHost(tillAddress, port);
-            return probe.waitForConnected();
-        }));
-    }
-
     const quint16 port = shop.port("relay").number();
-    const QString tillFolder = folder.filePath("till");
-    const QString tillDeployment = folder.filePath("till.json");
-    QProcess till;
+    SecondTerminal till{folder.filePath("till"), folder.filePath("till.json"), tillAddress, port};
 };
 
 TEST_F(KdsAndTill, ABumpGoesBackToTheTillAndLeavesItsSaleToUpload)
 {
     {
         ScriptedPrompts prompts;
-        const PreferenceController preferences(Folders::under(tillFolder));
+        const PreferenceController preferences(Folders::under(till.dataFolder));
         DatabaseController store(prompts);
-        store.initialiseDbs(Folders::under(tillFolder));
+        store.initialiseDbs(Folders::under(till.dataFolder));
         store.tickets().addTicket(unpostedSale());
     }
-    startTill();
+    till.start();
     openDisplay();
-    Pref::setAll(linkedTo(tillAddress));
+    Pref::setAll(relayLinkTo(tillAddress, port));
     Registry::find<GlobalStateController>().reloadPeerAddresses();
 
     // As the till relayed it: the display's copy is the till's to upload, not the display's.
@@ -113,12 +76,11 @@ TEST_F(KdsAndTill, ABumpGoesBackToTheTillAndLeavesItsSaleToUpload)
     clock.advance(1s);
     ASSERT_TRUE(runUntil([] { return db().sideStore().getUnSyncedModels({tillAddress}).empty(); }));
 
-    till.kill();
-    till.waitForFinished();
+    till.stop();
     ScriptedPrompts prompts;
-    const PreferenceController preferences(Folders::under(tillFolder));
+    const PreferenceController preferences(Folders::under(till.dataFolder));
     DatabaseController store(prompts);
-    store.initialiseDbs(Folders::under(tillFolder));
+    store.initialiseDbs(Folders::under(till.dataFolder));
     const TicketsObject stored = store.tickets().getTicketById("SALE").value();
     EXPECT_EQ(stored.writeKds, QStringList({here}));
     EXPECT_EQ(stored.isSync, 0) << "the till still uploads its sale";

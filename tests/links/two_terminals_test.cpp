@@ -1,13 +1,10 @@
 #include "data/database_controller.h"
-#include "sandbox/json_file.h"
+#include "services/links/global_state_controller.h"
 #include "store/pref_keys.h"
 #include "store/preference_controller.h"
 #include "support/app_fixture.h"
-#include "support/paths.h"
 #include "support/scripted_prompts.h"
-
-#include <QProcess>
-#include <QTcpSocket>
+#include "support/second_terminal.h"
 
 namespace vanu::test {
 namespace {
@@ -21,39 +18,15 @@ protected:
     TwoTerminals()
     {
         prepare(dataFolder(), shop.deploymentFile(), firstAddress, secondAddress);
-        prepare(secondFolder, secondDeployment, secondAddress, firstAddress);
+        prepare(second.dataFolder, second.deploymentFile, secondAddress, firstAddress);
     }
-    ~TwoTerminals() override { killSecond(); }
 
     void prepare(const QString& data, const QString& deploymentFile, const QString& own,
                  const QString& peer)
     {
-        Json deployment = shop.deployment();
-        deployment["relayBindAddress"] = own;
-        sandbox::writeJsonFile(deploymentFile, deployment);
-
+        writeDeployment(deploymentFile, shop.deployment(), own);
         const PreferenceController preferences(Folders::under(data));
-        Pref::setAll({{prefs::localSync, true},
-                      {prefs::subPosPort, QString::number(port)},
-                      {prefs::subIps, jsonText(Json::array({{{"ip", peer}}}))}});
-    }
-
-    void startSecond()
-    {
-        second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(buildPath("vanu"), {"-platform", "offscreen", "--data-dir", secondFolder,
-                                         "--deployment", secondDeployment});
-        ASSERT_TRUE(waitUntil([this] {
-            QTcpSocket probe;
-            probe.connectToHost(secondAddress, port);
-            return probe.waitForConnected();
-        }));
-    }
-
-    void killSecond()
-    {
-        second.kill();
-        second.waitForFinished();
+        Pref::setAll(relayLinkTo(peer, port));
     }
 
     /// Ends once the ticket has been handed to the relay.
@@ -72,25 +45,24 @@ protected:
     }
 
     const quint16 port = shop.port("relay").number();
-    const QString secondFolder = folder.filePath("second");
-    const QString secondDeployment = folder.filePath("second.json");
-    QProcess second;
+    SecondTerminal second{folder.filePath("second"), folder.filePath("second.json"), secondAddress,
+                          port};
 };
 
 TEST_F(TwoTerminals, ATicketIsStoredAndAcknowledgedAndAPeerThatWasDownGetsItLater)
 {
     start();
-    startSecond();
+    second.start();
     const QString live = sell(4.5);
     ASSERT_TRUE(runUntil([] { return unacknowledged().empty(); }));
 
-    killSecond();
+    second.stop();
     const QString missed = sell(7);
     // The queue keeps its order, so this ends after the sale's records were offered in vain.
     finish(db().relaySender()->emitSocketData("NOTHING", nullptr, secondAddress));
     EXPECT_EQ(unacknowledged().size(), 2);
 
-    startSecond();
+    second.start();
     const auto resendBegun = [] {
         const std::vector<SyncEnsure> rows = unacknowledged();
         return rows.size() < 2 || rows.front().attemptCount > 0;
@@ -99,18 +71,38 @@ TEST_F(TwoTerminals, ATicketIsStoredAndAcknowledgedAndAPeerThatWasDownGetsItLate
         clock.advance(1s);
     ASSERT_TRUE(runUntil([] { return unacknowledged().empty(); }));
 
-    killSecond();
+    second.stop();
     stop();
-    const PreferenceController preferences(Folders::under(secondFolder));
+    const PreferenceController preferences(Folders::under(second.dataFolder));
     ScriptedPrompts prompts;
     DatabaseController stored(prompts);
-    stored.initialiseDbs(Folders::under(secondFolder));
+    stored.initialiseDbs(Folders::under(second.dataFolder));
     for (const auto& [id, price] : {std::pair(live, 4.5), std::pair(missed, 7.0)}) {
         const std::optional<TicketsObject> ticket = stored.tickets().getTicketById(id);
         ASSERT_TRUE(ticket) << price;
         EXPECT_EQ(ticket->isSync, 1);
         EXPECT_EQ(stored.tickets().ticketPrice(*ticket), price);
     }
+}
+
+TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneRefundAtATime)
+{
+    start();
+    second.start();
+    const QString id = sell(4.5);
+    auto& state = Registry::find<GlobalStateController>();
+    ASSERT_TRUE(finish(state.holdTicketShopWide(id)));
+    // The other terminal keeps the ticket for this one's refund: another hold on it, as a third
+    // till's refund would ask, is refused until it is let go.
+    state.unlockTicket(id);
+    EXPECT_FALSE(finish(state.holdTicketShopWide(id)));
+    bool held = false;
+    for (int attempt = 0; attempt < 10 && !held; ++attempt) {
+        clock.advance(1s);
+        held = finish(state.holdTicketShopWide(id));
+    }
+    EXPECT_TRUE(held) << "once let go";
+    state.releaseTicketShopWide(id);
 }
 
 } // namespace

@@ -182,6 +182,12 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
 
     ASSERT_TRUE(screen.shows("Cash Denomination for Front counter"));
     EXPECT_TRUE(screen.shows("200.60"));
+    // The courtyard sells while the front counter is counted: its page, opened later, expects it.
+    db().payments().insertPaymentRecord({.recordId = "12-late",
+                                         .name = "Cash",
+                                         .amount = 10,
+                                         .terminalId = 12,
+                                         .date = Clock::nowMs()});
     count("$ 100", "2");
     count("$ 20", "1");
     count("20c", "3");
@@ -202,6 +208,8 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Ok");
     ASSERT_TRUE(screen.shows("Cash Denomination for Courtyard"));
     count("$ 50", "1");
+    ASSERT_TRUE(screen.shows("Variance : -10.00 $"));
+    count("$ 10", "1");
     ASSERT_TRUE(screen.shows("Variance : 0.00 $"));
     // The end of the shift is sent after the last count; a lost reply is sent again as it was.
     shop.backOffice().inject({.kind = sandbox::Fault::Drop,
@@ -252,6 +260,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     }
     EXPECT_EQ(member(end11, "shift_id"), member(sent, "id"));
     EXPECT_EQ(member(posted("END_SHIFT", 12), "data")["Variance"], 0.0);
+    EXPECT_EQ(member(posted("END_SHIFT", 12), "data")["ExpctedCash"], 10.0);
+    EXPECT_EQ(member(member(member(posted("END_SHIFT", 12), "data"), "OtherPaymentTypes"),
+                     "Cash")["actual"],
+              10.0);
 
     // This terminal hears its own shift event too; the screen settles once both checks are back.
     ASSERT_TRUE(runUntil([&] {

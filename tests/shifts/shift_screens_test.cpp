@@ -4,6 +4,11 @@
 #include "services/shifts/shift_controller.h"
 #include "services/shifts/time_sheet.h"
 #include "support/app_fixture.h"
+#include "ui/navigator.h"
+#include "ui/view.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 namespace vanu::test {
 namespace {
@@ -147,6 +152,47 @@ TEST_F(ShiftScreens, AFailedTerminalListOffersRetryAndCancel)
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
     EXPECT_FALSE(Registry::find<ShiftController>().isLoading());
     EXPECT_EQ(shop.backOffice().requests("POST", "create_shop_checkout").size(), 1U);
+}
+
+TEST_F(ShiftScreens, TheShiftsScreenKeepsItsCentreBeneathTheEndOfShiftDialogs)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+    shop.backOffice().put(
+        "shop_checkout",
+        {{"id", 7}, {"start_shift", Clock::nowMs() * 1000}, {"end_shift", nullptr}});
+    openTill();
+    std::ignore = db().attendance().checkinStaff(1, Clock::now().date());
+    screen.tap("More");
+    screen.tap("Shifts");
+    ASSERT_TRUE(screen.shows("End Shift"));
+    // What the page beneath the top view paints: its shown labels and buttons.
+    const auto beneath = [] {
+        QStringList texts;
+        for (ui::View* view : navigator().stack()) {
+            if (view->routeName() != ShiftsRoute::name || !view->isVisible())
+                continue;
+            for (QWidget* widget : view->findChildren<QWidget*>()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* label = qobject_cast<QLabel*>(widget))
+                    texts << label->text();
+                else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                    texts << button->text();
+            }
+        }
+        return texts.join('\n');
+    };
+    screen.tap("End Shift");
+    enterPin();
+    ASSERT_TRUE(screen.shows("Please Clock-out all staffs to continue"));
+    // The dialog's card lies over the centre of the page, so a picture shows none of it; the
+    // page is whole all the same.
+    EXPECT_THAT(beneath().toStdString(), HasSubstr("Shift started @ a moment ago"));
+    EXPECT_THAT(beneath().toStdString(), HasSubstr("End Shift"));
+    screen.tap("Cancel");
+    ASSERT_TRUE(screen.shows("Shift started @ a moment ago"));
+    EXPECT_TRUE(screen.offers("End Shift"));
 }
 
 TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)

@@ -61,4 +61,14 @@ void AppFixture::expectNotice(const QString& title, const QString& amount)
     screen.tap("Close");
 }
 
+void AppFixture::restartAndRecoverTheCard()
+{
+    start();
+    shop.acquirer().heal();
+    EXPECT_TRUE(screen.shows("Query Last Incomplete payment status"));
+    screen.tap("Ok");
+    EXPECT_TRUE(screen.shows("Payment Successful"));
+    screen.tap("OK");
+}
+
 } // namespace vanu::test

@@ -31,6 +31,9 @@ protected:
 
     /// Reads and closes the dialog that ends a payment.
     void expectNotice(const QString& title, const QString& amount);
+    /// Starts again after a power cut during a card payment, which the card terminal then approves,
+    /// and lets the start-up recovery ask after it.
+    void restartAndRecoverTheCard();
 
     [[nodiscard]] static DatabaseController& db() { return Registry::find<DatabaseController>(); }
     [[nodiscard]] QString dataFolder() const { return folder.filePath("terminal"); }

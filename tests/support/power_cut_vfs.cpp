@@ -41,6 +41,9 @@ struct Content {
     }
 };
 
+/// What SQLite itself writes at most in one go: its largest page.
+constexpr sqlite3_int64 largestWrite = 65536;
+
 sqlite3_vfs* underlying = nullptr;
 std::mutex contentsLock;
 /// By path. A file's content outlives its handles, as the operating system's cache does.
@@ -125,12 +128,15 @@ int sync(sqlite3_file* file, int flags)
                 return result;
         }
         for (const auto& [start, end] : content.unsynced) {
-            if (start >= size)
-                continue;
-            const int result = real.xWrite(self.real, content.bytes.data() + start,
-                                           static_cast<int>(std::min(end, size) - start), start);
-            if (result != SQLITE_OK)
-                return result;
+            // Merged writes can be longer than the default file system takes in one call: it
+            // writes at most 128 KiB less a byte, and reports the rest as a full disk.
+            for (sqlite3_int64 at = start; at < std::min(end, size); at += largestWrite) {
+                const auto amount = static_cast<int>(std::min({end, size, at + largestWrite}) - at);
+                if (const int result =
+                        real.xWrite(self.real, content.bytes.data() + at, amount, at);
+                    result != SQLITE_OK)
+                    return result;
+            }
         }
         content.unsynced.clear();
     }
@@ -290,14 +296,14 @@ int fullPathname(sqlite3_vfs*, const char* name, int size, char* path)
 
 } // namespace
 
-void installPowerCutFileSystem()
+void installPowerCutFileSystem(bool asDefault)
 {
     static sqlite3_vfs vfs = [] {
         underlying = sqlite3_vfs_find(nullptr);
         sqlite3_vfs wrapper = *underlying;
         wrapper.iVersion = std::min(underlying->iVersion, 2);
         wrapper.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
-        wrapper.zName = "power-cut";
+        wrapper.zName = powerCutFileSystem;
         wrapper.pNext = nullptr;
         wrapper.xOpen = open;
         wrapper.xDelete = remove;
@@ -332,7 +338,7 @@ void installPowerCutFileSystem()
         };
         return wrapper;
     }();
-    sqlite3_vfs_register(&vfs, 1);
+    sqlite3_vfs_register(&vfs, asDefault ? 1 : 0);
 }
 
 } // namespace vanu::test

@@ -1,6 +1,8 @@
 #include "screens/customer_display/product_screen_customer.h"
 
 #include "base/date_text.h"
+#include "screens/customer_display/checkout_view.h"
+#include "screens/customer_display/payment_outcome_view.h"
 #include "screens/shared/photo_cache.h"
 #include "ui/alert_box.h"
 #include "ui/dialog.h"
@@ -18,54 +20,9 @@
 
 namespace vanu {
 
-using namespace customer_display;
+using namespace display_look;
 
 namespace {
-
-// The display's own colours: it is the shop's window, the same in either theme of the till.
-const QColor ink{0, 0, 0};
-const QColor paper{0xFF, 0xFF, 0xFF};
-const QColor rule{0xBD, 0xBD, 0xBD};
-const QColor voidRed{0xF4, 0x43, 0x36};
-const QColor crossRed{0xB7, 0x1C, 0x1C};
-const QColor backdrop{0x1E, 0x21, 0x27};
-
-constexpr char currency[] = "$";
-constexpr int logoWidth = 200;
-constexpr int logoHeight = 100;
-
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(static_cast<float>(alpha));
-    return colour;
-}
-
-QFont displayFont(int size, QFont::Weight weight = QFont::Normal, bool italic = false)
-{
-    QFont font(QStringList{"Inter"}, -1, weight, italic);
-    font.setPixelSize(size);
-    return font;
-}
-
-void write(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
-           const QColor& colour, int flags = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    painter.setFont(font);
-    painter.setPen(colour);
-    const bool wraps = (flags & Qt::TextWordWrap) != 0;
-    painter.drawText(area, flags,
-                     wraps ? text
-                           : QFontMetricsF(font).elidedText(text, Qt::ElideRight, area.width()));
-}
-
-void strike(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
-            bool alignRight)
-{
-    const qreal width = std::min<qreal>(QFontMetricsF(font).horizontalAdvance(text), area.width());
-    const qreal left = alignRight ? area.right() - width : area.left();
-    painter.setPen(QPen(voidRed, 2));
-    painter.drawLine(QPointF(left, area.center().y()), QPointF(left + width, area.center().y()));
-}
 
 /// A place that takes taps and presses; the page paints it.
 class Spot : public QAbstractButton {
@@ -124,7 +81,9 @@ ProductScreenCustomer::ProductScreenCustomer(CustomerDisplayController& display,
     auto* logo = new Spot(this);
     logo->setAccessibleName("Logo");
     logo->tapped = [this] { tapLogo(); };
-    logo->held = [this] { std::ignore = navigator().show<PairingCode>(m_display.id()); };
+    logo->held = [this] {
+        launch([this] { return navigator().show<PairingCode>(m_display.id()); });
+    };
     m_logo = logo;
     auto* fullScreen = new Spot(this);
     fullScreen->setAccessibleName("Full screen");
@@ -208,12 +167,22 @@ void ProductScreenCustomer::paintEvent(QPaintEvent*)
     paintSlideShow(painter, rect());
     QStringList reading;
     m_logo->hide();
+    DisplayScene scene{.painter = painter,
+                       .page = rect(),
+                       .display = m_display,
+                       .photos = m_photos,
+                       .viewer = this,
+                       .reading = reading,
+                       .logo = [this, &painter](const QRect& box) {
+                           if (m_logoVisible)
+                               paintLogo(painter, box);
+                       }};
     if (m_display.paymentMode())
-        paintPayment(painter, reading);
+        paintPaymentOutcome(scene);
     else if (m_display.cart().empty())
         paintIdle(painter, reading);
     else
-        paintCart(painter, reading);
+        paintCheckout(scene);
     painter.setPen(Qt::NoPen);
     painter.setBrush(withAlpha(ink, 0.45));
     painter.drawEllipse(m_fullScreen->geometry());
@@ -274,11 +243,11 @@ void ProductScreenCustomer::paintIdle(QPainter& painter, QStringList& reading)
 {
     const int bandHeight = height() / 8;
     const QRect upper = rect().adjusted(20, 20, -20, -bandHeight - 20);
-    m_logoBox =
-        QRect(upper.center() - QPoint(logoWidth / 2, logoHeight / 2), QSize(logoWidth, logoHeight));
+    const QRect logoBox(upper.center() - QPoint(logoWidth / 2, logoHeight / 2),
+                        QSize(logoWidth, logoHeight));
     if (m_logoVisible)
-        paintLogo(painter, m_logoBox);
-    m_logo->setGeometry(m_logoBox);
+        paintLogo(painter, logoBox);
+    m_logo->setGeometry(logoBox);
     m_logo->show();
 
     const QDateTime now = Clock::now();
@@ -310,296 +279,6 @@ void ProductScreenCustomer::paintIdle(QPainter& painter, QStringList& reading)
           mobileFont, paper, Qt::AlignCenter);
     reading << time + ' ' + marker << date << m_display.shopName() << m_display.footerInformation()
             << m_display.mobile();
-}
-
-int ProductScreenCustomer::paintTotals(QPainter& painter, const QRect& area, bool withDiscount,
-                                       QStringList& reading)
-{
-    const QFont font = displayFont(18);
-    const QFont totalFont = displayFont(26, QFont::Bold);
-    std::vector<std::tuple<QString, QString, QFont>> rows{
-        {"Tax", currency + money(m_display.tax()), font}};
-    if (withDiscount)
-        rows.emplace_back("Discount", QString("-") + currency + m_display.discountAmount(), font);
-    rows.emplace_back("Sub Total", currency + money(m_display.subTotal()), font);
-    rows.emplace_back("Total", currency + money(m_display.total()), totalFont);
-    int y = area.top();
-    for (const auto& [name, amount, rowFont] : rows) {
-        const int rowHeight = static_cast<int>(QFontMetricsF(rowFont).height()) + 10;
-        write(painter, QRectF(area.left(), y, area.width() / 2.0, rowHeight), name, rowFont, ink);
-        write(painter, QRectF(area.center().x(), y, area.width() / 2.0, rowHeight), amount, rowFont,
-              ink, Qt::AlignRight | Qt::AlignVCenter);
-        reading << name + ' ' + amount;
-        y += rowHeight;
-    }
-    return y - area.top();
-}
-
-bool ProductScreenCustomer::hasPhotos() const
-{
-    return std::ranges::any_of(m_display.cart(),
-                               [](const TicketObject& line) { return !line.menu.photo.isEmpty(); });
-}
-
-int ProductScreenCustomer::lineHeight(const TicketObject& line, int width) const
-{
-    const int textWidth = std::max(40, width - (hasPhotos() ? 90 : 18));
-    const qreal nameHeight =
-        QFontMetricsF(displayFont(18, QFont::Bold))
-            .boundingRect(QRectF(0, 0, textWidth * 0.5, 1e5), Qt::TextWordWrap, line.menu.name)
-            .height();
-    int height = static_cast<int>(std::min(nameHeight, 3 * 24.0)) + 12;
-    if (line.isInCombo())
-        height += 30;
-    const int row = 24;
-    height += (line.size ? row : 0) + (line.rateOfDiscount > 0 && !line.isInCombo() ? row + 4 : 0)
-              + (line.voidItem == 1 ? row : 0) + (line.kitchenNote ? row : 0)
-              + row * static_cast<int>(line.modifiers.size());
-    return std::max(height, 50) + 8;
-}
-
-void ProductScreenCustomer::paintLine(QPainter& painter, std::size_t index, const QRect& area,
-                                      QStringList& reading)
-{
-    const std::vector<TicketObject>& cart = m_display.cart();
-    const TicketObject& line = cart[index];
-    const QFont small = displayFont(16);
-    if (!line.menu.photo.isEmpty()) {
-        const QPixmap photo = m_photos.photo(line.menu.photo, QSize(60, 60), this);
-        if (!photo.isNull())
-            painter.drawPixmap(QRect(area.left() + 10, area.top() + 4, 60, 60), photo);
-    }
-    const int gutter = hasPhotos() ? 80 : 8;
-    const QRect text(area.left() + gutter, area.top() + 4, area.width() - gutter - 10,
-                     area.height() - 8);
-    int y = text.top();
-    if (startsCombo(cart, index)) {
-        const QString heading = line.comboName + "  " + currency + money(line.comboCombinedPrice);
-        write(painter, QRectF(text.left(), y, text.width(), 28), heading,
-              displayFont(22, QFont::DemiBold, true), ink);
-        reading << heading;
-        y += 30;
-    }
-    const bool voided = line.voidItem != 0;
-    const qreal nameWidth = text.width() * 0.5;
-    const qreal priceWidth = text.width() * 0.3333;
-    const qreal amountWidth = text.width() - nameWidth - priceWidth;
-    QString name = line.menu.name;
-    if (line.paidcount > 0)
-        name += QString("(%1)").arg(line.paidcount);
-    const QFont nameFont = displayFont(18, QFont::Bold);
-    const qreal nameHeight =
-        std::min<qreal>(QFontMetricsF(nameFont)
-                            .boundingRect(QRectF(0, 0, nameWidth - 24, 1e5), Qt::TextWordWrap, name)
-                            .height(),
-                        3 * 24.0);
-    const QRectF nameArea(text.left(), y, nameWidth - 24, std::max<qreal>(nameHeight, 24));
-    write(painter, nameArea, name, nameFont, ink, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    if (line.voidItem == 1) {
-        QFont icons(QStringList{"Material Icons"}, -1, QFont::Normal);
-        icons.setPixelSize(22);
-        const auto cross = static_cast<char32_t>(ui::Icon::Close);
-        painter.setPen(crossRed);
-        painter.setFont(icons);
-        painter.drawText(QRectF(nameArea.right(), y, 24, 24), Qt::AlignCenter,
-                         QString::fromUcs4(&cross, 1));
-    }
-    const QString price = line.isInCombo() ? "@  X  " + countText(line.count)
-                                           : QString(currency) + ' ' + money(line.tempRate)
-                                                 + "  X  " + countText(line.count);
-    const QString amount =
-        line.isInCombo() ? QString() : QString(" ") + currency + money(line.tempRate * line.count);
-    const QRectF priceArea(text.left() + nameWidth, y, priceWidth, 24);
-    const QRectF amountArea(text.left() + nameWidth + priceWidth, y, amountWidth, 24);
-    write(painter, priceArea, price, small, ink);
-    write(painter, amountArea, amount, small, ink, Qt::AlignRight | Qt::AlignVCenter);
-    if (voided) {
-        strike(painter, QRectF(nameArea.left(), y, nameArea.width(), 24), name, nameFont, false);
-        strike(painter, priceArea, price, small, false);
-        strike(painter, amountArea, amount, small, true);
-    }
-    reading << name << price << amount;
-    y += static_cast<int>(std::max<qreal>(nameHeight, 24)) + 4;
-
-    const auto detail = [&](const QString& left, const QString& right) {
-        write(painter, QRectF(text.left() + 12, y, text.width() * 0.7, 24), left, small, ink);
-        write(painter, QRectF(text.left(), y, text.width(), 24), right, small, ink,
-              Qt::AlignRight | Qt::AlignVCenter);
-        reading << left << right;
-        y += 24;
-    };
-    if (line.size)
-        detail(*line.size, {});
-    if (line.rateOfDiscount > 0 && !line.isInCombo()) {
-        const QRectF badge(text.left() + 12, y + 2, 84, 22);
-        QPainterPath shape;
-        shape.addRoundedRect(badge, 6, 6);
-        painter.fillPath(shape, voidRed);
-        write(painter, badge, "Discount", displayFont(14, QFont::DemiBold), paper, Qt::AlignCenter);
-        const QString off = QString("- ") + currency
-                            + money(line.rateOfDiscount * line.tempRate * line.count / 100) + "  ";
-        write(painter, QRectF(text.left(), y, text.width(), 26), off, small, ink,
-              Qt::AlignRight | Qt::AlignVCenter);
-        reading << "Discount" << off.trimmed();
-        y += 28;
-    }
-    if (line.voidItem == 1) {
-        write(painter, QRectF(text.left(), y, text.width(), 24), line.voidReason, small, ink,
-              Qt::AlignCenter);
-        reading << line.voidReason;
-        y += 24;
-    }
-    if (line.kitchenNote) {
-        write(painter, QRectF(text.left(), y, text.width(), 24), *line.kitchenNote, small, ink,
-              Qt::AlignCenter);
-        write(painter, QRectF(text.left(), y, text.width(), 24), money(line.notePrice), small, ink,
-              Qt::AlignRight | Qt::AlignVCenter);
-        reading << *line.kitchenNote << money(line.notePrice);
-        y += 24;
-    }
-    for (const Modifier& modifier : line.modifiers) {
-        detail(modifier.name,
-               currency + money(modifier.price * static_cast<double>(modifier.quantity)));
-    }
-}
-
-void ProductScreenCustomer::paintCart(QPainter& painter, QStringList& reading)
-{
-    const bool portrait = height() > width();
-    // Side by side on a wide screen; on a tall one the logo sits above the checkout.
-    const QRect logoHalf =
-        portrait ? QRect(0, 0, width(), height() / 5) : QRect(0, 0, width() / 2, height());
-    const QRect panelHalf = portrait ? QRect(0, height() / 5, width(), height() - height() / 5)
-                                     : QRect(width() / 2, 0, width() - width() / 2, height());
-    m_logoBox = QRect(logoHalf.center() - QPoint(logoWidth / 2, logoHeight / 2),
-                      QSize(logoWidth, logoHeight));
-    if (m_logoVisible)
-        paintLogo(painter, m_logoBox);
-
-    const QRect panel = panelHalf.adjusted(0, 0, 0, 0);
-    painter.fillRect(panel, paper);
-    const QRect inner = panel.adjusted(24, 20, -24, -20);
-    write(painter, QRectF(inner.left(), inner.top(), inner.width(), 40), "Checkout",
-          displayFont(28, QFont::Bold), ink);
-    reading << "Checkout";
-
-    QStringList totals;
-    QPixmap scratch(1, 1);
-    QPainter measure(&scratch);
-    const int totalsHeight = paintTotals(measure, QRect(0, 0, inner.width(), 0), true, totals);
-    measure.end();
-    const int listTop = inner.top() + 52;
-    const int listBottom = inner.bottom() - totalsHeight - 24;
-    painter.fillRect(QRect(inner.left(), listTop - 4, inner.width(), 1), rule);
-    painter.fillRect(QRect(inner.left(), listBottom + 4, inner.width(), 1), rule);
-
-    // The newest line is always in view: the list shows as much of its end as fits.
-    const std::vector<TicketObject>& cart = m_display.cart();
-    std::vector<int> heights;
-    for (const TicketObject& line : cart)
-        heights.push_back(lineHeight(line, inner.width()));
-    std::size_t first = cart.size();
-    int used = 0;
-    while (first > 0 && used + heights[first - 1] <= listBottom - listTop) {
-        used += heights[first - 1];
-        --first;
-    }
-    if (first == cart.size() && !cart.empty())
-        first = cart.size() - 1;
-    painter.save();
-    painter.setClipRect(QRect(inner.left(), listTop, inner.width(), listBottom - listTop));
-    int y = listTop;
-    for (std::size_t index = first; index < cart.size(); ++index) {
-        paintLine(painter, index, QRect(inner.left(), y, inner.width(), heights[index]), reading);
-        y += heights[index];
-        const int gutter = hasPhotos() ? 80 : 0;
-        painter.fillRect(QRect(inner.left() + gutter, y - 2, inner.width() - gutter, 1), rule);
-    }
-    painter.restore();
-    paintTotals(painter, QRect(inner.left(), listBottom + 14, inner.width(), totalsHeight), true,
-                reading);
-    painter.fillRect(QRect(inner.left(), inner.bottom() - 4, inner.width(), 1), rule);
-}
-
-void ProductScreenCustomer::paintPayment(QPainter& painter, QStringList& reading)
-{
-    const bool portrait = height() > width();
-    const QRect half = portrait ? QRect(0, 0, width(), height())
-                                : QRect(width() / 2, 0, width() - width() / 2, height());
-    const QRect area =
-        half.adjusted(half.width() / 7, height() / 8, -half.width() / 7, -height() / 8);
-    if (!portrait) {
-        m_logoBox = QRect(QPoint(width() / 4, height() / 2) - QPoint(logoWidth / 2, logoHeight / 2),
-                          QSize(logoWidth, logoHeight));
-        if (m_logoVisible)
-            paintLogo(painter, m_logoBox);
-    }
-    // Both panels fit what they hold, and stand together in the middle of their area.
-    QStringList measured;
-    QPixmap scratch(1, 1);
-    QPainter measure(&scratch);
-    const int totalsHeight =
-        paintTotals(measure, QRect(0, 0, area.width() - 40, 0), false, measured);
-    measure.end();
-    const QFont alertFont = displayFont(22);
-    const int alertHeight =
-        m_display.alert().isEmpty()
-            ? 0
-            : 12
-                  + static_cast<int>(QFontMetricsF(alertFont)
-                                         .boundingRect(QRectF(0, 0, area.width() - 32, 1e5),
-                                                       Qt::TextWordWrap, m_display.alert())
-                                         .height());
-    const int qrSide = std::min({350, area.width() - 20, area.height() - totalsHeight - 140});
-    const int upperHeight =
-        m_display.isQrPayment()
-            ? 56 + qrSide + 20
-            : 24 + 84 + 44 + (m_display.outcomeLine() ? 44 : 0) + alertHeight + 24;
-    const int groupHeight = upperHeight + 16 + totalsHeight + 32;
-    int y = area.top() + std::max(0, (area.height() - groupHeight) / 2);
-    const QRect upper(area.left(), y, area.width(), upperHeight);
-    if (m_display.isQrPayment()) {
-        painter.fillRect(QRect(upper.left(), y, upper.width(), 56), paper);
-        write(painter, QRectF(upper.left(), y, upper.width(), 56), "Pay with Crypto",
-              displayFont(24, QFont::Bold), ink, Qt::AlignCenter);
-        reading << "Pay with Crypto";
-        const QRect qrPanel(upper.left(), y + 56, upper.width(), upper.height() - 56);
-        painter.fillRect(qrPanel, withAlpha(paper, 0.75));
-        const int side = std::max(0, qrSide);
-        const QRect qrBox(qrPanel.center() - QPoint(side / 2, side / 2), QSize(side, side));
-        const QPixmap qr = m_photos.photo(m_display.qrImageAddress(), qrBox.size(), this);
-        if (!qr.isNull())
-            painter.drawPixmap(qrBox, qr);
-    } else {
-        painter.fillRect(upper, withAlpha(paper, 0.75));
-        int line = upper.top() + 24;
-        ui::drawIcon(painter, QRect(upper.left(), line, upper.width(), 72),
-                     ui::Icon::CheckCircleOutline, ui::Tone::Success, 64);
-        line += 84;
-        write(painter, QRectF(upper.left() + 16, line, upper.width() - 32, 36),
-              m_display.paymentType(), displayFont(24, QFont::DemiBold), ink, Qt::AlignCenter);
-        reading << m_display.paymentType();
-        line += 44;
-        if (const std::optional<QString> outcome = m_display.outcomeLine()) {
-            write(painter, QRectF(upper.left() + 16, line, upper.width() - 32, 36), *outcome,
-                  displayFont(22, QFont::Bold), ink, Qt::AlignCenter);
-            reading << *outcome;
-            line += 44;
-        }
-        if (!m_display.alert().isEmpty()) {
-            painter.fillRect(QRect(upper.left() + 24, line, upper.width() - 48, 1), rule);
-            line += 12;
-            write(painter,
-                  QRectF(upper.left() + 16, line, upper.width() - 32, upper.bottom() - line),
-                  m_display.alert(), displayFont(22), ink,
-                  Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
-            reading << m_display.alert();
-        }
-    }
-    y = upper.bottom() + 16;
-    const QRect lower(area.left(), y, area.width(), totalsHeight + 32);
-    painter.fillRect(lower, paper);
-    paintTotals(painter, lower.adjusted(20, 16, -20, -16), false, reading);
 }
 
 } // namespace vanu

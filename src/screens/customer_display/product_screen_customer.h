@@ -29,15 +29,7 @@ protected:
 private:
     void paintSlideShow(QPainter& painter, const QRect& area);
     void paintIdle(QPainter& painter, QStringList& reading);
-    void paintCart(QPainter& painter, QStringList& reading);
-    void paintPayment(QPainter& painter, QStringList& reading);
     void paintLogo(QPainter& painter, const QRect& box);
-    /// Gives the height the totals took.
-    int paintTotals(QPainter& painter, const QRect& area, bool withDiscount, QStringList& reading);
-    /// Lines leave room for a photo only when one of them has one.
-    [[nodiscard]] bool hasPhotos() const;
-    [[nodiscard]] int lineHeight(const customer_display::TicketObject& line, int width) const;
-    void paintLine(QPainter& painter, std::size_t index, const QRect& area, QStringList& reading);
     void tapLogo();
     void placeControls();
     void refresh();
@@ -47,7 +39,6 @@ private:
     QAbstractButton* m_logo;
     QAbstractButton* m_fullScreen;
     QWidget* m_reading;
-    QRect m_logoBox;
     std::size_t m_slide = 0;
     qint64 m_slideStartedAt = 0;
     Timer m_slides;

@@ -10,8 +10,10 @@
 #include "screens/customers/payment_flow_screen.h"
 #include "screens/customers/ticket_detail.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/customers/account_payment.h"
 #include "services/customers/statement_print.h"
 #include "services/payment/payment_controller.h"
+#include "services/payment/payment_texts.h"
 #include "services/printing/notice_layouts.h"
 #include "services/printing/print_controller.h"
 #include "store/pref_keys.h"
@@ -24,9 +26,12 @@
 #include "ui/loading.h"
 #include "ui/month_calendar.h"
 #include "ui/navigator.h"
+#include "ui/painting.h"
+#include "ui/snackbar.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace vanu {
 namespace {
@@ -47,17 +52,63 @@ ui::RowText ticketRow(const TicketsObject& ticket)
             .value = value,
             .icon = ticket.ticketStatus == ticketStatuses::later ? ui::Icon::MoreTime
                                                                  : ui::Icon::ReceiptLong,
-            .valueTone = rest > 0 && isDebt(ticket) ? ui::Tone::Danger : ui::Tone::Text};
+            .valueTone = rest > 0 && isDebt(ticket) ? ui::Tone::Danger : ui::Tone::Text,
+            .faded = ticket.ticketStatus != ticketStatuses::later};
 }
 
-ui::ListOf<TicketsObject>* ticketList(const QString& emptyText)
+/// An account's rows alternate between shaded and clear.
+ui::ListOf<TicketsObject>* ticketList(const QString& emptyText, bool alternate = false)
 {
+    ui::ItemLook<TicketsObject> look = ui::rowLook<TicketsObject>(ticketRow);
+    if (alternate) {
+        look.paint = [](QPainter& painter, const TicketsObject& ticket, const ui::Cell& cell) {
+            ui::RowText row = ticketRow(ticket);
+            row.bare = cell.index % 2 == 1;
+            ui::paintRow(painter, row, cell);
+        };
+    }
     return new ui::ListOf<TicketsObject>({.name = "Tickets",
                                           .emptyText = emptyText,
                                           .emptyIcon = ui::Icon::ReceiptLong,
                                           .itemHeight = 72},
-                                         ui::rowLook<TicketsObject>(ticketRow));
+                                         std::move(look));
 }
+
+/// The statement's four columns of equal width, and the print button's place at the end.
+std::vector<QRect> statementColumns(QRect area)
+{
+    area.adjust(ui::padding, 0, -ui::padding, 0);
+    const int width = (area.width() - ui::touchSize) / 4;
+    std::vector<QRect> columns;
+    for (int index = 0; index < 4; ++index)
+        columns.emplace_back(area.left() + index * width, area.top(), width - ui::gap,
+                             area.height());
+    columns.emplace_back(area.right() - ui::touchSize + 1, area.top(), ui::touchSize,
+                         area.height());
+    return columns;
+}
+
+QStringList statementCells(const PaymentRecordObject& record)
+{
+    return {dateText(record.date.value_or(0), "dd-MM-yyyy"), amountText(record.amount),
+            record.ticketId.value_or(""), record.name};
+}
+
+/// The names of the statement's columns, above its rows.
+class StatementHeader : public QWidget {
+public:
+    StatementHeader() { setFixedHeight(40); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const std::vector<QRect> columns = statementColumns(rect());
+        const QStringList names{"Date", "Amount", "Ticket ID", "Type"};
+        for (int index = 0; index < names.size(); ++index)
+            ui::drawText(painter, columns[index], names[index], ui::text::strong.sized(17));
+    }
+};
 
 } // namespace
 
@@ -101,32 +152,45 @@ TransactionScreen::TransactionScreen(const CustomerTransactionsRoute& route)
       m_toDate(Clock::now()),
       m_toPay(new ui::Label({}, ui::text::title)),
       m_credits(new ui::Label({}, ui::text::title)),
-      m_list(ticketList("No tickets")),
+      m_list(ticketList("No tickets", true)),
       m_detail(new TicketDetail({.print = [this] { print(); },
                                  .open = [this] { return open(false); },
-                                 .pay = [this] { return open(true); }}))
+                                 .pay = [this] { return open(true); }})),
+      m_addCredit(ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
+                             [this] { return addCredit(); }))
 {
-    m_list->onTap([this](const TicketsObject&, int index) {
+    m_list->onTap([this](const TicketsObject& ticket, int index) {
+        // The title copies the id; the rest of the row selects the ticket.
+        const QRect item({0, 0}, m_list->itemArea(index).size());
+        if (ui::rowTitleArea(ticketRow(ticket), item).contains(m_list->tapPoint())) {
+            QGuiApplication::clipboard()->setText(ticket.ticketId);
+            ui::showSnackbar("Alert", "Ticket Id copied to clipboard");
+            return;
+        }
         select(index);
         showDetail();
     });
-    m_list->onLongPress([](const TicketsObject& ticket, int) {
-        QGuiApplication::clipboard()->setText(ticket.ticketId);
-        Toast::show("Ticket Id copied to clipboard");
-    });
     ui::Button* recordsButton =
         ui::button({.text = "Records", .icon = ui::Icon::Receipt}, [this] { return records(); });
-    ui::Button* credit = ui::button({.text = "Add Credit", .icon = ui::Icon::AttachMoney},
-                                    [this] { return addCredit(); });
+    m_addCredit->setAccessibleName("Add Credit");
     QWidget* listPane = ui::group(ui::column(
         {m_toPay, m_credits,
          ui::row({periodButton(&TransactionScreen::m_fromDate, "dd MMM yy"), new ui::Label("To"),
                   periodButton(&TransactionScreen::m_toDate, "dd MMM yyyy"), ui::stretch()}),
          ui::grow(m_list)}));
-    setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, credit}),
-                          ui::grow(setPanes(listPane, m_detail))},
+    m_body = setPanes(listPane, m_detail);
+    m_body->hide();
+    setLayout(ui::column({new ui::AppBar("Transactions", {recordsButton, m_addCredit}),
+                          ui::grow(ui::group(ui::column({ui::grow(m_body)}, {.between = 0})))},
                          {.between = 0}));
     select(-1);
+}
+
+void TransactionScreen::arrange(bool portrait)
+{
+    TicketListPage::arrange(portrait);
+    m_addCredit->setText(portrait ? QString() : QString("Add Credit"));
+    m_addCredit->updateGeometry();
 }
 
 ui::Button* TransactionScreen::periodButton(QDateTime TransactionScreen::* end, const char* form)
@@ -176,6 +240,7 @@ Task<> TransactionScreen::loadDataFromApi()
                        + decimalText(m_aggregate->data.credit));
     m_list->setItems(m_tickets);
     select(m_tickets.empty() ? -1 : 0);
+    m_body->show();
 }
 
 void TransactionScreen::select(int index)
@@ -208,6 +273,8 @@ Task<> TransactionScreen::open(bool toPay)
             co_return;
         }
         co_await navigator().push(PaymentRoute{.ticketId = ticket.ticketId});
+    } else if (ticket.ticketStatus == ticketStatuses::paid) {
+        co_await navigator().push(PaidTicketRoute{.ticketId = ticket.ticketId});
     } else {
         co_await navigator().push(OrderRoute{.orderType = ticket.ticketType,
                                              .tableId = ticket.tableId,
@@ -253,15 +320,28 @@ CustomerStatement::CustomerStatement(CustomerObject customer, CustomerAggragatio
     : m_customer(std::move(customer)), m_aggregate(std::move(aggregate)), m_amountToPay(amountToPay)
 {
     auto* list = new ui::ListOf<PaymentRecordObject>(
-        {.name = "Records", .emptyText = "No transactions", .itemHeight = 56},
-        ui::rowLook<PaymentRecordObject>([](const PaymentRecordObject& record) {
-            return ui::RowText{.title = record.name,
-                               .subtitle = dateText(record.date.value_or(0), "dd-MM-yyyy") + "   "
-                                           + record.ticketId.value_or(""),
-                               .value = amountText(record.amount)};
-        }));
+        {.name = "Records", .emptyText = "No transactions", .itemHeight = 56, .spacing = 0},
+        {.describe =
+             [](const PaymentRecordObject& record) {
+                 QStringList cells = statementCells(record);
+                 cells.removeAll(QString());
+                 return cells.join('\n');
+             },
+         .paint =
+             [](QPainter& painter, const PaymentRecordObject& record, const ui::Cell& cell) {
+                 const std::vector<QRect> columns = statementColumns(cell.area);
+                 const QStringList cells = statementCells(record);
+                 for (int index = 0; index < cells.size(); ++index)
+                     ui::drawText(painter, columns[index], cells[index], ui::text::body);
+                 ui::drawIcon(painter, columns.back(), ui::Icon::Print, ui::Tone::AccentText);
+                 painter.fillRect(QRect(cell.area.left(), cell.area.bottom(), cell.area.width(), 1),
+                                  ui::colour(ui::Tone::Line));
+             }});
     list->setItems(m_aggregate.allTransaction);
-    list->onTap([this](const PaymentRecordObject& record, int) {
+    list->onTap([this, list](const PaymentRecordObject& record, int index) {
+        const QRect item({0, 0}, list->itemArea(index).size());
+        if (!statementColumns(item).back().contains(list->tapPoint()))
+            return;
         Registry::find<PrintController>().printSingle(
             {.record = record, .amountToPay = m_amountToPay, .totalCredits = m_customer.credit});
     });
@@ -271,7 +351,7 @@ CustomerStatement::CustomerStatement(CustomerObject customer, CustomerAggragatio
          ui::grow(ui::group(ui::column(
              {new ui::Label("Amount to Pay : " + moneyText(m_amountToPay), ui::text::title),
               new ui::Label("Total Credits : " + moneyText(m_customer.credit), ui::text::title),
-              new ui::Label("Date, Ticket ID, Type, Amount", ui::text::strong), ui::grow(list)},
+              new StatementHeader, ui::grow(list)},
              {.around = ui::padding})))},
         {.between = 0}));
 }
@@ -356,35 +436,33 @@ Task<> PayAll::paymentUpdate(QString paymentType)
     }
     auto& controller = Registry::find<PaymentController>();
     const ChargeOptions options{.honoursEftposSwitch = true};
-    const ChargeResult charge = co_await controller.taker().take(
-        {.paymentName = paymentType, .amount = amount, .reference = uuidV1()}, options);
-    const PayAllSpread spread = spreadPayment(m_tickets, amount);
-    auto& db = Registry::find<DatabaseController>();
-    if (charge.isTaken()) {
-        db.transaction([&] {
-            for (const TicketShare& share : spread.shares) {
-                const TicketsObject& ticket =
-                    *std::ranges::find(m_tickets, share.ticketId, &TicketsObject::ticketId);
-                db.payments().updateTicketPayment(
-                    {.ticketId = share.ticketId,
-                     .ticketStatus = share.status,
-                     .subtotal = ticket.subtotal,
-                     .paid = share.paid,
-                     .adjustments = {.surcharge = ticket.surcharge,
-                                     .discount = ticket.discount,
-                                     .gratuity = ticket.gratuity},
-                     .amount = share.amount,
-                     .name = paymentType,
-                     .customerId =
-                         m_customer ? std::optional(m_customer->customerId) : std::nullopt});
-            }
-            db.customers().addCreditToCustomer(m_customerId, spread.credit, paymentType);
-        });
+    if (!co_await controller.resolveOpenDevice(paymentType, options))
+        co_return;
+    PayAllResult paid;
+    QString stillOpen;
+    try {
+        paid = co_await Registry::find<AccountPayment>().payAll(m_customerId, m_tickets, amount,
+                                                                paymentType, options);
+    } catch (const AttemptStillOpen& open) {
+        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
     }
+    if (!stillOpen.isEmpty()) {
+        co_await AlertBox::showAlert(stillOpen, "Error");
+        co_return;
+    }
+    const ChargeResult& charge = paid.charge;
+    const PayAllSpread& spread = paid.spread;
+    auto& db = Registry::find<DatabaseController>();
     co_await controller.taker().announce(charge, paymentType, options);
     if (!charge.isTaken()) {
         Toast::show("Payment Failed");
         co_return;
+    }
+    if (!paid.recorded) {
+        co_await AlertBox::showAlert("The money was taken, but it could not be recorded. It is "
+                                     "recorded at the next start.",
+                                     "Alert");
+        co_return close();
     }
     Toast::show("Successfully added credit");
     if (const auto record = db.customers().getLastPaymentRecordsByCustomer(m_customerId))

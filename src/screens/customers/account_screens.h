@@ -46,6 +46,8 @@ public:
 
 protected:
     void opened() override;
+    /// In portrait, "Add Credit" is its icon alone.
+    void arrange(bool portrait) override;
 
 private:
     [[nodiscard]] Task<> loadDataFromApi();
@@ -67,6 +69,9 @@ private:
     ui::Label* m_credits;
     ui::ListOf<TicketsObject>* m_list;
     TicketDetail* m_detail;
+    ui::Button* m_addCredit;
+    /// Empty until the account has come down.
+    QWidget* m_body = nullptr;
 };
 
 class CustomerStatement : public ui::Page {

@@ -9,12 +9,15 @@ namespace {
 
 constexpr int binWidth = ui::touchSize;
 
-ui::RowText rowOf(const CustomerObject& customer)
+ui::RowText rowOf(const CustomerObject& customer, bool initials)
 {
-    return {.title = customer.name,
-            .subtitle = customer.addressLine1.value_or(""),
-            .value = customer.tel,
-            .icon = ui::Icon::Person};
+    ui::RowText row{.title = customer.name,
+                    .subtitle = customer.addressLine1.value_or(""),
+                    .value = customer.tel,
+                    .icon = initials ? ui::Icon::None : ui::Icon::Person};
+    if (initials && customer.name.size() >= 2)
+        row.badge = customer.name.left(customer.name.front().isHighSurrogate() ? 2 : 1);
+    return row;
 }
 
 } // namespace
@@ -25,14 +28,16 @@ CustomerList::CustomerList(Options options)
               .emptyIcon = ui::Icon::People,
               .itemHeight = 64},
              {.describe =
-                  [](const CustomerObject& customer) { return ui::describeRow(rowOf(customer)); },
+                  [initials = options.initials](const CustomerObject& customer) {
+                      return ui::describeRow(rowOf(customer, initials));
+                  },
               .paint =
-                  [deletes = options.deletes](QPainter& painter, const CustomerObject& customer,
-                                              const ui::Cell& cell) {
+                  [deletes = options.deletes, initials = options.initials](
+                      QPainter& painter, const CustomerObject& customer, const ui::Cell& cell) {
                       ui::Cell text = cell;
                       if (deletes)
                           text.area.setRight(cell.area.right() - binWidth);
-                      ui::paintRow(painter, rowOf(customer), text);
+                      ui::paintRow(painter, rowOf(customer, initials), text);
                       if (deletes) {
                           QRect bin = cell.area;
                           bin.setLeft(text.area.right());

@@ -13,6 +13,8 @@ public:
         QString emptyText = "No customers";
         /// A red bin at each row's end.
         bool deletes = false;
+        /// The first letter of the name in a circle, where the name has more than one.
+        bool initials = false;
     };
 
     explicit CustomerList(Options options);

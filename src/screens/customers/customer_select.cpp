@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/customers/customer_list.h"
+#include "ui/button.h"
 #include "ui/field.h"
 #include "ui/navigator.h"
 #include "ui/painting.h"
@@ -10,13 +11,18 @@
 namespace vanu {
 
 CustomerSelect::CustomerSelect()
-    : WithResult({.title = "Customer", .width = 520, .closeButton = true}),
+    : WithResult({.title = "Customer", .width = 520}),
       m_db(Registry::find<DatabaseController>()),
       m_search(new ui::TextField({.hint = "Search Customer", .icon = ui::Icon::Search})),
       m_add(ui::iconButton(ui::Icon::Add, "+", [this] { return addCustomer(); })),
-      m_list(new CustomerList({.emptyText = "No customer found"}))
+      m_list(new CustomerList({.emptyText = "No customer found", .initials = true}))
 {
-    addTitleControl(ui::iconButton(ui::Icon::Check, "Done", [this] { return confirm(); }));
+    ui::Button* cross = ui::iconButton(ui::Icon::Close, "Close", [this] { close(); });
+    cross->setIconTone(ui::Tone::Danger);
+    ui::Button* done = ui::iconButton(ui::Icon::Check, "Done", [this] { return confirm(); });
+    done->setIconTone(ui::Tone::Success);
+    addTitleControl(cross);
+    addTitleControl(done);
     m_search->onEdit([this](const QString& text) { check(text); });
     m_list->onEdit([this](const CustomerObject& customer) { select(customer); });
     m_list->onLongPress([](CustomerObject customer, int) -> Task<> {

@@ -231,7 +231,11 @@ Task<> KioskCart::selectCoupon(bool applied)
             kioskTotal(m_order->lines) - kioskTotal(m_order->lines, m_coupons.percent());
         showLines();
         co_await kiosk::showBriefly(
-            "Great..! \n You have saved $ " + fixedText(saving, 2) + " on this order.", 2s);
+            {.motion = kiosk::Motion::Saving,
+             .side = 350,
+             .text = "Great..! \n You have saved $ " + fixedText(saving, 2) + " on this order.",
+             .textSize = 25,
+             .duration = 2s});
     }
     if (!isClosed())
         showLines();
@@ -340,7 +344,7 @@ Task<> KioskCart::pay()
     }
     // The order is placed: the menu beneath keeps nothing of it.
     m_order->lines.clear();
-    co_await kiosk::showBriefly("Your order is being prepared", 3s);
+    co_await kiosk::showBriefly({.motion = kiosk::Motion::Preparing, .side = 300, .duration = 3s});
     navigator().open(std::make_unique<OrderPlaced>(placed->shortId.value_or(""), *placed));
     close();
 }

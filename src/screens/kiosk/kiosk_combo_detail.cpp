@@ -108,6 +108,10 @@ void KioskComboDetail::showGroup()
         return;
     }
     const int current = m_builder.current();
+    // The pages of the groups turn as the customer moves through them.
+    if (m_shownGroup >= 0 && m_shownGroup != current)
+        kiosk::slideAway(m_grid, current > m_shownGroup);
+    m_shownGroup = current;
 
     auto& chips = *static_cast<QBoxLayout*>(m_chips->layout());
     clear(chips);
@@ -172,7 +176,8 @@ Task<> KioskComboDetail::follow(Next next)
             const std::optional<int> answer = co_await kiosk::ask(
                 {.title = ".",
                  .text = "Would you like to add optional " + group + " for extra cost ?",
-                 .buttons = {"No", "Yes"}});
+                 .buttons = {"No", "Yes"},
+                 .shopColours = true});
             if (isClosed() || answer != 0)
                 co_return;
             next = m_builder.skipOptional();

@@ -34,6 +34,8 @@ private:
     QWidget* m_picks;
     ui::Label* m_heading;
     KioskGrid* m_grid;
+    /// The group that the grid shows; none before the first.
+    int m_shownGroup = -1;
 };
 
 } // namespace vanu

@@ -112,11 +112,14 @@ void SuggesionDialog::showTiles()
     m_add->setEnabled(!m_picked.empty());
 }
 
-DisclaimerDialog::DisclaimerDialog()
-    : Dialog({.title = Pref::get(disclaimerHeading), .width = 760, .dismissible = false})
+DisclaimerDialog::DisclaimerDialog() : Dialog({.width = 760, .dismissible = false})
 {
+    // The heading in the kiosk's own size, which the dialog's title is too small for.
+    if (const QString heading = Pref::get(disclaimerHeading); !heading.isEmpty())
+        addContent(paragraph(heading, kiosk::text::title));
     auto* body = new ScrollArea(
-        column({paragraph(Pref::get(prefs::disclaimerBody), kiosk::text::body)}, {.between = 0}));
+        column({paragraph(Pref::get(prefs::disclaimerBody), kiosk::text::body.sized(26))},
+               {.between = 0}));
     body->setMaximumHeight(900);
     addContent(body);
     addButton(
@@ -143,7 +146,7 @@ OrderPlaced::OrderPlaced(QString shortId, TicketsObject ticket)
                 label(Pref::get(prefs::selfKioskLineOne), kiosk::text::headline, Qt::AlignHCenter),
                 label(Pref::get(prefs::selfKioskLineTwo), kiosk::text::title, Qt::AlignHCenter),
                 label(Pref::get(prefs::selfKioskLineThree), kiosk::text::title, Qt::AlignHCenter),
-                aligned(new IconLabel(Icon::CheckCircle, Tone::Success, 200), Qt::AlignHCenter),
+                aligned(new kiosk::MotionView(kiosk::Motion::Placed, 200), Qt::AlignHCenter),
                 label("Your Order Number is", kiosk::text::title, Qt::AlignHCenter),
                 label(shortId, kiosk::text::huge, Qt::AlignHCenter)},
                {.between = 24, .around = 40});

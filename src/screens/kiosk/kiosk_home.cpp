@@ -96,7 +96,13 @@ KioskHome::KioskHome(KioskOrderStart start)
     searchButton->setFixedSize(kiosk::target, kiosk::target);
     m_search->setMinimumHeight(kiosk::target);
     m_search->onTap([this] { setKeyboardShown(true); });
-    m_search->onEdit([this](const QString&) { showContent(); });
+    m_search->onEdit([this](const QString& text) {
+        // The results give way to the chosen entry's page.
+        if (text.isEmpty() && std::exchange(m_searching, false))
+            kiosk::slideAway(m_grid, true, 500, QEasingCurve::OutCubic);
+        m_searching = !text.isEmpty();
+        showContent();
+    });
     m_chips->setLayout(row({}, {.between = 10}));
     m_titleBand = new Panel(column({m_title}, {.around = 12}), Tone::Surface, 0);
 
@@ -375,7 +381,8 @@ Task<> KioskHome::productTapped(ProductObject product)
         added(comboLines(
             m_db, {.combo = bundle.combo, .groups = bundle.groupCarts, .upgraded = *configured}));
     }
-    co_await kiosk::showBriefly("Added to Order", 2s);
+    co_await kiosk::showBriefly(
+        {.motion = kiosk::Motion::Added, .side = 70, .text = "Added to Order", .duration = 2s});
 }
 
 Task<> KioskHome::comboTapped(ComboObject combo)
@@ -387,7 +394,8 @@ Task<> KioskHome::comboTapped(ComboObject combo)
     if (!groups || isClosed())
         co_return;
     added(comboLines(m_db, {.combo = combo, .groups = *groups, .upgraded = {}}));
-    co_await kiosk::showBriefly("Added to Order", 2s);
+    co_await kiosk::showBriefly(
+        {.motion = kiosk::Motion::Added, .side = 70, .text = "Added to Order", .duration = 2s});
 }
 
 void KioskHome::added(std::vector<OrderModel> lines)

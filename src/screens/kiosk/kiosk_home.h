@@ -71,6 +71,8 @@ private:
     std::optional<qint64> m_subCategory;
     int m_selected = -1;
     bool m_editingHidden = false;
+    /// Results of a search are shown.
+    bool m_searching = false;
     /// The entry numbers of the column's rows, and what the grid shows.
     std::vector<int> m_listed;
     std::vector<Shown> m_shown;

@@ -1,9 +1,12 @@
 #include "screens/kiosk/kiosk_look.h"
 
+#include "base/registry.h"
 #include "screens/shared/routes.h"
+#include "services/links/global_state_controller.h"
 #include "ui/label.h"
 #include "ui/navigator.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace vanu::kiosk {
@@ -11,12 +14,41 @@ namespace {
 
 using namespace ui;
 
+std::optional<QColor> colourOf(const Json& configuration, const char* key)
+{
+    const Json* value = configuration.is_object() ? &configuration : nullptr;
+    if (!value || !value->contains(key) || !(*value)[key].is_string())
+        return std::nullopt;
+    return HexColor::fromHex(QString::fromStdString((*value)[key].get<std::string>()));
+}
+
+/// White when there is no container colour; the shop's text colour, or one that reads on it.
+DialogOptions questionCard(const Question& question)
+{
+    DialogOptions options{
+        .title = question.title, .width = 640, .dismissible = question.dismissible};
+    if (question.shopColours)
+        options.background = containerBackground().value_or(QColor(Qt::white));
+    return options;
+}
+
+void paintIn(QWidget* widget, const std::optional<QColor>& background)
+{
+    if (!background)
+        return;
+    const QColor ink = textColour().value_or(background->lightnessF() < 0.5 ? QColor(Qt::white)
+                                                                            : QColor(Qt::black));
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, ink);
+    widget->setPalette(palette);
+}
+
 class KioskQuestion : public DialogOf<int> {
 public:
-    explicit KioskQuestion(const Question& question)
-        : DialogOf<int>(
-              {.title = question.title, .width = 640, .dismissible = question.dismissible})
+    explicit KioskQuestion(const Question& question) : DialogOf<int>(questionCard(question))
     {
+        paintIn(this, questionCard(question).background);
         addContent(paragraph(question.text, text::title, Qt::AlignHCenter));
         for (int index = 0; index < question.buttons.size(); ++index) {
             const bool last = index + 1 == question.buttons.size();
@@ -30,18 +62,31 @@ public:
     }
 };
 
-class BriefNotice : public Dialog {
-public:
-    BriefNotice(const QString& text, const TextStyle& style)
-        : Dialog({.width = 560, .dismissible = false})
-    {
-        addContent(space(24));
-        addContent(paragraph(text, style, Qt::AlignHCenter));
-        addContent(space(24));
-    }
-};
-
 } // namespace
+
+std::optional<QColor> textColour(const Json& configuration)
+{
+    return colourOf(configuration, "kiosk_font");
+}
+
+std::optional<QColor> containerBackground(const Json& configuration, bool dark)
+{
+    if (configuration.is_null())
+        return std::nullopt;
+    return colourOf(configuration, "container_background_color")
+        .value_or(dark ? QColor(0x22, 0x22, 0x22) : QColor(Qt::white));
+}
+
+std::optional<QColor> textColour()
+{
+    return textColour(Registry::find<GlobalStateController>().configurationData());
+}
+
+std::optional<QColor> containerBackground()
+{
+    return containerBackground(Registry::find<GlobalStateController>().configurationData(),
+                               isDarkTheme());
+}
 
 Button* button(const QString& text, ButtonStyle style, Action action, int height)
 {
@@ -77,10 +122,32 @@ Task<> tell(QString title, QString message)
     co_await ask({.title = std::move(title), .text = std::move(message), .buttons = {"Close"}});
 }
 
-Task<> showBriefly(QString text, Milliseconds duration, TextStyle style)
+BriefNotice::BriefNotice(const Brief& brief)
+    : Dialog({.width = std::max(560, brief.side), .dismissible = false, .transparent = true})
 {
-    const Scoped<BriefNotice> notice(text, style);
-    co_await delay(duration);
+    static constexpr std::array<const char*, 4> names{"Added", "Saving", "Being prepared",
+                                                      "Order placed"};
+    auto* motion = new MotionView(brief.motion, brief.side);
+    motion->setAccessibleName(names.at(static_cast<std::size_t>(brief.motion)));
+    addContent(aligned(motion, Qt::AlignHCenter));
+    if (!brief.text.isEmpty()) {
+        addContent(
+            paragraph(brief.text, {brief.textSize, QFont::Black, Tone::OnAlarm}, Qt::AlignHCenter));
+    }
+}
+
+void BriefNotice::paintEvent(QPaintEvent* event)
+{
+    Dialog::paintEvent(event);
+    // The light theme's veil is too pale for white text.
+    if (!isDarkTheme())
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+Task<> showBriefly(Brief brief)
+{
+    const Scoped<BriefNotice> notice(brief);
+    co_await delay(brief.duration);
 }
 
 } // namespace vanu::kiosk

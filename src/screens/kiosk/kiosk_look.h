@@ -2,6 +2,8 @@
 // shop's own kiosk colours, and the dialogs that customers answer.
 #pragma once
 
+#include "base/json.h"
+#include "screens/kiosk/kiosk_motion.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
 
@@ -19,6 +21,15 @@ inline constexpr ui::TextStyle title{30, QFont::Bold};
 inline constexpr ui::TextStyle headline{44, QFont::Bold};
 inline constexpr ui::TextStyle huge{110, QFont::Black};
 } // namespace text
+
+/// The shop's kiosk text colour, "kiosk_font" of its configuration, when it names one that reads.
+[[nodiscard]] std::optional<QColor> textColour(const Json& configuration);
+/// The kiosk's container colour: nothing when the configuration came without data, else its
+/// "container_background_color", or the theme's dark grey or white when it names none that reads.
+[[nodiscard]] std::optional<QColor> containerBackground(const Json& configuration, bool dark);
+/// Both, from the configuration that the back office last sent.
+[[nodiscard]] std::optional<QColor> textColour();
+[[nodiscard]] std::optional<QColor> containerBackground();
 
 [[nodiscard]] ui::Button* button(const QString& text, ui::ButtonStyle style, ui::Action action,
                                  int height = target);
@@ -40,6 +51,8 @@ struct Question {
     /// Styles by button; Normal where none is given.
     std::vector<ui::ButtonStyle> styles;
     bool dismissible = false;
+    /// In the shop's kiosk colours: its container colour, and its text colour on it.
+    bool shopColours = false;
 };
 [[nodiscard]] Task<std::optional<int>> ask(Question question);
 /// A message and its "Close" button.
@@ -47,6 +60,23 @@ Task<> tell(QString title, QString message);
 
 /// A dialog that closes itself after a while, unless something else closed it first: "Added to
 /// Order", a saving, or the order being prepared.
-Task<> showBriefly(QString text, Milliseconds duration, ui::TextStyle style = text::title);
+struct Brief {
+    Motion motion;
+    /// The motion's side.
+    int side = 0;
+    /// White on the veil, under the motion; none for the motion alone.
+    QString text;
+    int textSize = 20;
+    Milliseconds duration{};
+};
+/// Over the veil, without a card; a tap beside it does not close it.
+class BriefNotice : public ui::Dialog {
+public:
+    explicit BriefNotice(const Brief& brief);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+Task<> showBriefly(Brief brief);
 
 } // namespace vanu::kiosk

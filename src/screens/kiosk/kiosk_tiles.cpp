@@ -9,7 +9,11 @@
 #include "services/kiosk/kiosk_prefs.h"
 #include "ui/painting.h"
 
+#include <QEasingCurve>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace vanu {
 namespace {
@@ -30,18 +34,45 @@ int titleLines()
 }
 
 /// The photo, or a plate where there is none yet.
+/// How far a picture has come in, from 0 to 1: it fades in and grows to its size over a short
+/// while from the first time it could be painted. Until then its widget is painted again.
+double appearance(const QString& url, QWidget* widget)
+{
+    constexpr qint64 appearing = 300;
+    static QHash<QString, QElapsedTimer> firstShown;
+    auto found = firstShown.find(url);
+    if (found == firstShown.end()) {
+        found = firstShown.insert(url, {});
+        found->start();
+    }
+    const double shown = std::min(1.0, static_cast<double>(found->elapsed()) / appearing);
+    if (shown < 1 && widget)
+        QTimer::singleShot(16, widget, qOverload<>(&QWidget::update));
+    return QEasingCurve(QEasingCurve::OutCubic).valueForProgress(shown);
+}
+
 void paintPicture(QPainter& painter, const QString& url, const QRect& area, ui::Icon standIn)
 {
     ui::fillRounded(painter, area, Tone::Raised, 8);
     if (!url.isEmpty()) {
         const qreal ratio = painter.device()->devicePixelRatio();
-        const QPixmap photo = Registry::find<PhotoCache>().photo(
-            url, area.size() * ratio, dynamic_cast<QWidget*>(painter.device()));
+        auto* widget = dynamic_cast<QWidget*>(painter.device());
+        const QPixmap photo = Registry::find<PhotoCache>().photo(url, area.size() * ratio, widget);
         if (!photo.isNull()) {
+            const double shown = appearance(url, widget);
+            const QRectF grown = QRectF(area).adjusted(
+                area.width() * (1 - shown) * 0.05, area.height() * (1 - shown) * 0.05,
+                -area.width() * (1 - shown) * 0.05, -area.height() * (1 - shown) * 0.05);
+            painter.save();
+            painter.setOpacity(painter.opacity() * shown);
             QBrush brush(photo);
             brush.setTransform(
                 QTransform::fromTranslate(area.x(), area.y()).scale(1 / ratio, 1 / ratio));
+            painter.translate(grown.center());
+            painter.scale(grown.width() / area.width(), grown.height() / area.height());
+            painter.translate(-QRectF(area).center());
             ui::fillRounded(painter, area, brush, 8);
+            painter.restore();
             return;
         }
     }
@@ -85,7 +116,8 @@ void paintKioskTile(QPainter& painter, const KioskTile& tile, const ui::Cell& ce
 
     const ui::TextStyle nameStyle = kiosk::text::strong;
     const int nameHeight = titleLines() * ui::lineHeight(nameStyle);
-    const int textHeight = nameHeight + (tile.price.isEmpty() && tile.extra.isEmpty() ? 0 : 36);
+    // Every tile keeps the row of prices, so that the pictures of a grid line up.
+    const int textHeight = nameHeight + 36;
     const QRect inner = cell.area.adjusted(margin, margin, -margin, -margin);
     const QRect picture(inner.left(), inner.top(), inner.width(),
                         inner.height() - textHeight - margin);
@@ -104,8 +136,13 @@ void paintKioskTile(QPainter& painter, const KioskTile& tile, const ui::Cell& ce
     ui::drawWrappedText(painter, name, tile.name,
                         ui::fittedToWords(tile.name, nameStyle, name.width()));
     const QRect foot(inner.left(), name.bottom(), inner.width(), inner.bottom() - name.bottom());
-    if (!tile.extra.isEmpty())
+    if (!tile.extra.isEmpty() && tile.ink) {
+        painter.setPen(*tile.ink);
+        painter.setFont(ui::font(kiosk::text::price));
+        painter.drawText(foot, ui::alignStart, tile.extra);
+    } else if (!tile.extra.isEmpty()) {
         ui::drawText(painter, foot, tile.extra, kiosk::text::price, ui::alignStart);
+    }
     if (!tile.price.isEmpty())
         ui::drawText(painter, foot, tile.price, kiosk::text::price, ui::alignEnd);
 
@@ -191,7 +228,8 @@ KioskTile productButton(DatabaseController& db, const ProductObject& product, in
             .photo = loadable(product.photo),
             .count = count,
             .banner = bannerText(product.banner),
-            .tags = tags};
+            .tags = tags,
+            .ink = kiosk::textColour()};
 }
 
 KioskTile comboCoreButton(const ComboObject& combo)

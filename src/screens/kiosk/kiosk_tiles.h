@@ -26,6 +26,8 @@ struct KioskTile {
     QString unavailable;
     bool combo = false;
     bool selected = false;
+    /// The shop's kiosk text colour, for the texts that have no colour of their own.
+    std::optional<QColor> ink;
 };
 
 /// `KioskProductButton`: with the cart's count, and the extra price of a combo choice.

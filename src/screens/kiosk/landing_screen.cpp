@@ -11,6 +11,7 @@
 #include "services/backoffice/sync_controller.h"
 #include "services/kiosk/kiosk_order.h"
 #include "services/kiosk/kiosk_prefs.h"
+#include "services/links/global_state_controller.h"
 #include "services/printing/print_prefs.h"
 #include "services/sync/sync.h"
 #include "services/tables/table_prefs.h"
@@ -137,11 +138,15 @@ constexpr char waitingText[] = "Looks like Kisok is not getting internet connect
 
 QWidget* offlineCard()
 {
-    auto* card =
-        new Panel(column({aligned(new IconLabel(Icon::WifiOff, Tone::Danger, 96), Qt::AlignHCenter),
-                          paragraph(offlineText, kiosk::text::title, Qt::AlignHCenter)},
-                         {.between = 24, .around = 48}));
-    card->setMaximumWidth(760);
+    constexpr int width = 760;
+    constexpr int around = 48;
+    Label* text = paragraph(offlineText, kiosk::text::title, Qt::AlignHCenter);
+    // Centred in the page, the card is given the height of its hint: room for every line.
+    text->setMinimumHeight(text->heightForWidth(width - 2 * around));
+    auto* card = new Panel(
+        column({aligned(new IconLabel(Icon::WifiOff, Tone::Danger, 96), Qt::AlignHCenter), text},
+               {.between = 24, .around = around}));
+    card->setFixedWidth(width);
     auto* page = new QWidget;
     page->setLayout(column({stretch(), aligned(card, Qt::AlignHCenter), stretch()}));
     return page;
@@ -185,6 +190,11 @@ LandingScreen::LandingScreen()
       m_waiting(paragraph(waitingText, kiosk::text::title, Qt::AlignCenter))
 {
     QWidget* logo = ui::logo(60);
+    // The carousel is dark in both themes.
+    for (QLabel* name : logo->findChildren<QLabel*>()) {
+        if (auto* styled = dynamic_cast<Label*>(name))
+            styled->setTone(Tone::OnAlarm);
+    }
     auto* logoHold = new Button({.style = ButtonStyle::Flat, .name = "Logo", .height = 96}, {});
     logoHold->setLayout(row({stretch(), logo, stretch()}));
     logoHold->setMinimumWidth(360);
@@ -219,6 +229,10 @@ LandingScreen::LandingScreen()
 void LandingScreen::opened()
 {
     launch([this] { return loadImages(); });
+    // A kiosk registered since the terminal started has not had the shop's kiosk colours yet.
+    auto& state = Registry::find<GlobalStateController>();
+    if (state.configurationData().is_object() && state.configurationData().empty())
+        launch([&state] { return state.getConfigurationData(); });
 }
 
 void LandingScreen::revealed()

@@ -91,9 +91,9 @@ KdsKey kdsKeyOf(const QKeyEvent& event)
     }
 }
 
-void showKeyHelp(KeyBindings bindings)
+void showKeyHelp(ui::View& owner, KeyBindings bindings)
 {
-    std::ignore = navigator().show<KeyHelp>(bindings);
+    owner.launch([bindings = std::move(bindings)] { return navigator().show<KeyHelp>(bindings); });
 }
 
 KdsHomePage::KdsHomePage()
@@ -245,7 +245,7 @@ void KdsHomePage::expand(const QString& ticketId, bool replacing)
     const std::optional<KdsTicket> held = m_kds.ticket(ticketId);
     if (!held)
         return;
-    std::ignore = navigator().show<WholeItem>(*held);
+    launch([ticket = *held] { return navigator().show<WholeItem>(ticket); });
     if (replacing)
         close();
 }
@@ -281,7 +281,7 @@ void KdsHomePage::keyPressEvent(QKeyEvent* event)
         showTab(1 - m_tab);
         break;
     case KdsKey::Help:
-        showKeyHelp(homeBindings);
+        showKeyHelp(*this, homeBindings);
         break;
     case KdsKey::None:
         return Page::keyPressEvent(event);

@@ -26,8 +26,8 @@ enum class KdsKey { None, Toggle, Next, Previous, ExpandReplacing, ExpandOver, S
 
 /// A key's name and what it does, as the overlay of F1 lists them.
 using KeyBindings = std::vector<std::pair<QString, QString>>;
-/// The overlay that F1 shows, and that F1 or Escape hides again.
-void showKeyHelp(KeyBindings bindings);
+/// The overlay that F1 shows over `owner`, and that F1 or Escape hides again.
+void showKeyHelp(ui::View& owner, KeyBindings bindings);
 
 class KdsHomePage : public ui::Page {
 public:

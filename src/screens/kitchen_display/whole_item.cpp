@@ -65,7 +65,7 @@ WholeItem::WholeItem(KdsTicket ticket)
     m_card = new KdsTicketCard(
         m_ticket, {.wholeView = true},
         {.toggle = [this] { toggle(); },
-         .expand = [this] { std::ignore = navigator().show<WholeItem>(m_ticket); },
+         .expand = [this] { launch([this] { return navigator().show<WholeItem>(m_ticket); }); },
          .tick = [this](const QString& lineId, bool done) { tick(lineId, done); }});
     m_back = AppBar::backButton();
     m_back->hide();
@@ -125,7 +125,7 @@ void WholeItem::keyPressEvent(QKeyEvent* event)
         minimise();
         break;
     case KdsKey::Help:
-        showKeyHelp(wholeBindings);
+        showKeyHelp(*this, wholeBindings);
         break;
     default:
         Page::keyPressEvent(event);

@@ -23,16 +23,20 @@ Task<std::optional<QString>> WindowOnlineOrderPrompts::askRejectReason()
 
 void WindowOnlineOrderPrompts::showNewOrder(Json payload)
 {
-    std::ignore = navigator().show<OnlineOrderAlertDialog>(std::move(payload));
+    launch([payload = std::move(payload)] {
+        return navigator().show<OnlineOrderAlertDialog>(payload);
+    });
 }
 
 void WindowOnlineOrderPrompts::showReminder(int count)
 {
     if (m_reminder)
         m_reminder->close();
-    auto reminder = std::make_unique<OnlineOrderReminder>(count);
-    m_reminder = reminder.get();
-    std::ignore = navigator().open(std::move(reminder));
+    launch([this, count] {
+        auto reminder = std::make_unique<OnlineOrderReminder>(count);
+        m_reminder = reminder.get();
+        return navigator().open(std::move(reminder));
+    });
 }
 
 bool WindowOnlineOrderPrompts::isDialogOpen() const

@@ -1,6 +1,7 @@
 // The online-order flows' dialogs, shown in the window.
 #pragma once
 
+#include "base/task_owner.h"
 #include "services/online_orders/online_order_prompts.h"
 
 #include <QPointer>
@@ -9,7 +10,7 @@ namespace vanu {
 
 class OnlineOrderReminder;
 
-class WindowOnlineOrderPrompts final : public OnlineOrderPrompts {
+class WindowOnlineOrderPrompts final : public OnlineOrderPrompts, private TaskOwner {
 public:
     Task<> showAcceptingFailed(QString orderId, std::function<Task<bool>()> retry) override;
     Task<std::optional<AcceptResult>> askReadyTime() override;

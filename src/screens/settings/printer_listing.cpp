@@ -44,7 +44,9 @@ void PrinterListing::loadData()
             button({.text = printer.printerName, .icon = Icon::Print, .alignStart = true},
                    [this, id = printer.id] {
                        // Not awaited: the list shows a changed name only when it is opened again.
-                       std::ignore = navigator().open(std::make_unique<PrinterSetting>(m_role, id));
+                       launch([this, id] {
+                           return navigator().open(std::make_unique<PrinterSetting>(m_role, id));
+                       });
                    });
         Button* remove = button({.icon = Icon::Delete,
                                  .style = ButtonStyle::Danger,

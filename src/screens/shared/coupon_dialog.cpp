@@ -7,7 +7,11 @@
 namespace vanu {
 namespace {
 
-constexpr int kioskTarget = 64;
+constexpr int kioskTarget = 72;
+// Read at arm's length.
+constexpr ui::TextStyle nameStyle{24, QFont::Bold};
+constexpr ui::TextStyle descriptionStyle{20, QFont::Normal, ui::Tone::Muted};
+constexpr ui::TextStyle redeemStyle{20, QFont::DemiBold, ui::Tone::AccentText};
 
 ui::ItemLook<CouponData> couponLook(const CouponChoice& choice)
 {
@@ -27,25 +31,25 @@ ui::ItemLook<CouponData> couponLook(const CouponChoice& choice)
                         cell.area.adjusted(ui::padding, ui::gap, -ui::padding, -ui::gap);
                     QRect top = inner;
                     top.setHeight(inner.height() / 2);
-                    ui::drawText(painter, top, coupon.name, ui::text::title);
-                    ui::drawText(painter, top, coupon.description, ui::text::muted,
+                    ui::drawText(painter, top, coupon.name, nameStyle);
+                    ui::drawText(painter, top, coupon.description, descriptionStyle,
                                  Qt::AlignRight | Qt::AlignVCenter);
                     ui::drawText(painter, inner.adjusted(0, top.height(), 0, 0),
-                                 "    Redeem this Coupon", ui::text::body.in(ui::Tone::AccentText));
+                                 "    Redeem this Coupon", redeemStyle);
                 }};
 }
 
 } // namespace
 
 CouponDialog::CouponDialog(std::vector<CouponData> offered)
-    : WithResult({.title = "Apply Coupon", .width = 450, .dismissible = false}),
+    : WithResult({.title = "Apply Coupon", .width = 680, .dismissible = false}),
       m_choice(std::move(offered)),
       m_code(new ui::TextField(
-          {.hint = "ENTER COUPON CODE", .textSize = 20, .alignment = Qt::AlignCenter})),
+          {.hint = "ENTER COUPON CODE", .textSize = 24, .alignment = Qt::AlignCenter})),
       m_cards(new ui::ListOf<CouponData>({.name = "Coupons",
                                           .emptyText = " Do you have a coupon code? ",
                                           .emptyIcon = ui::Icon::LocalOffer,
-                                          .itemHeight = 88},
+                                          .itemHeight = 110},
                                          couponLook(m_choice)))
 {
     m_code->setMinimumHeight(kioskTarget);
@@ -59,13 +63,13 @@ CouponDialog::CouponDialog(std::vector<CouponData> offered)
         m_code->setText(coupon.code);
         finish(coupon);
     });
-    m_cards->setFixedHeight(350);
+    m_cards->setFixedHeight(440);
     ui::Button* applyButton = ui::button(
-        {.text = "Apply", .style = ui::ButtonStyle::Primary, .height = kioskTarget, .textSize = 20},
+        {.text = "Apply", .style = ui::ButtonStyle::Primary, .height = kioskTarget, .textSize = 24},
         [this] { apply(); });
     addContent(ui::row({ui::grow(m_code), applyButton}));
     addContent(m_cards);
-    addButton({.text = "Skip", .height = kioskTarget, .textSize = 20}, [this] { close(); });
+    addButton({.text = "Skip", .height = kioskTarget, .textSize = 24}, [this] { close(); });
     showCoupons();
 }
 

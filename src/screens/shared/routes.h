@@ -259,6 +259,12 @@ struct CustomerTransactionsRoute {
     QString customerId;
 };
 
+/// A settled ticket on its own, to reprint or refund.
+struct PaidTicketRoute {
+    static constexpr char name[] = "/paidticket";
+    QString ticketId;
+};
+
 struct PayLaterRoute {
     static constexpr char name[] = "/paylater";
 };

@@ -5,10 +5,28 @@
 #include "config/config.h"
 #include "screens/shared/order_list.h"
 #include "screens/shared/staff_gate.h"
+#include "services/links/global_state_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
 
 namespace vanu {
+
+Task<bool> refundHeld(TicketRefund request)
+{
+    auto& state = Registry::find<GlobalStateController>();
+    // Across the shop too, so that no other terminal gives the same money back meanwhile.
+    if (!co_await state.holdTicketShopWide(request.ticketId)) {
+        co_await AlertBox::showAlert("This ticket is being paid or refunded on another terminal. "
+                                     "Try again in a moment.",
+                                     "Alert");
+        co_return false;
+    }
+    const QString ticketId = request.ticketId;
+    const bool refunded = co_await Registry::find<PaymentController>().refund(std::move(request));
+    state.releaseTicketShopWide(ticketId);
+    co_return refunded;
+}
 
 PaidCart::PaidCart(PaidCartActions actions)
     : m_actions(std::move(actions)),

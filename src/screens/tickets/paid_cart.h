@@ -15,6 +15,10 @@ struct PaidCartActions {
     ui::Handler<TicketRefund> refund;
 };
 
+/// Refunds under the hold that a payment takes, so that no copy of the ticket lands while money
+/// moves, held across the shop: a peer that holds the ticket refuses it. True once refunded.
+[[nodiscard]] Task<bool> refundHeld(TicketRefund request);
+
 /// Setting a ticket clears the choice of lines.
 class PaidCart : public TicketCart {
 public:

@@ -59,12 +59,7 @@ void PaidTab::filterTicket()
 Task<> PaidTab::refund(TicketRefund request)
 {
     const QPointer self(this);
-    // The hold that a payment takes, so that no copy of the ticket lands while money moves.
-    auto& state = Registry::find<GlobalStateController>();
-    state.lockTicket(request.ticketId);
-    const bool refunded = co_await Registry::find<PaymentController>().refund(request);
-    state.unlockTicket(request.ticketId);
-    if (refunded && self)
+    if (co_await refundHeld(std::move(request)) && self)
         filterTicket();
 }
 

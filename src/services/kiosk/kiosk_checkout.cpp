@@ -27,6 +27,9 @@ constexpr ChargeOptions kioskOptions{.honoursEftposSwitch = false,
                                      .successClosesItself = true,
                                      .display = ChargeOptions::Display::WindcaveAlerts};
 
+/// Why a kiosk order whose card or wallet took nothing leaves the open tickets.
+constexpr char paymentNotTakenReason[] = "Kiosk payment not taken";
+
 qint64 prefNumber(TextPref pref)
 {
     return Pref::get(pref).toLongLong();
@@ -77,51 +80,52 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         co_return stored;
     }
 
-    // Nothing is charged for a ticket that would be refused.
-    std::optional<NewTicket> checked = co_await m_db.tickets().checkNewTicket(std::move(ticket));
-    if (!checked)
-        co_return std::nullopt;
+    // The order is stored before any money moves, on hold as a ticket on a payment screen is: a
+    // refused ticket is never charged, and a charge that a restart interrupts is recorded on it
+    // at the next start, which then sends it to the kitchen.
     const QString name = payment == KioskPayment::Card ? paymentNames::card : paymentNames::crypto;
-    const Charge charge{.paymentName = name, .amount = draft.toPay, .reference = uuidV1()};
+    ticket.paymentType = name;
+    ticket.ticketStatus = ticketStatuses::hold;
+    const std::optional<TicketsObject> held = co_await store(std::move(ticket));
+    if (!held)
+        co_return std::nullopt;
+    const Charge charge{.paymentName = name,
+                        .amount = draft.toPay,
+                        .reference = uuidV1(),
+                        .purpose = "for ticket " + held->ticketId};
     std::optional<JournaledCharge> journaled;
     QString stillOpen;
     try {
-        journaled = co_await m_taker.takeJournaled(
-            {.road = moneyRoads::purchase,
-             .ticketId = checked->prefix + checked->ticketId.value_or(QString()),
-             .cents = toCents(draft.toPay),
-             .reference = charge.reference},
-            charge, kioskOptions);
+        journaled = co_await m_taker.takeJournaled({.road = moneyRoads::purchase,
+                                                    .ticketId = held->ticketId,
+                                                    .cents = toCents(draft.toPay),
+                                                    .reference = charge.reference},
+                                                   charge, kioskOptions);
     } catch (const AttemptStillOpen& open) {
         stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or(QString()));
     }
-    if (!journaled) {
-        // Staff resolve it at the counter, where the customer can still pay.
-        co_await m_taker.announce({.forStaff = {.text = stillOpen}}, name, kioskOptions);
+    if (!journaled || !journaled->result.isTaken()) {
+        // Where money may have moved the ticket stays open for staff, whom the journal asks at
+        // the next start; otherwise nothing was taken and the order is withdrawn.
+        const bool open = journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown;
+        if (!open)
+            m_db.tickets().voidTicket(held->ticketId, paymentNotTakenReason);
+        // Staff resolve a payment still open at the counter, where the customer can still pay.
+        co_await m_taker.announce(journaled ? journaled->result
+                                            : ChargeResult{.forStaff = {.text = stillOpen}},
+                                  name, kioskOptions);
         co_return std::nullopt;
     }
     const ChargeResult& result = journaled->result;
-    if (!result.isTaken()) {
-        co_await m_taker.announce(result, name, kioskOptions);
-        co_return std::nullopt;
-    }
-
-    checked->paymentType = name;
-    std::optional<TicketsObject> stored = co_await store(*std::move(checked));
-    if (!stored) {
-        qCCritical(logPayment) << "A kiosk payment was taken, but its ticket was not stored";
-        co_await m_taker.announce(result, name, kioskOptions);
-        co_return std::nullopt;
-    }
-    m_db.payments().updateTicketPayment({.ticketId = stored->ticketId,
+    m_db.payments().updateTicketPayment({.ticketId = held->ticketId,
                                          .attemptId = journaled->attemptId,
                                          .ticketStatus = ticketStatuses::paid,
                                          .subtotal = draft.total,
                                          .paid = draft.toPay,
-                                         .adjustments = adjustmentsOf(*stored),
+                                         .adjustments = adjustmentsOf(*held),
                                          .amount = draft.toPay,
                                          .name = name});
-    stored = m_db.tickets().getTicketById(stored->ticketId);
+    const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(held->ticketId);
     co_await m_taker.announce(result, name, kioskOptions);
     if (stored)
         announce(*stored, payment == KioskPayment::Wallet ? 2 : 1);

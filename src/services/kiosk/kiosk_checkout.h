@@ -1,6 +1,6 @@
-// The money of a kiosk order: the ticket's refusals are checked before anything is charged, a
-// taken payment always becomes a stored ticket with its payment record, and only then are the
-// main terminal told and the printers sent the order.
+// The money of a kiosk order: the ticket is stored, on hold, before anything is charged, so that a
+// taken payment always has its ticket to be recorded on, even across a restart; only once it is
+// recorded are the main terminal told and the printers sent the order.
 #pragma once
 
 #include "data/ticket_access.h"

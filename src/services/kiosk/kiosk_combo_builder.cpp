@@ -140,13 +140,19 @@ bool KioskComboBuilder::selectGroup(int index)
     return true;
 }
 
+bool KioskComboBuilder::isOffered(const ProductObject& product)
+{
+    return !isSet(product.isHidden) && product.isDelete.value_or(0) != 1
+           && (!isSet(product.is_inactive) || isSoldOut(product.is_inactive));
+}
+
 std::vector<ProductObject> KioskComboBuilder::productsOf(int groupIndex) const
 {
     std::vector<ProductObject> products;
     const qint64 groupId = m_groups.at(groupIndex).comboGroupObject.id;
     for (const auto& option : m_db.offers().groupProductCategoryObjectsExcludeHidden(groupId)) {
         std::optional<ProductObject> product = m_db.menu().getFoodById(option.productId);
-        if (product && !isSet(product->isHidden))
+        if (product && isOffered(*product))
             products.push_back(*std::move(product));
     }
     return products;
@@ -176,12 +182,12 @@ std::vector<KioskComboBuilder::Option> KioskComboBuilder::optionsOf(int groupInd
     std::vector<Option> options;
     for (const auto& option : m_db.offers().groupProductCategoryObjectsExcludeHidden(groupId)) {
         std::optional<ProductObject> product = m_db.menu().getFoodById(option.productId);
-        if (!product || isSet(product->isHidden))
+        if (!product || !isOffered(*product))
             continue;
         if (filtered && product->categoryId != filter)
             continue;
-        const bool soldOut = isSet(product->is_inactive);
-        options.push_back({product->withoutQuantityQuestions(), option.extraPricee, soldOut});
+        options.push_back({product->withoutQuantityQuestions(), option.extraPricee,
+                           isSoldOut(product->is_inactive)});
     }
     return options;
 }

@@ -30,7 +30,7 @@ public:
     struct Option {
         ProductObject product;
         double extraPrice = 0;
-        /// Sold out: shown, but takes no taps.
+        /// Sold out for now: shown, but takes no taps.
         bool soldOut = false;
     };
 
@@ -83,7 +83,9 @@ public:
 
 private:
     void moveTo(int index);
-    /// The group's products that the customer may have, not sold out or hidden.
+    /// Shown in a group: neither hidden nor switched off, though it may be sold out.
+    [[nodiscard]] static bool isOffered(const ProductObject& product);
+    /// The group's products that are shown.
     [[nodiscard]] std::vector<ProductObject> productsOf(int groupIndex) const;
     [[nodiscard]] bool hasModifierGroups(const ProductObject& product) const;
 
@@ -100,6 +102,14 @@ private:
 [[nodiscard]] inline bool isSet(int flag)
 {
     return flag != 0;
+}
+
+/// A product's inactive flag as the back office writes it for a product that is not to be had for
+/// now: a combo shows it as "Sold Out". The terminal's own switch writes 1, and a product switched
+/// off is absent from the kiosk, combos included.
+[[nodiscard]] inline bool isSoldOut(int inactive)
+{
+    return inactive == menuFlagSet;
 }
 
 } // namespace vanu

@@ -1,0 +1,45 @@
+#include "support/second_terminal.h"
+
+#include "sandbox/json_file.h"
+#include "store/pref_keys.h"
+#include "support/event_loop.h"
+#include "support/paths.h"
+
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+namespace vanu::test {
+
+std::vector<PrefChange> relayLinkTo(const QString& peer, quint16 port)
+{
+    return {{prefs::localSync, true},
+            {prefs::subPosPort, QString::number(port)},
+            {prefs::subIps, jsonText(Json::array({{{"ip", peer}}}))}};
+}
+
+void writeDeployment(const QString& file, Json deployment, const QString& own)
+{
+    deployment["relayBindAddress"] = own;
+    sandbox::writeJsonFile(file, deployment);
+}
+
+void SecondTerminal::start()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(buildPath("vanu"), {"-platform", "offscreen", "--data-dir", dataFolder,
+                                        "--deployment", deploymentFile});
+    ASSERT_TRUE(waitUntil([this] {
+        QTcpSocket probe;
+        probe.connectToHost(address, port);
+        return probe.waitForConnected();
+    }));
+}
+
+void SecondTerminal::stop()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+} // namespace vanu::test
