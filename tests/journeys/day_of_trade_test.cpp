@@ -4,7 +4,6 @@
 // sends them. The customer display is the program itself.
 
 #include "base/money.h"
-#include "sandbox/json_file.h"
 #include "screens/kitchen_display/kds_home_page.h"
 #include "services/kitchen_display/kds_controller.h"
 #include "services/links/event_controller.h"
@@ -18,6 +17,7 @@
 #include "support/ordering_fixture.h"
 #include "support/paths.h"
 #include "support/peer_process.h"
+#include "support/second_terminal.h"
 #include "ui/navigator.h"
 
 #include <QFile>
@@ -194,12 +194,10 @@ protected:
         shop.backOffice().addTerminal("Kitchen");
         const quint16 port = shop.port("relay").number();
         for (const Place& place : places) {
-            Json deployment = shop.deployment();
-            deployment["relayBindAddress"] = place.address;
             const bool isHere = std::string_view(place.mode) == mainTill.mode;
-            sandbox::writeJsonFile(isHere ? shop.deploymentFile()
-                                          : folder.filePath(QString(place.mode) + ".json"),
-                                   deployment);
+            writeDeployment(isHere ? shop.deploymentFile()
+                                   : folder.filePath(QString(place.mode) + ".json"),
+                            shop.deployment(), place.address);
             // Each lists all the others, whose messages it would drop otherwise.
             Json peers = Json::array();
             for (const Place& peer : places) {

@@ -55,7 +55,8 @@ QDateTime startOfRound(int round)
 void reachTheLock(ScreenDriver& screen)
 {
     const bool reached = runUntil([&] {
-        for (const char* answer : {"Ok", "OK", "Close", "Decline"}) {
+        // A voucher paid for but not made is made, without charging again.
+        for (const char* answer : {"Ok", "OK", "Close", "Decline", "Confirm"}) {
             if (screen.offers(answer))
                 screen.tap(answer);
         }
