@@ -60,6 +60,8 @@ void reachTheLock(ScreenDriver& screen)
             if (screen.offers(answer))
                 screen.tap(answer);
         }
+        if (screen.has("Voucher added succesfully"))
+            screen.tapOutside();
         return screen.has("Enter your PIN");
     });
     if (!reached)
