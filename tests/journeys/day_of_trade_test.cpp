@@ -79,6 +79,21 @@ protected:
         return qEnvironmentVariable("DAY_FOLDER") + '/' + mode + ".json";
     }
 
+    /// This clock stands still between steps, where real time would carry the relay's delayed
+    /// and paced sends out: they go before the step ends, and every peer has acknowledged them.
+    void letTheRelayFinish(const QString& mode)
+    {
+        clock.advance(2s);
+        QStringList peers;
+        for (const Place& place : places) {
+            if (mode != place.mode)
+                peers << place.address;
+        }
+        auto& db = Registry::find<DatabaseController>();
+        EXPECT_TRUE(runUntil([&] { return db.sideStore().getUnSyncedModels(peers).empty(); }))
+            << "a peer has not acknowledged what this terminal sent";
+    }
+
     /// On the second till: a long black for the table the front counter seated.
     void joinTheTable()
     {
@@ -177,6 +192,8 @@ TEST_F(ShopPeer, DISABLED_TakesItsSteps)
             lines = bumpEach();
         else if (step->name == "sync")
             EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0);
+        if (!HasFailure())
+            letTheRelayFinish(mode);
         if (HasFailure())
             return;
         answerPeerStep(*step, lines);
@@ -607,12 +624,9 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
         all += cents;
     EXPECT_EQ(toCents(day.allPayments), all);
     EXPECT_EQ(toCents(day.allEftpos), takings.at("EFTPOS"));
-    // Not yet the courtyard till's take-away, paid in one go: it never reaches the display.
     QStringList sent;
-    for (const Json& ticket : shop.backOffice().rows("ticket")) {
-        if (ticket["terminal_id"] != cafe::secondTerminalId)
-            sent << textOf(ticket["short_id"]);
-    }
+    for (const Json& ticket : shop.backOffice().rows("ticket"))
+        sent << textOf(ticket["short_id"]);
     sent.removeDuplicates();
     // A ticket comes back to the display with each round that is sent.
     bumped.removeDuplicates();
