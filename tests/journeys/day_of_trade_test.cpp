@@ -525,6 +525,11 @@ protected:
         const QString shown = screen.text();
         const qsizetype at = shown.indexOf("Variance : -") + 12;
         const qint64 expected = toCents(shown.mid(at, shown.indexOf(' ', at) - at).toDouble());
+        // What it should hold: the float and the front counter's own cash takings.
+        EXPECT_EQ(expected, 14000 + takingsAtTheBackOffice(cafe::frontCounterId)["Cash"]);
+        // The shop's own EFTPOS type and the one the page adds are one entry, with the card's
+        // takings: a second would count them twice.
+        EXPECT_EQ(shown.count("EFTPOS"), 1) << shown.toStdString();
         countTheDrawer(expected - 200);
         ASSERT_TRUE(screen.shows("Variance : -2.00 $"));
         picture("cash-up");
@@ -560,12 +565,15 @@ protected:
         return {date.startOfDay(), date.endOfDay()};
     }
 
-    /// Each payment's cents, by its name, as "EFTPOS 1234".
-    [[nodiscard]] std::map<QString, qint64> takingsAtTheBackOffice()
+    /// Each payment's cents, by its name, as "EFTPOS 1234"; of one terminal, or of all.
+    [[nodiscard]] std::map<QString, qint64>
+    takingsAtTheBackOffice(std::optional<qint64> terminal = std::nullopt)
     {
         std::map<QString, qint64> takings;
-        for (const Json& row : shop.backOffice().rows("paymentrecord"))
-            takings[textOf(row["name"])] += toCents(row["amount"].get<double>());
+        for (const Json& row : shop.backOffice().rows("paymentrecord")) {
+            if (!terminal || row["terminal_id"] == *terminal)
+                takings[textOf(row["name"])] += toCents(row["amount"].get<double>());
+        }
         return takings;
     }
 
@@ -616,7 +624,14 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
                   {"Cash", 3010}, {"EFTPOS", 5175}, {"ONLINE_PAID", 1722}, {"VOUCHER", 1000}}));
     EXPECT_EQ(takings.at("EFTPOS"), shop.acquirer().chargedCents());
     const Json counted = shop.backOffice().find("cash_up", "cash_up_type", "END_SHIFT");
-    EXPECT_EQ(member(member(counted, "data"), "Variance"), -2.0);
+    const Json data = member(counted, "data");
+    EXPECT_EQ(member(data, "Variance"), -2.0);
+    EXPECT_EQ(toCents(member(data, "ExpctedCash").get<double>()),
+              takingsAtTheBackOffice(cafe::frontCounterId)["Cash"]);
+    // The record keeps both EFTPOS entries by name, and their one amount.
+    EXPECT_EQ(member(data, "paymentTypes"),
+              Json::array({"Cash", "EFTPOS", "Razorpay", "CRYPTO", "EFTPOS"}));
+    EXPECT_EQ(member(member(member(data, "OtherPaymentTypes"), "EFTPOS"), "actual"), 46.95);
     ASSERT_TRUE(runUntil([] { return finish(Registry::find<Sync>().downSync()), true; }));
     const ReportTotals day = Report(db()).getRecords(today(), std::nullopt);
     qint64 all = 0;

@@ -297,6 +297,13 @@ void CashUp::load()
             if (record.terminalId == m_terminal.id && record.name == type.name)
                 actual += record.amount;
         }
+        // A stored type of the same name as the one added (or as another stored one) has the
+        // same takings: it shares the field shown first, so that one amount is counted once.
+        const auto shown = std::ranges::find(m_entries, type.name, &Entry::name);
+        if (shown != m_entries.end()) {
+            m_entries.push_back({type.name, shown->field, actual});
+            continue;
+        }
         auto* field = countField(type.name);
         field->setText(amountText(actual));
         field->setFixedWidth(200);
@@ -369,8 +376,7 @@ Task<> CashUp::save()
             m_saving = false;
             co_return;
         }
-        std::erase_if(count.paymentTypes,
-                      [&](const PaymentTypeCount& type) { return type.name == entry.name; });
+        // The record lists every entry; of the same name, the last one's amounts stand.
         count.paymentTypes.push_back({entry.name, *entered, entry.actual});
     }
 
