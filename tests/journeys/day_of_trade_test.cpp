@@ -40,6 +40,7 @@ constexpr Place kitchen{"kitchen", "127.0.0.2"};
 constexpr Place kiosk{"kiosk", "127.0.0.4"};
 constexpr Place places[] = {mainTill, secondTill, kitchen, kiosk};
 constexpr char mere[] = "111767643200010";
+constexpr char tom[] = "111767643200020";
 
 /// Runs only as a child process of the day below, as the mode that DAY_MODE names.
 class ShopPeer : public BaseFixture {
@@ -461,6 +462,38 @@ protected:
         EXPECT_EQ(shop.acquirer().chargedCents() - chargedBefore, 4695);
     }
 
+    /// Tom, with no credit, has a long black on his account and pays the tab off in cash.
+    void runAndPayOffATab()
+    {
+        screen.tap("Take Away");
+        add("Coffee", "Long Black");
+        screen.tap("Pay");
+        screen.tap("Customer", "Payment");
+        screen.fill("Name", "Tom");
+        screen.tap("Tom Fletcher");
+        screen.tap("Proceed");
+        screen.tap("Account");
+        ASSERT_TRUE(screen.shows("Are you Sure you want to pay later?"));
+        screen.tap("Confirm");
+        screen.tap("Print Receipt");
+        expectNotice("Balance", "4.80");
+        // The account screen reads the tab from the back office.
+        ASSERT_TRUE(runUntil(allSalesAreSynced));
+
+        navigator().push(CustomerTransactionsRoute{tom});
+        ASSERT_TRUE(screen.shows("Amount to Pay : $4.80"));
+        picture("tab");
+        screen.tap("Add Credit");
+        screen.fill("Amount", "4.80");
+        screen.tap("Cash");
+        ASSERT_TRUE(screen.shows("Remaining Credits"));
+        screen.tap("Close");
+        navigator().replaceAll(TableRoute{});
+        // The pay-off goes up with the next timed sync.
+        clock.advance(5min);
+        EXPECT_TRUE(runUntil(allSalesAreSynced));
+    }
+
     void refundTheJuice()
     {
         screen.tap("Orders");
@@ -610,6 +643,7 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
     ASSERT_NO_FATAL_FAILURE(splitTheFirstBill());
     ASSERT_NO_FATAL_FAILURE(sellAndRedeemAVoucher());
     ASSERT_NO_FATAL_FAILURE(refundTheJuice());
+    ASSERT_NO_FATAL_FAILURE(runAndPayOffATab());
     ASSERT_NO_FATAL_FAILURE(sellWhileTheBackOfficeIsDown());
     bumped += kitchenDisplay->run("bump", Clock::nowMs());
     ASSERT_NO_FATAL_FAILURE(readTheReport());
@@ -621,7 +655,7 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
     const std::map<QString, qint64> takings = takingsAtTheBackOffice();
     EXPECT_EQ(takings,
               (std::map<QString, qint64>{
-                  {"Cash", 3010}, {"EFTPOS", 5175}, {"ONLINE_PAID", 1722}, {"VOUCHER", 1000}}));
+                  {"Cash", 3490}, {"EFTPOS", 5175}, {"ONLINE_PAID", 1722}, {"VOUCHER", 1000}}));
     EXPECT_EQ(takings.at("EFTPOS"), shop.acquirer().chargedCents());
     const Json counted = shop.backOffice().find("cash_up", "cash_up_type", "END_SHIFT");
     const Json data = member(counted, "data");
@@ -639,6 +673,8 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
         all += cents;
     EXPECT_EQ(toCents(day.allPayments), all);
     EXPECT_EQ(toCents(day.allEftpos), takings.at("EFTPOS"));
+    // Tom's tab is paid off: nothing is left on an account.
+    EXPECT_EQ(toCents(day.allPayLaterDue), 0);
     QStringList sent;
     for (const Json& ticket : shop.backOffice().rows("ticket"))
         sent << textOf(ticket["short_id"]);
