@@ -25,16 +25,34 @@ struct Row {
     Reading (*measure)(Shops&);
 };
 
+template <Reading (*measure)(Shop&), Shop& (Shops::*shop)()>
+Reading in(Shops& shops)
+{
+    return measure((shops.*shop)());
+}
+
 constexpr Row rows[] = {
-    {"cold_start", "ms", 4, coldStart},
-    {"open_ordering", "ms", 15, openOrdering},
-    {"tap_to_paint", "ms", 4, tapToPaint},
-    {"search", "ms", 5, search},
-    {"send_ticket", "ms", 5, sendTicket},
-    {"down_sync", "ms", 2, downSync},
-    {"growth", "ms", 1.5, growth},
-    {"memory", "MB", 4, memory},
-    {"memory_drift", "MB", 1.1, memoryDrift},
+    {"cold_start", "ms", 4, in<coldStart, &Shops::big>},
+    {"open_ordering", "ms", 15, in<openOrdering, &Shops::big>},
+    {"tap_to_paint", "ms", 4, in<tapToPaint, &Shops::big>},
+    {"search", "ms", 5, in<search, &Shops::big>},
+    {"send_ticket", "ms", 5, in<sendTicket, &Shops::big>},
+    {"down_sync", "ms", 2, in<downSync, &Shops::big>},
+    {"growth", "ms", 1.5, [](Shops& shops) { return growth(shops.big(), shops.cafe()); }},
+    {"memory", "MB", 4, in<memory, &Shops::big>},
+    {"memory_drift", "MB", 1.1, in<memoryDrift, &Shops::big>},
+    {"report", "ms", 4, in<report, &Shops::big>},
+    {"kitchen_display", "ms", 6, in<kitchenDisplay, &Shops::big>},
+    {"kiosk_menu", "ms", 5, in<kioskMenu, &Shops::big>},
+    {"settings_search", "ms", 4, in<settingsSearch, &Shops::big>},
+    {"huge_cold_start", "ms", 4, in<coldStart, &Shops::huge>},
+    {"huge_open_ordering", "ms", 15, in<openOrdering, &Shops::huge>},
+    {"huge_tap_to_paint", "ms", 4, in<tapToPaint, &Shops::huge>},
+    {"huge_search", "ms", 5, in<search, &Shops::huge>},
+    {"huge_down_sync", "ms", 2, in<downSync, &Shops::huge>},
+    {"huge_growth", "ms", 1.5, [](Shops& shops) { return growth(shops.huge(), shops.cafe()); }},
+    {"huge_memory", "MB", 8, in<memory, &Shops::huge>},
+    {"huge_sync_memory", "MB", 3, in<downSyncMemory, &Shops::huge>},
 };
 
 std::vector<Row> rowsNamed(const QStringList& names)
@@ -51,7 +69,7 @@ Json measure(const Row& row, Shops& shops)
 {
     const auto [ours, floor, note] = row.measure(shops);
     const double ratio = ours / floor;
-    std::printf("%-14s %9.3f %9.3f  %-4s %6.2f %8g  %-6s  %s\n", row.name, ours, floor, row.unit,
+    std::printf("%-18s %9.3f %9.3f  %-4s %6.2f %8g  %-6s  %s\n", row.name, ours, floor, row.unit,
                 ratio, row.mostRatio, ratio <= row.mostRatio ? "holds" : "MISSED",
                 qUtf8Printable(note));
     std::fflush(stdout);
@@ -62,9 +80,9 @@ void measureAll(const std::vector<Row>& chosen)
 {
     // Beside the programs, since the system's temporary folder may not be on a disk.
     const QTemporaryDir folder(test::buildPath("bench-XXXXXX"));
-    Shops shops{{folder.filePath("cafe"), {}}, {folder.filePath("big"), bigShopSize}};
+    Shops shops(folder.path());
 
-    std::printf("%-14s %9s %9s  %-4s %6s %8s\n", "", "ours", "floor", "unit", "ratio", "at most");
+    std::printf("%-18s %9s %9s  %-4s %6s %8s\n", "", "ours", "floor", "unit", "ratio", "at most");
     Json results;
     for (const Row& row : chosen)
         results[row.name] = measure(row, shops);

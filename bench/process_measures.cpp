@@ -10,22 +10,22 @@
 
 namespace vanu::bench {
 
-Reading coldStart(Shops& shops)
+Reading coldStart(Shop& shop)
 {
     Samples ours;
     Samples floor;
     for (int round = 0; round < 31; ++round) {
         floor.add(BareWindow().millisecondsToFirstFrame());
-        const ProbedWindow terminal("vanu", Till::arguments(shops.big.folder()));
+        const ProbedWindow terminal("vanu", Till::arguments(shop.folder()));
         require(terminal.firstFrameShowed(Config::splashText()), "The first frame was no splash");
         ours.add(terminal.millisecondsToFirstFrame());
     }
     return {ours.median(), floor.median()};
 }
 
-Reading memory(Shops& shops)
+Reading memory(Shop& shop)
 {
-    ProbedWindow terminal("vanu", Till::arguments(shops.big.folder()));
+    ProbedWindow terminal("vanu", Till::arguments(shop.folder()));
     for (const QChar key : QString(sandbox::cafe::managerPin))
         terminal.tap(key);
     terminal.tap("Table 9");
@@ -34,17 +34,17 @@ Reading memory(Shops& shops)
     return {terminal.residentMegabytes(), BareWindow().residentMegabytes()};
 }
 
-Reading memoryDrift(Shops& shops)
+Reading memoryDrift(Shop& shop)
 {
-    const std::size_t paymentsBefore = shops.big.backOffice().count("paymentrecord");
-    Child seller(QCoreApplication::applicationFilePath(), {"--sell", shops.big.folder()});
+    const std::size_t paymentsBefore = shop.backOffice().count("paymentrecord");
+    Child seller(QCoreApplication::applicationFilePath(), {"--sell", shop.folder()});
     const auto afterSelling = [&](int sales) {
         std::ignore = seller.ask(QString::number(sales));
         return seller.residentMegabytes();
     };
     const double early = afterSelling(100);
     const double late = afterSelling(900);
-    require(shops.big.backOffice().count("paymentrecord") == paymentsBefore + 1000,
+    require(shop.backOffice().count("paymentrecord") == paymentsBefore + 1000,
             "The back office does not hold every sale");
     return {late, early};
 }

@@ -1,12 +1,14 @@
 #include "till.h"
 
 #include "data/edit_stamp.h"
+#include "platform/folders.h"
 #include "samples.h"
 #include "sandbox/cafe.h"
 #include "screens/shared/routes.h"
 #include "services/printing/print_controller.h"
 #include "services/sync/sync.h"
 #include "store/pref_keys.h"
+#include "store/preference_controller.h"
 
 namespace vanu::bench {
 namespace {
@@ -30,22 +32,14 @@ private:
     }
 };
 
-/// Until no event is left, so that every layout and paint that the action causes is counted.
-double millisecondsToPainted(const std::function<void()>& action)
+QStringList withFlavour(const QString& shopFolder, const Terminal& terminal)
 {
-    test::settle();
-    const FrameCounter counter;
-    const double milliseconds = millisecondsOf([&] {
-        action();
-        test::settle();
-    });
-    require(counter.frames > 0, "Nothing was painted");
-    return milliseconds;
-}
-
-bool isOn(const QString& routeName)
-{
-    return navigator().currentRouteName() == routeName;
+    const QStringList arguments = Till::arguments(shopFolder, terminal);
+    if (!terminal.flavour.isEmpty()) {
+        const PreferenceController preferences(Folders::under(shopFolder + '/' + terminal.folder));
+        Pref::set(prefs::selectedFlavor, terminal.flavour);
+    }
+    return QStringList("vanu") + arguments;
 }
 
 NewTicket tenLineTicket(DatabaseController& db)
@@ -71,20 +65,38 @@ void require(bool condition, const QString& failure)
         throw Error(failure);
 }
 
-Till::Till(const QString& shopFolder)
-    : m_application(LaunchOptions::parse(QStringList("vanu") + arguments(shopFolder)))
+double millisecondsToPainted(const std::function<void()>& action)
+{
+    test::settle();
+    const FrameCounter counter;
+    const double milliseconds = millisecondsOf([&] {
+        action();
+        test::settle();
+    });
+    require(counter.frames > 0, "Nothing was painted");
+    return milliseconds;
+}
+
+bool isOn(const QString& routeName)
+{
+    return navigator().currentRouteName() == routeName;
+}
+
+Till::Till(const QString& shopFolder, const Terminal& terminal)
+    : m_application(LaunchOptions::parse(withFlavour(shopFolder, terminal)))
 {
     clock().advance(3s);
     if (!Pref::get(prefs::terminalLogged))
-        registerTerminal();
+        registerTerminal(terminal.name);
     require(screen.shows("Enter your PIN"), "The lock did not open");
     screen.tapKeys(cafe::managerPin);
-    require(test::waitUntil([] { return isOn(TableRoute::name); }), "The floor did not open");
+    require(test::waitUntil([&] { return isOn(terminal.landing); }),
+            "The terminal did not open on " + terminal.landing);
 }
 
-QStringList Till::arguments(const QString& shopFolder)
+QStringList Till::arguments(const QString& shopFolder, const Terminal& terminal)
 {
-    return {"--data-dir=" + shopFolder + "/terminal",
+    return {"--data-dir=" + shopFolder + '/' + terminal.folder,
             "--deployment=" + shopFolder + "/deployment.json", "--window=1366x768"};
 }
 
@@ -93,12 +105,12 @@ test::ManualClock& Till::clock()
     return dynamic_cast<test::ManualClock&>(Clock::current());
 }
 
-void Till::registerTerminal()
+void Till::registerTerminal(const QString& name)
 {
     screen.fill("E-mail", cafe::email);
     screen.fill("Password", cafe::password);
     screen.tap("Login");
-    screen.tap("Front counter");
+    screen.tap(name);
     Pref::set(prefs::firstLogin, false);
     screen.tap("Register");
 }

@@ -1,47 +1,24 @@
 #include "bare_store.h"
 #include "child.h"
 #include "measures.h"
+#include "pairs.h"
 #include "samples.h"
 #include "services/backoffice/sync_controller.h"
 #include "till.h"
 
 #include <QEventLoop>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
 namespace vanu::bench {
 namespace {
 
-struct Pair {
-    Samples ours;
-    Samples floor;
-
-    [[nodiscard]] Reading medians() const { return {ours.median(), floor.median()}; }
-    [[nodiscard]] double ratio() const { return ours.median() / floor.median(); }
-};
-
-template <typename Ours, typename Floor>
-Pair inTurn(int rounds, Ours ours, Floor floor)
-{
-    Pair pair;
-    for (int round = 0; round < rounds; ++round) {
-        pair.ours.add(ours());
-        pair.floor.add(floor());
-    }
-    return pair;
-}
-
-template <typename Ours>
-Pair againstRepaint(int rounds, Ours ours)
-{
-    BareWindow bare;
-    return inTurn(rounds, ours, [&] { return bare.repaintMilliseconds(); });
-}
-
-QString noted(const QString& what, double milliseconds)
-{
-    return QString("%1 %2 ms").arg(what).arg(milliseconds, 0, 'f', 2);
-}
-
-double timeProductSync()
+double timeProductSync(int products)
 {
     Till::db().box<ProductObject>().removeAll();
     Pref::set(TextPref{rowOf(DownTable::Products).timeKey}, "0");
@@ -52,10 +29,56 @@ double timeProductSync()
         while (!run.isReady())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     });
-    require(Till::db().box<ProductObject>().query().count() == bigShopSize.products,
+    require(Till::db().box<ProductObject>().query().count() == products,
             "The products were not stored");
     return milliseconds;
 }
+
+/// The back office serves the whole menu from a reply made once.
+sandbox::Reply readyMadeProducts(Shop& shop)
+{
+    sandbox::BackOffice& office = shop.backOffice();
+    const QString stamp = SyncController::getLastSyncTime(rowOf(DownTable::Products).timeKey);
+    auto reply = sandbox::Reply::json(
+        {{"status", true}, {"data", office.rows("product")}, {"lastUpdatedTime", stamp}});
+    office.route("GET", "product", [reply](const sandbox::Request&) { return reply; });
+    return reply;
+}
+
+/// Watches this process's resident size from a thread of its own while it lives.
+class ResidentPeak {
+public:
+    ResidentPeak() : m_start(residentBytes()), m_peak(m_start)
+    {
+        m_watcher = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                m_peak = std::max(m_peak.load(), residentBytes());
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+    }
+
+    [[nodiscard]] double riseMegabytes()
+    {
+        m_watcher.request_stop();
+        m_watcher.join();
+        return static_cast<double>(m_peak - m_start) / (1 << 20);
+    }
+
+private:
+    static qint64 residentBytes()
+    {
+        std::ifstream statm("/proc/self/statm");
+        qint64 size = 0;
+        qint64 resident = 0;
+        statm >> size >> resident;
+        return resident * sysconf(_SC_PAGESIZE);
+    }
+
+    qint64 m_start;
+    std::atomic<qint64> m_peak;
+    std::jthread m_watcher;
+};
 
 /// Adds readings of the everyday actions to one side of each pair.
 void sampleEverydayActions(const Shop& shop, std::map<QString, Pair>& pairs, Samples Pair::* side)
@@ -74,24 +97,24 @@ void sampleEverydayActions(const Shop& shop, std::map<QString, Pair>& pairs, Sam
 
 } // namespace
 
-Reading openOrdering(Shops& shops)
+Reading openOrdering(Shop& shop)
 {
-    Till till(shops.big.folder());
+    Till till(shop.folder());
     const Pair pair = againstRepaint(101, [&] { return till.timeOpeningTable(); });
     return {pair.ours.median(), pair.floor.median(), noted("slowest", pair.ours.percentile(100))};
 }
 
-Reading tapToPaint(Shops& shops)
+Reading tapToPaint(Shop& shop)
 {
-    Till till(shops.big.folder());
+    Till till(shop.folder());
     till.startOrder("Table 9", 29);
     const Pair pair = againstRepaint(1000, [&] { return till.timeProductTap(); });
     return {pair.ours.percentile(99), pair.floor.median(), noted("median", pair.ours.median())};
 }
 
-Reading search(Shops& shops)
+Reading search(Shop& shop)
 {
-    Till till(shops.big.folder());
+    Till till(shop.folder());
     till.startOrder("Table 9", 0);
     BareWindow bare;
     const QString pattern = "Special NNNN";
@@ -112,15 +135,15 @@ Reading search(Shops& shops)
             "at \"" + pattern.left(slowest - keystrokes.begin() + 1) + '"'};
 }
 
-Reading sendTicket(Shops& shops)
+Reading sendTicket(Shop& shop)
 {
-    Till till(shops.big.folder());
+    Till till(shop.folder());
     std::ignore = till.timeSend();
     const QString storeFile = Till::db().store().database().path();
     const Json tickets = lastRows(storeFile, "TicketsObject", 1);
     const Json lines = lastRows(storeFile, "OrderObject", 10);
 
-    BareStore bare(shops.big.folder() + "/bare_tickets.sqlite");
+    BareStore bare(shop.folder() + "/bare_tickets.sqlite");
     bare.makeTable("tickets", tickets.front());
     bare.makeTable("lines", lines.front());
     const auto commit = [&] { bare.commit({{"tickets", &tickets}, {"lines", &lines}}); };
@@ -132,17 +155,12 @@ Reading sendTicket(Shops& shops)
         .medians();
 }
 
-Reading downSync(Shops& shops)
+Reading downSync(Shop& shop)
 {
-    const Till till(shops.big.folder());
-    sandbox::BackOffice& office = shops.big.backOffice();
-    const Json products = office.rows("product");
-    const QString stamp = SyncController::getLastSyncTime(rowOf(DownTable::Products).timeKey);
-    const auto reply =
-        sandbox::Reply::json({{"status", true}, {"data", products}, {"lastUpdatedTime", stamp}});
-    office.route("GET", "product", [reply](const sandbox::Request&) { return reply; });
-
-    BareStore bare(shops.big.folder() + "/bare_products.sqlite");
+    const Till till(shop.folder());
+    const sandbox::Reply reply = readyMadeProducts(shop);
+    const Json products = shop.backOffice().rows("product");
+    BareStore bare(shop.folder() + "/bare_products.sqlite");
     const auto timeBareSync = [&] {
         bare.makeTable("products", products.front());
         return millisecondsOf([&] {
@@ -150,15 +168,28 @@ Reading downSync(Shops& shops)
             bare.commit({{"products", &parsed["data"]}});
         });
     };
-    return inTurn(21, timeProductSync, timeBareSync).medians();
+    const int rounds = shop.size().products > 100'000 ? 5 : 21;
+    return inTurn(
+               rounds, [&] { return timeProductSync(shop.size().products); }, timeBareSync)
+        .medians();
 }
 
-Reading growth(Shops& shops)
+Reading downSyncMemory(Shop& shop)
+{
+    const Till till(shop.folder());
+    const sandbox::Reply reply = readyMadeProducts(shop);
+    malloc_trim(0);
+    ResidentPeak peak;
+    std::ignore = timeProductSync(shop.size().products);
+    return {peak.riseMegabytes(), static_cast<double>(reply.body.size()) / (1 << 20)};
+}
+
+Reading growth(Shop& shop, Shop& cafe)
 {
     std::map<QString, Pair> pairs;
     for (int round = 0; round < 9; ++round) {
-        sampleEverydayActions(shops.big, pairs, &Pair::ours);
-        sampleEverydayActions(shops.cafe, pairs, &Pair::floor);
+        sampleEverydayActions(shop, pairs, &Pair::ours);
+        sampleEverydayActions(cafe, pairs, &Pair::floor);
     }
     QStringList ratios;
     for (const auto& [name, pair] : pairs)

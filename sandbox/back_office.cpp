@@ -109,13 +109,23 @@ void BackOffice::routeAccount()
     route("POST", "login", std::bind_front(&BackOffice::logIn, this));
     route("POST", "terminal", std::bind_front(&BackOffice::registerTerminal, this));
     route("POST", "uploads3", [this](const Request& request) {
-        // Only the file's name is kept: the stand-in answers with where it would lie.
         const qsizetype start = request.body.indexOf("filename=\"") + 10;
         const QString name =
             QString::fromUtf8(request.body.mid(start, request.body.indexOf('"', start) - start));
         if (start < 10 || name.isEmpty())
             return Reply::refusal(422, "No file");
+        // The part's content lies between its headers and the next boundary.
+        const qsizetype content = request.body.indexOf("\r\n\r\n", start);
+        const qsizetype end = request.body.indexOf("\r\n--", content);
+        if (content >= 0 && end > content)
+            m_uploads[name] = request.body.mid(content + 4, end - content - 4);
         return Reply::json({{"path", url("/uploads/" + name)}});
+    });
+    route("GET", "/uploads/*", [this](const Request& request) {
+        const auto found = m_uploads.constFind(request.path.section('/', -1));
+        if (found == m_uploads.constEnd())
+            return Reply::refusal(404, "No such file");
+        return Reply{.contentType = "application/octet-stream", .body = *found};
     });
     route("POST", "getallterminal", [this](const Request&) { return success(rows("terminal")); });
     route("GET", "store_token", [this](const Request&) { return success(issueToken()); });
@@ -278,19 +288,28 @@ Reply BackOffice::registerTerminal(const Request& request)
     const auto device = given.required<QString>("device_id");
     qint64 id = idFrom(given["terminal_id"]);
     if (given["terminal_id"].is_null()) {
-        id = 11;
-        while (!find("terminal", "id", id).is_null())
-            ++id;
-        put("terminal", {{"id", id},
-                         {"user_id", rows("account").at(0).at("id")},
-                         {"name", given.required<QString>("name")},
-                         {"fcm_id", nullptr},
-                         {"created_at", timeText()}});
+        id = addTerminal(given.required<QString>("name"));
     } else if (find("terminal", "id", id).is_null()) {
         return Reply::refusal(404, "No such terminal");
     }
     put("terminal", {{"id", id}, {"updated_at", timeText()}, {"device_id", device}});
     return success(find("terminal", "id", id));
+}
+
+qint64 BackOffice::addTerminal(const QString& name)
+{
+    if (const Json known = find("terminal", "name", name); !known.is_null())
+        return idFrom(known["id"]);
+    qint64 id = 11;
+    while (!find("terminal", "id", id).is_null())
+        ++id;
+    put("terminal", {{"id", id},
+                     {"user_id", rows("account").at(0).at("id")},
+                     {"name", name},
+                     {"fcm_id", nullptr},
+                     {"created_at", timeText()},
+                     {"updated_at", timeText()}});
+    return id;
 }
 
 QString BackOffice::issueToken()
@@ -344,6 +363,7 @@ Reply BackOffice::accept(const TableInfo& table, const Request& request)
 
     Json accepted = Json::array();
     for (const Json& record : records) {
+        m_ledger.receive(table.name, record);
         put(table.name, asStored(table, record));
         if (const Json& transaction = member(record, "trans_id"); !transaction.is_null())
             accepted.push_back(transaction);

@@ -25,6 +25,33 @@ Json defaultLines()
     });
 }
 
+/// A number as the wire gives it, as a number or as its text.
+double wireNumber(const Json& value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()).toDouble() : 0;
+}
+
+/// What the customer was charged: the lines, their modifiers once each, less the discount and
+/// with the surcharge, both percentages of the subtotal.
+QString orderTotal(const Json& lines, double discount, const QString& surcharge)
+{
+    double subtotal = 0;
+    for (const Json& line : lines) {
+        if (!line.is_object())
+            continue;
+        const double amount =
+            wireNumber(line.value("count", Json(0))) * wireNumber(line.value("price", Json(0)));
+        subtotal += amount * (1 - wireNumber(line.value("discount", Json(0))) / 100);
+        for (const Json& modifier : line.value("modifiers", Json::array()))
+            if (modifier.is_object())
+                subtotal += wireNumber(modifier.value("count", Json(1)))
+                            * wireNumber(modifier.value("price", Json(0)));
+    }
+    return QString::number(subtotal * (1 + (surcharge.toDouble() - discount) / 100), 'f', 2);
+}
+
 std::optional<QDateTime> wireDate(const QString& text)
 {
     return parseIsoDate(QString(text).replace(' ', 'T'));
@@ -60,8 +87,9 @@ QString OrderingService::place(OnlineOrderOptions options)
 Json OrderingService::buildOrder(const OnlineOrderOptions& options, const QString& orderId)
 {
     const bool tableSide = options.type == "dining";
+    const Json lines = options.lines.empty() ? defaultLines() : options.lines;
     Json order{
-        {"data", options.lines.empty() ? defaultLines() : options.lines},
+        {"data", lines},
         {"notes", "Please ring the bell"},
         {"discount", options.discount},
         {"subtotal", nullptr},
@@ -78,7 +106,7 @@ Json OrderingService::buildOrder(const OnlineOrderOptions& options, const QStrin
         {"online_order_id", orderId},
         {"payment_status", options.paid ? "PAID" : "UNPAID"},
         {"delivery_type", options.deliveryType},
-        {"total", "21.60"},
+        {"total", orderTotal(lines, options.discount, options.surcharge)},
         {"surcharge", options.surcharge},
     };
     if (options.platform)

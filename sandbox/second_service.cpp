@@ -12,8 +12,9 @@ QByteArray cafePicture(int number)
 {
     static const char* const colours[][2] = {
         {"#FEBF01", "#FF8100"}, {"#4DA3FF", "#1A4E8C"}, {"#3DC98A", "#11693F"}};
-    static const char* const words[] = {"Fresh coffee all day", "Cold drinks and smoothies",
-                                        "Breakfast until noon"};
+    // Two short lines at the left, so that they stay whole beside the checkout panel.
+    static const char* const words[][2] = {
+        {"Fresh coffee", "all day"}, {"Cold drinks", "and smoothies"}, {"Breakfast", "until noon"}};
     const auto* colour = colours[number % 3];
     return QString(
                R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="900">)svg"
@@ -21,9 +22,10 @@ QByteArray cafePicture(int number)
                R"svg(<stop offset="0" stop-color="%1"/><stop offset="1" stop-color="%2"/>)svg"
                R"svg(</linearGradient></defs><rect width="1600" height="900" fill="url(#g)"/>)svg"
                R"svg(<circle cx="1250" cy="300" r="220" fill="#ffffff" fill-opacity="0.18"/>)svg"
-               R"svg(<text x="120" y="780" font-family="sans-serif" font-size="84" )svg"
-               R"svg(font-weight="bold" fill="#ffffff" fill-opacity="0.85">%3</text></svg>)svg")
-        .arg(colour[0], colour[1], words[number % 3])
+               R"svg(<g font-family="Inter" font-size="68" font-weight="bold" fill="#ffffff" )svg"
+               R"svg(fill-opacity="0.85"><text x="220" y="650">%3</text>)svg"
+               R"svg(<text x="220" y="735">%4</text></g></svg>)svg")
+        .arg(colour[0], colour[1], words[number % 3][0], words[number % 3][1])
         .toUtf8();
 }
 

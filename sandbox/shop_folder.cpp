@@ -58,6 +58,23 @@ void seedFromFolder(Ledger& ledger, const QString& folder, PortBook& ports)
     }
 }
 
+void padCategories(Ledger& ledger, int categories)
+{
+    const Json present = ledger.rows("category");
+    if (std::ssize(present) >= categories || present.empty())
+        return;
+    qint64 nextId = 0;
+    for (const Json& category : present)
+        nextId = std::max(nextId, member(category, "cat_id").get<qint64>());
+    for (auto number = std::ssize(present) + 1; number <= categories; ++number) {
+        Json category = present.back();
+        category["cat_id"] = ++nextId;
+        category["cat_name"] = QString("Aisle %1").arg(number);
+        category["position"] = number;
+        ledger.put("category", category);
+    }
+}
+
 void padMenu(Ledger& ledger, int products)
 {
     constexpr int firstId = 100'000;

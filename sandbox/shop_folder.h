@@ -11,6 +11,8 @@ namespace vanu::sandbox {
 /// a date.
 void seedFromFolder(Ledger& ledger, const QString& folder, PortBook& ports);
 
+/// Adds plain categories, like the last, until there are that many.
+void padCategories(Ledger& ledger, int categories);
 /// Adds plain products, spread over the categories, until the menu has that many.
 void padMenu(Ledger& ledger, int products);
 

@@ -7,6 +7,7 @@
 #include "model/category_availability.h"
 #include "model/data_exlusion_object.h"
 #include "model/order_type.h"
+#include "platform/free_memory.h"
 #include "store/pref_keys.h"
 
 #include <QSet>
@@ -186,9 +187,15 @@ void MenuAccess::setProduct(ProductObject product)
 
 std::vector<ProductTagObject> MenuAccess::getTags(qint64 productId)
 {
-    return live<ProductTagObject>(m_db)
-        .equal(&ProductTagObject::productId, QString::number(productId))
-        .find();
+    const quint64 version = m_db.box<ProductTagObject>().version();
+    if (m_taggedVersion != version) {
+        m_tags.clear();
+        for (ProductTagObject& tag : live<ProductTagObject>(m_db).find())
+            m_tags[tag.productId].push_back(std::move(tag));
+        m_taggedVersion = version;
+    }
+    const auto found = m_tags.find(QString::number(productId));
+    return found == m_tags.end() ? std::vector<ProductTagObject>() : found->second;
 }
 
 const ProductIndex& MenuAccess::productIndex()
@@ -200,6 +207,7 @@ const ProductIndex& MenuAccess::productIndex()
         m_index =
             ProductIndex(live<ProductObject>(m_db).noneOf(&ProductObject::id, excluded).find());
         m_indexedVersion = version;
+        returnFreedMemory();
     }
     return m_index;
 }

@@ -13,6 +13,8 @@
 #include "model/sub_category_object.h"
 #include "store/pref.h"
 
+#include <map>
+
 namespace vanu {
 
 class DatabaseController;
@@ -49,6 +51,8 @@ public:
     [[nodiscard]] std::optional<ProductObject> findProductByCode(const QString& code);
     /// Stores a change made on the terminal, to be sent up.
     void setProduct(ProductObject product);
+    /// Read from a copy of all tags, kept while the stored ones are unchanged: a menu shows
+    /// hundreds of products at once.
     [[nodiscard]] std::vector<ProductTagObject> getTags(qint64 productId);
 
     // The lists below are answered from memory. The first call after the products changed loads
@@ -82,6 +86,8 @@ private:
     DatabaseController& m_db;
     ProductIndex m_index;
     std::optional<quint64> m_indexedVersion;
+    std::map<QString, std::vector<ProductTagObject>> m_tags;
+    std::optional<quint64> m_taggedVersion;
     Timer m_preloading;
 };
 

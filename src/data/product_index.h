@@ -26,18 +26,24 @@ public:
     [[nodiscard]] SharedProducts containingInName(const QString& text) const;
 
 private:
-    struct Entry {
-        std::shared_ptr<const ProductObject> product;
-        std::u16string foldedName;
-        std::u16string foldedTexts;
+    /// The folded texts of all products, one after another, each ended by a separator that nobody
+    /// can type. One pass over it is several times quicker than a search of each text.
+    struct Texts {
+        std::u16string all;
+        /// Where each product's text begins, and at the end, the length of `all`.
+        std::vector<std::size_t> starts;
+
+        void add(const QString& text);
     };
 
     template <typename Predicate>
     [[nodiscard]] SharedProducts where(Predicate matches) const;
-    [[nodiscard]] SharedProducts search(std::u16string Entry::* haystack,
-                                        const QString& text) const;
+    [[nodiscard]] SharedProducts search(const Texts& texts, const QString& text) const;
 
-    std::vector<Entry> m_entries;
+    std::vector<std::shared_ptr<const ProductObject>> m_products;
+    Texts m_names;
+    /// The name, short name and code.
+    Texts m_texts;
 };
 
 } // namespace vanu

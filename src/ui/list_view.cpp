@@ -11,11 +11,33 @@
 
 namespace vanu::ui {
 
+/// Qt lays out every row it is told of, so a list of the whole menu tells it of a part at a time:
+/// more as the view scrolls to the end of what it has.
 class ListView::Model : public QAbstractListModel {
 public:
     explicit Model(ListView& list) : QAbstractListModel(&list), m_list(list) {}
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_rows; }
+
+    bool canFetchMore(const QModelIndex& parent) const override
+    {
+        return !parent.isValid() && m_rows < m_list.count();
+    }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid())
+            load(m_rows + rowsAtATime);
+    }
+    /// Up to that many rows, if there are as many.
+    void load(int rows)
+    {
+        rows = std::min(rows, m_list.count());
+        if (rows <= m_rows)
+            return;
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -26,11 +48,13 @@ public:
     {
         beginResetModel();
         change();
-        m_rows = m_list.count();
+        m_rows = std::min(m_list.count(), rowsAtATime);
         endResetModel();
     }
 
 private:
+    static constexpr int rowsAtATime = 1'000;
+
     ListView& m_list;
     int m_rows = 0;
 };
@@ -118,6 +142,7 @@ void ListView::setSelectedIndex(int index)
 
 void ListView::scrollToIndex(int index)
 {
+    m_model->load(index + 1);
     executeDelayedItemsLayout();
     scrollTo(m_model->index(index));
 }

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vanu::ui {
 namespace {
 
@@ -128,7 +130,9 @@ QWidget* controlRow(const QString& label, QWidget* control, bool beneath)
     else
         row = group(ui::row({grow(ui::label(label)), grow(control)}));
     row->layout()->setContentsMargins(padding, gap, gap, gap);
-    row->setMinimumHeight(rowHeight);
+    // A fixed minimum would stand in for the layout's own, and a long page, squeezed to its
+    // minimum, would then lay the next row over a control beneath its label.
+    row->setMinimumHeight(std::max(rowHeight, row->layout()->minimumSize().height()));
     return row;
 }
 

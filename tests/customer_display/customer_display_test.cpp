@@ -6,6 +6,9 @@
 #include "support/base_fixture.h"
 #include "support/screen_driver.h"
 
+#include <QApplication>
+#include <QImage>
+
 namespace vanu::test {
 namespace {
 
@@ -46,14 +49,43 @@ protected:
                 {"modifiers", Json::array()}};
     }
 
+    /// Lets the clock run until no slide is moving: two drawings 100 ms apart are the same.
+    void waitForStillSlide()
+    {
+        QWidget* view = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (dynamic_cast<ProductScreenCustomer*>(widget) != nullptr)
+                view = widget;
+        ASSERT_NE(view, nullptr);
+        QImage before = view->grab().toImage();
+        for (int step = 0; step < 40; ++step) {
+            clock.advance(100ms);
+            QImage after = view->grab().toImage();
+            if (after == before)
+                return;
+            before = std::move(after);
+        }
+        ADD_FAILURE() << "the slides never stood still";
+    }
+
     void pictures(const QString& name)
     {
         if (!ScreenDriver::takesPictures())
             return;
-        clock.advance(1s); // past any slide that is moving
-        screen.picture(name);
-        screen.resize(1080, 1920);
-        screen.picture(name + "-portrait");
+        for (const auto& [suffix, size] :
+             {std::pair{"", QSize(1366, 768)}, std::pair{"-small", QSize(1024, 768)},
+              std::pair{"-portrait", QSize(1080, 1920)}}) {
+            screen.resize(size.width(), size.height());
+            // Each size has its own copy of the slides; wait for them, then past any slide
+            // that is moving.
+            EXPECT_TRUE(runUntil([&] {
+                return std::ranges::all_of(display().images(), [&](const QString& image) {
+                    return !Registry::find<PhotoCache>().photo(image, size, nullptr).isNull();
+                });
+            }));
+            waitForStillSlide();
+            screen.picture(name + suffix);
+        }
         screen.resize(1024, 768);
     }
 
@@ -79,11 +111,12 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     Json juice = line("Orange Juice", 6.5);
     juice["voidItem"] = 1;
     juice["voidReason"] = "Spilt";
-    Json burger = line("Beef Burger", 0, 1);
+    // The combo's lines carry its price between them, as the till sends them.
+    Json burger = line("Beef Burger", 12.5, 1);
     burger["combo_name"] = "Burger Meal";
     burger["combo_batch_id"] = "M1";
     burger["combo_combined_price"] = 18.5;
-    Json fries = line("Fries", 0, 1);
+    Json fries = line("Fries", 6.0, 1);
     fries["combo_batch_id"] = "M1";
     send({{"orders", {flatWhite, croissant, juice, burger, fries}}});
     EXPECT_TRUE(screen.shows("Checkout"));
@@ -91,9 +124,9 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     EXPECT_TRUE(screen.shows("Burger Meal  $18.50"));
     EXPECT_TRUE(screen.shows("- $0.60"));
     EXPECT_TRUE(screen.shows("Spilt"));
-    EXPECT_TRUE(screen.shows("Sub Total $18.50"))
-        << "11.00 + 0.50 + 1.60 + 5.40, the void left out";
-    EXPECT_TRUE(screen.shows("Total $18.50"));
+    EXPECT_TRUE(screen.shows("Sub Total $37.00"))
+        << "11.00 + 0.50 + 1.60 + 5.40 + 18.50, the void left out";
+    EXPECT_TRUE(screen.shows("Total $37.00"));
     // The shop is known from the cart, and its pictures follow.
     clock.advance(2s);
     ASSERT_TRUE(runUntil([this] { return display().images().size() == 3; }));

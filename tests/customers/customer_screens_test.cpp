@@ -1,3 +1,4 @@
+#include "model/order_object.h"
 #include "model/ticket_status.h"
 #include "payment/payment_screen_fixture.h"
 #include "sandbox/json_file.h"
@@ -68,6 +69,19 @@ protected:
                              .payAt = Clock::nowMs(),
                              .updateAt = Clock::nowMs()};
         office().put("ticket", toJson(ticket));
+    }
+
+    /// One line of a back-office ticket, there for the terminal to fetch when it opens it.
+    void putRemoteLine(const QString& ticketId, qint64 productId, double price, double count = 1)
+    {
+        OrderObject line{.orderId = ticketId + "-1",
+                         .ticketId = ticketId,
+                         .userId = sandbox::cafe::accountId,
+                         .productId = productId,
+                         .productCount = count,
+                         .terminalId = sandbox::cafe::secondTerminalId,
+                         .tempRate = price};
+        office().put("orders", toJson(line));
     }
 };
 
@@ -410,6 +424,7 @@ TEST_F(CustomerScreens, AnAccountTicketIsCopiedByItsTitleAndASettledOneOpensOnIt
     openTill();
     putRemoteTicket("900006", 9.6, 0);
     putRemoteTicket("900007", 8, 8, ticketStatuses::paid);
+    putRemoteLine("900007", 308, 8); // toast and jam
     navigator().push(CustomerTransactionsRoute{mere});
     ASSERT_TRUE(screen.shows("900006"));
     ui::ListOf<TicketsObject>* list = nullptr;

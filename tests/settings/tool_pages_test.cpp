@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace vanu::test {
 namespace {
@@ -14,9 +17,15 @@ protected:
     void SetUp() override
     {
         openTill();
-        QFile picture(folder.filePath("terminal/documents/welcome.png"));
-        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write("a picture of the day's special");
+        // A picture of the day's special, in the colours of the menu.
+        QImage picture(640, 360, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient shade(0, 0, 640, 360);
+        shade.setColorAt(0, QColor(0xFE, 0xBF, 0x01));
+        shade.setColorAt(1, QColor(0xFF, 0x81, 0x00));
+        painter.fillRect(picture.rect(), shade);
+        painter.end();
+        ASSERT_TRUE(picture.save(folder.filePath("terminal/documents/welcome.png")));
     }
 
     Task<> page;

@@ -137,8 +137,12 @@ void KdsTicketCard::relayout()
         spot->deleteLater();
     const bool covered = m_look.saving && !m_look.wholeView;
     QStringList reading{m_ticket.ticket.shortId.value_or(QString())};
-    for (const Piece& piece : m_layout.pieces)
-        reading << piece.text.trimmed();
+    for (const Piece& piece : m_layout.pieces) {
+        if (piece.sameLine && reading.size() > 1)
+            reading.last() += ' ' + piece.text.trimmed();
+        else
+            reading << piece.text.trimmed();
+    }
     if (KdsController::isCompletedHere(m_ticket.ticket))
         reading << "Retrieved";
     if (m_ticket.ticket.ticketStatus == QString("VOID"))
@@ -185,12 +189,16 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     struct RowPart {
         QString text;
         QFont font;
+        /// The table's name, in a size of its own, after the order type.
+        QString table = {};
+        QFont tableFont = {};
     };
     std::vector<RowPart> parts;
-    QString where = kds::orderTypeText(ticket.ticketType);
-    if (ticket.tableId && !m_ticket.tableName.isEmpty())
-        where += ' ' + m_ticket.tableName;
-    parts.push_back({where, cardFont(ticket.tableId ? kds::tableNameSize.read() : 18)});
+    parts.push_back({kds::orderTypeText(ticket.ticketType), cardFont(18)});
+    if (ticket.tableId && !m_ticket.tableName.isEmpty()) {
+        parts.back().table = m_ticket.tableName;
+        parts.back().tableFont = cardFont(kds::tableNameSize.read());
+    }
     if (const QString name = ticket.customerName.value_or(QString()); !name.isEmpty())
         parts.push_back(
             {kds::wrappedCustomerName(name), cardFont(kds::customerNameSize.read(), QFont::Light)});
@@ -200,13 +208,42 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
         parts.push_back(
             {"Delivery Time " + dateText(*ticket.kioskBufferTime, "hh:mm aa"), cardFont(18)});
     const qreal partWidth = inner / static_cast<qreal>(parts.size());
-    qreal rowHeight = 0;
+    // The order type and the table's name share a line when both fit, or the name goes under it.
+    const auto widthOf = [](const QFont& font, const QString& words) {
+        return QFontMetricsF(font).horizontalAdvance(words);
+    };
+    const RowPart& where = parts.front();
+    const qreal typeWidth = widthOf(where.font, where.text);
+    const qreal tableWidth = where.table.isEmpty() ? 0 : widthOf(where.tableFont, where.table);
+    const qreal blank = widthOf(where.tableFont, " ");
+    const bool oneLine = where.table.isEmpty() || typeWidth + blank + tableWidth <= partWidth;
+    const qreal typeHeight = textHeight(where.font, partWidth, where.text);
+    const qreal tableHeight =
+        where.table.isEmpty() ? 0 : textHeight(where.tableFont, partWidth, where.table);
+    qreal rowHeight = oneLine ? std::max(typeHeight, tableHeight) : typeHeight + tableHeight;
     for (const RowPart& part : parts)
         rowHeight = std::max(rowHeight, textHeight(part.font, partWidth, part.text));
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        laid.pieces.push_back(
-            {QRectF(margin + partWidth * static_cast<qreal>(index), y, partWidth, rowHeight),
-             parts[index].text, parts[index].font, text, Qt::AlignCenter | Qt::TextWordWrap});
+        const QRectF cell(margin + partWidth * static_cast<qreal>(index), y, partWidth, rowHeight);
+        if (index > 0 || where.table.isEmpty()) {
+            laid.pieces.push_back({cell, parts[index].text, parts[index].font, text,
+                                   Qt::AlignCenter | Qt::TextWordWrap});
+        } else if (oneLine) {
+            const qreal left = cell.center().x() - (typeWidth + blank + tableWidth) / 2;
+            const qreal top = cell.center().y() - std::max(typeHeight, tableHeight) / 2;
+            const qreal bottom = top + std::max(typeHeight, tableHeight);
+            laid.pieces.push_back({QRectF(left, top, typeWidth + 1, bottom - top), where.text,
+                                   where.font, text, Qt::AlignLeft | Qt::AlignBottom});
+            laid.pieces.push_back(
+                {QRectF(left + typeWidth + blank, top, tableWidth + 1, bottom - top), where.table,
+                 where.tableFont, text, Qt::AlignLeft | Qt::AlignBottom, true});
+        } else {
+            laid.pieces.push_back({QRectF(cell.left(), y, partWidth, typeHeight), where.text,
+                                   where.font, text, Qt::AlignCenter | Qt::TextWordWrap});
+            laid.pieces.push_back({QRectF(cell.left(), y + typeHeight, partWidth, tableHeight),
+                                   where.table, where.tableFont, text,
+                                   Qt::AlignCenter | Qt::TextWordWrap, true});
+        }
     }
     y += rowHeight + 6;
 

@@ -50,6 +50,8 @@ private:
         QFont font;
         QColor colour;
         int flags = 0;
+        /// Read as one phrase with the piece before it.
+        bool sameLine = false;
     };
     enum class Target { Toggle, Expand, Tick };
     struct Hit {

@@ -8,6 +8,8 @@
 #include "screens/shared/record_labels.h"
 #include "ui/painting.h"
 
+#include <algorithm>
+
 namespace vanu {
 namespace {
 
@@ -37,13 +39,17 @@ void paintTile(QPainter& painter, const TicketsObject& ticket, const Cell& cell)
     const QRect inner = cell.area.adjusted(12, 10, -12, -10);
     const int line = 24;
     QRect top(inner.left(), inner.top(), inner.width(), line);
-    drawText(painter, top.adjusted(0, 0, -inner.width() / 2, 0), texts.customer, text::strong);
-    QRect typeArea = top.adjusted(inner.width() / 2, 0, 0, 0);
-    drawText(painter, typeArea.adjusted(28, 0, 0, 0), texts.type, text::body, alignEnd);
-    drawIcon(
-        painter,
-        QRect(typeArea.right() - textWidth(texts.type, text::body) - 28, typeArea.top(), 24, line),
-        Icon::Fastfood, Tone::Muted, 20);
+    // The order type keeps its whole word where it can, and its icon stays beside it; the
+    // customer's name takes the rest.
+    const int iconRoom = 28;
+    const int typeWidth =
+        std::min(textWidth(texts.type, text::body), inner.width() * 2 / 3 - iconRoom);
+    const QRect typeArea(top.right() - typeWidth + 1, top.top(), typeWidth, line);
+    drawText(painter, top.adjusted(0, 0, -(typeWidth + iconRoom + 4), 0), texts.customer,
+             text::strong);
+    drawText(painter, typeArea, texts.type, text::body, alignEnd);
+    drawIcon(painter, QRect(typeArea.left() - iconRoom, typeArea.top(), 24, line), Icon::Fastfood,
+             Tone::Muted, 20);
     if (ticket.uber_order == true)
         drawIcon(painter, QRect(top.center().x() - 12, top.top(), 24, line), Icon::DeliveryDining,
                  Tone::AccentText, 22);

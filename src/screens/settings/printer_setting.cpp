@@ -289,6 +289,8 @@ QLayout* PrinterSetting::layoutForm()
         return new Toggle(caption, *flag, [flag](bool on) { *flag = on; });
     };
     QBoxLayout* form = column({}, {.between = 16});
+    // Room between the cells, so that each switch reads as its own caption's, not the next one's.
+    const Spacing apart{.between = 5 * gap};
     append(*form, row({grow(labelled("HEADER", boundArea("Header", &m_form.header))),
                        grow(labelled("FOOTER", boundArea("Footer", &m_form.footer)))}));
     append(*form, button({.text = "Font Size Settings", .icon = Icon::ExpandMore},
@@ -311,13 +313,16 @@ QLayout* PrinterSetting::layoutForm()
                                        [this] { return pickLogo(&m_form.bottomLogo); }))}));
     append(*form, row({grow(toggle("BARCODE", &m_form.barCode)),
                        grow(toggle("CUSTOMER DETAILS", &m_form.customerDetails)),
-                       grow(toggle("ORDER TYPE", &m_form.orderType))}));
+                       grow(toggle("ORDER TYPE", &m_form.orderType))},
+                      apart));
     append(*form, row({grow(toggle("ORDER NO", &m_form.orderNumber)),
                        grow(toggle("INVOICE NO", &m_form.invoiceNumber)),
-                       grow(toggle("SHOW TIME", &m_form.time))}));
+                       grow(toggle("SHOW TIME", &m_form.time))},
+                      apart));
     append(*form, row({grow(toggle("Open Cash drawer", &m_form.openDrawer)),
                        grow(toggle("Beep", &m_form.beep)),
-                       grow(toggle("Department Visibility", &m_form.department))}));
+                       grow(toggle("Department Visibility", &m_form.department))},
+                      apart));
     append(*form, row({stretch(), toggle("SPLIT OPTIONS", &m_form.splitPrint),
                        stepperRow(
                            {.label = "Beeps",

@@ -126,7 +126,8 @@ void Shifts::build()
     if (open)
         bar.push_back(ui::AppBar::backButton());
     const std::optional<qint64> start = m_controller.shiftStartTime();
-    bar.push_back(ui::logo(70));
+    constexpr int logoSize = 70;
+    bar.push_back(ui::logo(logoSize));
     bar.push_back(ui::stretch());
     bar.push_back(new HeldClock(&openSettings));
     bar.push_back(ui::stretch());
@@ -136,7 +137,9 @@ void Shifts::build()
                                  [] { return navigator().push(CashUpListingRoute{}); }));
     bar.push_back(ui::iconButton(Icon::PointOfSale, "Open Drawer", &openDrawer));
     bar.push_back(ui::iconButton(Icon::PowerSettingsNew, "Sign Out", &signOut));
-    ui::append(*m_content, new ui::AppBar(bar));
+    auto* appBar = new ui::AppBar(bar);
+    appBar->setFixedHeight(logoSize + 2 * ui::gap); // the logo whole, not cut by a usual bar
+    ui::append(*m_content, appBar);
 
     std::vector<ui::Item> centre{ui::stretch()};
     const auto ago = [](qint64 microseconds) {

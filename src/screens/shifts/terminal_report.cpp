@@ -92,6 +92,8 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
                              [this] { return printReport(); });
     auto* bar =
         ui::row({ui::grow(m_startButton), ui::label("To", ui::text::muted), ui::grow(m_endButton)});
+    // The amounts end clear of the scroll bar.
+    m_rows->setContentsMargins(0, 0, 2 * ui::gap, 0);
     auto* scroller = new ui::ScrollArea(m_rows);
     m_report = ui::group(ui::column({bar, ui::grow(scroller)}, {.around = 12}));
     m_loading->hide();

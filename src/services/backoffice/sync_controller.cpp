@@ -5,6 +5,7 @@
 #include "config/constants.h"
 #include "data/database_controller.h"
 #include "data/database_helper.h"
+#include "platform/free_memory.h"
 #include "services/backoffice/network_util.h"
 #include "services/backoffice/pref_sync.h"
 #include "store/identity.h"
@@ -177,7 +178,10 @@ Task<SyncOutcome> SyncController::fetchTable(DownTableRow row)
 
 Task<SyncOutcome> SyncController::totalDownSync()
 {
-    return attempt(Constants::ALL_DOWN_SYNC.path, fetchSalesTables());
+    const SyncOutcome outcome = co_await attempt(Constants::ALL_DOWN_SYNC.path, fetchSalesTables());
+    // Its reply may hold the sales of days.
+    returnFreedMemory();
+    co_return outcome;
 }
 
 Task<SyncOutcome> SyncController::fetchSalesTables()

@@ -35,10 +35,12 @@ double percentOf(const TicketsObject& ticket, double percent)
     return percent * ticket.subtotal / 100;
 }
 
-double lineDiscount(const OrderModel& line)
+// The figures read the stored lines alone: a report of a busy day would otherwise look up the
+// product, price tag and modifiers of every line.
+double lineDiscount(const OrderObject& line)
 {
-    const double rate = line.rateOfDiscount.value_or(0);
-    return rate > 0 ? rate * line.tempRate / 100 * line.count : 0;
+    const double rate = line.rateOfDiscount;
+    return rate > 0 ? rate * line.tempRate / 100 * line.productCount : 0;
 }
 
 double sumOfDues(const std::vector<TicketsObject>& tickets)
@@ -123,16 +125,16 @@ ReportTotals Report::getRecords(const Period& period, std::optional<qint64> term
             salesPart += ticketFigures::total(ticket);
         totals.allDiscount += percentOf(ticket, ticket.discount);
         grossPart += ticket.subtotal;
-        for (const OrderModel& line : m_db.tickets().getTickets(ticket.ticketId)) {
-            if (line.isVoid()) {
-                totals.allVoidCount += line.count;
-                totals.allVoidValue += line.tempRate * line.count;
+        for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId)) {
+            if (line.voidItem == 1) {
+                totals.allVoidCount += line.productCount;
+                totals.allVoidValue += line.tempRate * line.productCount;
             }
-            if (line.rateOfDiscount.value_or(0) > 0) {
+            if (line.rateOfDiscount > 0) {
                 const double discount = lineDiscount(line);
                 totals.allDiscount += discount;
                 grossPart += discount;
-                if (line.comboBatch)
+                if (line.comboBatchId)
                     totals.allComboDiscount += discount;
             }
         }
@@ -207,10 +209,10 @@ void Report::addPayments(ReportTotals& totals, const Period& period,
 
 void Report::addVoidedLines(const TicketsObject& ticket, double& count, double& value) const
 {
-    for (const OrderModel& line : m_db.tickets().getTickets(ticket.ticketId)) {
-        if (line.isVoid()) {
-            count += line.count;
-            value += line.tempRate * line.count;
+    for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId)) {
+        if (line.voidItem == 1) {
+            count += line.productCount;
+            value += line.tempRate * line.productCount;
         }
     }
 }

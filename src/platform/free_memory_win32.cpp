@@ -1,0 +1,12 @@
+#include "platform/free_memory.h"
+
+#include <malloc.h>
+
+namespace vanu {
+
+void returnFreedMemory()
+{
+    _heapmin();
+}
+
+} // namespace vanu
