@@ -27,9 +27,6 @@ constexpr ChargeOptions kioskOptions{.honoursEftposSwitch = false,
                                      .successClosesItself = true,
                                      .display = ChargeOptions::Display::WindcaveAlerts};
 
-/// Why a kiosk order whose card or wallet took nothing leaves the open tickets.
-constexpr char paymentNotTakenReason[] = "Kiosk payment not taken";
-
 qint64 prefNumber(TextPref pref)
 {
     return Pref::get(pref).toLongLong();
@@ -62,7 +59,7 @@ NewTicket KioskCheckout::draftOf(std::vector<OrderModel> lines, const QString& o
             .discount = couponPercent,
             .kioskBufferTime = readyTime,
             .paymentType = "CASH",
-            .prefix = "kiosk",
+            .prefix = kioskTicketPrefix,
             // With an id of its own the ticket cannot be taken for a repeated submission, so a
             // paid order is never refused once its checks have passed.
             .ticketId = newRecordKey(terminal)};
@@ -106,7 +103,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         // the next start; otherwise nothing was taken and the order is withdrawn.
         const bool open = journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown;
         if (!open)
-            m_db.tickets().voidTicket(held->ticketId, paymentNotTakenReason);
+            m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
         // Staff resolve a payment still open at the counter, where the customer can still pay.
         co_await m_taker.announce(journaled ? journaled->result
                                             : ChargeResult{.forStaff = {.text = stillOpen}},
