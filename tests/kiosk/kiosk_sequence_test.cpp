@@ -30,7 +30,9 @@ enum class Restart { Never, DuringTheCharge, AfterTheCharge, BeforeTheRecord };
 /// The kiosk's own orders, each with the bank's transactions that it began.
 struct PlacedOrder {
     QString ticketId;
-    std::vector<std::size_t> transactions;
+    /// Its transactions are those from the first on, up to the end once it has ended.
+    std::size_t firstTransaction = 0;
+    std::optional<std::size_t> endTransaction;
 };
 
 class KioskSequences : public KioskFixture {
@@ -40,7 +42,8 @@ protected:
     [[nodiscard]] qint64 chargedFor(const PlacedOrder& order)
     {
         qint64 sum = 0;
-        for (std::size_t index : order.transactions) {
+        const std::size_t end = order.endTransaction.value_or(bank().transactions().size());
+        for (std::size_t index = order.firstTransaction; index < end; ++index) {
             const sandbox::Transaction& transaction = bank().transactions()[index];
             sum += transaction.isCharged() ? transaction.cents : 0;
         }
@@ -66,8 +69,10 @@ protected:
         if (charged && !(paying && random() % 3 == 0)) {
             screen.tap("Accept Payment");
             screen.tapKeys(sandbox::cafe::managerPin);
+            ++seen["staff accepted"];
         } else {
             screen.tap("Decline");
+            ++seen[paying ? "staff declined while paying" : "staff declined"];
         }
     }
 
@@ -78,6 +83,7 @@ protected:
             return false;
         if (screen.has("Query Last Incomplete payment status")) {
             screen.tap(staffQuery ? "Ok" : "Cancel");
+            ++seen[staffQuery ? "recovery queried" : "recovery put off"];
             return true;
         }
         if (screen.offers("Accept Payment")) {
@@ -145,8 +151,9 @@ protected:
     void order(KioskPayment payment, qint64 cents, Restart restart, bool customerCloses)
     {
         KioskDraft draft = draftOf(cents);
-        orders.push_back({.ticketId = draft.ticket.prefix + draft.ticket.ticketId.value()});
         const std::size_t before = bank().transactions().size();
+        orders.push_back({.ticketId = draft.ticket.prefix + draft.ticket.ticketId.value(),
+                          .firstTransaction = before});
         checkout.emplace(db(), Registry::find<PaymentController>().taker(),
                          Registry::find<EventController>(), Registry::find<PrintController>());
         paying = true;
@@ -172,11 +179,15 @@ protected:
         } else {
             serve(ended);
         }
-        for (std::size_t index = before; index < bank().transactions().size(); ++index)
-            orders.back().transactions.push_back(index);
+        orders.back().endTransaction = bank().transactions().size();
         paying = false;
+        static constexpr std::array moments{"", "restart during the charge",
+                                            "restart after the charge",
+                                            "restart before the record"};
+        ++seen[payment == KioskPayment::Card ? "card orders" : "wallet orders"];
         if (restart != Restart::Never) {
-            lastStep += " restart";
+            ++seen[moments[static_cast<int>(restart)]];
+            lastStep += QString(" ") + moments[static_cast<int>(restart)];
             this->restart();
         } else {
             std::ignore = std::move(*placing).operator co_await().await_resume();
@@ -245,6 +256,8 @@ protected:
             if (ticket && ticket->ticketStatus == ticketStatuses::hold)
                 return false;
             chargedBefore += chargedFor(order);
+            ++seen["ended "
+                   + (ticket ? ticket->ticketStatus.value_or("") : "refused").toStdString()];
             return true;
         });
     }
@@ -262,7 +275,7 @@ protected:
             chargedByOrders += charged;
             if (!ticket) {
                 // Refused before any money moved.
-                ASSERT_EQ(order.transactions.size(), 0U);
+                ASSERT_EQ(order.endTransaction, order.firstTransaction);
                 continue;
             }
             const auto records = db().payments().getPaymentRecordByTicket(order.ticketId);
@@ -289,7 +302,7 @@ protected:
                 ASSERT_EQ(status, ticketStatuses::hold);
             ASSERT_EQ(slips.value(ticket->pagerNo.value_or("")),
                       status == ticketStatuses::paid ? 1 : 0)
-                << "the kitchen";
+                << "the kitchen" << shop.kitchenPrinter().printouts().join("\n").toStdString();
         }
         ASSERT_EQ(bank().chargedCents(), chargedByOrders) << "a charge that no order began";
         if (afterRestart && staffQuery) {
@@ -316,6 +329,8 @@ protected:
     bool paying = false;
     bool staffQuery = true;
     QString lastStep;
+    /// What the sequences did, for the figures at the end.
+    std::map<std::string, int> seen;
 };
 
 TEST_F(KioskSequences, EveryChargeIsOnePaidOrderAfterEveryStep)
@@ -336,7 +351,9 @@ TEST_F(KioskSequences, EveryChargeIsOnePaidOrderAfterEveryStep)
             pause(20s);
             SCOPED_TRACE(
                 QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep).toStdString());
-            checkBooks(lastStep.endsWith("restart"));
+            checkBooks(lastStep.contains("restart"));
+            if (qEnvironmentVariableIsSet("KIOSK_TRACE"))
+                qInfo().noquote() << "seed" << seed << "step" << n << lastStep;
             if (HasFatalFailure())
                 return;
         }
@@ -347,8 +364,11 @@ TEST_F(KioskSequences, EveryChargeIsOnePaidOrderAfterEveryStep)
         if (HasFatalFailure())
             return;
     }
+    carryOn();
     qInfo() << sequences << "sequences," << placed << "orders," << bank().transactions().size()
             << "bank transactions," << db().box<PaymentRecordObject>().all().size() << "records";
+    for (const auto& [what, count] : seen)
+        qInfo().noquote() << count << QString::fromStdString(what);
 }
 
 } // namespace

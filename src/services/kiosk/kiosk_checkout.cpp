@@ -120,10 +120,31 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
                                          .amount = draft.toPay,
                                          .name = name});
     const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(held->ticketId);
-    co_await m_taker.announce(result, name, kioskOptions);
+    // The kitchen hears of the order before the customer's message: a restart while that shows
+    // would leave a paid order that nobody makes.
     if (stored)
         announce(*stored, payment == KioskPayment::Wallet ? 2 : 1);
+    co_await m_taker.announce(result, name, kioskOptions);
     co_return stored;
+}
+
+void KioskCheckout::sendUnsentToKitchen(DatabaseController& db, PrintController& printer)
+{
+    constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
+    const std::vector<TicketsObject> paid =
+        db.box<TicketsObject>()
+            .query()
+            .equal(&TicketsObject::ticketStatus, ticketStatuses::paid)
+            .greater(&TicketsObject::createAt, Clock::nowMs() - dayMs)
+            .find();
+    for (const TicketsObject& ticket : paid) {
+        const auto unsent = [](const OrderModel& line) {
+            return line.printKot == 0 && !line.isVoid();
+        };
+        if (ticket.ticketId.startsWith(kioskTicketPrefix)
+            && std::ranges::any_of(db.tickets().getTickets(ticket.ticketId), unsent))
+            printer.printToKitchen(ticket.ticketId);
+    }
 }
 
 Task<std::optional<TicketsObject>> KioskCheckout::store(NewTicket ticket)
