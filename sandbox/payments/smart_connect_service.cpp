@@ -29,8 +29,14 @@ Reply stateOf(const Transaction* transaction)
     Json state{{"transactionStatus", transaction->decided ? "COMPLETED" : "PENDING"},
                {"transactionTimeStamp", start.toString("yyyyMMddHHmmss")},
                {"data", Json::object()}};
-    if (transaction->decided)
+    if (transaction->decided) {
         state["data"]["TransactionResult"] = resultOf(*transaction);
+        state["data"]["Receipt"] = QString("CARD PURCHASE\nAMOUNT %1.%2\n%3")
+                                       .arg(transaction->cents / 100)
+                                       .arg(transaction->cents % 100, 2, 10, QChar('0'))
+                                       .arg(resultOf(*transaction))
+                                       .toStdString();
+    }
     return Reply::json(state);
 }
 

@@ -16,6 +16,7 @@
 #include "screens/shared/photo_cache.h"
 #include "screens/shared/tables/window_ticket_prompts.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
@@ -47,7 +48,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 
     registry.create<PhotoCache>(folders);
     auto& sounds = registry.create<AlertNotification>();
-    registry.create<PaymentController>(
+    auto& payments = registry.create<PaymentController>(
         PaymentContext{.database = db,
                        .backOffice = backOffice,
                        .events = events,
@@ -58,7 +59,8 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
         folders.documents);
     wireKiosk(registry);
     registry.create<Sync>(db, backOffice, prompts);
-    registry.create<VoucherController>(db, backOffice, prompts);
+    registry.create<VoucherController>(db, backOffice, prompts).joinPayments(payments, printing);
+    registry.create<AccountPayment>(db, payments);
 
     wireShell(registry);
     wireLinks(registry);

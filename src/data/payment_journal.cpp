@@ -67,6 +67,8 @@ MoneyAttemptObject PaymentJournal::start(const AttemptStart& start)
             .terminalId = author.terminalId,
             .startedAt = now,
             .updatedAt = now,
+            .detail = start.detail,
+            .followUp = start.followUp,
         };
         if (start.ticketId) {
             const auto records = m_db.payments().getPaymentRecordByTicket(*start.ticketId);
@@ -117,6 +119,32 @@ void PaymentJournal::markRecorded(const QString& attemptId, const QString& recor
 {
     move(attemptId, attemptStates::recorded,
          [&](MoneyAttemptObject& attempt) { attempt.recordId = recordId; });
+}
+
+void PaymentJournal::markFollowedUp(const QString& attemptId)
+{
+    m_db.transaction([&] {
+        std::optional<MoneyAttemptObject> attempt = find(attemptId);
+        if (!attempt)
+            throw Error("No such payment attempt: " + attemptId);
+        attempt->followUp = followUps::done;
+        attempt->updatedAt = Clock::nowMs();
+        m_db.box<MoneyAttemptObject>().put(*attempt);
+    });
+}
+
+std::vector<MoneyAttemptObject> PaymentJournal::owedFollowUps() const
+{
+    std::vector<MoneyAttemptObject> owed =
+        m_db.box<MoneyAttemptObject>()
+            .query()
+            .equal(&MoneyAttemptObject::state, QString(attemptStates::recorded))
+            .orderBy(&MoneyAttemptObject::id)
+            .find();
+    std::erase_if(owed, [](const MoneyAttemptObject& attempt) {
+        return attempt.followUp.isEmpty() || attempt.followUp == followUps::done;
+    });
+    return owed;
 }
 
 std::optional<MoneyAttemptObject> PaymentJournal::find(const QString& attemptId) const

@@ -21,6 +21,11 @@ struct AttemptStart {
     qint64 cashOutCents = 0;
     /// Known already where the back end files by the ticket; else given at `markSent`.
     QString reference;
+    /// See `MoneyAttemptObject::detail`.
+    QString detail;
+    /// What stays owed once it is recorded. Such an attempt is kept even where no device takes
+    /// part, so that the follow-up survives a restart.
+    QString followUp;
 };
 
 /// The attempt stands on a device or a ticket that has one still open.
@@ -51,12 +56,16 @@ public:
                      const QString& reference = {});
     /// For the transaction that writes the payment record, which it names.
     void markRecorded(const QString& attemptId, const QString& recordId);
+    /// What was owed after the record is done.
+    void markFollowedUp(const QString& attemptId);
 
     [[nodiscard]] std::optional<MoneyAttemptObject> find(const QString& attemptId) const;
     /// This terminal's attempts that are not closed, oldest first.
     [[nodiscard]] std::vector<MoneyAttemptObject> openAttempts() const;
     [[nodiscard]] std::optional<MoneyAttemptObject> openOnDevice(const QString& backEnd) const;
     [[nodiscard]] std::optional<MoneyAttemptObject> openOnTicket(const QString& ticketId) const;
+    /// The recorded attempts whose follow-up is still owed, oldest first.
+    [[nodiscard]] std::vector<MoneyAttemptObject> owedFollowUps() const;
     /// Every attempt on the ticket, oldest first.
     [[nodiscard]] std::vector<MoneyAttemptObject> attemptsOn(const QString& ticketId) const;
 

@@ -45,6 +45,8 @@ const RecordType& MoneyAttemptObject::recordType()
                 VANU_FIELD(15, startedAt, "started_at"),
                 VANU_FIELD(16, updatedAt, "updated_at"),
                 VANU_FIELD(17, note, "note"),
+                VANU_FIELD(18, detail, "detail"),
+                VANU_FIELD(19, followUp, "follow_up"),
             },
         .indexes = {"state", "ticketId"},
     };

@@ -28,7 +28,20 @@ inline constexpr char purchase[] = "purchase";
 /// Cash for the customer from their card, with no ticket.
 inline constexpr char cashOut[] = "cashOut";
 inline constexpr char refund[] = "refund";
+/// A gift voucher bought: a record of no ticket, and a voucher still to be made at the back office.
+inline constexpr char voucherSale[] = "voucherSale";
+/// A voucher that pays a ticket, claimed at the back office.
+inline constexpr char voucherClaim[] = "voucherClaim";
+/// A customer's payment over several of their tickets, the rest as credit.
+inline constexpr char payAll[] = "payAll";
 } // namespace moneyRoads
+
+/// What is still owed once an attempt is recorded.
+namespace followUps {
+/// The voucher that the money paid for is yet to be made.
+inline constexpr char voucherOwed[] = "voucherOwed";
+inline constexpr char done[] = "done";
+} // namespace followUps
 
 struct MoneyAttemptObject {
     qint64 id = 0;
@@ -59,6 +72,11 @@ struct MoneyAttemptObject {
     qint64 updatedAt = 0;
     /// What the back end or staff said last.
     QString note;
+    /// A JSON object for the roads whose money belongs to no ticket or to several: what the
+    /// attempt is for, so that it can be recorded and finished after a restart.
+    QString detail;
+    /// One of `followUps`, or empty. Unlike the state, it may change once the attempt is recorded.
+    QString followUp;
 
     [[nodiscard]] bool isOpen() const;
     [[nodiscard]] double amount() const;

@@ -325,10 +325,23 @@ TEST_F(CustomerScreens, AnAccountIsPaidByCardOnlyWhenTheCardIsTaken)
         if (example.script.outcome == Script::DropLink)
             std::ignore = takeCrashReports(); // The payment layer reports a lost link so.
         EXPECT_EQ(db().box<PaymentRecordObject>().all().size() > records, example.recorded);
+        // A settlement reply or a lost link leaves the attempt open, under what it was for; the
+        // terminal would ask about it before its next card payment, as the payment tests show.
+        const std::vector<MoneyAttemptObject> open = db().journal().openAttempts();
+        EXPECT_EQ(open.size(), example.recorded                            ? 0u
+                               : example.script.outcome == Script::Decline ? 0u
+                                                                           : 1u);
+        for (const MoneyAttemptObject& attempt : open) {
+            EXPECT_EQ(attempt.road, moneyRoads::payAll);
+            db().journal().markRefused(attempt.attemptId);
+        }
         navigator().replaceAll(TableRoute{});
         settle();
     }
     EXPECT_EQ(db().tickets().getTicketById("900010")->ticketStatus, ticketStatuses::paid);
+    const std::vector<MoneyAttemptObject> attempts = db().box<MoneyAttemptObject>().all();
+    ASSERT_FALSE(attempts.empty());
+    EXPECT_EQ(attempts.back().state, attemptStates::recorded);
 }
 
 TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)

@@ -133,5 +133,57 @@ TEST_F(TerminalRelay, AStrangerMayOnlyPingWhateverAddressItClaims)
     EXPECT_TRUE(db.tickets().getTicketById("T1"));
 }
 
+/// The hold that a refund takes across the shop, with the test as the peer at 127.0.0.2.
+TEST_F(TerminalRelay, ARefundHoldsItsTicketAcrossTheShopAndAHeldTicketIsRefused)
+{
+    const auto lastRequest = [&] {
+        EXPECT_TRUE(runUntil([&] { return !heard.isEmpty(); }));
+        const Json message = parseJson(heard.takeLast().toUtf8()).value_or(Json());
+        EXPECT_EQ(member(message, "event"), "HOLD_TICKET");
+        return member(member(message, "data"), "requestId");
+    };
+    // The peer holds it: the hold, and so the refund, is refused.
+    Task<bool> refused = state.holdTicketShopWide("T1");
+    receive("HOLD_TICKET_REPLY", {{"requestId", lastRequest()}, {"granted", false}});
+    EXPECT_FALSE(finish(std::move(refused)));
+    EXPECT_FALSE(state.lockedTicketId());
+
+    // The peer agrees; 127.0.0.3 is down and passed over.
+    Task<bool> held = state.holdTicketShopWide("T1");
+    receive("HOLD_TICKET_REPLY", {{"requestId", lastRequest()}, {"granted", true}});
+    EXPECT_TRUE(finish(std::move(held)));
+    EXPECT_EQ(state.lockedTicketId(), "T1");
+
+    // Meanwhile the peer asks for the same ticket, and is refused; another one it may have.
+    heard.clear();
+    receive("HOLD_TICKET", {{"ticketId", "T1"}, {"requestId", "r1"}});
+    receive("HOLD_TICKET", {{"ticketId", "T2"}, {"requestId", "r2"}});
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, ElementsAre(R"({"event":"HOLD_TICKET_REPLY","data":{"requestId":"r1",)"
+                                   R"("granted":false},"my_ip":"127.0.0.1"})",
+                                   R"({"event":"HOLD_TICKET_REPLY","data":{"requestId":"r2",)"
+                                   R"("granted":true},"my_ip":"127.0.0.1"})"));
+    // Held by the peer, T2 is not held here until the peer lets it go.
+    EXPECT_FALSE(finish(state.holdTicketShopWide("T2")));
+    receive("RELEASE_TICKET", {{"ticketId", "T2"}}, "127.0.0.3");
+    EXPECT_TRUE(state.isHeldByPeer("T2")) << "only the peer that holds it lets it go";
+    receive("RELEASE_TICKET", {{"ticketId", "T2"}});
+    EXPECT_FALSE(state.isHeldByPeer("T2"));
+
+    heard.clear();
+    state.releaseTicketShopWide("T1");
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(heard.front(), R"({"event":"RELEASE_TICKET","data":{"ticketId":"T1"},)"
+                             R"("my_ip":"127.0.0.1"})");
+    EXPECT_FALSE(state.lockedTicketId());
+
+    // A peer that does not answer, as an older one, is passed over.
+    heard.clear();
+    Task<bool> unanswered = state.holdTicketShopWide("T3");
+    lastRequest();
+    clock.advance(3s);
+    EXPECT_TRUE(finish(std::move(unanswered)));
+}
+
 } // namespace
 } // namespace vanu::test

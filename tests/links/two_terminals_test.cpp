@@ -1,4 +1,5 @@
 #include "data/database_controller.h"
+#include "services/links/global_state_controller.h"
 #include "store/pref_keys.h"
 #include "store/preference_controller.h"
 #include "support/app_fixture.h"
@@ -82,6 +83,26 @@ TEST_F(TwoTerminals, ATicketIsStoredAndAcknowledgedAndAPeerThatWasDownGetsItLate
         EXPECT_EQ(ticket->isSync, 1);
         EXPECT_EQ(stored.tickets().ticketPrice(*ticket), price);
     }
+}
+
+TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneRefundAtATime)
+{
+    start();
+    second.start();
+    const QString id = sell(4.5);
+    auto& state = Registry::find<GlobalStateController>();
+    ASSERT_TRUE(finish(state.holdTicketShopWide(id)));
+    // The other terminal keeps the ticket for this one's refund: another hold on it, as a third
+    // till's refund would ask, is refused until it is let go.
+    state.unlockTicket(id);
+    EXPECT_FALSE(finish(state.holdTicketShopWide(id)));
+    bool held = false;
+    for (int attempt = 0; attempt < 10 && !held; ++attempt) {
+        clock.advance(1s);
+        held = finish(state.holdTicketShopWide(id));
+    }
+    EXPECT_TRUE(held) << "once let go";
+    state.releaseTicketShopWide(id);
 }
 
 } // namespace

@@ -64,7 +64,12 @@ TEST_P(CardOutcome, TheLedgerAndTheRecordsAgreeAfterRecovery)
     }
     if (!row.script.held) {
         EXPECT_EQ(finish(std::move(payment)).recorded, row.ending == Case::Recorded);
-        EXPECT_THAT(prompts.shown, ElementsAre(row.message));
+        // The first question after a request with no answer names what it was for.
+        const QString asked =
+            QString(row.message) == checkTheMachine
+                ? QString("%1\n$32.40 for ticket %2").arg(checkTheMachine, ticket().ticketId)
+                : QString(row.message);
+        EXPECT_THAT(prompts.shown, ElementsAre(asked));
     }
     EXPECT_EQ(records().size(), row.ending == Case::Recorded ? 1 : 0);
     EXPECT_EQ(PaymentInFlight::exists(), row.ending == Case::LeftOpen);

@@ -55,6 +55,11 @@ protected:
         second.setRelaySender(&toFirst);
         ownTerminal = Author::current().terminalId;
         startHere();
+        asSecond([&] {
+            secondPayments.emplace(PaymentContext{second, backOffice, events, sounds, printing,
+                                                  secondStaff, secondDialogs},
+                                   folder.filePath("second"));
+        });
     }
 
     void startHere()
@@ -119,20 +124,38 @@ protected:
         }
     }
 
-    /// Counted over the current sequence's tickets, on top of what the earlier ones left.
-    [[nodiscard]] qint64 ownCardCents()
+    /// The card records of both terminals, each as its own store holds them, counted over the
+    /// current sequence's tickets, on top of what the earlier ones left.
+    [[nodiscard]] qint64 cardCents()
     {
         qint64 sum = cardCentsBefore;
         for (const QString& id : tickets)
-            sum += ownCardCentsOf(db.payments().getPaymentRecordByTicket(id));
+            sum += cardCentsOn(id);
         return sum;
     }
-    [[nodiscard]] qint64 ownCardCentsOf(const std::vector<PaymentRecordObject>& records) const
+    [[nodiscard]] qint64 cardCentsOn(const QString& id)
+    {
+        return cardCentsOf(db.payments().getPaymentRecordByTicket(id), ownTerminal)
+               + cardCentsOf(second.payments().getPaymentRecordByTicket(id), secondTerminal);
+    }
+    [[nodiscard]] static qint64 cardCentsOf(const std::vector<PaymentRecordObject>& records,
+                                            qint64 terminal)
     {
         qint64 sum = 0;
         for (const PaymentRecordObject& record : records) {
-            if (record.name == paymentNames::card && record.terminalId == ownTerminal)
+            if (record.name == paymentNames::card && record.terminalId == terminal)
                 sum += toCents(record.amount) + toCents(record.cashOut.value_or(0));
+        }
+        return sum;
+    }
+    /// What the bank charged, net of refunds, in the transactions that the steps on the ticket
+    /// started.
+    [[nodiscard]] qint64 chargedOn(const QString& id) const
+    {
+        qint64 sum = 0;
+        for (const auto& [index, owner] : transactionOwners) {
+            if (owner == id)
+                sum += bank.chargedCents(index) - bank.chargedCents(index + 1);
         }
         return sum;
     }
@@ -142,24 +165,32 @@ protected:
     }
     void carryOn()
     {
-        const qint64 card = ownCardCents();
+        const qint64 card = cardCents();
         chargedBefore = charged();
         cardCentsBefore = card;
         firstTransaction = bank.transactions().size();
         tickets.clear();
+        transactionOwners.clear();
     }
     void beginSequence()
     {
-        cardCentsBefore = ownCardCentsOf(db.box<PaymentRecordObject>().all());
+        cardCentsBefore = cardCentsOf(db.box<PaymentRecordObject>().all(), ownTerminal)
+                          + cardCentsOf(second.box<PaymentRecordObject>().all(), secondTerminal);
         firstTransaction = bank.transactions().size();
         chargedBefore = bank.chargedCents();
         tickets.clear();
+        transactionOwners.clear();
     }
-    [[nodiscard]] qint64 openCents()
+    /// Of both terminals; on one ticket, or on any.
+    [[nodiscard]] qint64 openCents(const std::optional<QString>& id = {})
     {
         qint64 sum = 0;
-        for (const MoneyAttemptObject& attempt : db.journal().openAttempts())
-            sum += attempt.cents + attempt.cashOutCents;
+        for (DatabaseController* store : {&db, &second}) {
+            for (const MoneyAttemptObject& attempt : store->journal().openAttempts()) {
+                if (!id || attempt.ticketId == id)
+                    sum += attempt.cents + attempt.cashOutCents;
+            }
+        }
         return sum;
     }
 
@@ -169,9 +200,15 @@ protected:
         SCOPED_TRACE(step.toStdString());
         // Money moved by a device has its record, or an attempt that is still open; money
         // given back has its record.
-        const qint64 unrecorded = charged() - ownCardCents();
+        const qint64 unrecorded = charged() - cardCents();
         ASSERT_GE(unrecorded, 0);
         ASSERT_LE(unrecorded, openCents());
+        // So too on each ticket: its records are what the bank charged and gave back for it.
+        for (const QString& id : tickets) {
+            const qint64 unrecordedOn = chargedOn(id) - cardCentsOn(id);
+            ASSERT_GE(unrecordedOn, 0) << id.toStdString() << " recorded more than was charged";
+            ASSERT_LE(unrecordedOn, openCents(id)) << id.toStdString() << " charged, unrecorded";
+        }
         for (const QString& id : tickets) {
             const std::optional<TicketsObject> stored = db.tickets().getTicketById(id);
             ASSERT_TRUE(stored);
@@ -248,7 +285,7 @@ protected:
         static constexpr std::array outcomes{Approve, Approve, Decline, DropLink, Busy, Cancel};
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
-        const auto kind = random() % 14;
+        const auto kind = random() % 15;
         lastStep = QString::number(kind);
         switch (kind) {
         case 0:
@@ -353,6 +390,23 @@ protected:
                 fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
             });
             break;
+        case 13:
+            asSecond([&] {
+                // The second terminal's devices are not made to fail: its open attempts are
+                // resolved at the end of the sequence.
+                static constexpr std::array secondOutcomes{Approve, Approve, Decline};
+                const std::optional<Bill> bill = Bill::load(second, id);
+                if (!bill || bill->isWithdrawn() || bill->dueCents() <= 0)
+                    return;
+                const char* backEnd = backEnds[random() % 2];
+                Pref::set(prefs::paymentType, backEnd);
+                bank.script({.outcome = secondOutcomes[random() % secondOutcomes.size()]});
+                lastStep += QString(" second card %1").arg(backEnd);
+                fast(secondPayments->settle({.ticketId = id,
+                                             .paymentName = "EFTPOS",
+                                             .tendered = amountUpTo(bill->dueCents())}));
+            });
+            break;
         default:
             deliver(toSecond, second, random() % 4);
             asSecond([&] { deliver(toFirst, db, random() % 4); });
@@ -376,13 +430,22 @@ protected:
         dialogs.queriesLastPayment = true;
         staff.answers = {true, true, true, true, true, true};
         fast(payments->recoverInterruptedPayment());
+        // The second terminal too finds out what became of its open attempts.
+        asSecond([&] {
+            secondStaff.answers = {true, true, true, true};
+            fast(secondPayments->recoverInterruptedPayment());
+        });
         std::ignore = takeCrashReports();
         EXPECT_THAT(db.journal().openAttempts(), testing::IsEmpty()) << "after a restart";
+        EXPECT_THAT(second.journal().openAttempts(), testing::IsEmpty()) << "on the second";
     }
 
     std::mt19937::result_type random() { return engine(); }
 
-    HonestStaff staff{[this] { return charged() > ownCardCents(); }};
+    HonestStaff staff{[this] { return charged() > cardCents(); }};
+    /// The index of each bank transaction of the sequence, and the ticket of the step that
+    /// started it.
+    std::map<std::size_t, QString> transactionOwners;
     qint64 cardCentsBefore = 0;
     qint64 chargedBefore = 0;
     std::size_t firstTransaction = 0;
@@ -390,6 +453,9 @@ protected:
     HeldRelay toFirst;
     ScriptedPrompts secondPrompts;
     DatabaseController second{secondPrompts};
+    HonestStaff secondStaff{[this] { return charged() > cardCents(); }};
+    ScriptedPaymentPrompts secondDialogs;
+    std::optional<PaymentController> secondPayments;
     qint64 ownTerminal = 0;
     std::vector<QString> tickets;
     std::mt19937 engine;
@@ -416,11 +482,15 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
         drain();
         const int steps = 8 + static_cast<int>(random() % 16);
         for (int n = 0; n < steps; ++n) {
-            step(random() % 3 ? first : other);
+            const QString& on = random() % 3 ? first : other;
+            const std::size_t before = bank.transactions().size();
+            step(on);
+            for (std::size_t index = before; index < bank.transactions().size(); ++index)
+                transactionOwners[index] = on;
             if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                 qInfo() << "step" << n << lastStep << "shown" << staff.shown << "journal"
                         << db.box<MoneyAttemptObject>().all().size() << "charged" << charged()
-                        << "recorded" << ownCardCents();
+                        << "recorded" << cardCents();
                 staff.shown.clear();
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
@@ -439,8 +509,11 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
     RecordProperty("device transactions", static_cast<int>(bank.transactions().size()));
     RecordProperty("payment records", static_cast<int>(records.size()));
     RecordProperty("journal attempts", static_cast<int>(attempts.size()));
+    const auto secondAttempts = second.box<MoneyAttemptObject>().all();
+    RecordProperty("second terminal's attempts", static_cast<int>(secondAttempts.size()));
     qInfo() << sequences << "sequences," << bank.transactions().size() << "device transactions,"
-            << records.size() << "records," << attempts.size() << "attempts";
+            << records.size() << "records," << attempts.size() << "attempts here,"
+            << secondAttempts.size() << "on the second terminal";
 }
 
 } // namespace

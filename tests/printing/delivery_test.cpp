@@ -241,6 +241,10 @@ TEST_F(PrintDelivery, ACardReceiptPrintsOnceAndOnlyWhenSwitchedOn)
     printing.printWincavePosReceipt("VISA\nAPPROVED");
     drain();
     EXPECT_EQ(counter.printouts(), QStringList({"VISA\nAPPROVED\n[cut]\n"}));
+    // The cloud terminal's receipt prints the same way.
+    printing.printSmartPosReceipt("CARD PURCHASE\nOK-ACCEPTED");
+    drain();
+    EXPECT_EQ(counter.printouts().value(1), "CARD PURCHASE\nOK-ACCEPTED\n[cut]\n");
 
     counter.switchOff();
     printing.printSmartPosReceipt();

@@ -10,8 +10,10 @@
 #include "screens/customers/payment_flow_screen.h"
 #include "screens/customers/ticket_detail.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/customers/account_payment.h"
 #include "services/customers/statement_print.h"
 #include "services/payment/payment_controller.h"
+#include "services/payment/payment_texts.h"
 #include "services/printing/notice_layouts.h"
 #include "services/printing/print_controller.h"
 #include "store/pref_keys.h"
@@ -434,35 +436,33 @@ Task<> PayAll::paymentUpdate(QString paymentType)
     }
     auto& controller = Registry::find<PaymentController>();
     const ChargeOptions options{.honoursEftposSwitch = true};
-    const ChargeResult charge = co_await controller.taker().take(
-        {.paymentName = paymentType, .amount = amount, .reference = uuidV1()}, options);
-    const PayAllSpread spread = spreadPayment(m_tickets, amount);
-    auto& db = Registry::find<DatabaseController>();
-    if (charge.isTaken()) {
-        db.transaction([&] {
-            for (const TicketShare& share : spread.shares) {
-                const TicketsObject& ticket =
-                    *std::ranges::find(m_tickets, share.ticketId, &TicketsObject::ticketId);
-                db.payments().updateTicketPayment(
-                    {.ticketId = share.ticketId,
-                     .ticketStatus = share.status,
-                     .subtotal = ticket.subtotal,
-                     .paid = share.paid,
-                     .adjustments = {.surcharge = ticket.surcharge,
-                                     .discount = ticket.discount,
-                                     .gratuity = ticket.gratuity},
-                     .amount = share.amount,
-                     .name = paymentType,
-                     .customerId =
-                         m_customer ? std::optional(m_customer->customerId) : std::nullopt});
-            }
-            db.customers().addCreditToCustomer(m_customerId, spread.credit, paymentType);
-        });
+    if (!co_await controller.resolveOpenDevice(paymentType, options))
+        co_return;
+    PayAllResult paid;
+    QString stillOpen;
+    try {
+        paid = co_await Registry::find<AccountPayment>().payAll(m_customerId, m_tickets, amount,
+                                                                paymentType, options);
+    } catch (const AttemptStillOpen& open) {
+        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
     }
+    if (!stillOpen.isEmpty()) {
+        co_await AlertBox::showAlert(stillOpen, "Error");
+        co_return;
+    }
+    const ChargeResult& charge = paid.charge;
+    const PayAllSpread& spread = paid.spread;
+    auto& db = Registry::find<DatabaseController>();
     co_await controller.taker().announce(charge, paymentType, options);
     if (!charge.isTaken()) {
         Toast::show("Payment Failed");
         co_return;
+    }
+    if (!paid.recorded) {
+        co_await AlertBox::showAlert("The money was taken, but it could not be recorded. It is "
+                                     "recorded at the next start.",
+                                     "Alert");
+        co_return close();
     }
     Toast::show("Successfully added credit");
     if (const auto record = db.customers().getLastPaymentRecordsByCustomer(m_customerId))

@@ -10,6 +10,7 @@
 #include "screens/shared/staff_gate.h"
 #include "services/links/event_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/payment/payment_texts.h"
 #include "services/printing/print_controller.h"
 #include "services/printing/print_prefs.h"
 #include "ui/alert_box.h"
@@ -205,10 +206,26 @@ Task<> PaymentFlowScreen::paymentUpdate(QString paymentType)
 
 Task<> PaymentFlowScreen::takeMoney(QString paymentType, double amount)
 {
-    PaymentTaker& taker = Registry::find<PaymentController>().taker();
+    auto& payments = Registry::find<PaymentController>();
+    PaymentTaker& taker = payments.taker();
     const ChargeOptions options;
-    const ChargeResult result = co_await taker.take(
-        {.paymentName = paymentType, .amount = amount, .reference = uuidV1()}, options);
+    const std::optional<QString> customerId =
+        m_customer ? std::optional(m_customer->customerId) : std::nullopt;
+    if (!co_await payments.resolveOpenDevice(paymentType, options))
+        co_return;
+    std::optional<SaleCharge> charge;
+    QString stillOpen;
+    try {
+        charge = co_await Registry::find<VoucherController>().takeSale(customerId, amount,
+                                                                       paymentType, options);
+    } catch (const AttemptStillOpen& open) {
+        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
+    }
+    if (!charge) {
+        co_await AlertBox::showAlert(stillOpen, errorTitle);
+        co_return;
+    }
+    const ChargeResult& result = charge->result;
     if (result.isTaken() && paymentType == paymentNames::cash)
         Registry::find<PrintController>().openDrawer(false);
     co_await taker.announce(result, paymentType, options);
@@ -217,8 +234,9 @@ Task<> PaymentFlowScreen::takeMoney(QString paymentType, double amount)
     switch (result.outcome) {
     case ChargeResult::Outcome::Taken:
         finish({.paymentType = paymentType,
-                .customerId = m_customer ? std::optional(m_customer->customerId) : std::nullopt,
-                .amount = amount});
+                .customerId = customerId,
+                .amount = amount,
+                .sale = charge->sale});
         m_entry.setTendered("0");
         break;
     case ChargeResult::Outcome::Cancelled:

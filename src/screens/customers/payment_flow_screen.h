@@ -1,7 +1,9 @@
-// Taking a free amount from a customer, with no ticket behind it: for a voucher sale.
+// Taking a free amount from a customer, with no ticket behind it: for a voucher sale, whose
+// record it stores.
 #pragma once
 
 #include "model/customer_object.h"
+#include "services/customers/voucher_controller.h"
 #include "services/payment/amount_entry.h"
 #include "ui/dialog.h"
 
@@ -17,6 +19,9 @@ struct PaymentResponse {
     std::optional<QString> customerId;
     /// In cents. A card's surcharge is not part of it.
     double amount = 0;
+    /// Nothing when the money was taken but its record could not be stored: the payment recovery
+    /// stores it at the next start.
+    std::optional<VoucherSale> sale;
 };
 
 /// Asks for one of the stored payment types, as the "OTHERS" menus offer them.

@@ -8,6 +8,7 @@
 #include "screens/shared/leave_after_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/payment/next_screen.h"
+#include "services/payment/payment_texts.h"
 #include "services/payment/ticket_payer.h"
 #include "services/printing/print_controller.h"
 #include "store/pref_keys.h"
@@ -119,7 +120,17 @@ Task<> RedeemVoucher::getVoucherCode()
         co_await utils::alertAlert("Please select customer to and try again.");
         co_return;
     }
-    const VoucherClaim claim = co_await vouchers.claimVoucher(*code, due, *voucher, customerId);
+    VoucherClaim claim;
+    QString stillOpen;
+    try {
+        claim = co_await vouchers.claimVoucher(*code, due, *voucher, customerId, m_ticketId);
+    } catch (const AttemptStillOpen& open) {
+        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
+    }
+    if (!stillOpen.isEmpty()) {
+        co_await utils::alertAlert(stillOpen);
+        co_return;
+    }
     if (!claim.claimed)
         co_return;
     if (claim.remainder)
@@ -127,7 +138,7 @@ Task<> RedeemVoucher::getVoucherCode()
 
     std::optional<VoucherPayment> paid;
     try {
-        paid = recordVoucherPayment(db, m_ticketId, voucher->value);
+        paid = recordVoucherPayment(db, m_ticketId, voucher->value, claim.attemptId);
     } catch (const std::exception&) {
         reportCurrentException();
     }

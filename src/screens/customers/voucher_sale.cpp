@@ -54,22 +54,13 @@ Task<std::optional<CustomerObject>> sellVoucher(ui::View& owner,
     auto& db = Registry::find<DatabaseController>();
     std::optional<CustomerObject> customer =
         paid->customerId ? db.customers().getCustomerById(paid->customerId) : buyer;
-    std::optional<VoucherSale> sale;
-    QString failure;
-    try {
-        sale = Registry::find<VoucherController>().recordSale(
-            customer ? std::optional(customer->customerId) : std::nullopt, paid->amount,
-            paid->paymentType);
-    } catch (const std::exception& error) {
-        reportCurrentException();
-        failure = messageOf(error);
-    }
-    if (!sale) {
-        co_await AlertBox::showAlert(
-            "The money was taken, but the sale could not be stored: " + failure, "Alert");
+    if (!paid->sale) {
+        co_await AlertBox::showAlert("The money was taken, but the sale could not be stored. It "
+                                     "is stored, and its voucher made, at the next start.",
+                                     "Alert");
         co_return customer;
     }
-    co_await makeVoucher(*sale);
+    co_await makeVoucher(*paid->sale);
     co_return customer;
 }
 

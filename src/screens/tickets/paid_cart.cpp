@@ -15,10 +15,16 @@ namespace vanu {
 Task<bool> refundHeld(TicketRefund request)
 {
     auto& state = Registry::find<GlobalStateController>();
-    state.lockTicket(request.ticketId);
+    // Across the shop too, so that no other terminal gives the same money back meanwhile.
+    if (!co_await state.holdTicketShopWide(request.ticketId)) {
+        co_await AlertBox::showAlert("This ticket is being paid or refunded on another terminal. "
+                                     "Try again in a moment.",
+                                     "Alert");
+        co_return false;
+    }
     const QString ticketId = request.ticketId;
     const bool refunded = co_await Registry::find<PaymentController>().refund(std::move(request));
-    state.unlockTicket(ticketId);
+    state.releaseTicketShopWide(ticketId);
     co_return refunded;
 }
 

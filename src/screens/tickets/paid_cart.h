@@ -16,7 +16,7 @@ struct PaidCartActions {
 };
 
 /// Refunds under the hold that a payment takes, so that no copy of the ticket lands while money
-/// moves. True once refunded.
+/// moves, held across the shop: a peer that holds the ticket refuses it. True once refunded.
 [[nodiscard]] Task<bool> refundHeld(TicketRefund request);
 
 /// Setting a ticket clears the choice of lines.

@@ -9,7 +9,9 @@
 #include "model/ticket_status.h"
 #include "platform/uuid.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/payment/payment_controller.h"
 #include "services/payment/ticket_payer.h"
+#include "services/printing/print_controller.h"
 #include "store/identity.h"
 
 #include <QRandomGenerator>
@@ -22,6 +24,19 @@ constexpr int codeLength = 11;
 constexpr int longestIdPart = 7;
 constexpr char somethingWentWrong[] = "Something went wrong";
 constexpr char voucherPaymentName[] = "VOUCHER";
+/// A claim is journaled under the voucher, so that an open one holds up only that voucher.
+constexpr char claimBackEnd[] = "VOUCHER ";
+
+Json detailOf(const MoneyAttemptObject& attempt)
+{
+    return parseJson(attempt.detail).value_or(Json::object());
+}
+
+QString textOf(const Json& detail, const char* key)
+{
+    const Json& value = member(detail, key);
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
 
 /// Whether the back office said yes: a 2xx JSON object, whose "status", if any, is not false.
 std::optional<Json> acceptedObject(const HttpResponse& response)
@@ -56,7 +71,8 @@ QString voucherQuestion(double value, double due)
 }
 
 std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const QString& ticketId,
-                                                   double voucherPays)
+                                                   double voucherPays,
+                                                   const std::optional<QString>& attemptId)
 {
     std::optional<VoucherPayment> recorded;
     db.transaction([&] {
@@ -69,6 +85,7 @@ std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const
         const bool settles = cents == bill->dueCents();
         db.payments().updateTicketPayment(
             {.ticketId = ticketId,
+             .attemptId = attemptId,
              .ticketStatus = settles ? ticketStatuses::paid : ticketStatuses::unpaid,
              .subtotal = bill->ticket.subtotal,
              .paid = fromCents(toCents(bill->ticket.paid) + cents),
@@ -108,8 +125,16 @@ Task<bool> VoucherController::getVouchers(QString customerId)
     co_return list.has_value();
 }
 
-VoucherSale VoucherController::recordSale(std::optional<QString> customerId, double amount,
-                                          QString paymentName)
+void VoucherController::joinPayments(PaymentController& payments, PrintController& printer)
+{
+    m_payments = &payments;
+    m_printer = &printer;
+    payments.addRoad(moneyRoads::voucherSale, *this);
+    payments.addRoad(moneyRoads::voucherClaim, *this);
+}
+
+VoucherSale VoucherController::newSale(std::optional<QString> customerId, double amount,
+                                       const QString& paymentName) const
 {
     PaymentRecordObject record = PaymentAccess::newRecord(paymentName, roundToCents(amount));
     record.recordId = "VA" + uuidV1();
@@ -119,15 +144,72 @@ VoucherSale VoucherController::recordSale(std::optional<QString> customerId, dou
     record.ticketId.reset();
     record.staffId.reset();
     record.cashOut.reset();
-    m_db.payments().insertPaymentRecord(record);
     return {.record = record, .code = newCode()};
+}
+
+void VoucherController::storeSale(const VoucherSale& sale)
+{
+    m_db.transaction([&] {
+        m_db.payments().insertPaymentRecord(sale.record);
+        if (sale.attemptId)
+            m_db.journal().markRecorded(*sale.attemptId, sale.record.recordId);
+    });
+}
+
+VoucherSale VoucherController::recordSale(std::optional<QString> customerId, double amount,
+                                          QString paymentName)
+{
+    VoucherSale sale = newSale(std::move(customerId), amount, paymentName);
+    storeSale(sale);
+    return sale;
+}
+
+Task<SaleCharge> VoucherController::takeSale(std::optional<QString> customerId, double amount,
+                                             QString paymentName, ChargeOptions options)
+{
+    VoucherSale sale = newSale(customerId, amount, paymentName);
+    // The code and the record's id are kept before any money moves, so that the voucher can be
+    // made, with them, even after a restart.
+    const Json detail{
+        {"code", sale.code}, {"recordId", sale.record.recordId}, {"customerId", customerId}};
+    const JournaledCharge charge =
+        co_await takeOnRoad(m_payments->taker(),
+                            {.road = moneyRoads::voucherSale,
+                             .cents = toCents(amount),
+                             .detail = QString::fromStdString(detail.dump()),
+                             .followUp = followUps::voucherOwed},
+                            paymentName, options);
+    SaleCharge result{.result = charge.result};
+    if (!charge.result.isTaken())
+        co_return result;
+    sale.attemptId = charge.attemptId;
+    try {
+        storeSale(sale);
+        result.sale = sale;
+    } catch (const std::exception&) {
+        // The row stays "taken", and the recovery stores the sale at the next start.
+        reportCurrentException();
+    }
+    co_return result;
 }
 
 Task<VoucherCreation> VoucherController::createVoucher(VoucherSale sale)
 {
-    const Waiting overlay = m_prompts.showLoadingDialog();
-    co_return co_await m_backOffice.createVouchers(sale.code, sale.record.customerId,
-                                                   sale.record.recordId, sale.record.amount);
+    VoucherCreation made;
+    {
+        const Waiting overlay = m_prompts.showLoadingDialog();
+        made = co_await m_backOffice.createVouchers(sale.code, sale.record.customerId,
+                                                    sale.record.recordId, sale.record.amount);
+    }
+    if (made.outcome == VoucherCreation::Outcome::Created && sale.attemptId) {
+        try {
+            m_db.journal().markFollowedUp(*sale.attemptId);
+        } catch (const std::exception&) {
+            // Asked again at the next start, the back office gives the same voucher.
+            reportCurrentException();
+        }
+    }
+    co_return made;
 }
 
 Task<std::optional<Voucher>> VoucherController::checkVoucher(QString code)
@@ -154,7 +236,8 @@ Task<std::optional<Voucher>> VoucherController::checkVoucher(QString code)
 }
 
 Task<VoucherClaim> VoucherController::claimVoucher(QString code, double amount, Voucher voucher,
-                                                   std::optional<QString> customerId)
+                                                   std::optional<QString> customerId,
+                                                   std::optional<QString> ticketId)
 {
     const Json body{{"flowFull", toCents(voucher.value) <= toCents(amount)},
                     {"cusId", customerId},
@@ -162,16 +245,41 @@ Task<VoucherClaim> VoucherController::claimVoucher(QString code, double amount, 
                     {"amount", roundToCents(amount)},
                     {"voucher_code", code},
                     {"newCode", newCode()}};
+    PaymentJournal& journal = m_db.journal();
+    std::optional<QString> attemptId;
+    if (ticketId) {
+        // What the voucher pays, as `recordVoucherPayment` caps it.
+        const qint64 cents = std::min(toCents(voucher.value), toCents(amount));
+        attemptId = journal
+                        .start({.road = moneyRoads::voucherClaim,
+                                .backEnd = claimBackEnd + code,
+                                .paymentName = voucherPaymentName,
+                                .ticketId = ticketId,
+                                .cents = cents,
+                                .reference = code})
+                        .attemptId;
+        journal.markSent(*attemptId);
+    }
+    HttpResponse response;
     std::optional<Json> reply;
     {
         const Waiting overlay = m_prompts.showLoadingDialog("Claiming voucher");
-        reply = acceptedObject(co_await m_backOffice.claimVoucher(body));
+        response = co_await m_backOffice.claimVoucher(body);
+        reply = acceptedObject(response);
+    }
+    if (attemptId) {
+        if (reply)
+            journal.markTaken(*attemptId);
+        else if (response.arrived() || !response.mayHaveBeenSent)
+            journal.markRefused(*attemptId, response.problem());
+        else
+            journal.markUnknown(*attemptId, response.problem());
     }
     if (!reply) {
         m_prompts.alertAlert("Somthing went wrong");
         co_return {};
     }
-    VoucherClaim claim{.claimed = true};
+    VoucherClaim claim{.claimed = true, .attemptId = attemptId};
     if (const Json& remainder = member(*reply, "voucherNew"); !remainder.is_null()) {
         try {
             claim.remainder = Voucher::fromJson(remainder);
@@ -181,6 +289,85 @@ Task<VoucherClaim> VoucherController::claimVoucher(QString code, double amount, 
         }
     }
     co_return claim;
+}
+
+QString VoucherController::purposeOf(const MoneyAttemptObject& attempt) const
+{
+    if (attempt.road == moneyRoads::voucherClaim)
+        return "by voucher for ticket " + attempt.ticketId.value_or("-");
+    const QString customerId = textOf(detailOf(attempt), "customerId");
+    const std::optional<CustomerObject> customer =
+        customerId.isEmpty() ? std::nullopt : m_db.customers().getCustomerById(customerId);
+    return customer ? "for a voucher for " + customer->name : QString("for a voucher");
+}
+
+void VoucherController::record(const MoneyAttemptObject& attempt)
+{
+    if (attempt.road == moneyRoads::voucherClaim) {
+        if (!attempt.ticketId)
+            throw Error("A voucher claim without its ticket");
+        if (!recordVoucherPayment(m_db, *attempt.ticketId, attempt.amount(), attempt.attemptId)) {
+            // The ticket owes nothing now: the claim stands at the back office all the same.
+            m_db.journal().markRecorded(attempt.attemptId, {});
+        }
+        return;
+    }
+    const Json detail = detailOf(attempt);
+    const QString customerId = textOf(detail, "customerId");
+    VoucherSale sale = newSale(customerId.isEmpty() ? std::nullopt : std::optional(customerId),
+                               attempt.amount(), attempt.paymentName);
+    sale.record.recordId = textOf(detail, "recordId");
+    sale.code = textOf(detail, "code");
+    sale.attemptId = attempt.attemptId;
+    if (sale.record.recordId.isEmpty() || sale.code.isEmpty())
+        throw Error("A voucher sale without its code");
+    storeSale(sale);
+}
+
+Task<std::optional<bool>> VoucherController::wasTaken(MoneyAttemptObject attempt)
+{
+    if (attempt.road != moneyRoads::voucherClaim)
+        co_return std::nullopt;
+    std::optional<ListVouchers> found;
+    try {
+        found = co_await m_backOffice.getVoucherViaCode(attempt.reference);
+    } catch (const std::exception& error) {
+        qCWarning(logNetwork).noquote() << "The voucher look-up failed:" << messageOf(error);
+    }
+    // A voucher still unclaimed was not used; a claimed one may have been claimed elsewhere.
+    if (found && !found->data.empty() && found->data.front().claimed != 1)
+        co_return false;
+    co_return std::nullopt;
+}
+
+Task<> VoucherController::followUp(MoneyAttemptObject attempt)
+{
+    if (attempt.road != moneyRoads::voucherSale || attempt.followUp != followUps::voucherOwed)
+        co_return;
+    const std::optional<PaymentRecordObject> record = m_db.box<PaymentRecordObject>().findBy(
+        &PaymentRecordObject::recordId, attempt.recordId.value_or(QString()));
+    if (!record)
+        co_return;
+    co_await makeOwedVoucher({.record = *record,
+                              .code = textOf(detailOf(attempt), "code"),
+                              .attemptId = attempt.attemptId});
+}
+
+Task<bool> VoucherController::makeOwedVoucher(VoucherSale sale)
+{
+    const QString question = QString("%1 was taken for a voucher, but no voucher was made. Make it "
+                                     "now, without charging again?")
+                                 .arg(moneyText(sale.record.amount));
+    while (co_await m_prompts.confirmAlert(question)) {
+        const VoucherCreation made = co_await createVoucher(sale);
+        if (made.outcome == VoucherCreation::Outcome::Created) {
+            if (m_printer)
+                m_printer->printVoucher(made.reply->voucherId);
+            co_await m_prompts.alertAlert("Voucher added succesfully");
+            co_return true;
+        }
+    }
+    co_return false;
 }
 
 QString VoucherController::newCode() const

@@ -6,12 +6,16 @@
 #include "model/payment_record_object.h"
 #include "model/tickets_object.h"
 #include "services/backoffice/voucher.h"
+#include "services/payment/charge.h"
+#include "services/payment/money_road.h"
 
 #include <QObject>
 
 namespace vanu {
 
 class DatabaseController;
+class PaymentController;
+class PrintController;
 class SyncController;
 
 /// Eleven digits: the user and terminal ids, cut to their first seven, then digits drawn from
@@ -26,12 +30,23 @@ class SyncController;
 struct VoucherSale {
     PaymentRecordObject record;
     QString code;
+    /// The journal's row, which keeps the voucher owed until it is made.
+    std::optional<QString> attemptId;
+};
+
+/// The money for a voucher, and the sale once it is stored.
+struct SaleCharge {
+    ChargeResult result;
+    /// Nothing unless the money was taken and its record stored.
+    std::optional<VoucherSale> sale;
 };
 
 struct VoucherClaim {
     bool claimed = false;
     /// What the back office issued for the rest of the value.
     std::optional<Voucher> remainder;
+    /// The journal's row, for the record.
+    std::optional<QString> attemptId;
 };
 
 /// What a claimed voucher paid on its ticket.
@@ -42,16 +57,22 @@ struct VoucherPayment {
 };
 
 /// Records a claimed voucher on its ticket as "VOUCHER", capped at what the stored ticket owes
-/// now, in one transaction. Nothing when the ticket is gone or owes nothing. Throws StoreError.
+/// now, in one transaction, which also marks the claim's attempt recorded. Nothing when the ticket
+/// is gone or owes nothing. Throws StoreError.
 [[nodiscard]] std::optional<VoucherPayment>
-recordVoucherPayment(DatabaseController& db, const QString& ticketId, double voucherPays);
+recordVoucherPayment(DatabaseController& db, const QString& ticketId, double voucherPays,
+                     const std::optional<QString>& attemptId = {});
 
-/// Every operation shows its own overlay while it waits, and the message of any failure.
-class VoucherController : public QObject {
+/// Every operation shows its own overlay while it waits, and the message of any failure. The sale
+/// and the claim are roads of the payment journal, which this finishes after a restart.
+class VoucherController : public QObject, public MoneyRoad {
     Q_OBJECT
 
 public:
     VoucherController(DatabaseController& db, SyncController& backOffice, Prompts& prompts);
+    /// Joins the payment flow, whose recovery this serves, and the printer of the vouchers that it
+    /// makes after a restart.
+    void joinPayments(PaymentController& payments, PrintController& printer);
 
     /// The customer's vouchers as last loaded, in the back office's order.
     [[nodiscard]] const std::vector<Voucher>& vouchers() const { return m_vouchers; }
@@ -61,20 +82,41 @@ public:
     /// Stores the sale's payment record, which belongs to no ticket. Throws StoreError.
     [[nodiscard]] VoucherSale recordSale(std::optional<QString> customerId, double amount,
                                          QString paymentName);
+    /// Takes the money under a row of the journal that holds the code and the record's id, and
+    /// stores the record in the transaction that marks the row recorded. Throws AttemptStillOpen,
+    /// having asked nothing, while the device has an open attempt.
+    [[nodiscard]] Task<SaleCharge> takeSale(std::optional<QString> customerId, double amount,
+                                            QString paymentName, ChargeOptions options);
+    /// Repeats with the same code and "paymentId"; once made, the journal owes it no more.
     [[nodiscard]] Task<VoucherCreation> createVoucher(VoucherSale sale);
 
     /// The voucher, when one with that code exists and is unclaimed; otherwise it has said why.
     [[nodiscard]] Task<std::optional<Voucher>> checkVoucher(QString code);
     /// For `amount`, in cents. A refusal, whether as an error status or as "status" false, is no
-    /// claim.
+    /// claim. With a ticket, the claim is a row of the journal, "taken" once the back office has
+    /// said yes, or "unknown" when it did not answer; `recordVoucherPayment` records it.
     [[nodiscard]] Task<VoucherClaim> claimVoucher(QString code, double amount, Voucher voucher,
-                                                  std::optional<QString> customerId);
+                                                  std::optional<QString> customerId,
+                                                  std::optional<QString> ticketId = {});
+
+    [[nodiscard]] QString purposeOf(const MoneyAttemptObject& attempt) const override;
+    void record(const MoneyAttemptObject& attempt) override;
+    [[nodiscard]] Task<std::optional<bool>> wasTaken(MoneyAttemptObject attempt) override;
+    [[nodiscard]] Task<> followUp(MoneyAttemptObject attempt) override;
 
 signals:
     void vouchersChanged();
 
 private:
     [[nodiscard]] QString newCode() const;
+    [[nodiscard]] VoucherSale newSale(std::optional<QString> customerId, double amount,
+                                      const QString& paymentName) const;
+    void storeSale(const VoucherSale& sale);
+    /// Until the voucher is made or staff give up; gives whether it was made.
+    [[nodiscard]] Task<bool> makeOwedVoucher(VoucherSale sale);
+
+    PaymentController* m_payments = nullptr;
+    PrintController* m_printer = nullptr;
 
     DatabaseController& m_db;
     SyncController& m_backOffice;

@@ -86,7 +86,10 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
     const std::optional<TicketsObject> held = co_await store(std::move(ticket));
     if (!held)
         co_return std::nullopt;
-    const Charge charge{.paymentName = name, .amount = draft.toPay, .reference = uuidV1()};
+    const Charge charge{.paymentName = name,
+                        .amount = draft.toPay,
+                        .reference = uuidV1(),
+                        .purpose = "for ticket " + held->ticketId};
     std::optional<JournaledCharge> journaled;
     QString stillOpen;
     try {

@@ -8,6 +8,7 @@
 #include "base/task_owner.h"
 #include "protocol/terminal_link/link_messenger.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -68,6 +69,20 @@ public:
     void unlockTicket(const QString& ticketId);
     [[nodiscard]] const std::optional<QString>& lockedTicketId() const { return m_lockedTicketId; }
 
+    // The shop-wide hold of a refund. Every peer is asked; one that holds the ticket itself, on
+    // its payment screen or for a refund of its own, or has granted it to another, refuses. A peer
+    // that cannot be reached, or does not answer in time, is passed over, as the relay does.
+
+    /// True once every peer that answered has agreed; the ticket is then held here as well.
+    [[nodiscard]] Task<bool> holdTicketShopWide(QString ticketId);
+    void releaseTicketShopWide(const QString& ticketId);
+    /// The peer at `peer` asks whether it may hold the ticket. If so, it is kept for it for 30
+    /// seconds, or until that peer lets it go.
+    [[nodiscard]] bool grantHold(const QString& ticketId, const QString& peer);
+    void holdAnswered(const QString& requestId, bool granted);
+    void releasePeerHold(const QString& ticketId, const QString& peer);
+    [[nodiscard]] bool isHeldByPeer(const QString& ticketId) const;
+
     // The relay. Queued events leave one at a time, and only while "LOCAL_SYNC" is on; a peer that
     // cannot be reached is passed over, so these tasks cannot fail.
 
@@ -112,6 +127,14 @@ private:
     Json m_permissions = Json::object();
     Json m_configurationData = Json::object();
     std::optional<QString> m_lockedTicketId;
+    struct PeerHold {
+        QString peer;
+        qint64 until = 0;
+    };
+    /// The tickets that peers hold.
+    QHash<QString, PeerHold> m_peerHolds;
+    /// The answers awaited, by request.
+    QHash<QString, std::function<void(bool)>> m_holdAnswers;
     /// The alert that is shown or about to be; nothing once it has been acknowledged. It starts
     /// set, so that the first alert also waits a second.
     std::optional<QString> m_adminAlert = QString();

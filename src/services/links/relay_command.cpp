@@ -25,16 +25,33 @@ Task<> MyCommandL::execute(QByteArray body, QString sender)
         DatabaseHelper::firePingReply(reader.required<QString>("data"),
                                       reader.optional<QString>("name").value_or(""));
     } else if (isTrustedPeer(sender)) {
-        co_await applyFromPeer(event, message);
+        co_await applyFromPeer(event, message, sender);
     } else {
         qCWarning(logLinks) << "Dropped a message from" << sender << "which is no listed terminal";
     }
 }
 
-Task<> MyCommandL::applyFromPeer(QString event, Json message)
+Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
 {
     const JsonReader reader(message, "Relay message");
-    if (event == relayEvents::acknowledge) {
+    if (event == relayEvents::holdTicket || event == relayEvents::holdTicketReply
+        || event == relayEvents::releaseTicket) {
+        const JsonReader hold(reader["data"], "Ticket hold");
+        if (event == relayEvents::holdTicket) {
+            // The answer goes to the terminal that asked, at the address it asked from.
+            const bool granted = m_state.grantHold(hold.required<QString>("ticketId"), sender);
+            co_await m_state.sendDirectly(
+                sender,
+                {{"event", relayEvents::holdTicketReply},
+                 {"data",
+                  {{"requestId", hold.required<QString>("requestId")}, {"granted", granted}}},
+                 {"my_ip", Utils::staticGetIpAddress()}});
+        } else if (event == relayEvents::holdTicketReply) {
+            m_state.holdAnswered(hold.required<QString>("requestId"), hold["granted"] == true);
+        } else {
+            m_state.releasePeerHold(hold.required<QString>("ticketId"), sender);
+        }
+    } else if (event == relayEvents::acknowledge) {
         qCDebug(logLinks) << "ACKNOWLEDGE received";
         m_db.relay().updateModel(reader.required<QString>("type"),
                                  reader.required<QString>("typeId"),

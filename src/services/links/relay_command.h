@@ -28,7 +28,7 @@ signals:
     void receiptPrintRequested(const vanu::TicketsObject& ticket);
 
 private:
-    [[nodiscard]] Task<> applyFromPeer(QString event, Json message);
+    [[nodiscard]] Task<> applyFromPeer(QString event, Json message, QString sender);
     void print(const Json& request);
     [[nodiscard]] Task<> replyBack(QString address, QString type, QString id);
     [[nodiscard]] Task<> answerPing(QString address);

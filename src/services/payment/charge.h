@@ -30,10 +30,15 @@ struct Charge {
     std::optional<double> cashOut;
     /// What Windcave and the gateway file the payment under.
     QString reference;
+    /// What the money is for, after its amount, when staff are asked about it: "for ticket 12".
+    QString purpose;
     /// An earlier card payment has the same reference, and its approval could pass for this one's.
     bool referenceWasUsed = false;
     /// Called before anything is sent to a card device, which is not asked if this throws.
     std::function<void(const CardAttempt&)> beforeCardDevice;
+    /// Called as soon as the gateway's order or the wallet's code is known, before the customer
+    /// can pay it, with what the service can be asked by.
+    std::function<void(const QString&)> onlineReference;
 };
 
 /// Where the callers differ. The defaults are the payment screen's.

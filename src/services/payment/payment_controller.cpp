@@ -1,6 +1,8 @@
 #include "services/payment/payment_controller.h"
 
+#include "data/database_controller.h"
 #include "services/payment/cash_out.h"
+#include "services/payment/payment_texts.h"
 
 #include <QScopeGuard>
 
@@ -43,6 +45,28 @@ Task<bool> PaymentController::refund(TicketRefund refund)
 Task<> PaymentController::cashOut()
 {
     return busyWith(runCashOut(m_context));
+}
+
+Task<bool> PaymentController::resolveOpenDevice(QString paymentName, ChargeOptions options)
+{
+    using enum PaymentRecovery::Finding;
+    const std::optional<QString> device = PaymentTaker::deviceFor(paymentName, options);
+    // Each round closes an attempt or ends.
+    for (int round = 0; device && round < 10; ++round) {
+        const std::optional<MoneyAttemptObject> open =
+            m_context.database.journal().openOnDevice(*device);
+        if (!open)
+            co_return true;
+        const PaymentRecovery::Finding finding = co_await m_recovery.runBeforePayment(*open);
+        if (finding == NotQueried) {
+            co_await m_context.prompts.showAlert(
+                stillOpenText(open->amount(), open->ticketId.value_or("-")),
+                paymentText::alertTitle);
+        }
+        if (finding == NotQueried || finding == StillOpen)
+            co_return false;
+    }
+    co_return !device;
 }
 
 Task<> PaymentController::recoverInterruptedPayment()

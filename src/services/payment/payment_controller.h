@@ -33,6 +33,11 @@ public:
 
     /// For taking money that belongs to no ticket.
     [[nodiscard]] PaymentTaker& taker() { return m_taker; }
+    /// For a road that records its own money: see `PaymentRecovery::addRoad`.
+    void addRoad(const QString& road, MoneyRoad& handler) { m_recovery.addRoad(road, handler); }
+    /// Before money is taken on a road of its own: resolves an open attempt on the device that the
+    /// payment would use. True when it may go ahead.
+    [[nodiscard]] Task<bool> resolveOpenDevice(QString paymentName, ChargeOptions options);
 
 private:
     template <typename T>

@@ -32,18 +32,24 @@ bool leavesOutcomeOpen(PaymentStatus status)
 }
 
 /// For an approval that may be another payment's.
-QString whetherApprovalIsFor(const PaymentInFlight& payment)
+QString whetherApprovalIsFor(const PaymentInFlight& payment, const QString& purpose)
 {
-    return QString("The last card payment was approved. Was it %1 for ticket %2?")
-        .arg(moneyText(payment.paying), payment.ticketId);
+    return QString("The last card payment was approved. Was it %1 %2?")
+        .arg(moneyText(payment.paying), purpose);
 }
 
 /// "Payment Successful" alone would pass for the payment that staff have just asked for.
-QString whichPaymentWasRecorded(const PaymentInFlight& payment)
+QString whichPaymentWasRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
-    return QString("That was the earlier card payment of %1 for ticket %2. Nothing else has been "
-                   "taken.")
-        .arg(moneyText(payment.paying), payment.ticketId);
+    return QString("That was the earlier payment of %1 %2. Nothing else has been taken.")
+        .arg(moneyText(payment.paying), purpose);
+}
+
+/// The devices and services that the recovery can ask itself.
+bool isDevice(const QString& backEnd)
+{
+    return backEnd == cardBackEnd::tcpTerminal || backEnd == cardBackEnd::windcave
+           || backEnd == cardBackEnd::smartConnect || PaymentTaker::isOnline(backEnd);
 }
 
 /// The gateway's page or the wallet's code that the terminal stopped waiting for.
@@ -60,11 +66,11 @@ bool isStillAwaited(const MoneyAttemptObject& attempt)
                   < std::chrono::milliseconds(PaymentRecovery::lateWindow).count();
 }
 
-QString latePaymentRecorded(const PaymentInFlight& payment)
+QString latePaymentRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
-    return QString("%1 was paid online for ticket %2 after the terminal had stopped waiting. It is "
-                   "now recorded.")
-        .arg(moneyText(payment.paying), payment.ticketId);
+    return QString("%1 was paid online %2 after the terminal had stopped waiting. It is now "
+                   "recorded.")
+        .arg(moneyText(payment.paying), purpose);
 }
 
 } // namespace
@@ -76,11 +82,21 @@ PaymentRecovery::PaymentRecovery(const PaymentContext& context, PaymentIntegrati
 
 Task<> PaymentRecovery::run()
 {
-    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts()) {
+    PaymentJournal& journal = m_context.database.journal();
+    for (MoneyAttemptObject attempt : journal.openAttempts()) {
+        // A page or a code that was open when the terminal stopped: the customer may still pay
+        // it, under the order or secret that was stored as soon as it was known.
+        if (PaymentTaker::isOnline(attempt.backEnd) && attempt.state == attemptStates::sent
+            && !attempt.reference.isEmpty()) {
+            runReportingErrors(
+                [&] { journal.markUnknown(attempt.attemptId, "Open when the terminal stopped"); });
+            attempt = journal.find(attempt.attemptId).value_or(attempt);
+        }
         // The background checks see to it while the customer may still pay.
         if (!isStillAwaited(attempt))
             co_await resolve(attempt, Occasion::StartUp);
     }
+    co_await followUpOwed();
     m_lateChecks.startRepeating(lateCheckInterval, [this] {
         // A check still under way begins again when it ends, so that no tick is lost.
         if (m_checkingLate)
@@ -121,12 +137,12 @@ Task<> PaymentRecovery::checkLatePaymentsOnce()
             continue;
         const PaymentInFlight payment = PaymentInFlight::of(*now);
         try {
-            m_payer.finish(payment, 0);
+            record(payment, 0);
         } catch (const std::exception&) {
             reportCurrentException();
             continue;
         }
-        co_await tell(latePaymentRecorded(payment), alertTitle);
+        co_await tell(latePaymentRecorded(payment, purposeOf(payment)), alertTitle);
     }
 }
 
@@ -155,8 +171,8 @@ Task<Finding> PaymentRecovery::resolve(MoneyAttemptObject attempt, Occasion occa
         }
         // Charged, and stopped before its record.
         if (attempt.state == attemptStates::taken) {
-            m_payer.finish(payment, fromCents(attempt.surchargeCents));
-            co_await tell(whichPaymentWasRecorded(payment), alertTitle);
+            record(payment, fromCents(attempt.surchargeCents));
+            co_await tell(whichPaymentWasRecorded(payment, purposeOf(payment)), alertTitle);
             co_return Finding::Recorded;
         }
     } catch (const std::exception&) {
@@ -164,12 +180,15 @@ Task<Finding> PaymentRecovery::resolve(MoneyAttemptObject attempt, Occasion occa
         co_return Finding::StillOpen;
     }
     if (!co_await m_context.paymentPrompts.askToQueryLastPayment(
-            QString("%1 for ticket %2").arg(moneyText(payment.paying), payment.ticketId)))
+            QString("%1 %2").arg(moneyText(payment.paying), purposeOf(payment))))
         co_return Finding::NotQueried;
     try {
         const Finding finding = co_await oldPaymentStatus(payment, occasion);
-        if (finding == Finding::Recorded && occasion == Occasion::NewPayment)
-            co_await tell(whichPaymentWasRecorded(payment), alertTitle);
+        if (finding == Finding::Recorded && occasion == Occasion::NewPayment) {
+            co_await tell(whichPaymentWasRecorded(payment, purposeOf(payment)), alertTitle);
+            if (MoneyRoad* road = roadOf(payment))
+                co_await road->followUp(*m_context.database.journal().find(payment.attemptId));
+        }
         co_return Finding(finding);
     } catch (const std::exception&) {
         reportCurrentException();
@@ -180,6 +199,8 @@ Task<Finding> PaymentRecovery::resolve(MoneyAttemptObject attempt, Occasion occa
 
 Task<Finding> PaymentRecovery::oldPaymentStatus(PaymentInFlight payment, Occasion occasion)
 {
+    if (MoneyRoad* road = roadOf(payment); road && !isDevice(payment.attempt.backEnd))
+        co_return co_await askRoad(*road, payment);
     if (payment.attempt.backEnd == cardBackEnd::tcpTerminal)
         co_return co_await askTcpTerminal(payment, occasion);
     if (payment.attempt.backEnd == cardBackEnd::windcave)
@@ -202,7 +223,7 @@ Task<Finding> PaymentRecovery::askTcpTerminal(PaymentInFlight payment, Occasion 
         || (status == PaymentStatus::SETTLEMENT_OK && occasion == Occasion::NewPayment);
     Finding finding = Finding::StillOpen;
     if (status == PaymentStatus::PAYMENT_SUCCESS) {
-        m_payer.finish(payment, 0);
+        record(payment, 0);
         finding = Finding::Recorded;
     } else if (!open) {
         close(payment, messageFor(status));
@@ -231,9 +252,10 @@ Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occ
     const double surcharge = PaymentIntegration::cardSurchargeOf(*reply);
     // All of a ticket's payments share one reference.
     if (approved && payment.earlierCardPayments > 0)
-        co_return co_await finishIfAccepted(payment, whetherApprovalIsFor(payment), surcharge);
+        co_return co_await finishIfAccepted(
+            payment, whetherApprovalIsFor(payment, purposeOf(payment)), surcharge);
     if (approved)
-        m_payer.finish(payment, surcharge);
+        record(payment, surcharge);
     co_await tell(reply->displayLine1.isEmpty() ? '\n' + reply->displayLine2 : reply->displayLine1,
                   alertTitle);
     if (approved) {
@@ -260,7 +282,8 @@ Task<Finding> PaymentRecovery::askSmartConnect(PaymentInFlight payment, Occasion
     if (!result)
         co_return Finding::StillOpen;
     if (result == SmartConnectController::accepted)
-        co_return co_await finishIfAccepted(payment, whetherApprovalIsFor(payment));
+        co_return co_await finishIfAccepted(payment,
+                                            whetherApprovalIsFor(payment, purposeOf(payment)));
     close(payment, *result);
     co_await tell(*result, paymentAlertTitle);
     co_return Finding::NotCharged;
@@ -273,7 +296,7 @@ Task<Finding> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString
         close(payment, "Declined by staff");
         co_return Finding::NotCharged;
     }
-    m_payer.finish(payment, cardSurcharge);
+    record(payment, cardSurcharge);
     co_return Finding::Recorded;
 }
 
@@ -283,13 +306,66 @@ Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
     const std::optional<MoneyAttemptObject> stored =
         m_context.database.journal().find(payment.attemptId);
     if (stored && isLateOnline(*stored) && co_await isPaidOnline(*stored)) {
-        m_payer.finish(payment, 0);
-        co_await tell(latePaymentRecorded(payment), alertTitle);
+        record(payment, 0);
+        co_await tell(latePaymentRecorded(payment, purposeOf(payment)), alertTitle);
         co_return Finding::Recorded;
     }
-    co_return co_await finishIfAccepted(payment,
-                                        QString("Was %1 paid online for ticket %2?")
-                                            .arg(moneyText(payment.paying), payment.ticketId));
+    co_return co_await finishIfAccepted(
+        payment,
+        QString("Was %1 paid online %2?").arg(moneyText(payment.paying), purposeOf(payment)));
+}
+
+Task<Finding> PaymentRecovery::askRoad(MoneyRoad& road, PaymentInFlight payment)
+{
+    const std::optional<MoneyAttemptObject> stored =
+        m_context.database.journal().find(payment.attemptId);
+    const std::optional<bool> taken = stored ? co_await road.wasTaken(*stored) : std::nullopt;
+    if (taken == false) {
+        close(payment, "Not taken");
+        co_return Finding::NotCharged;
+    }
+    co_return co_await finishIfAccepted(
+        payment, QString("Was %1 taken %2?").arg(moneyText(payment.paying), purposeOf(payment)));
+}
+
+Task<> PaymentRecovery::followUpOwed()
+{
+    for (const MoneyAttemptObject& attempt : m_context.database.journal().owedFollowUps()) {
+        if (const auto road = m_roads.find(attempt.road); road != m_roads.end())
+            co_await road->second->followUp(attempt);
+    }
+}
+
+MoneyRoad* PaymentRecovery::roadOf(const PaymentInFlight& payment) const
+{
+    const auto road = m_roads.find(payment.road);
+    return road == m_roads.end() ? nullptr : road->second;
+}
+
+QString PaymentRecovery::purposeOf(const PaymentInFlight& payment) const
+{
+    const MoneyRoad* road = roadOf(payment);
+    const std::optional<MoneyAttemptObject> stored =
+        road ? m_context.database.journal().find(payment.attemptId) : std::nullopt;
+    if (stored)
+        return road->purposeOf(*stored);
+    return "for ticket " + payment.ticketId;
+}
+
+void PaymentRecovery::record(const PaymentInFlight& payment, double cardSurcharge)
+{
+    MoneyRoad* road = roadOf(payment);
+    if (!road) {
+        m_payer.finish(payment, cardSurcharge);
+        return;
+    }
+    const std::optional<MoneyAttemptObject> stored =
+        m_context.database.journal().find(payment.attemptId);
+    if (!stored)
+        throw Error("No such payment attempt: " + payment.attemptId);
+    // These roads record no card surcharge: it is neither voucher value nor credit.
+    road->record(*stored);
+    payment.markComplete();
 }
 
 void PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)

@@ -4,10 +4,13 @@
 #include "base/clock.h"
 #include "base/task.h"
 #include "base/task_owner.h"
+#include "services/payment/money_road.h"
 #include "services/payment/payment_context.h"
 #include "services/payment/payment_in_flight.h"
 
 #include <QSet>
+
+#include <map>
 
 namespace vanu {
 
@@ -38,6 +41,8 @@ public:
     [[nodiscard]] Task<> run();
     /// While a customer waits to pay. "Cancel" leaves the attempt open.
     [[nodiscard]] Task<Finding> runBeforePayment(MoneyAttemptObject attempt);
+    /// The attempts of `road` are recorded and followed up by `handler`, which outlives this.
+    void addRoad(const QString& road, MoneyRoad& handler) { m_roads[road] = &handler; }
 
     [[nodiscard]] bool isRunning() const { return m_running > 0; }
 
@@ -50,6 +55,14 @@ private:
     [[nodiscard]] Task<Finding> askWindcave(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askSmartConnect(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askOnline(PaymentInFlight payment);
+    [[nodiscard]] Task<Finding> askRoad(MoneyRoad& road, PaymentInFlight payment);
+    [[nodiscard]] Task<> followUpOwed();
+    /// Nothing for a ticket's own payment.
+    [[nodiscard]] MoneyRoad* roadOf(const PaymentInFlight& payment) const;
+    /// "for ticket 12", or what the road says.
+    [[nodiscard]] QString purposeOf(const PaymentInFlight& payment) const;
+    /// Writes the record of a charged attempt, by its road. Throws.
+    void record(const PaymentInFlight& payment, double cardSurcharge);
     /// Whether the gateway or the wallet reports the payment paid.
     [[nodiscard]] Task<bool> isPaidOnline(const MoneyAttemptObject& attempt);
     [[nodiscard]] Task<> checkLatePayments();
@@ -67,6 +80,7 @@ private:
     Timer m_lateChecks;
     bool m_checkingLate = false;
     bool m_checkAgain = false;
+    std::map<QString, MoneyRoad*> m_roads;
     /// Late payments whose time is up, which staff have been asked about once.
     QSet<QString> m_putToStaff;
 };

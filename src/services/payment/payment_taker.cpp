@@ -48,6 +48,15 @@ void beginAttempt(const Charge& charge, const char* backEnd, const QString& tran
         charge.beforeCardDevice({backEnd, transactionId, charge.cashOut});
 }
 
+/// The first question after a request that got no answer names what it was for.
+QString checkTheMachineFor(const Charge& charge)
+{
+    if (charge.purpose.isEmpty())
+        return paymentText::checkTheMachine;
+    return QString("%1\n%2 %3")
+        .arg(paymentText::checkTheMachine, moneyText(charge.amount), charge.purpose);
+}
+
 ChargeResult resultOf(PaymentStatus status, const ChargeOptions& options)
 {
     if (isApproval(status)) {
@@ -101,22 +110,38 @@ Task<ChargeResult> PaymentTaker::take(Charge charge, ChargeOptions options)
     co_return ChargeResult{.outcome = Outcome::Taken};
 }
 
-Task<JournaledCharge> PaymentTaker::takeJournaled(AttemptStart start, Charge charge,
-                                                  ChargeOptions options)
+Task<JournaledCharge>
+PaymentTaker::takeJournaled(AttemptStart start, Charge charge, ChargeOptions options,
+                            std::function<void(const MoneyAttemptObject&)> stored)
 {
     const std::optional<QString> device = deviceFor(charge.paymentName, options);
-    if (!device || start.cents <= 0)
+    // Money that is handed over needs no row, unless something stays owed once it is recorded.
+    if ((!device && start.followUp.isEmpty()) || start.cents <= 0)
         co_return JournaledCharge{.result = co_await take(std::move(charge), options)};
 
     // The row is stored before any device or service hears of the payment.
     PaymentJournal& journal = m_context.database.journal();
-    start.backEnd = *device;
+    start.backEnd = device.value_or(charge.paymentName);
     start.paymentName = charge.paymentName;
-    const QString id = journal.start(start).attemptId;
+    // An online service is asked by the order or code that it gives.
+    if (isOnline(start.backEnd))
+        start.reference.clear();
+    const MoneyAttemptObject row = journal.start(start);
+    const QString id = row.attemptId;
+    if (stored)
+        stored(row);
+    // A back end that files a ticket's payments under one reference may answer with an earlier one.
+    charge.referenceWasUsed = charge.referenceWasUsed || row.earlierCards > 0;
     if (!usesCardDevice(charge.paymentName, options))
         journal.markSent(id);
-    charge.beforeCardDevice = [&journal, id](const CardAttempt& attempt) {
-        journal.markSent(id, attempt.transactionId);
+    charge.beforeCardDevice =
+        [&journal, id, also = std::move(charge.beforeCardDevice)](const CardAttempt& attempt) {
+            journal.markSent(id, attempt.transactionId);
+            if (also)
+                also(attempt);
+        };
+    charge.onlineReference = [&journal, id](const QString& reference) {
+        journal.markSent(id, reference);
     };
     ChargeResult result = co_await take(std::move(charge), options);
     if (result.isTaken())
@@ -211,7 +236,7 @@ Task<ChargeResult> PaymentTaker::takeByTcpTerminal(Charge charge, ChargeOptions 
     if (status != PaymentStatus::NO_RESPONSE)
         co_return resultOf(status, options);
     warnOfOpenOutcome(options);
-    co_return co_await askStaff(paymentText::checkTheMachine, paymentText::alertTitle);
+    co_return co_await askStaff(checkTheMachineFor(charge), paymentText::alertTitle);
 }
 
 Task<ChargeResult> PaymentTaker::takeByWindcave(Charge charge, ChargeOptions options)
@@ -233,7 +258,7 @@ Task<ChargeResult> PaymentTaker::takeByWindcave(Charge charge, ChargeOptions opt
         co_return resultOf(*reply);
 
     warnOfOpenOutcome(options);
-    ChargeResult result = co_await askStaff(paymentText::checkTheMachine, paymentText::alertTitle);
+    ChargeResult result = co_await askStaff(checkTheMachineFor(charge), paymentText::alertTitle);
     if (reply && result.isTaken())
         result.cardSurcharge = PaymentIntegration::cardSurchargeOf(*reply);
     co_return result;
@@ -245,7 +270,8 @@ Task<ChargeResult> PaymentTaker::takeBySmartConnect(Charge charge, ChargeOptions
     const std::optional<QString> answer =
         co_await m_smartConnect.initialiseTransaction(charge.amount);
     if (answer)
-        runReportingErrors([this] { m_context.printer.printSmartPosReceipt(); });
+        runReportingErrors(
+            [this] { m_context.printer.printSmartPosReceipt(m_smartConnect.receipt()); });
 
     if (answer == SmartConnectController::accepted) {
         const Message success{paymentText::successful, paymentText::alertTitle,
@@ -275,8 +301,9 @@ Task<ChargeResult> PaymentTaker::takeOnline(Charge charge)
     }
     const bool byGateway = charge.paymentName == paymentNames::gateway;
     const OnlineEnding ending =
-        byGateway ? co_await m_gateway.initiatePayment(charge.amount, charge.reference)
-                  : co_await m_wallet.initiatePayment(charge.amount);
+        byGateway ? co_await m_gateway.initiatePayment(charge.amount, charge.reference,
+                                                       charge.onlineReference)
+                  : co_await m_wallet.initiatePayment(charge.amount, charge.onlineReference);
     if (ending.state == OnlineEnding::State::Paid) {
         result.outcome = Outcome::Taken;
         if (!byGateway)

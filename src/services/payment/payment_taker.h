@@ -30,11 +30,13 @@ public:
     /// Where a device leaves the outcome open, staff are asked to accept or decline the payment.
     [[nodiscard]] Task<ChargeResult> take(Charge charge, ChargeOptions options);
     [[nodiscard]] Task<> announce(ChargeResult result, QString paymentName, ChargeOptions options);
-    /// `take`, under a row of the journal, for a road that writes its record itself: the row is
-    /// "taken" when the charge is, and the record names its id. Throws AttemptStillOpen, having
-    /// asked nothing, while the device has an open attempt.
-    [[nodiscard]] Task<JournaledCharge> takeJournaled(AttemptStart start, Charge charge,
-                                                      ChargeOptions options);
+    /// `take`, under a row of the journal: the row is "taken" when the charge is, and the record
+    /// that the caller writes names its id. `stored` sees the row once it is stored, before any
+    /// device is asked, and the charge's own `beforeCardDevice` still runs. Throws
+    /// AttemptStillOpen, having asked nothing, while the device has an open attempt.
+    [[nodiscard]] Task<JournaledCharge>
+    takeJournaled(AttemptStart start, Charge charge, ChargeOptions options,
+                  std::function<void(const MoneyAttemptObject&)> stored = {});
 
     /// Whether such a payment goes to a card device.
     [[nodiscard]] static bool usesCardDevice(const QString& paymentName,

@@ -31,7 +31,8 @@ QString PinController::Code::imageAddress() const
            + "chart?cht=qr&chs=350x350&chl=" + jsonText(content);
 }
 
-Task<OnlineEnding> PinController::initiatePayment(double amount)
+Task<OnlineEnding> PinController::initiatePayment(double amount,
+                                                  std::function<void(const QString&)> known)
 {
     const Code code{.merchant = Pref::get(prefs::walletMerchant),
                     .secret = UiUtil::getRandomString(),
@@ -42,6 +43,8 @@ Task<OnlineEnding> PinController::initiatePayment(double amount)
         co_return OnlineEnding{};
     }
 
+    if (known)
+        known(code.secret);
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR", code.imageAddress()}});
     const Ending ending = co_await offer(code);
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR_CLOSE", true}});

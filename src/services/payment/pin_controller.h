@@ -15,7 +15,9 @@ public:
     /// Unless it is paid, staff have been told, or closed the code themselves. The success message
     /// is the caller's, who first has to record the payment. "Open" when the code timed out: the
     /// customer may still pay it.
-    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount);
+    /// `known` gets the code's secret before the code is shown.
+    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount,
+                                                     std::function<void(const QString&)> known);
     /// Whether the wallet reports the code with that secret paid by now.
     [[nodiscard]] Task<bool> isPaid(QString secret);
 

@@ -41,7 +41,8 @@ QString checkoutAddress(double cents, const QString& gatewayOrderId)
 
 } // namespace
 
-Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString orderId)
+Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString orderId,
+                                                       std::function<void(const QString&)> known)
 {
     const auto cents = static_cast<double>(toCents(amount));
     Waiting waiting = m_context.prompts.showLoadingDialog();
@@ -58,6 +59,8 @@ Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString or
         co_return OnlineEnding{};
     }
 
+    if (known)
+        known(*gatewayOrderId);
     const Completer<State> ending;
     const auto page = m_context.paymentPrompts.showGatewayPage(
         checkoutAddress(cents, *gatewayOrderId), [ending] { ending.complete(State::NotPaid); });

@@ -13,7 +13,9 @@ public:
     explicit RazorpayController(const PaymentContext& context) : m_context(context) {}
 
     /// "Open" when the page timed out: the customer may still pay the order it names.
-    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount, QString orderId);
+    /// `known` gets the gateway's order id before the page opens.
+    [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount, QString orderId,
+                                                     std::function<void(const QString&)> known);
     /// Whether the gateway reports the order paid by now.
     [[nodiscard]] Task<bool> isPaid(QString gatewayOrderId);
 

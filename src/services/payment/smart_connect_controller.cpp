@@ -55,16 +55,17 @@ bool isWorthWaitingFor(const Json& state)
            && QDateTime(day, time, Qt::UTC).secsTo(Clock::now()) <= oldestTransaction.count();
 }
 
-Task<std::optional<QString>> polling(QString url)
+/// The reply that completed the transaction.
+Task<std::optional<HttpResponse>> polling(QString url)
 {
     Timer limit;
     limit.startOnce(pollLimit, [] {});
     while (limit.isActive()) {
-        const HttpResponse response =
+        HttpResponse response =
             co_await HttpClient::send({.url = url, .idleTimeout = requestLimit});
         const Json state = bodyOf(response);
         if (member(state, "transactionStatus") == "COMPLETED")
-            co_return resultOf(response);
+            co_return response;
         if (!isWorthWaitingFor(state))
             break;
         co_await delay(pollPause);
@@ -87,9 +88,15 @@ Task<std::optional<QString>> SmartConnectController::initialiseTransaction(doubl
                                          {"TransactionMode", "ASYNC"},
                                          {"AmountTotal", QString::number(toCents(amount))}}));
     const auto url = valueAs<QString>(member(member(started, "data"), "PollingUrl"));
+    m_receipt.clear();
     if (!url)
         co_return std::nullopt;
-    co_return co_await polling(*url);
+    const std::optional<HttpResponse> completed = co_await polling(*url);
+    if (!completed)
+        co_return std::nullopt;
+    m_receipt =
+        valueAs<QString>(member(member(bodyOf(*completed), "data"), "Receipt")).value_or("");
+    co_return resultOf(*completed);
 }
 
 Task<std::optional<QString>> SmartConnectController::lastTransaction()

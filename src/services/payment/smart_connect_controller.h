@@ -26,8 +26,13 @@ public:
     /// The register's last transaction, which need not be the one that the caller has in mind.
     [[nodiscard]] Task<std::optional<QString>> lastTransaction();
 
+    /// The terminal's receipt of the transaction that `initialiseTransaction` last saw end;
+    /// empty when it gave none.
+    [[nodiscard]] const QString& receipt() const { return m_receipt; }
+
 private:
     PaymentPrompts& m_prompts;
+    QString m_receipt;
 };
 
 } // namespace vanu

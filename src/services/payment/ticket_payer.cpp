@@ -62,57 +62,44 @@ Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions o
     const qint64 due = bill.dueCents();
     const qint64 tendered = toCents(tender.amount);
     const qint64 capped = std::max<qint64>(0, std::min(tendered, due));
-    PaymentJournal& journal = m_context.database.journal();
+    const bool dropsCashOut =
+        PaymentTaker::deviceFor(tender.paymentName, options) == cardBackEnd::smartConnect;
 
-    // The journal's row is stored before any device or service hears of the payment.
+    // The preferences of the newest card attempt mirror its row of the journal.
     std::optional<PaymentInFlight> inFlight;
-    if (const std::optional<QString> device = PaymentTaker::deviceFor(tender.paymentName, options);
-        device && capped > 0) {
-        const qint64 cashOut = *device == cardBackEnd::smartConnect
-                                   ? 0
-                                   : std::max<qint64>(0, toCents(tender.cashOut.value_or(0)));
-        inFlight = PaymentInFlight::of(journal.start({.road = moneyRoads::purchase,
-                                                      .backEnd = *device,
-                                                      .paymentName = tender.paymentName,
-                                                      .ticketId = ticketId,
-                                                      .cents = capped,
-                                                      .cashOutCents = cashOut,
-                                                      .reference = ticketId}));
+    bool noted = false;
+    const auto mirror = [&](const MoneyAttemptObject& row) {
+        inFlight = PaymentInFlight::of(row);
         inFlight->paid = fromCents(toCents(bill.ticket.paid) + capped);
         inFlight->balance = fromCents(capped - due);
-        if (!PaymentTaker::usesCardDevice(tender.paymentName, options))
-            journal.markSent(inFlight->attemptId);
-    }
-    bool noted = false;
-    const auto note = [&](const CardAttempt& attempt) {
-        if (!inFlight)
-            return;
-        journal.markSent(inFlight->attemptId, attempt.transactionId);
-        inFlight->attempt = attempt;
-        inFlight->store();
-        noted = true;
     };
     const Charge charge{.paymentName = tender.paymentName,
                         .amount = fromCents(capped),
                         .cashOut = tender.cashOut,
                         .reference = ticketId,
-                        .referenceWasUsed = inFlight && inFlight->earlierCardPayments > 0,
-                        .beforeCardDevice = note};
+                        .purpose = "for ticket " + ticketId,
+                        .beforeCardDevice = [&](const CardAttempt& attempt) {
+                            if (!inFlight)
+                                return;
+                            inFlight->attempt = attempt;
+                            inFlight->store();
+                            noted = true;
+                        }};
+    const JournaledCharge journaled = co_await m_taker.takeJournaled(
+        {.road = moneyRoads::purchase,
+         .ticketId = ticketId,
+         .cents = capped,
+         .cashOutCents =
+             dropsCashOut ? 0 : std::max<qint64>(0, toCents(tender.cashOut.value_or(0))),
+         .reference = ticketId},
+        charge, options, mirror);
 
-    RecordedPayment payment{.charge = co_await m_taker.take(charge, options),
-                            .amount = charge.amount};
-    const std::optional<QString> attemptId =
-        inFlight ? std::optional(inFlight->attemptId) : std::nullopt;
+    RecordedPayment payment{.charge = journaled.result, .amount = charge.amount};
     if (payment.charge.isTaken()) {
-        if (attemptId)
-            journal.markTaken(*attemptId, toCents(payment.charge.cardSurcharge));
-        const qint64 balance = record(ticketId, tender, capped, payment.charge, attemptId);
+        const qint64 balance =
+            record(ticketId, tender, capped, payment.charge, journaled.attemptId);
         payment.balance = fromCents(payment.charge.exact ? std::min<qint64>(balance, 0)
                                                          : balance + tendered - capped);
-    } else if (attemptId && payment.charge.outcome == ChargeResult::Outcome::Unknown) {
-        journal.markUnknown(*attemptId, payment.charge.forStaff.text, payment.charge.reference);
-    } else if (attemptId) {
-        journal.markRefused(*attemptId, payment.charge.forStaff.text);
     }
     if (noted && !payment.charge.leftToRecovery)
         inFlight->markComplete();

@@ -101,9 +101,11 @@ void PrintController::printWincavePosReceipt(const QString& text)
     });
 }
 
-void PrintController::printSmartPosReceipt()
+void PrintController::printSmartPosReceipt(const QString& text)
 {
-    if (Pref::get(prefs::printCardReceipt))
+    if (!text.isEmpty())
+        printWincavePosReceipt(text);
+    else if (Pref::get(prefs::printCardReceipt))
         withPrinter(printerTypes::receipt, [this](auto& printer) { sendDirectly(printer, {}); });
 }
 

@@ -52,8 +52,9 @@ public:
     [[nodiscard]] Task<> printAlert(PostPaymentNotice notice);
     /// A card terminal's receipt, if the shop prints those and it is not the last one again.
     void printWincavePosReceipt(const QString& text);
-    /// Only checks that the receipt printer answers, if the shop prints card receipts.
-    void printSmartPosReceipt();
+    /// The cloud card terminal's receipt, printed as the hosted terminal's is. Without a text it
+    /// only checks that the receipt printer answers.
+    void printSmartPosReceipt(const QString& text = {});
     void printVoucher(const Voucher& voucher);
     void printSingle(const AccountTransaction& transaction);
 

@@ -1,0 +1,105 @@
+#include "services/customers/account_payment.h"
+
+#include "base/error_report.h"
+#include "base/money.h"
+#include "data/database_controller.h"
+#include "platform/uuid.h"
+#include "services/payment/payment_controller.h"
+
+namespace vanu {
+
+AccountPayment::AccountPayment(DatabaseController& db, PaymentController& payments)
+    : m_db(db), m_payments(payments)
+{
+    payments.addRoad(moneyRoads::payAll, *this);
+}
+
+Task<PayAllResult> AccountPayment::payAll(QString customerId, std::vector<TicketsObject> tickets,
+                                          double amount, QString paymentName, ChargeOptions options)
+{
+    Json ticketIds = Json::array();
+    for (const TicketsObject& ticket : tickets)
+        ticketIds.push_back(ticket.ticketId.toStdString());
+    const Json detail{{"customerId", customerId}, {"tickets", ticketIds}};
+    const JournaledCharge charge =
+        co_await takeOnRoad(m_payments.taker(),
+                            {.road = moneyRoads::payAll,
+                             .cents = toCents(amount),
+                             .detail = QString::fromStdString(detail.dump())},
+                            paymentName, options);
+    PayAllResult result{.charge = charge.result};
+    if (!charge.result.isTaken())
+        co_return result;
+    try {
+        result.spread = recordOn(customerId, tickets, amount, paymentName, charge.attemptId);
+        result.recorded = true;
+    } catch (const std::exception&) {
+        reportCurrentException();
+    }
+    co_return result;
+}
+
+QString AccountPayment::purposeOf(const MoneyAttemptObject& attempt) const
+{
+    const std::optional<Json> detail = parseJson(attempt.detail);
+    const Json& customerId = detail ? member(*detail, "customerId") : Json();
+    const std::optional<CustomerObject> customer =
+        customerId.is_string() ? m_db.customers().getCustomerById(
+                                     QString::fromStdString(customerId.get<std::string>()))
+                               : std::nullopt;
+    return "for the account of " + (customer ? customer->name : QString("a customer"));
+}
+
+void AccountPayment::record(const MoneyAttemptObject& attempt)
+{
+    const std::optional<Json> detail = parseJson(attempt.detail);
+    if (!detail || !member(*detail, "customerId").is_string())
+        throw Error("A payment over an account without its customer");
+    std::vector<TicketsObject> tickets;
+    if (const Json& ids = member(*detail, "tickets"); ids.is_array()) {
+        for (const Json& id : ids) {
+            if (!id.is_string())
+                continue;
+            if (auto ticket =
+                    m_db.tickets().getTicketById(QString::fromStdString(id.get<std::string>())))
+                tickets.push_back(*std::move(ticket));
+        }
+    }
+    std::erase_if(tickets, [](const TicketsObject& ticket) { return !isDebt(ticket); });
+    std::ignore = recordOn(QString::fromStdString(member(*detail, "customerId").get<std::string>()),
+                           tickets, attempt.amount(), attempt.paymentName, attempt.attemptId);
+}
+
+PayAllSpread AccountPayment::recordOn(const QString& customerId,
+                                      const std::vector<TicketsObject>& tickets, double amount,
+                                      const QString& paymentName,
+                                      const std::optional<QString>& attemptId)
+{
+    const PayAllSpread spread = spreadPayment(tickets, amount);
+    const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
+    m_db.transaction([&] {
+        for (const TicketShare& share : spread.shares) {
+            const TicketsObject& ticket =
+                *std::ranges::find(tickets, share.ticketId, &TicketsObject::ticketId);
+            m_db.payments().updateTicketPayment(
+                {.ticketId = share.ticketId,
+                 .ticketStatus = share.status,
+                 .subtotal = ticket.subtotal,
+                 .paid = share.paid,
+                 .adjustments = {.surcharge = ticket.surcharge,
+                                 .discount = ticket.discount,
+                                 .gratuity = ticket.gratuity},
+                 .amount = share.amount,
+                 .name = paymentName,
+                 .customerId = customer ? std::optional(customer->customerId) : std::nullopt});
+        }
+        m_db.customers().addCreditToCustomer(customerId, spread.credit, paymentName);
+        if (attemptId) {
+            const auto last = m_db.customers().getLastPaymentRecordsByCustomer(customerId);
+            m_db.journal().markRecorded(*attemptId, last ? last->recordId : QString());
+        }
+    });
+    return spread;
+}
+
+} // namespace vanu
