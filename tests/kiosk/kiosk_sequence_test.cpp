@@ -235,14 +235,17 @@ protected:
         }
     }
 
-    /// How many slips the kitchen has had for each pager number, which is each order's own.
-    [[nodiscard]] QHash<QString, int> kitchenSlips()
+    /// How many slips the kitchen has had for each pager number, which is each order's own. Read
+    /// as they come, since a long run prints thousands.
+    [[nodiscard]] const QHash<QString, int>& kitchenSlips()
     {
         static const QRegularExpression pagerLine(R"(^\s*Pager (\S+)\s*$)",
                                                   QRegularExpression::MultilineOption);
-        QHash<QString, int> slips;
-        for (const QString& text : shop.kitchenPrinter().printouts()) {
-            for (const auto& match : pagerLine.globalMatch(text))
+        const auto& jobs = shop.kitchenPrinter().jobs();
+        for (; jobsRead < jobs.size(); ++jobsRead) {
+            if (jobs[jobsRead].runs.empty())
+                continue;
+            for (const auto& match : pagerLine.globalMatch(jobs[jobsRead].text))
                 ++slips[match.captured(1)];
         }
         return slips;
@@ -265,7 +268,7 @@ protected:
     /// What must hold after every step.
     void checkBooks(bool afterRestart)
     {
-        const QHash<QString, int> slips = kitchenSlips();
+        const QHash<QString, int>& slips = kitchenSlips();
         qint64 chargedByOrders = chargedBefore;
         for (const PlacedOrder& order : orders) {
             SCOPED_TRACE(order.ticketId.toStdString());
@@ -302,7 +305,7 @@ protected:
                 ASSERT_EQ(status, ticketStatuses::hold);
             ASSERT_EQ(slips.value(ticket->pagerNo.value_or("")),
                       status == ticketStatuses::paid ? 1 : 0)
-                << "the kitchen" << shop.kitchenPrinter().printouts().join("\n").toStdString();
+                << "the kitchen";
         }
         ASSERT_EQ(bank().chargedCents(), chargedByOrders) << "a charge that no order began";
         if (afterRestart && staffQuery) {
@@ -323,6 +326,8 @@ protected:
     /// This sequence's, and the earlier ones' still on hold.
     std::vector<PlacedOrder> orders;
     int placed = 0;
+    QHash<QString, int> slips;
+    std::size_t jobsRead = 0;
     qint64 chargedBefore = 0;
     std::optional<KioskCheckout> checkout;
     std::optional<Task<std::optional<TicketsObject>>> placing;
