@@ -50,6 +50,17 @@ protected:
         return sum;
     }
 
+    void expire(const PlacedOrder& order)
+    {
+        const std::size_t end = order.endTransaction.value_or(bank().transactions().size());
+        for (std::size_t index = order.firstTransaction; index < end; ++index) {
+            const sandbox::Transaction& transaction = bank().transactions()[index];
+            if (sandbox::Transaction* open =
+                    bank().latest(transaction.service, transaction.reference))
+                bank().cancel(*open);
+        }
+    }
+
     /// The order that a question names, or else the one being paid.
     [[nodiscard]] const PlacedOrder* orderAsked(const QString& question)
     {
@@ -73,6 +84,10 @@ protected:
         } else {
             screen.tap("Decline");
             ++seen[paying ? "staff declined while paying" : "staff declined"];
+            // Once staff have called it unpaid, the code that the customer left is no longer
+            // good for paying, as a wallet's code runs out.
+            if (order && !paying)
+                expire(*order);
         }
     }
 
