@@ -429,6 +429,8 @@ protected:
         add("Bakery", "Croissant");
         screen.tap("Pay");
         screen.tap("Voucher");
+        // The payment screen acts once the other terminals have let it hold the ticket.
+        ASSERT_TRUE(waitUntil([&] { return screen.offers("Use"); }));
         screen.type(textOf(vouchers[0]["voucher_code"]));
         screen.tap("Use");
         ASSERT_TRUE(screen.shows("Would you like to pay 10.0 using this voucher ?"));
