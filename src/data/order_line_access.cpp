@@ -103,6 +103,11 @@ std::vector<OrderObject> OrderLineAccess::getOrdersByTicketId(const QString& tic
     return m_db.box<OrderObject>().query().equal(&OrderObject::ticketId, ticketId).find();
 }
 
+std::vector<OrderObject> OrderLineAccess::getOrdersOfTickets(const QStringList& ticketIds) const
+{
+    return m_db.box<OrderObject>().query().oneOf(&OrderObject::ticketId, ticketIds).find();
+}
+
 std::optional<OrderObject> OrderLineAccess::getOrderByIdOrder(const QString& orderId) const
 {
     return m_db.box<OrderObject>().findBy(&OrderObject::orderId, orderId);

@@ -26,6 +26,8 @@ public:
     explicit OrderLineAccess(DatabaseController& db) : m_db(db) {}
 
     [[nodiscard]] std::vector<OrderObject> getOrdersByTicketId(const QString& ticketId) const;
+    /// The lines of all those tickets at once, in stored order.
+    [[nodiscard]] std::vector<OrderObject> getOrdersOfTickets(const QStringList& ticketIds) const;
     [[nodiscard]] std::optional<OrderObject> getOrderByIdOrder(const QString& orderId) const;
     [[nodiscard]] std::optional<OrderModel> getOrderById(const QString& orderId) const;
     [[nodiscard]] std::vector<OrderModifierObject> getModifiersOf(const QString& orderId) const;
