@@ -37,7 +37,7 @@ double percentOf(const TicketsObject& ticket, double percent)
 
 // The figures read the stored lines alone: a report of a busy day would otherwise look up the
 // product, price tag and modifiers of every line.
-double lineDiscount(const OrderObject& line)
+double lineDiscount(const LineFigures& line)
 {
     const double rate = line.rateOfDiscount;
     return rate > 0 ? rate * line.tempRate / 100 * line.productCount : 0;
@@ -150,7 +150,7 @@ Report::DayRecords Report::read(const Period& period) const
     for (const TicketsObject& ticket : day.tickets)
         ticketIds << ticket.ticketId;
     if (!ticketIds.isEmpty()) {
-        for (OrderObject& line : m_db.lines().getOrdersOfTickets(ticketIds))
+        for (LineFigures& line : m_db.lines().lineFiguresOf(ticketIds))
             day.lines[line.ticketId].push_back(std::move(line));
     }
     day.payments = m_db.payments().filterPaymentsByDate(period);
@@ -159,9 +159,9 @@ Report::DayRecords Report::read(const Period& period) const
     return day;
 }
 
-const std::vector<OrderObject>& Report::DayRecords::linesOf(const TicketsObject& ticket) const
+const std::vector<LineFigures>& Report::DayRecords::linesOf(const TicketsObject& ticket) const
 {
-    static const std::vector<OrderObject> none;
+    static const std::vector<LineFigures> none;
     const auto found = lines.constFind(ticket.ticketId);
     return found == lines.cend() ? none : *found;
 }
@@ -199,7 +199,7 @@ void Report::addAllFigures(ReportTotals& totals, const DayRecords& day, const Ti
             salesPart += ticketFigures::total(*ticket);
         totals.allDiscount += percentOf(*ticket, ticket->discount);
         grossPart += ticket->subtotal;
-        for (const OrderObject& line : day.linesOf(*ticket)) {
+        for (const LineFigures& line : day.linesOf(*ticket)) {
             if (line.voidItem == 1) {
                 totals.allVoidCount += line.productCount;
                 totals.allVoidValue += line.tempRate * line.productCount;
@@ -208,7 +208,7 @@ void Report::addAllFigures(ReportTotals& totals, const DayRecords& day, const Ti
                 const double discount = lineDiscount(line);
                 totals.allDiscount += discount;
                 grossPart += discount;
-                if (line.comboBatchId)
+                if (line.inCombo)
                     totals.allComboDiscount += discount;
             }
         }
@@ -274,9 +274,9 @@ void Report::addTerminalFigures(ReportTotals& totals, const DayRecords& day,
     }
 }
 
-void Report::addVoidedLines(const std::vector<OrderObject>& lines, double& count, double& value)
+void Report::addVoidedLines(const std::vector<LineFigures>& lines, double& count, double& value)
 {
-    for (const OrderObject& line : lines) {
+    for (const LineFigures& line : lines) {
         if (line.voidItem == 1) {
             count += line.productCount;
             value += line.tempRate * line.productCount;

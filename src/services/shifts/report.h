@@ -2,8 +2,8 @@
 // voucher sales, cash in and out and drawer openings, for one terminal and for all of them.
 #pragma once
 
+#include "data/order_line_access.h"
 #include "model/drawer_object.h"
-#include "model/order_object.h"
 #include "model/payment_record_object.h"
 #include "model/period.h"
 #include "model/tickets_object.h"
@@ -100,12 +100,12 @@ private:
     /// What the period's figures are made of, read once.
     struct DayRecords {
         std::vector<TicketsObject> tickets;
-        QHash<QString, std::vector<OrderObject>> lines;
+        QHash<QString, std::vector<LineFigures>> lines;
         std::vector<PaymentRecordObject> payments;
         std::vector<PaymentRecordObject> cashMovements;
         std::vector<DrawerObject> drawerOpenings;
 
-        [[nodiscard]] const std::vector<OrderObject>& linesOf(const TicketsObject& ticket) const;
+        [[nodiscard]] const std::vector<LineFigures>& linesOf(const TicketsObject& ticket) const;
     };
     /// The tickets that each kind of figure reads, in stored order.
     struct TicketSets {
@@ -119,7 +119,7 @@ private:
     static void addAllFigures(ReportTotals& totals, const DayRecords& day, const TicketSets& all);
     static void addTerminalFigures(ReportTotals& totals, const DayRecords& day,
                                    const TicketSets& terminal, std::optional<qint64> terminalId);
-    static void addVoidedLines(const std::vector<OrderObject>& lines, double& count, double& value);
+    static void addVoidedLines(const std::vector<LineFigures>& lines, double& count, double& value);
 
     DatabaseController& m_db;
 };
