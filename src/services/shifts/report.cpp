@@ -5,6 +5,7 @@
 #include "model/ticket_status.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vanu {
 namespace {
@@ -154,7 +155,9 @@ Report::DayRecords Report::read(const Period& period) const
             day.lines[line.ticketId].push_back(std::move(line));
     }
     day.payments = m_db.payments().filterPaymentsByDate(period);
-    day.cashMovements = m_db.payments().withdrawCashRecord(period);
+    // The cash movements are among the records, as `withdrawCashRecord` finds them.
+    std::ranges::copy_if(day.payments, std::back_inserter(day.cashMovements),
+                         &PaymentRecordObject::isCashMovement);
     day.drawerOpenings = m_db.payments().getDrawerRecord(period);
     return day;
 }
