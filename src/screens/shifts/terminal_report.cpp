@@ -100,8 +100,8 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
     setLayout(ui::column(
         {new ui::AppBar("Terminal Report", {print}), ui::grow(m_loading), ui::grow(m_report)},
         {.between = 0}));
+    // The figures are laid out once they are read: the report stays hidden until then.
     showPeriod();
-    showFigures();
 }
 
 void TerminalReport::opened()
