@@ -75,8 +75,9 @@ Reading report(Shop& shop)
         const double milliseconds = millisecondsToPainted([&] {
             till.screen.tapAt(entry);
             require(test::waitUntil([&] {
-                        return isOn(TerminalReportRoute::name)
-                               && !till.screen.text().contains("Ticket Count\n0\n");
+                        const QString text = till.screen.text();
+                        return isOn(TerminalReportRoute::name) && text.contains("Ticket Count\n")
+                               && !text.contains("Ticket Count\n0\n");
                     }),
                     "The report did not open");
         });

@@ -240,6 +240,11 @@ SharedProducts MenuAccess::filterProducts(const QString& text)
     return productIndex().containing(text);
 }
 
+void MenuAccess::filterProducts(const QString& text, ProductsInPlace& found)
+{
+    productIndex().containing(text, found);
+}
+
 SharedProducts MenuAccess::productSearch(const QString& text)
 {
     QSet<qint64> offered;

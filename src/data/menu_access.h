@@ -67,6 +67,7 @@ public:
     [[nodiscard]] SharedProducts getAllProductsSortedByCategory();
     /// The name, short name or code holds the text, in any case.
     [[nodiscard]] SharedProducts filterProducts(const QString& text);
+    void filterProducts(const QString& text, ProductsInPlace& found);
     /// The kiosk's search: by name, among what it offers now, sorted by category.
     [[nodiscard]] SharedProducts productSearch(const QString& text);
 

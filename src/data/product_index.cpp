@@ -103,10 +103,10 @@ SharedProducts ProductIndex::containingInName(const QString& text) const
     return search(m_names, text);
 }
 
-SharedProducts ProductIndex::search(const Texts& texts, const QString& text) const
+template <typename Found>
+void ProductIndex::search(const Texts& texts, const QString& text, Found found) const
 {
     const Finder needle(text.toCaseFolded().toStdU16String());
-    SharedProducts found;
     std::size_t product = 0;
     for (std::size_t from = 0; product < m_products.size();) {
         const std::size_t at = needle.find(texts.all, from);
@@ -116,12 +116,26 @@ SharedProducts ProductIndex::search(const Texts& texts, const QString& text) con
             ++product;
         // A match must end before the product's separator.
         if (at + needle.size() < texts.starts[product + 1]) {
-            found.push_back(m_products[product]);
+            found(product);
             from = texts.starts[++product];
         } else {
             from = at + 1;
         }
     }
+}
+
+void ProductIndex::containing(const QString& text, ProductsInPlace& found) const
+{
+    found.products.clear();
+    found.owner = m_products.empty() ? nullptr : std::shared_ptr<const void>(m_products.front());
+    search(m_texts, text,
+           [&](std::size_t product) { found.products.push_back(m_products[product].get()); });
+}
+
+SharedProducts ProductIndex::search(const Texts& texts, const QString& text) const
+{
+    SharedProducts found;
+    search(texts, text, [&](std::size_t product) { found.push_back(m_products[product]); });
     return found;
 }
 

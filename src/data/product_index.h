@@ -12,6 +12,13 @@ namespace vanu {
 /// stay valid and unchanged whatever is stored later.
 using SharedProducts = std::vector<std::shared_ptr<const ProductObject>>;
 
+/// Products in place, and what keeps them so. For a list that may span the whole menu: a count
+/// for each product would cost more than the search that found them.
+struct ProductsInPlace {
+    std::shared_ptr<const void> owner;
+    std::vector<const ProductObject*> products;
+};
+
 /// Searches ignore case, and results keep the order in which the products were given.
 class ProductIndex {
 public:
@@ -24,6 +31,8 @@ public:
     /// In the name, the short name or the code.
     [[nodiscard]] SharedProducts containing(const QString& text) const;
     [[nodiscard]] SharedProducts containingInName(const QString& text) const;
+    /// `containing`, into a list whose room is kept from one search to the next.
+    void containing(const QString& text, ProductsInPlace& found) const;
 
 private:
     /// The folded texts of all products, one after another, each ended by a separator that nobody
@@ -38,6 +47,9 @@ private:
 
     template <typename Predicate>
     [[nodiscard]] SharedProducts where(Predicate matches) const;
+    /// Calls `found` with the place of each product that matches, in order.
+    template <typename Found>
+    void search(const Texts& texts, const QString& text, Found found) const;
     [[nodiscard]] SharedProducts search(const Texts& texts, const QString& text) const;
 
     std::vector<std::shared_ptr<const ProductObject>> m_products;

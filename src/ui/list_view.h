@@ -117,6 +117,11 @@ public:
     {
         resetItems([&] { m_items = std::move(items); });
     }
+    /// Shows those items and hands back the ones shown before, whose room can be used again.
+    void swapItems(std::vector<T>& items)
+    {
+        resetItems([&] { m_items.swap(items); });
+    }
     void setItem(int index, T item)
     {
         m_items.at(index) = std::move(item);

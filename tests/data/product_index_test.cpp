@@ -30,6 +30,7 @@ TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
                 product.code = text(4);
         }
         const ProductIndex index(products);
+        ProductsInPlace inPlace;
         for (int search = 0; search < 20; ++search) {
             const QString needle = text(search % 5 == 0 ? 6 : 3);
             std::vector<qint64> inTexts;
@@ -52,6 +53,12 @@ TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
                 return made;
             };
             ASSERT_EQ(ids(index.containing(needle)), inTexts) << needle.toStdString();
+            // The same in place, into the room that the round's last search left.
+            index.containing(needle, inPlace);
+            std::vector<qint64> placed;
+            for (const ProductObject* product : inPlace.products)
+                placed.push_back(product->id);
+            ASSERT_EQ(placed, inTexts) << needle.toStdString();
             ASSERT_EQ(ids(index.containingInName(needle)), inNames) << needle.toStdString();
         }
     }

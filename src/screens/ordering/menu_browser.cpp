@@ -16,7 +16,7 @@ namespace vanu {
 namespace {
 
 using namespace ui;
-using SharedProduct = SharedProducts::value_type;
+using ProductInPlace = const ProductObject*;
 
 constexpr int tallestTile = 150;
 
@@ -25,9 +25,9 @@ MenuAccess& menu()
     return Registry::find<DatabaseController>().menu();
 }
 
-ItemLook<SharedProduct> productLook(const Cart& cart)
+ItemLook<ProductInPlace> productLook(const Cart& cart)
 {
-    return tileLook<SharedProduct>([&cart](const SharedProduct& product) {
+    return tileLook<ProductInPlace>([&cart](const ProductInPlace& product) {
         MenuTile tile = productTile(*product, priceText(cart, *product));
         tile.unavailable = product->is_inactive != 0;
         return tile;
@@ -52,12 +52,12 @@ QString priceText(const Cart& cart, const ProductObject& product)
 
 MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
     : m_strip(new ScrollArea(column({}), Qt::Horizontal)),
-      m_grid(new ListOf<SharedProduct>({.name = "Products", .emptyIcon = Icon::RestaurantMenu},
-                                       productLook(cart))),
+      m_grid(new ListOf<ProductInPlace>({.name = "Products", .emptyIcon = Icon::RestaurantMenu},
+                                        productLook(cart))),
       m_tagId(cart.prices().tagId())
 {
     m_strip->setAccessibleName("Sub-categories");
-    m_grid->onTap([chosen](const SharedProduct& product, int) { return chosen(*product); });
+    m_grid->onTap([chosen](const ProductInPlace& product, int) { return chosen(*product); });
     setLayout(column({m_strip, grow(m_grid)}, {.between = 12}));
     cart.follow(*this, [this, &cart] {
         if (std::exchange(m_tagId, cart.prices().tagId()) != cart.prices().tagId())
@@ -132,7 +132,11 @@ void MenuBrowser::endMatches()
 {
     m_showsMatches = false;
     m_strip->setVisible(!m_sections.empty() && m_sections.back().subId);
-    showProducts(m_sectionProducts, "No products here");
+    m_found.products.clear();
+    for (const auto& product : m_sectionProducts)
+        m_found.products.push_back(product.get());
+    m_found.owner = m_sectionProducts.empty() ? nullptr : m_sectionProducts.front();
+    showFound("No products here");
     if (m_sectionScroll > 0) {
         m_grid->doItemsLayout();
         m_grid->verticalScrollBar()->setValue(m_sectionScroll);
@@ -144,15 +148,18 @@ void MenuBrowser::showMatches(const QString& text)
     if (!std::exchange(m_showsMatches, true))
         m_sectionScroll = m_grid->verticalScrollBar()->value();
     m_strip->hide();
-    showProducts(menu().filterProducts(text), "No product matches \"" + text + '"');
+    menu().filterProducts(text, m_found);
+    showFound("No product matches \"" + text + '"');
 }
 
-void MenuBrowser::showProducts(SharedProducts products, const QString& emptyText)
+void MenuBrowser::showFound(const QString& emptyText)
 {
     fitGrid();
     m_grid->setEmptyText(emptyText);
     m_grid->verticalScrollBar()->setValue(0);
-    m_grid->setItems(std::move(products));
+    m_grid->swapItems(m_found.products);
+    // The products of the list shown before live until the grid no longer holds them.
+    m_shown = std::exchange(m_found.owner, nullptr);
 }
 
 void MenuBrowser::resizeEvent(QResizeEvent*)

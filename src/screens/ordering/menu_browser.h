@@ -44,11 +44,17 @@ private:
     void loadSections();
     void layOutSections();
     void showSection(std::size_t index, int scroll = 0);
-    void showProducts(SharedProducts products, const QString& emptyText);
+    /// Shows `m_found` in the grid, and keeps the room of the list shown before in it.
+    void showFound(const QString& emptyText);
     void fitGrid();
 
     ui::ScrollArea* m_strip;
-    ui::ListOf<SharedProducts::value_type>* m_grid;
+    ui::ListOf<const ProductObject*>* m_grid;
+    /// Keeps the grid's products alive.
+    std::shared_ptr<const void> m_shown;
+    /// The next list for the grid; a search of the whole menu fills it without counting each
+    /// product, and without making room anew.
+    ProductsInPlace m_found;
     std::optional<qint64> m_catId;
     std::optional<qint64> m_subId;
     std::optional<qint64> m_tagId;

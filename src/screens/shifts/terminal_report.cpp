@@ -100,8 +100,8 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
     setLayout(ui::column(
         {new ui::AppBar("Terminal Report", {print}), ui::grow(m_loading), ui::grow(m_report)},
         {.between = 0}));
+    // The figures are laid out once they are read: the report stays hidden until then.
     showPeriod();
-    showFigures();
 }
 
 void TerminalReport::opened()
@@ -153,12 +153,15 @@ void TerminalReport::compute()
 {
     // A figure that cannot be read leaves the figures as they were.
     try {
-        const Report report(Registry::find<DatabaseController>());
-        ReportTotals totals = report.getRecords(m_period, m_terminalId);
-        std::vector<TerminalBlock> blocks;
+        std::vector<std::optional<qint64>> terminalIds{m_terminalId};
         for (const TerminalObject& terminal : m_terminals)
-            blocks.push_back({terminal.name, report.getRecords(m_period, terminal.id)});
-        m_totals = std::move(totals);
+            terminalIds.emplace_back(terminal.id);
+        std::vector<ReportTotals> figures =
+            Report(Registry::find<DatabaseController>()).getRecordsOf(m_period, terminalIds);
+        std::vector<TerminalBlock> blocks;
+        for (std::size_t index = 0; index < m_terminals.size(); ++index)
+            blocks.push_back({m_terminals[index].name, std::move(figures[index + 1])});
+        m_totals = std::move(figures.front());
         m_blocks = std::move(blocks);
     } catch (const std::exception& failure) {
         qCWarning(logStore) << "The report could not be computed:" << failure.what();

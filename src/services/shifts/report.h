@@ -2,11 +2,13 @@
 // voucher sales, cash in and out and drawer openings, for one terminal and for all of them.
 #pragma once
 
+#include "data/order_line_access.h"
 #include "model/drawer_object.h"
 #include "model/payment_record_object.h"
 #include "model/period.h"
 #include "model/tickets_object.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -89,11 +91,35 @@ public:
     /// counts as the terminal's.
     [[nodiscard]] ReportTotals getRecords(const Period& period,
                                           std::optional<qint64> terminalId) const;
+    /// The figures for each of those terminals, as `getRecords` gives them, from one reading of
+    /// the period's tickets, lines and records.
+    [[nodiscard]] std::vector<ReportTotals>
+    getRecordsOf(const Period& period, const std::vector<std::optional<qint64>>& terminalIds) const;
 
 private:
-    void addPayments(ReportTotals& totals, const Period& period,
-                     std::optional<qint64> terminalId) const;
-    void addVoidedLines(const TicketsObject& ticket, double& count, double& value) const;
+    /// What the period's figures are made of, read once.
+    struct DayRecords {
+        std::vector<TicketsObject> tickets;
+        QHash<QString, std::vector<LineFigures>> lines;
+        std::vector<PaymentRecordObject> payments;
+        std::vector<PaymentRecordObject> cashMovements;
+        std::vector<DrawerObject> drawerOpenings;
+
+        [[nodiscard]] const std::vector<LineFigures>& linesOf(const TicketsObject& ticket) const;
+    };
+    /// The tickets that each kind of figure reads, in stored order.
+    struct TicketSets {
+        std::vector<const TicketsObject*> sales;
+        std::vector<const TicketsObject*> open;
+        std::vector<const TicketsObject*> later;
+        std::vector<const TicketsObject*> voided;
+    };
+
+    [[nodiscard]] DayRecords read(const Period& period) const;
+    static void addAllFigures(ReportTotals& totals, const DayRecords& day, const TicketSets& all);
+    static void addTerminalFigures(ReportTotals& totals, const DayRecords& day,
+                                   const TicketSets& terminal, std::optional<qint64> terminalId);
+    static void addVoidedLines(const std::vector<LineFigures>& lines, double& count, double& value);
 
     DatabaseController& m_db;
 };
