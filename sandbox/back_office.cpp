@@ -288,19 +288,28 @@ Reply BackOffice::registerTerminal(const Request& request)
     const auto device = given.required<QString>("device_id");
     qint64 id = idFrom(given["terminal_id"]);
     if (given["terminal_id"].is_null()) {
-        id = 11;
-        while (!find("terminal", "id", id).is_null())
-            ++id;
-        put("terminal", {{"id", id},
-                         {"user_id", rows("account").at(0).at("id")},
-                         {"name", given.required<QString>("name")},
-                         {"fcm_id", nullptr},
-                         {"created_at", timeText()}});
+        id = addTerminal(given.required<QString>("name"));
     } else if (find("terminal", "id", id).is_null()) {
         return Reply::refusal(404, "No such terminal");
     }
     put("terminal", {{"id", id}, {"updated_at", timeText()}, {"device_id", device}});
     return success(find("terminal", "id", id));
+}
+
+qint64 BackOffice::addTerminal(const QString& name)
+{
+    if (const Json known = find("terminal", "name", name); !known.is_null())
+        return idFrom(known["id"]);
+    qint64 id = 11;
+    while (!find("terminal", "id", id).is_null())
+        ++id;
+    put("terminal", {{"id", id},
+                     {"user_id", rows("account").at(0).at("id")},
+                     {"name", name},
+                     {"fcm_id", nullptr},
+                     {"created_at", timeText()},
+                     {"updated_at", timeText()}});
+    return id;
 }
 
 QString BackOffice::issueToken()
@@ -354,6 +363,7 @@ Reply BackOffice::accept(const TableInfo& table, const Request& request)
 
     Json accepted = Json::array();
     for (const Json& record : records) {
+        m_ledger.receive(table.name, record);
         put(table.name, asStored(table, record));
         if (const Json& transaction = member(record, "trans_id"); !transaction.is_null())
             accepted.push_back(transaction);

@@ -21,6 +21,12 @@ public:
     {
         return m_ledger.find(table, key, value);
     }
+    /// Every record that terminals posted to the table, repeats included, as it came: a real back
+    /// office may store each create it receives, so a record sent twice under two keys shows here.
+    [[nodiscard]] const Json& received(const QString& table) const
+    {
+        return m_ledger.received(table);
+    }
     /// Every record sent to the path, as it was sent, repeats and refused ones included.
     [[nodiscard]] Json posted(const QString& path) const;
 
@@ -28,6 +34,10 @@ public:
     void put(const QString& table, const Json& row) { m_ledger.put(table, row); }
     /// For use before a terminal's first sync; afterwards, put "is_delete".
     void clear(const QString& table) { m_ledger.clear(table); }
+
+    /// A terminal of that name, as one registered under a new name makes; gives its id. A shop
+    /// that has one of that name keeps it.
+    qint64 addTerminal(const QString& name);
 
     /// For every terminal. It holds over what a terminal posts until that terminal has fetched it.
     void setPreference(const QString& key, const Json& value);

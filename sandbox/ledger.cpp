@@ -33,6 +33,11 @@ void Ledger::clear(const QString& table)
     record({{"table", tableInfo(table).name}, {"clear", true}});
 }
 
+void Ledger::receive(const QString& table, const Json& given)
+{
+    record({{"table", table}, {"received", given}});
+}
+
 void Ledger::seed(const QString& table, const Json& row)
 {
     const Row* known = rowLike(table, row);
@@ -70,6 +75,11 @@ Json Ledger::stored(const QString& table, const Json& row) const
     return known ? known->members : Json();
 }
 
+const Json& Ledger::received(const QString& table) const
+{
+    return tableNamed(table).received;
+}
+
 Json Ledger::settings(const QString& table, Stamp changedAfter) const
 {
     Json values = Json::object();
@@ -95,6 +105,10 @@ void Ledger::apply(const Json& change)
     const QString name = textOf(member(change, "table"));
     if (change.contains("clear")) {
         m_tables[name] = {};
+        return;
+    }
+    if (const Json& received = member(change, "received"); !received.is_null()) {
+        m_tables[name].received.push_back(received);
         return;
     }
 

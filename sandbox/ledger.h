@@ -21,6 +21,8 @@ public:
     void put(const QString& table, const Json& row);
     /// Forgets the rows, which a terminal that has them never learns: there, put "is_delete".
     void clear(const QString& table);
+    /// Keeps the record as it came, beside the table's rows, however many there are with its key.
+    void receive(const QString& table, const Json& given);
     /// Puts what differs from the row that an earlier run was seeded with: a new port or an edited
     /// file gets through, and other changes to the row are kept.
     void seed(const QString& table, const Json& row);
@@ -32,6 +34,8 @@ public:
     [[nodiscard]] Json find(const QString& table, std::string_view key, const Json& value) const;
     /// The stored row with the same key as the given one, or null.
     [[nodiscard]] Json stored(const QString& table, const Json& row) const;
+    /// Every record that `receive` kept for the table, in the order they came.
+    [[nodiscard]] const Json& received(const QString& table) const;
     /// For a table of "key" and "value" rows: one object of them.
     [[nodiscard]] Json settings(const QString& table, Stamp changedAfter = 0) const;
 
@@ -48,6 +52,7 @@ private:
     struct Table {
         std::vector<Row> rows;
         std::map<QString, std::size_t> positions;
+        Json received = Json::array();
     };
 
     void record(const Json& change);

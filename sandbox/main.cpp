@@ -29,6 +29,8 @@ ShopOptions readOptions()
         {"dir", "Keep the shop's data and deployment.json in DIR.", "DIR"},
         {"shop", "Serve the JSON files in FOLDER, not the built-in café.", "FOLDER", cafe::folder},
         {"products", "Pad the menu to N products.", "N", "0"},
+        {"terminal", "Add a terminal named NAME unless the shop has one, as for a kitchen display.",
+         "NAME"},
     });
     parser.process(QCoreApplication::arguments());
 
@@ -38,6 +40,7 @@ ShopOptions readOptions()
     return {.directory = parser.value("dir"),
             .folder = parser.value("shop"),
             .products = *products,
+            .terminals = parser.values("terminal"),
             .console = say};
 }
 

@@ -26,6 +26,8 @@ PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(st
     seedFromFolder(m_ledger, m_options.folder, m_ports);
     padCategories(m_ledger, m_options.categories);
     padMenu(m_ledger, m_options.products);
+    for (const QString& name : m_options.terminals)
+        m_backOffice.addTerminal(name);
 
     const Json addresses = deployment();
     m_ports.save();

@@ -25,6 +25,8 @@ struct ShopOptions {
     /// Pads the menu to that many products, and to that many categories first.
     int products = 0;
     int categories = 0;
+    /// Terminals that the shop has on top of its files', by name.
+    QStringList terminals;
     /// Takes what the peers have to show to a person, such as printouts.
     std::function<void(const QString&)> console = [](const QString&) {};
 };

@@ -4,13 +4,16 @@
 #include "app/online_orders_wiring.h"
 #include "base/registry.h"
 #include "config/config.h"
+#include "data/database_controller.h"
 #include "model/order_type.h"
 #include "screens/shared/lock_screen.h"
 #include "screens/shared/routes.h"
 #include "services/backoffice/sync_controller.h"
+#include "services/kiosk/kiosk_checkout.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
+#include "services/printing/print_controller.h"
 #include "services/sync/sync.h"
 #include "store/pref_keys.h"
 #include "ui/layout.h"
@@ -77,6 +80,10 @@ Task<> Home::route()
     Registry::find<GlobalStateController>().refreshTerminals();
 
     co_await Registry::find<PaymentController>().recoverInterruptedPayment();
+    if (Pref::get(prefs::isSelfKiosk)) {
+        KioskCheckout::sendUnsentToKitchen(Registry::find<DatabaseController>(),
+                                           Registry::find<PrintController>());
+    }
     if (!co_await LockScreen::requireSignIn())
         co_return;
     co_await catchUp();

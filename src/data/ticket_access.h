@@ -11,6 +11,9 @@ namespace vanu {
 
 class DatabaseController;
 
+/// What a kiosk order's id begins with.
+inline constexpr char kioskTicketPrefix[] = "kiosk";
+
 /// A cart that is to become a ticket.
 struct NewTicket {
     std::vector<OrderModel> orders;
@@ -118,6 +121,9 @@ public:
 
     /// With its lines.
     void voidTicket(const QString& ticketId, const QString& voidReason);
+    /// A kiosk order waits on hold while its payment is asked for: once that has taken nothing,
+    /// the order is voided. Any other ticket is left as it is.
+    void withdrawUnpaidKioskOrder(const QString& ticketId);
     /// Asks first. True for either button, nothing when the question was dismissed.
     Task<std::optional<bool>> voidAllUnpaidTickets();
     /// Voids every open ticket.

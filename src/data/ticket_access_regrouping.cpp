@@ -51,6 +51,15 @@ void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason
     });
 }
 
+void TicketAccess::withdrawUnpaidKioskOrder(const QString& ticketId)
+{
+    const std::optional<TicketsObject> ticket = getTicketById(ticketId);
+    if (ticket && ticket->ticketId.startsWith(kioskTicketPrefix)
+        && ticket->ticketStatus == ticketStatuses::hold
+        && m_db.payments().takenCents(ticketId) == 0)
+        voidTicket(ticketId, "Kiosk payment not taken");
+}
+
 Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()
 {
     std::optional<bool> answer;

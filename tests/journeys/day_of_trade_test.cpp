@@ -1,17 +1,234 @@
-// The tour: one day in the café, by taps alone. scripts/tour keeps its pictures and printouts.
+// The tour: one day in the whole café, by taps alone. scripts/tour keeps its pictures and
+// printouts. The front counter's till runs here beside the shop; the second till, the kitchen
+// display and the kiosk each run in a process of their own, and take their steps when the day
+// sends them. The customer display is the program itself.
 
 #include "base/money.h"
+#include "screens/kitchen_display/kds_home_page.h"
+#include "services/kitchen_display/kds_controller.h"
+#include "services/links/event_controller.h"
+#include "services/online_orders/online_order_prefs.h"
+#include "services/shifts/report.h"
+#include "services/shifts/shift_controller.h"
+#include "services/sync/sync.h"
+#include "services/tables/table_prefs.h"
+#include "store/pref_keys.h"
+#include "store/preference_controller.h"
 #include "support/ordering_fixture.h"
 #include "support/paths.h"
+#include "support/peer_process.h"
+#include "support/second_terminal.h"
+#include "ui/navigator.h"
+
+#include <QFile>
+
+#include <iostream>
 
 namespace vanu::test {
 namespace {
 
 namespace cafe = sandbox::cafe;
-using testing::ElementsAre;
+
+/// Each terminal listens for its peers on the same port, at an address of its own.
+struct Place {
+    const char* mode;
+    const char* address;
+};
+constexpr Place mainTill{"till", "127.0.0.1"};
+constexpr Place secondTill{"second-till", "127.0.0.3"};
+constexpr Place kitchen{"kitchen", "127.0.0.2"};
+constexpr Place kiosk{"kiosk", "127.0.0.4"};
+constexpr Place places[] = {mainTill, secondTill, kitchen, kiosk};
+constexpr char mere[] = "111767643200010";
+
+/// Runs only as a child process of the day below, as the mode that DAY_MODE names.
+class ShopPeer : public BaseFixture {
+protected:
+    void open(const QString& mode)
+    {
+        if (mode == kitchen.mode) {
+            const PreferenceController preferences(Folders::under(folderOf(mode)));
+            Pref::set(prefs::selectedFlavor, "KDS");
+        }
+        terminal.emplace(LaunchOptions{.folders = Folders::under(folderOf(mode)),
+                                       .deploymentFile = deploymentOf(mode),
+                                       .windowSize = QSize(1366, 768)});
+        clock.advance(3s);
+        screen.fill("E-mail", cafe::email);
+        screen.fill("Password", cafe::password);
+        screen.tap("Login");
+        ASSERT_TRUE(screen.shows("Which terminal is this?"));
+        Pref::set(prefs::firstLogin, false);
+        screen.tap(mode == kitchen.mode ? "Kitchen" : mode == kiosk.mode ? "Kiosk" : "Courtyard");
+        screen.tap("Register");
+        ASSERT_TRUE(screen.shows("Enter your PIN"));
+        screen.tapKeys(cafe::managerPin);
+        ASSERT_TRUE(waitUntil([] { return !navigator().contains(HomeRoute::name); }));
+        if (mode == kiosk.mode) {
+            screen.resize(1080, 1920);
+            ASSERT_TRUE(screen.shows("BURGERS"));
+        }
+    }
+
+    [[nodiscard]] QString folderOf(const QString& mode) const
+    {
+        return qEnvironmentVariable("DAY_FOLDER") + '/' + mode;
+    }
+    [[nodiscard]] static QString deploymentOf(const QString& mode)
+    {
+        return qEnvironmentVariable("DAY_FOLDER") + '/' + mode + ".json";
+    }
+
+    /// On the second till: a long black for the table the front counter seated.
+    void joinTheTable()
+    {
+        auto& db = Registry::find<DatabaseController>();
+        ASSERT_TRUE(runUntil([&] { return !db.ticketLists().getUnpaidTicketsbyTable(4).empty(); }))
+            << "the front counter's ticket never came";
+        screen.tap("Table 4");
+        ASSERT_TRUE(screen.shows("Eggs Benedict"));
+        screen.tap("Coffee", "Categories");
+        screen.tap("Long Black", "Products");
+        screen.tap("Send");
+        ASSERT_TRUE(screen.shows("Take Away"));
+    }
+
+    void sellATakeAway()
+    {
+        // The kiosk's order rings on every till.
+        ASSERT_TRUE(screen.shows("You have a new Kiosk Order"));
+        screen.tap("Acknowledge");
+        screen.tap("Take Away");
+        screen.tap("Coffee", "Categories");
+        screen.tap("Long Black", "Products");
+        screen.tap("Bakery", "Categories");
+        screen.tap("Croissant", "Products");
+        screen.tap("Pay");
+        screen.tap("CASH");
+        screen.tap("Ok");
+        ASSERT_TRUE(screen.shows("Balance\n0.00"));
+        screen.tap("Close");
+    }
+
+    /// On the kiosk: a long black, paid by card.
+    void orderAtTheKiosk()
+    {
+        screen.tapAt({540, 1200});
+        screen.tap("TAKE OUT");
+        screen.tapKeys("21");
+        screen.tap("Continue");
+        screen.tap("Coffee");
+        screen.tap("Long Black");
+        ASSERT_TRUE(screen.shows("Would you like to upgrade to combo?"));
+        screen.tap("No Thanks");
+        screen.tap("Add To Order");
+        screen.tap("View My Orders");
+        screen.tap("Proceed to Pay");
+        screen.tap("Confirm");
+        ASSERT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+        screen.tap("Skip");
+        ASSERT_TRUE(screen.shows("Please Choose Your Payment Method."));
+        screen.tap("Pay by EFTPOS");
+        ASSERT_TRUE(screen.shows("Your Order Number is"));
+    }
+
+    /// On the kitchen display: every ticket done. Gives their numbers.
+    QStringList bumpEach()
+    {
+        QStringList bumped;
+        auto& kds = Registry::find<KdsController>();
+        kds.loadData();
+        while (!kds.pendingTickets().empty()) {
+            // The kiosk's orders ring here too.
+            if (screen.offers("Acknowledge"))
+                screen.tap("Acknowledge");
+            const QString number = kds.pendingTickets().front().ticket.shortId.value_or("");
+            screen.tap("Done", number);
+            if (!runUntil([&] {
+                    return kds.pendingTickets().empty()
+                           || kds.pendingTickets().front().ticket.shortId != number;
+                }))
+                throw Error("The ticket " + number + " stayed:\n" + screen.text());
+            bumped << number;
+        }
+        return bumped;
+    }
+
+    ScreenDriver screen;
+    std::optional<Application> terminal;
+};
+
+TEST_F(ShopPeer, DISABLED_TakesItsSteps)
+{
+    const QString mode = qEnvironmentVariable("DAY_MODE");
+    while (const std::optional<PeerStep> step = nextPeerStep()) {
+        if (step->epochMilliseconds > Clock::nowMs())
+            clock.setTime(QDateTime::fromMSecsSinceEpoch(step->epochMilliseconds));
+        QStringList lines;
+        if (step->name == "open")
+            open(mode);
+        else if (step->name == "join")
+            joinTheTable();
+        else if (step->name == "take-away")
+            sellATakeAway();
+        else if (step->name == "order")
+            orderAtTheKiosk();
+        else if (step->name == "bump")
+            lines = bumpEach();
+        else if (step->name == "sync")
+            EXPECT_EQ(finish(Registry::find<Sync>().upSync()), 0);
+        if (HasFailure())
+            return;
+        answerPeerStep(*step, lines);
+    }
+    terminal.reset();
+}
 
 class DayOfTrade : public OrderingFixture {
 protected:
+    DayOfTrade()
+    {
+        shop.backOffice().setPreference("SHIFT_OPTION", true);
+        shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+        // The kitchen display's own terminal, which the café has not set up.
+        shop.backOffice().addTerminal("Kitchen");
+        const quint16 port = shop.port("relay").number();
+        for (const Place& place : places) {
+            const bool isHere = std::string_view(place.mode) == mainTill.mode;
+            writeDeployment(isHere ? shop.deploymentFile()
+                                   : folder.filePath(QString(place.mode) + ".json"),
+                            shop.deployment(), place.address);
+            // Each lists all the others, whose messages it would drop otherwise.
+            Json peers = Json::array();
+            for (const Place& peer : places) {
+                if (peer.address != place.address)
+                    peers.push_back({{"ip", peer.address}});
+            }
+            const PreferenceController preferences(
+                Folders::under(isHere ? dataFolder() : folder.filePath(place.mode)));
+            // Ticket numbers count for the whole shop, so that no two tills call the same one.
+            Pref::setAll({{prefs::centralShortId, true},
+                          {prefs::localSync, true},
+                          {prefs::subPosPort, QString::number(port)},
+                          {prefs::subIps, jsonText(peers)}});
+        }
+    }
+
+    ~DayOfTrade() override
+    {
+        customerDisplay.kill();
+        customerDisplay.waitForFinished();
+    }
+
+    /// Starts the mode in a process of its own.
+    void startPeer(std::optional<PeerProcess>& peer, const Place& place)
+    {
+        peer.emplace("ShopPeer.*",
+                     QStringList{QString("DAY_MODE=") + place.mode, "DAY_FOLDER=" + folder.path(),
+                                 "TMPDIR=" + folder.path()});
+        peer->run("open", Clock::nowMs());
+    }
+
     void picture(const QString& name)
     {
         screen.picture(QString("day-%1-%2").arg(++m_pictures, 2, 10, QChar('0')).arg(name));
@@ -21,23 +238,6 @@ protected:
     {
         screen.tap(way);
         screen.tap("Ok");
-    }
-
-    /// As "Cash 21.10".
-    [[nodiscard]] QStringList paymentsAtTheBackOffice()
-    {
-        QStringList payments;
-        for (const Json& row : shop.backOffice().rows("paymentrecord"))
-            payments << textOf(row["name"]) + ' ' + amountText(row["amount"].get<double>());
-        return payments;
-    }
-
-    [[nodiscard]] QStringList statusesAtTheBackOffice()
-    {
-        QStringList statuses;
-        for (const Json& row : shop.backOffice().rows("ticket"))
-            statuses << textOf(row["ticket_status"]);
-        return statuses;
     }
 
     [[nodiscard]] static bool allSalesAreSynced()
@@ -63,8 +263,73 @@ protected:
         picture("pin");
         screen.tap("Clear");
         unlock();
+        Pref::set(prefs::enableOnlineOrder, true);
+        Pref::set(prefs::onlineOrderAcceptPrompt, true);
+    }
+
+    /// A float of $140 in the front counter's drawer; the other terminals start without one.
+    void startTheShift()
+    {
+        screen.tap("Start Shift");
+        screen.tapKeys(cafe::managerPin);
+        ASSERT_TRUE(screen.shows("Cash Denomination for Front counter"));
+        screen.tap("Count of $ 100");
+        screen.tapKeys("1");
+        screen.tap("Count of $ 20");
+        screen.tapKeys("2");
+        ASSERT_TRUE(screen.shows("140.00"));
+        picture("float");
+        screen.tap("Save");
+        screen.tap("Confirm");
+        ASSERT_NO_FATAL_FAILURE(skipTheOtherTerminals([this] {
+            return Registry::find<ShiftController>().isShiftStarted()
+                   && screen.has("Please Restart the app");
+        }));
         picture("first-login");
         screen.tap("Cancel");
+    }
+
+    /// After the front counter's count: the others count their own drawers, or have none.
+    void skipTheOtherTerminals(const std::function<bool()>& isDone)
+    {
+        ASSERT_TRUE(screen.shows("Cash up done successfully"));
+        screen.tap("Ok");
+        ASSERT_TRUE(runUntil([&] {
+            for (const char* answer : {"Ok", "Skip To Next Terminal"}) {
+                if (screen.offers(answer))
+                    screen.tap(answer);
+            }
+            return isDone();
+        })) << screen.text().toStdString();
+    }
+
+    /// The second till, the kitchen display and the kiosk, each in a process of its own, and the
+    /// customer display beside the front counter.
+    void openTheOtherModes()
+    {
+        startPeer(second, secondTill);
+        startPeer(kitchenDisplay, kitchen);
+        startPeer(kioskPeer, kiosk);
+
+        const std::size_t listeners = shop.eventServer().clients();
+        customerDisplay.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        customerDisplay.start(buildPath("vanu"),
+                              {"-platform", "offscreen", "--customer-display", "--data-dir",
+                               displayFolder(), "--deployment", shop.deploymentFile()});
+        ASSERT_TRUE(waitUntil([this] { return displayStored("KEY").size() > 4; }));
+        ASSERT_TRUE(waitUntil([&] { return shop.eventServer().clients() > listeners; }));
+        Pref::set(prefs::customerDisplay, true);
+        Pref::set(prefs::customerDisplayId, displayStored("KEY"));
+        ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    }
+
+    [[nodiscard]] QString displayFolder() const { return folder.filePath("customer-display"); }
+    [[nodiscard]] QString displayStored(const char* key) const
+    {
+        QFile file(displayFolder() + "/support/customer_display.json");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return textOf(member(parseJson(file.readAll()).value_or(Json()), key));
     }
 
     void seatAndServeATable()
@@ -73,9 +338,14 @@ protected:
         add("Breakfast", "Eggs Benedict");
         screen.tap("Smoked salmon");
         add("Cold drinks", "Orange Juice");
+        // The customer display follows the cart, and learns the shop from it.
+        EXPECT_TRUE(waitUntil([this] { return displayStored("RES_ID") == "207"; }));
         screen.tap("Send");
         EXPECT_TRUE(nextKitchenPrint().contains("Smoked salmon", Qt::CaseInsensitive));
 
+        // A waiter at the courtyard till adds to the same table.
+        second->run("join", Clock::nowMs());
+        EXPECT_TRUE(nextKitchenPrint().contains("Long Black", Qt::CaseInsensitive));
         clock.advance(12min);
         screen.tap("Table 4");
         add("Bakery", "Almond Croissant");
@@ -88,7 +358,7 @@ protected:
         screen.tap("Extra hot");
         screen.tap("Save");
         screen.tap("Coffee", "Categories");
-        EXPECT_EQ(total(), "$48.65");
+        EXPECT_EQ(total(), "$53.45");
         picture("ordering");
         screen.tap("Send");
         const QString secondRound = nextKitchenPrint();
@@ -103,15 +373,63 @@ protected:
         add("Bakery", "Croissant");
         screen.tap("Send");
         clock.advance(9min);
-        EXPECT_TRUE(screen.shows("$48.65"));
+        EXPECT_TRUE(screen.shows("$53.45"));
         picture("floor");
+    }
+
+    void acceptAnOnlineOrder()
+    {
+        const QString order = shop.ordering().place();
+        ASSERT_TRUE(screen.shows("You have a new Online order"));
+        picture("online-order");
+        screen.tap("Accept");
+        ASSERT_TRUE(screen.shows("Accept Time"));
+        screen.fill("Accept Time", "25");
+        screen.tap("Accept");
+        ASSERT_TRUE(runUntil([&] { return shop.ordering().status(order) == "ACCEPTED"; }));
+        static_cast<void>(nextKitchenPrint());
+    }
+
+    /// A $10 voucher for cash, spent on a take-away with 50 cents on top.
+    void sellAndRedeemAVoucher()
+    {
+        navigator().push(CustomerVouchersRoute{mere});
+        screen.tap("Add");
+        screen.tap("CASH");
+        screen.tapKeys("10");
+        screen.tap("Ok");
+        ASSERT_TRUE(screen.shows("Voucher added succesfully"));
+        picture("voucher-sold");
+        screen.tapOutside();
+        navigator().replaceAll(TableRoute{});
+        const Json vouchers = shop.backOffice().rows("vouchers");
+        ASSERT_EQ(vouchers.size(), 1U);
+
+        screen.tap("Take Away");
+        add("Coffee", "Flat White");
+        screen.tap("Regular");
+        add("Bakery", "Croissant");
+        screen.tap("Pay");
+        screen.tap("Voucher");
+        // The payment screen acts once the other terminals have let it hold the ticket.
+        ASSERT_TRUE(waitUntil([&] { return screen.offers("Use"); }));
+        screen.type(textOf(vouchers[0]["voucher_code"]));
+        screen.tap("Use");
+        ASSERT_TRUE(screen.shows("Would you like to pay 10.0 using this voucher ?"));
+        screen.tap("yes");
+        ASSERT_TRUE(screen.shows("Voucher claimed"));
+        navigator().closeDialogs();
+        ASSERT_TRUE(screen.shows("Total Amount to Pay\n$0.50"));
+        pay("CASH");
+        expectNotice("Balance", "0.00");
     }
 
     void splitTheFirstBill()
     {
         screen.tap("Table 4");
         screen.tap("Pay");
-        ASSERT_TRUE(screen.shows("Total Amount to Pay\n$48.65"));
+        ASSERT_TRUE(screen.shows("Total Amount to Pay\n$53.45"));
+        const qint64 chargedBefore = shop.acquirer().chargedCents();
         picture("payment");
         screen.tap("Orange Juice");
         screen.tap("Split Bill");
@@ -121,11 +439,11 @@ protected:
         picture("change");
         screen.tap("Close");
 
-        ASSERT_TRUE(screen.shows("Total Amount to Pay\n$42.15"));
+        ASSERT_TRUE(screen.shows("Total Amount to Pay\n$46.95"));
         pay("EFTPOS");
         picture("card");
         expectNotice("Balance", "0.00");
-        EXPECT_EQ(shop.acquirer().chargedCents(), 4215);
+        EXPECT_EQ(shop.acquirer().chargedCents() - chargedBefore, 4695);
     }
 
     void refundTheJuice()
@@ -169,12 +487,84 @@ protected:
         static_cast<void>(takeCrashReports()); // Requests that failed meanwhile.
     }
 
+    void readTheReport()
+    {
+        screen.tap("More");
+        screen.tap("Terminal Report");
+        ASSERT_TRUE(screen.shows("Front counter"));
+        picture("report");
+        navigator().closeDialogs();
+        navigator().replaceAll(TableRoute{});
+    }
+
+    /// The drawer is counted $2 short of what it should hold.
+    void cashUp()
+    {
+        screen.tap("More");
+        screen.tap("Shifts");
+        screen.tap("End Shift");
+        screen.tapKeys(cafe::managerPin);
+        ASSERT_TRUE(screen.shows("Cash Denomination for Front counter"));
+        // Counted as nothing, the drawer is short by all that it should hold.
+        ASSERT_TRUE(screen.shows("Variance : -"));
+        const QString shown = screen.text();
+        const qsizetype at = shown.indexOf("Variance : -") + 12;
+        const qint64 expected = toCents(shown.mid(at, shown.indexOf(' ', at) - at).toDouble());
+        countTheDrawer(expected - 200);
+        ASSERT_TRUE(screen.shows("Variance : -2.00 $"));
+        picture("cash-up");
+        screen.tap("Save");
+        ASSERT_TRUE(
+            screen.shows("We have a Cash Variance of $ -2.00, would you like to give a reason?"));
+        screen.fill("Enter the Reason", "Change given twice");
+        picture("variance");
+        screen.tap("Confirm");
+        ASSERT_NO_FATAL_FAILURE(
+            skipTheOtherTerminals([this] { return screen.has("Shift Ended @"); }));
+        picture("shift-ended");
+    }
+
+    /// In notes and coins, the largest first.
+    void countTheDrawer(qint64 cents)
+    {
+        const std::pair<const char*, qint64> denominations[] = {
+            {"$ 100", 10000}, {"$ 50", 5000}, {"$ 20", 2000}, {"$ 10", 1000}, {"$ 5", 500},
+            {"$ 2", 200},     {"$ 1", 100},   {"50c", 50},    {"20c", 20},    {"10c", 10}};
+        for (const auto& [name, value] : denominations) {
+            if (cents >= value) {
+                screen.tap(QString("Count of ") + name);
+                screen.tapKeys(QString::number(cents / value));
+                cents %= value;
+            }
+        }
+    }
+
+    [[nodiscard]] static Period today()
+    {
+        const QDate date = Clock::now().date();
+        return {date.startOfDay(), date.endOfDay()};
+    }
+
+    /// Each payment's cents, by its name, as "EFTPOS 1234".
+    [[nodiscard]] std::map<QString, qint64> takingsAtTheBackOffice()
+    {
+        std::map<QString, qint64> takings;
+        for (const Json& row : shop.backOffice().rows("paymentrecord"))
+            takings[textOf(row["name"])] += toCents(row["amount"].get<double>());
+        return takings;
+    }
+
     void keepPrintouts(const QString& name, const QStringList& printouts)
     {
         QFile file(buildPath("tour/day-" + name + ".txt"));
         if (screen.takesPictures() && file.open(QIODevice::WriteOnly))
             file.write(printouts.join("\n\n").toUtf8());
     }
+
+    std::optional<PeerProcess> second;
+    std::optional<PeerProcess> kitchenDisplay;
+    std::optional<PeerProcess> kioskPeer;
+    QProcess customerDisplay;
 
 private:
     int m_pictures = 0;
@@ -183,23 +573,59 @@ private:
 TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
 {
     ASSERT_NO_FATAL_FAILURE(openForTheDay());
+    ASSERT_NO_FATAL_FAILURE(startTheShift());
+    ASSERT_NO_FATAL_FAILURE(openTheOtherModes());
     ASSERT_NO_FATAL_FAILURE(seatAndServeATable());
     ASSERT_NO_FATAL_FAILURE(seatASecondTable());
+    ASSERT_NO_FATAL_FAILURE(acceptAnOnlineOrder());
+    kioskPeer->run("order", Clock::nowMs());
+    ASSERT_TRUE(screen.shows("You have a new Kiosk Order"));
+    picture("kiosk-order");
+    screen.tap("Acknowledge");
+    second->run("take-away", Clock::nowMs());
+    QStringList bumped = kitchenDisplay->run("bump", Clock::nowMs());
     ASSERT_NO_FATAL_FAILURE(splitTheFirstBill());
+    ASSERT_NO_FATAL_FAILURE(sellAndRedeemAVoucher());
     ASSERT_NO_FATAL_FAILURE(refundTheJuice());
     ASSERT_NO_FATAL_FAILURE(sellWhileTheBackOfficeIsDown());
+    bumped += kitchenDisplay->run("bump", Clock::nowMs());
+    ASSERT_NO_FATAL_FAILURE(readTheReport());
+    ASSERT_NO_FATAL_FAILURE(cashUp());
 
-    EXPECT_THAT(paymentsAtTheBackOffice(),
-                ElementsAre("Cash 6.50", "EFTPOS 42.15", "Cash -6.50", "Cash 9.80"));
-    EXPECT_THAT(statusesAtTheBackOffice(), testing::UnorderedElementsAre("PAID", "PAID", "REFUND"));
-    EXPECT_EQ(shop.backOffice().count("orders"), 6U);
-    EXPECT_EQ(shop.kitchenPrinter().printouts().size(), 3);
-    const QStringList receipts = shop.receiptPrinter().printouts();
-    for (const char* total : {"$6.50", "$42.15", "$9.80"})
-        EXPECT_FALSE(receipts.filter(total).isEmpty()) << total;
+    // The back office, the card ledger, the kitchen display and the report agree to the cent.
+    for (PeerProcess* peer : {&*second, &*kitchenDisplay, &*kioskPeer})
+        peer->run("sync", Clock::nowMs());
+    const std::map<QString, qint64> takings = takingsAtTheBackOffice();
+    EXPECT_EQ(takings,
+              (std::map<QString, qint64>{
+                  {"Cash", 3010}, {"EFTPOS", 5175}, {"ONLINE_PAID", 1722}, {"VOUCHER", 1000}}));
+    EXPECT_EQ(takings.at("EFTPOS"), shop.acquirer().chargedCents());
+    const Json counted = shop.backOffice().find("cash_up", "cash_up_type", "END_SHIFT");
+    EXPECT_EQ(member(member(counted, "data"), "Variance"), -2.0);
+    ASSERT_TRUE(runUntil([] { return finish(Registry::find<Sync>().downSync()), true; }));
+    const ReportTotals day = Report(db()).getRecords(today(), std::nullopt);
+    qint64 all = 0;
+    for (const auto& [name, cents] : takings)
+        all += cents;
+    EXPECT_EQ(toCents(day.allPayments), all);
+    EXPECT_EQ(toCents(day.allEftpos), takings.at("EFTPOS"));
+    // Not yet the courtyard till's take-away, paid in one go: it never reaches the display.
+    QStringList sent;
+    for (const Json& ticket : shop.backOffice().rows("ticket")) {
+        if (ticket["terminal_id"] != cafe::secondTerminalId)
+            sent << textOf(ticket["short_id"]);
+    }
+    sent.removeDuplicates();
+    // A ticket comes back to the display with each round that is sent.
+    bumped.removeDuplicates();
+    bumped.sort();
+    sent.sort();
+    EXPECT_EQ(bumped, sent) << jsonText(shop.backOffice().rows("ticket")).toStdString();
+    std::cout << "The day: " << jsonText(Json(takings)).toStdString() << ", bumped "
+              << bumped.join(' ').toStdString() << '\n';
 
     keepPrintouts("kitchen", shop.kitchenPrinter().printouts());
-    keepPrintouts("receipts", receipts);
+    keepPrintouts("receipts", shop.receiptPrinter().printouts());
 }
 
 } // namespace

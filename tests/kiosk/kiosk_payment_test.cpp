@@ -126,6 +126,24 @@ TEST_F(KioskPayments, ARestartDuringTheChargeKeepsTheOrder)
     expectTheNextStartToRecordIt();
 }
 
+TEST_F(KioskPayments, AnOrderThatTheRecoveryFindsUnpaidIsWithdrawn)
+{
+    orderJuice();
+    shop.acquirer().script({.outcome = sandbox::PaymentScript::Decline, .held = true});
+    screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(waitUntil([&] { return !shop.acquirer().transactions().empty(); }));
+    // The kiosk goes down, and the card is declined meanwhile.
+    start();
+    shop.acquirer().heal();
+    screen.tap("Ok");
+    EXPECT_TRUE(runUntil([&] { return db().journal().openAttempts().empty(); }));
+    std::ignore = takeCrashReports();
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::voided);
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
+}
+
 TEST_F(KioskPayments, AChargeThatStaffDeclinedKeepsTheOrder)
 {
     orderJuice();

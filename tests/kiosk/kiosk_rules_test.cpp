@@ -187,24 +187,27 @@ TEST_F(KioskRules, WalkACombo)
     EXPECT_EQ(shortfall->message, "G1 need a minimum of 1 products");
 }
 
-TEST_F(KioskRules, LeaveSwitchedOffProductsOutOfACombo)
+TEST_F(KioskRules, ACombosSwitchedOffProductsAreSoldOutAndItsHiddenOnesAbsent)
 {
-    // The terminal's switch writes 1; the back office's 2 is sold out for now.
+    // The terminal's switch writes 1, the back office 2: any value but 0 is switched off.
     for (const auto& [id, inactive] : {std::pair{41, 0}, {42, 1}, {43, 2}, {44, 3}}) {
         ProductObject made = product(id, "P" + QString::number(id), 4);
         made.is_inactive = inactive;
         db.downSync().write(std::vector{made});
     }
-    group(4, 1, 1, {{41, 0}, {42, 0}, {43, 0.5}, {44, 0}});
+    ProductObject hidden = product(45, "P45", 4);
+    hidden.isHidden = 1;
+    db.downSync().write(std::vector{hidden});
+    group(4, 1, 1, {{41, 0}, {42, 0}, {43, 0.5}, {44, 0}, {45, 0}});
 
     const KioskComboBuilder builder(db, combo);
     const auto options = builder.optionsOf(0);
-    ASSERT_EQ(options.size(), 2U);
-    EXPECT_EQ(options[0].product.id, 41);
-    EXPECT_FALSE(options[0].soldOut);
-    EXPECT_EQ(options[1].product.id, 43);
-    EXPECT_TRUE(options[1].soldOut);
-    EXPECT_EQ(options[1].extraPrice, 0.5);
+    ASSERT_EQ(options.size(), 4U);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(options[index].product.id, 41 + index);
+        EXPECT_EQ(options[index].soldOut, index > 0) << index;
+    }
+    EXPECT_EQ(options[2].extraPrice, 0.5);
 }
 
 TEST(KioskColours, ComeFromTheShopsConfiguration)

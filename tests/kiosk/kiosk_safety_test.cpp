@@ -3,6 +3,8 @@
 #include "services/kiosk/kiosk_menu.h"
 #include "ui/navigator.h"
 
+#include <QRegularExpression>
+
 namespace vanu::test {
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(KioskSafety, TakesNoOrderWithoutTheEventServer)
     std::ignore = takeCrashReports();
 }
 
-TEST_F(KioskSafety, NeverShowsOrSellsWhatIsHiddenOrSwitchedOff)
+TEST_F(KioskSafety, NeverShowsWhatIsHiddenAndNeverSellsWhatIsSwitchedOff)
 {
     // The terminal's own switches write 1, the back office may write 2: any non-zero flag counts.
     shop.backOffice().put("product", {{"id", 201}, {"is_hidden", 1}});
@@ -73,8 +75,16 @@ TEST_F(KioskSafety, NeverShowsOrSellsWhatIsHiddenOrSwitchedOff)
     startTakeAway();
     screen.tap("Cold Drinks");
     EXPECT_TRUE(screen.shows("Iced Latte"));
-    for (const QString name : {"Orange Juice", "Apple Juice", "Iced Chocolate", "Bakery"})
+    for (const QString name : {"Orange Juice", "Bakery"})
         EXPECT_FALSE(screen.has(name)) << name.toStdString();
+    // A switched-off product stays on the menu, dimmed, and a tap on it sells nothing.
+    for (const QString name : {"Apple Juice", "Iced Chocolate"}) {
+        const QRegularExpression dimmed(name + "\n\\S+\nCurrently Unavailable");
+        EXPECT_TRUE(screen.text().contains(dimmed)) << name.toStdString();
+        screen.tap(name);
+        EXPECT_TRUE(screen.shows("Cart summary\n0\nTOTAL : \n$0.00")) << name.toStdString();
+        EXPECT_TRUE(screen.text().contains(dimmed)) << "still on the menu";
+    }
     screen.tap("Meal Deals");
     EXPECT_TRUE(screen.shows("Burger Meal"));
     EXPECT_FALSE(screen.has("Morning Tea for Two"));

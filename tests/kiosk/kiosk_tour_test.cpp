@@ -34,7 +34,7 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
 {
     if (!ScreenDriver::takesPictures())
         GTEST_SKIP() << "Set VANU_PICTURES to take the pictures";
-    // A drink of the burger meal is sold out, another switched off.
+    // Two drinks of the burger meal are switched off, one by the back office, one here.
     shop.backOffice().put("product", {{"id", 205}, {"is_inactive", 2}});
     shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 1}});
     openKiosk();
@@ -48,10 +48,10 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("Continue");
     EXPECT_TRUE(screen.shows("View My Orders"));
     shoot("menu");
-    // The practice shop's sold-out "Batch Brew" is left out of the list.
+    // The practice shop's sold-out "Batch Brew" is listed, but not to be had.
     screen.tap("Coffee");
     EXPECT_TRUE(screen.shows("Americano"));
-    EXPECT_FALSE(screen.has("Batch Brew"));
+    EXPECT_TRUE(screen.shows("Currently Unavailable"));
     shoot("menu-category");
 
     screen.tap("SEARCH FOOD");
@@ -80,8 +80,8 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("Close");
     screen.tap("Fries");
     screen.tap("Add To Order");
+    EXPECT_TRUE(screen.shows("Apple Juice"));
     EXPECT_TRUE(screen.shows("Sold Out"));
-    EXPECT_FALSE(screen.has("Apple Juice"));
     pause(400);
     shoot("combo-sold-out");
     screen.tap("Ginger Beer");

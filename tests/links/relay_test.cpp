@@ -185,5 +185,88 @@ TEST_F(TerminalRelay, ARefundHoldsItsTicketAcrossTheShopAndAHeldTicketIsRefused)
     EXPECT_TRUE(finish(std::move(unanswered)));
 }
 
+/// Two terminals that ask for the same ticket at once: exactly one gets it, as both compare the
+/// same two questions. This one asks from 127.0.0.1.
+TEST_F(TerminalRelay, OfTwoHoldsAskedAtOnceTheEarlierOneGetsTheTicket)
+{
+    struct Case {
+        qint64 peerAskedLater;
+        const char* peerAddress;
+        bool peerGetsIt;
+    };
+    for (const Case& test : {Case{-1, "127.0.0.2", true}, Case{1, "127.0.0.2", false},
+                             Case{0, "127.0.0.0", true}, Case{0, "127.0.0.2", false}}) {
+        SCOPED_TRACE(test.peerAskedLater);
+        const qint64 now = Clock::nowMs();
+        heard.clear();
+        Task<bool> mine = state.holdTicketShopWide("T1");
+        ASSERT_TRUE(runUntil([&] { return !heard.isEmpty(); }));
+        const Json request =
+            member(member(parseJson(heard.takeLast().toUtf8()).value(), "data"), "requestId");
+        const Json ask{
+            {"event", "HOLD_TICKET"},
+            {"data",
+             {{"ticketId", "T1"}, {"requestId", "p"}, {"askedAt", now + test.peerAskedLater}}},
+            {"my_ip", test.peerAddress}};
+        finish(command.execute(jsonBytes(ask), "127.0.0.2"));
+        ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+        EXPECT_EQ(member(member(parseJson(heard.takeLast().toUtf8()).value(), "data"), "granted"),
+                  test.peerGetsIt);
+        // The peer answers this terminal's question by the same rule.
+        receive("HOLD_TICKET_REPLY", {{"requestId", request}, {"granted", !test.peerGetsIt}});
+        EXPECT_EQ(finish(std::move(mine)), !test.peerGetsIt);
+        EXPECT_EQ(state.isHeldByPeer("T1"), test.peerGetsIt);
+        if (test.peerGetsIt)
+            receive("RELEASE_TICKET", {{"ticketId", "T1"}});
+        else
+            state.releaseTicketShopWide("T1");
+        // Either way this terminal lets go of its own question.
+        ASSERT_TRUE(waitUntil([&] { return heard.join(' ').contains("RELEASE_TICKET"); }));
+    }
+}
+
+/// A hold outlives the peer's 30 seconds while it is held: it is renewed, and a peer that asks
+/// afresh is still refused. Without reminders the peer's hold lapses.
+TEST_F(TerminalRelay, AHoldIsRenewedWhileHeldAndLapsesWithoutReminders)
+{
+    Task<bool> held = state.holdTicketShopWide("T1");
+    ASSERT_TRUE(runUntil([&] { return !heard.isEmpty(); }));
+    const Json asked = parseJson(heard.takeLast().toUtf8()).value();
+    receive("HOLD_TICKET_REPLY",
+            {{"requestId", member(member(asked, "data"), "requestId")}, {"granted", true}});
+    ASSERT_TRUE(finish(std::move(held)));
+    heard.clear();
+    clock.advance(10s);
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    const Json reminder = parseJson(heard.takeLast().toUtf8()).value();
+    EXPECT_EQ(member(reminder, "event"), "HOLD_TICKET");
+    EXPECT_EQ(member(member(reminder, "data"), "renewal"), true);
+    EXPECT_EQ(member(member(reminder, "data"), "askedAt"),
+              member(member(asked, "data"), "askedAt"));
+    state.releaseTicketShopWide("T1");
+
+    // The peer's side: granted, renewed at 25 s, still held at 50 s, lapsed at 56 s.
+    const auto ask = [&](const char* ticket, bool renewal) {
+        Json data{{"ticketId", ticket}, {"requestId", "r"}};
+        if (renewal)
+            data["renewal"] = true;
+        receive("HOLD_TICKET", data);
+    };
+    ask("T2", false);
+    EXPECT_TRUE(state.isHeldByPeer("T2"));
+    clock.advance(25s);
+    ask("T2", true);
+    clock.advance(25s);
+    EXPECT_TRUE(state.isHeldByPeer("T2"));
+    heard.clear();
+    ask("T2", false);
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(member(member(parseJson(heard.takeLast().toUtf8()).value(), "data"), "granted"),
+              false)
+        << "a fresh question is no reminder";
+    clock.advance(6s);
+    EXPECT_FALSE(state.isHeldByPeer("T2"));
+}
+
 } // namespace
 } // namespace vanu::test

@@ -85,24 +85,20 @@ TEST_F(TwoTerminals, ATicketIsStoredAndAcknowledgedAndAPeerThatWasDownGetsItLate
     }
 }
 
-TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneRefundAtATime)
+TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneHolderWhileItIsHeld)
 {
     start();
     second.start();
     const QString id = sell(4.5);
     auto& state = Registry::find<GlobalStateController>();
     ASSERT_TRUE(finish(state.holdTicketShopWide(id)));
-    // The other terminal keeps the ticket for this one's refund: another hold on it, as a third
-    // till's refund would ask, is refused until it is let go.
-    state.unlockTicket(id);
-    EXPECT_FALSE(finish(state.holdTicketShopWide(id)));
-    bool held = false;
-    for (int attempt = 0; attempt < 10 && !held; ++attempt) {
-        clock.advance(1s);
-        held = finish(state.holdTicketShopWide(id));
-    }
-    EXPECT_TRUE(held) << "once let go";
+    // Another question for it, as a third till would ask, is refused, even an earlier one.
+    EXPECT_FALSE(finish(state.askPeer(secondAddress, id, 0)));
     state.releaseTicketShopWide(id);
+    bool released = false;
+    for (int attempt = 0; attempt < 10 && !released; ++attempt)
+        released = finish(state.askPeer(secondAddress, id, 0));
+    EXPECT_TRUE(released);
 }
 
 } // namespace

@@ -145,6 +145,8 @@ TEST_F(OnlinePayment, AnOnlinePaymentNotMadeInHalfAnHourIsPutToStaffOnce)
     clock.advance(PaymentRecovery::lateWindow - PaymentRecovery::lateCheckInterval);
     EXPECT_EQ(dialogs.lastPaymentQuestions, 0);
 
+    // Staff put the question off; had they asked, the gateway's silence would have led to theirs.
+    dialogs.queriesLastPayment = false;
     clock.advance(2 * PaymentRecovery::lateCheckInterval);
     ASSERT_TRUE(waitUntil([&] { return dialogs.lastPaymentQuestions == 1; }));
     EXPECT_THAT(dialogs.queriedPayments, ElementsAre("$32.40 for ticket " + ticketId));

@@ -36,6 +36,29 @@ TEST_F(PaymentByTaps, CashGivesChangeAndPrintsAndKicks)
     expectDrawerKicks(2);
 }
 
+TEST_F(PaymentByTaps, HoldsItsTicketAcrossTheShopAndOpensNoneThatAnotherTerminalHolds)
+{
+    openTicket();
+    EXPECT_TRUE(screen.shows("Total Amount to Pay\n$21.10"));
+    auto& state = Registry::find<GlobalStateController>();
+    const GlobalStateController::HoldRequest refund{.ticketId = ticketId, .peer = "127.0.0.2"};
+    // Longer than the local lock lasts: the ticket is still held while it is on the screen.
+    clock.advance(40s);
+    EXPECT_FALSE(state.lockedTicketId());
+    EXPECT_FALSE(state.grantHold(refund));
+
+    navigator().pop();
+    ASSERT_TRUE(runUntil([] { return navigator().currentRouteName() != PaymentRoute::name; }));
+    ASSERT_TRUE(state.grantHold(refund));
+    navigator().push(PaymentRoute{.ticketId = ticketId});
+    EXPECT_TRUE(screen.shows("This ticket is being paid or refunded on another terminal. Try again "
+                             "in a moment."));
+    screen.tap("Close");
+    EXPECT_TRUE(runUntil([] { return navigator().currentRouteName() != PaymentRoute::name; }));
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_FALSE(state.lockedTicketId());
+}
+
 TEST_F(PaymentByTaps, AnOverpaidTicketSaysSoAndHowToRefundIt)
 {
     openTicket();

@@ -1,4 +1,7 @@
 #include "config/config.h"
+#include "protocol/terminal_link/tcp.h"
+#include "services/links/global_state_controller.h"
+#include "services/links/relay_command.h"
 #include "services/sync/sync.h"
 #include "store/pref_keys.h"
 #include "tables_fixture.h"
@@ -206,6 +209,78 @@ TEST_F(TicketLists, WhatAnotherTerminalHasRefundedIsNotRefundedAgain)
     screen.tap("Cash");
     EXPECT_TRUE(screen.shows("Cannot Refund"));
     EXPECT_EQ(db().payments().getPaymentRecordByTicket("1").size(), 1U);
+}
+
+/// Two tills refund the same ticket at once. The test is the other till, at 127.0.0.2: as this one
+/// asks for the ticket, it asks too, a moment earlier for ticket 1 and a moment later for 2.
+TEST_F(TicketLists, OfTwoTillsRefundingOneTicketAtOnceExactlyOneRefunds)
+{
+    // This terminal listens on every address, on the port that it started with.
+    const int port = shop.port("other till").number();
+    Pref::setAll({{prefs::localSync, true},
+                  {prefs::subPosPort, QString::number(port)},
+                  {prefs::subIps, R"([{"ip":"127.0.0.2"}])"}});
+    Registry::find<GlobalStateController>().reloadPeerAddresses();
+    QStringList heard;
+    Tcp otherTill;
+    otherTill.listen({"127.0.0.2", port},
+                     [&](const LinkDelivery& delivery) { heard << delivery.message.body; });
+    const auto nextHeard = [&](const char* event) {
+        Json message;
+        EXPECT_TRUE(waitUntil([&] {
+            while (!heard.isEmpty() && member(message, "event") != event)
+                message = parseJson(heard.takeFirst().toUtf8()).value_or(Json());
+            return member(message, "event") == event;
+        }));
+        return member(message, "data");
+    };
+    const auto fromOtherTill = [](const char* event, Json data) {
+        const Json body{{"event", event}, {"data", std::move(data)}, {"my_ip", "127.0.0.2"}};
+        finish(Registry::find<MyCommandL>().execute(jsonBytes(body), "127.0.0.2"));
+    };
+    for (const char* id : {"1", "2"}) {
+        order({.ticketId = id, .items = {{longBlack, 1}}});
+        pay(id);
+    }
+    screen.tap("Orders");
+    screen.tap("PAID");
+    for (const bool otherFirst : {true, false}) {
+        SCOPED_TRACE(otherFirst);
+        const QString id = otherFirst ? "1" : "2";
+        screen.tap("#" + id);
+        screen.tap("Long Black");
+        heard.clear();
+        screen.tap("Refund $4.80");
+        unlock();
+        const Json asked = nextHeard("HOLD_TICKET");
+        ASSERT_EQ(valueAs<QString>(member(asked, "ticketId")), id);
+        const qint64 askedAt = member(asked, "askedAt").get<qint64>();
+        fromOtherTill("HOLD_TICKET", {{"ticketId", id},
+                                      {"requestId", "other"},
+                                      {"askedAt", askedAt + (otherFirst ? -1 : 1)}});
+        // Both tills go by the same rule: each answers the other as the other answers it.
+        EXPECT_EQ(member(nextHeard("HOLD_TICKET_REPLY"), "granted"), otherFirst);
+        fromOtherTill("HOLD_TICKET_REPLY",
+                      {{"requestId", member(asked, "requestId")}, {"granted", !otherFirst}});
+        if (otherFirst) {
+            EXPECT_TRUE(screen.shows("This ticket is being paid or refunded on another terminal. "
+                                     "Try again in a moment."));
+            screen.tap("Close");
+            EXPECT_EQ(db().payments().getPaymentRecordByTicket(id).size(), 1U);
+            EXPECT_EQ(stored(id).ticketStatus, ticketStatuses::paid);
+            fromOtherTill("RELEASE_TICKET", {{"ticketId", id}});
+        } else {
+            screen.tap("Confirm");
+            screen.tap("Cash");
+            EXPECT_TRUE(screen.shows("Success"));
+            screen.tapOutside();
+            EXPECT_EQ(db().payments().getPaymentRecordByTicket(id).size(), 2U);
+            EXPECT_EQ(stored(id).ticketStatus, ticketStatuses::refund);
+            EXPECT_EQ(valueAs<QString>(member(nextHeard("RELEASE_TICKET"), "ticketId")), id);
+        }
+        // The ledger of the ticket is its records.
+        EXPECT_NEAR(stored(id).paid, db().payments().recordedAmount(id), 0.001);
+    }
 }
 
 TEST_F(TicketLists, ARetailShopSettlesACoveredTicketByRefreshing)

@@ -6,6 +6,7 @@
 #include "data/database_controller.h"
 #include "screens/kiosk/kiosk_look.h"
 #include "screens/shared/photo_cache.h"
+#include "services/kiosk/kiosk_combo_builder.h"
 #include "services/kiosk/kiosk_prefs.h"
 #include "ui/painting.h"
 
@@ -229,6 +230,7 @@ KioskTile productButton(DatabaseController& db, const ProductObject& product, in
             .count = count,
             .banner = bannerText(product.banner),
             .tags = tags,
+            .unavailable = isSoldOut(product.is_inactive) ? "Currently Unavailable" : QString(),
             .ink = kiosk::textColour()};
 }
 

@@ -22,7 +22,7 @@ struct KioskTile {
     int count = 0;
     QString banner;
     QStringList tags;
-    /// "Sold Out": dimmed, and taps are ignored.
+    /// Why it is not to be had, as "Sold Out": dimmed, and taps are ignored.
     QString unavailable;
     bool combo = false;
     bool selected = false;

@@ -7,6 +7,7 @@
 #include "screens/payment/ticket_panel.h"
 #include "screens/shared/leave_after_payment.h"
 #include "screens/shared/menu_entries.h"
+#include "screens/shared/ticket_hold.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
@@ -144,13 +145,33 @@ AmountPad* PaymentScreen::amountPad()
 
 void PaymentScreen::opened()
 {
-    Registry::find<GlobalStateController>().lockTicket(m_checkout.ticketId());
+    // Locked here at once, and held across the shop once the peers have answered (at once when
+    // there are none), so that no other terminal takes payment on it or refunds it meanwhile.
+    launch([this] { return holdTicket(); });
     loadData();
+}
+
+Task<> PaymentScreen::holdTicket()
+{
+    m_holding = co_await holdTicketOrSay(m_checkout.ticketId());
+    m_held.complete(m_holding);
+    if (!m_holding)
+        close();
+    else if (isClosed())
+        releaseTicket();
 }
 
 void PaymentScreen::closed()
 {
-    Registry::find<GlobalStateController>().unlockTicket(m_checkout.ticketId());
+    // A hold still being asked for is let go once it is known.
+    if (m_held.isCompleted())
+        releaseTicket();
+}
+
+void PaymentScreen::releaseTicket()
+{
+    if (std::exchange(m_holding, false))
+        Registry::find<GlobalStateController>().releaseTicketShopWide(m_checkout.ticketId());
 }
 
 void PaymentScreen::arrange(bool)
@@ -176,6 +197,8 @@ Task<> PaymentScreen::perform(Action action)
     if (std::exchange(m_busy, true))
         co_return;
     const auto ended = qScopeGuard([this] { m_busy = false; });
+    if (!co_await m_held.wait() || isClosed())
+        co_return;
     co_await action();
     if (!isClosed())
         refresh();

@@ -39,12 +39,17 @@ private:
     [[nodiscard]] Task<> paymentUpdate(QString paymentName);
     void loadData();
     void refresh();
+    [[nodiscard]] Task<> holdTicket();
+    void releaseTicket();
 
     bool m_splitTicket;
     ui::WindowPrompts m_prompts;
     Checkout m_checkout;
     CheckoutCommands m_commands{m_checkout, *this, {.splitTicket = m_splitTicket}};
     bool m_busy = false;
+    /// Whether the ticket is held across the shop, once that is known.
+    Completer<bool> m_held;
+    bool m_holding = false;
     /// In portrait the ticket and the ways to pay take turns.
     bool m_showCart = false;
 

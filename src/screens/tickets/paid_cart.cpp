@@ -5,27 +5,25 @@
 #include "config/config.h"
 #include "screens/shared/order_list.h"
 #include "screens/shared/staff_gate.h"
+#include "screens/shared/ticket_hold.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
 
+#include <QScopeGuard>
+
 namespace vanu {
 
 Task<bool> refundHeld(TicketRefund request)
 {
-    auto& state = Registry::find<GlobalStateController>();
     // Across the shop too, so that no other terminal gives the same money back meanwhile.
-    if (!co_await state.holdTicketShopWide(request.ticketId)) {
-        co_await AlertBox::showAlert("This ticket is being paid or refunded on another terminal. "
-                                     "Try again in a moment.",
-                                     "Alert");
+    if (!co_await holdTicketOrSay(request.ticketId))
         co_return false;
-    }
-    const QString ticketId = request.ticketId;
-    const bool refunded = co_await Registry::find<PaymentController>().refund(std::move(request));
-    state.releaseTicketShopWide(ticketId);
-    co_return refunded;
+    const auto release = qScopeGuard([ticketId = request.ticketId] {
+        Registry::find<GlobalStateController>().releaseTicketShopWide(ticketId);
+    });
+    co_return co_await Registry::find<PaymentController>().refund(std::move(request));
 }
 
 PaidCart::PaidCart(PaidCartActions actions)

@@ -27,9 +27,6 @@ constexpr ChargeOptions kioskOptions{.honoursEftposSwitch = false,
                                      .successClosesItself = true,
                                      .display = ChargeOptions::Display::WindcaveAlerts};
 
-/// Why a kiosk order whose card or wallet took nothing leaves the open tickets.
-constexpr char paymentNotTakenReason[] = "Kiosk payment not taken";
-
 qint64 prefNumber(TextPref pref)
 {
     return Pref::get(pref).toLongLong();
@@ -62,7 +59,7 @@ NewTicket KioskCheckout::draftOf(std::vector<OrderModel> lines, const QString& o
             .discount = couponPercent,
             .kioskBufferTime = readyTime,
             .paymentType = "CASH",
-            .prefix = "kiosk",
+            .prefix = kioskTicketPrefix,
             // With an id of its own the ticket cannot be taken for a repeated submission, so a
             // paid order is never refused once its checks have passed.
             .ticketId = newRecordKey(terminal)};
@@ -109,7 +106,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         // the next start; otherwise nothing was taken and the order is withdrawn.
         const bool open = journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown;
         if (!open)
-            m_db.tickets().voidTicket(held->ticketId, paymentNotTakenReason);
+            m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
         // Staff resolve a payment still open at the counter, where the customer can still pay.
         co_await m_taker.announce(journaled ? journaled->result
                                             : ChargeResult{.forStaff = {.text = stillOpen}},
@@ -126,10 +123,31 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
                                          .amount = draft.toPay,
                                          .name = name});
     const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(held->ticketId);
-    co_await m_taker.announce(result, name, kioskOptions);
+    // The kitchen hears of the order before the customer's message: a restart while that shows
+    // would leave a paid order that nobody makes.
     if (stored)
         announce(*stored, payment == KioskPayment::Wallet ? 2 : 1);
+    co_await m_taker.announce(result, name, kioskOptions);
     co_return stored;
+}
+
+void KioskCheckout::sendUnsentToKitchen(DatabaseController& db, PrintController& printer)
+{
+    constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
+    const std::vector<TicketsObject> paid =
+        db.box<TicketsObject>()
+            .query()
+            .equal(&TicketsObject::ticketStatus, ticketStatuses::paid)
+            .greater(&TicketsObject::createAt, Clock::nowMs() - dayMs)
+            .find();
+    for (const TicketsObject& ticket : paid) {
+        const auto unsent = [](const OrderModel& line) {
+            return line.printKot == 0 && !line.isVoid();
+        };
+        if (ticket.ticketId.startsWith(kioskTicketPrefix)
+            && std::ranges::any_of(db.tickets().getTickets(ticket.ticketId), unsent))
+            printer.printToKitchen(ticket.ticketId);
+    }
 }
 
 Task<std::optional<TicketsObject>> KioskCheckout::store(NewTicket ticket)

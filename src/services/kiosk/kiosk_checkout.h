@@ -36,6 +36,11 @@ public:
                                            std::optional<QString> pagerNo, double couponPercent,
                                            std::optional<qint64> readyTime);
 
+    /// At start-up: sends the kitchen the paid orders of the last day whose slip a restart
+    /// stopped on its way. The kitchen's printer marks the lines that it has had, so none goes
+    /// twice.
+    static void sendUnsentToKitchen(DatabaseController& db, PrintController& printer);
+
 private:
     [[nodiscard]] Task<std::optional<TicketsObject>> store(NewTicket ticket);
     void announce(const TicketsObject& ticket, int receipts);

@@ -142,8 +142,7 @@ bool KioskComboBuilder::selectGroup(int index)
 
 bool KioskComboBuilder::isOffered(const ProductObject& product)
 {
-    return !isSet(product.isHidden) && product.isDelete.value_or(0) != 1
-           && (!isSet(product.is_inactive) || isSoldOut(product.is_inactive));
+    return !isSet(product.isHidden) && product.isDelete.value_or(0) != 1;
 }
 
 std::vector<ProductObject> KioskComboBuilder::productsOf(int groupIndex) const

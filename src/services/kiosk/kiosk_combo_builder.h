@@ -83,7 +83,7 @@ public:
 
 private:
     void moveTo(int index);
-    /// Shown in a group: neither hidden nor switched off, though it may be sold out.
+    /// Shown in a group: neither hidden nor deleted, though it may be sold out.
     [[nodiscard]] static bool isOffered(const ProductObject& product);
     /// The group's products that are shown.
     [[nodiscard]] std::vector<ProductObject> productsOf(int groupIndex) const;
@@ -104,12 +104,11 @@ private:
     return flag != 0;
 }
 
-/// A product's inactive flag as the back office writes it for a product that is not to be had for
-/// now: a combo shows it as "Sold Out". The terminal's own switch writes 1, and a product switched
-/// off is absent from the kiosk, combos included.
+/// A product switched off, by the terminal's own switch (1) or by the back office (2), is not to be
+/// had for now: the kiosk's menu and combos show it dimmed, and it takes no taps.
 [[nodiscard]] inline bool isSoldOut(int inactive)
 {
-    return inactive == menuFlagSet;
+    return isSet(inactive);
 }
 
 } // namespace vanu

@@ -24,10 +24,15 @@ void store(const QStringList& entries)
     Pref::set(prefs::kioskSelectedProducts, entries.join(','));
 }
 
+/// On the menu, though a switched-off one is shown as not to be had.
+bool isListed(const ProductObject& product)
+{
+    return product.isDelete.value_or(0) != 1 && !isSet(product.isHidden);
+}
+
 bool isOnSale(const ProductObject& product)
 {
-    return product.isDelete.value_or(0) != 1 && !isSet(product.is_inactive)
-           && !isSet(product.isHidden);
+    return isListed(product) && !isSet(product.is_inactive);
 }
 
 } // namespace
@@ -45,7 +50,7 @@ std::vector<ProductObject> SelfkioskController::getProducts()
 {
     std::vector<ProductObject> products;
     for (const auto& product : m_db.menu().getAllProductsSortedByCategory()) {
-        if (isOnSale(*product))
+        if (isListed(*product))
             products.push_back(product->withoutQuantityQuestions());
     }
     return products;

@@ -15,7 +15,8 @@ public:
 
     /// Open now, not hidden from the menu and not switched off, by position.
     [[nodiscard]] std::vector<CategoryObject> getCategory();
-    /// Not deleted, hidden, switched off or excluded, by category.
+    /// Not deleted, hidden or excluded, by category. Switched-off ones are listed too, for the menu
+    /// to show as not to be had.
     [[nodiscard]] std::vector<ProductObject> getProducts();
     /// The products named like `text` that are on sale in a category the kiosk offers.
     [[nodiscard]] std::vector<ProductObject> searchProducts(const QString& text);

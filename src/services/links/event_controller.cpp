@@ -201,7 +201,9 @@ void EventController::subscribeToShopEvents()
     subscribe(terminalEvent("TABLE_RESERVED"),
               [this](const Json& payload) { emit tableBooking(payload); });
     subscribe(kioskOrderEvent(), [this](const Json& payload) {
-        if (payload.is_string())
+        // A kiosk hears its own orders on this channel; the notice is for staff, and on a kiosk
+        // it would stand before the next customer and keep the idle return from running.
+        if (payload.is_string() && !Pref::get(prefs::isSelfKiosk))
             emit kioskOrderPlaced();
     });
     subscribe(shiftEvent(), [this](const Json& payload) {

@@ -69,18 +69,35 @@ public:
     void unlockTicket(const QString& ticketId);
     [[nodiscard]] const std::optional<QString>& lockedTicketId() const { return m_lockedTicketId; }
 
-    // The shop-wide hold of a refund. Every peer is asked; one that holds the ticket itself, on
-    // its payment screen or for a refund of its own, or has granted it to another, refuses. A peer
-    // that cannot be reached, or does not answer in time, is passed over, as the relay does.
+    // The shop-wide hold that a refund and the payment screen take. Every peer is asked at once;
+    // one that holds the ticket itself, on its payment screen or for a refund of its own, or has
+    // granted it to another, refuses. A peer that cannot be reached, or does not answer in time,
+    // is passed over, as the relay does. Of two terminals that ask at the same time, the one that
+    // asked first gets it, and between two questions of the same moment the lower address.
 
-    /// True once every peer that answered has agreed; the ticket is then held here as well.
+    /// True once every peer that answered has agreed; the ticket is then held here as well, locked
+    /// as `lockTicket` does, and the peers are reminded while the hold lasts. Without peers it ends
+    /// at once. A ticket already held here is held again, and kept until as many releases.
     [[nodiscard]] Task<bool> holdTicketShopWide(QString ticketId);
     void releaseTicketShopWide(const QString& ticketId);
-    /// The peer at `peer` asks whether it may hold the ticket. If so, it is kept for it for 30
-    /// seconds, or until that peer lets it go.
-    [[nodiscard]] bool grantHold(const QString& ticketId, const QString& peer);
+    struct HoldRequest {
+        QString ticketId;
+        /// Where the question came from, and to whom a granted hold belongs.
+        QString peer;
+        /// When the peer asked, and the address it gives for itself.
+        qint64 askedAt = 0;
+        QString askerAddress;
+        /// The peer reminds this terminal of a hold that it was granted.
+        bool renewal = false;
+    };
+    /// Whether the peer may hold the ticket. If so, it is kept for it for 30 seconds from its last
+    /// reminder, or until that peer lets it go.
+    [[nodiscard]] bool grantHold(const HoldRequest& request);
     void holdAnswered(const QString& requestId, bool granted);
     void releasePeerHold(const QString& ticketId, const QString& peer);
+    /// One peer's answer to a hold asked at `askedAt`; true, as passed over, when the peer cannot
+    /// be reached or does not answer.
+    [[nodiscard]] Task<bool> askPeer(QString address, QString ticketId, qint64 askedAt);
     [[nodiscard]] bool isHeldByPeer(const QString& ticketId) const;
 
     // The relay. Queued events leave one at a time, and only while "LOCAL_SYNC" is on; a peer that
@@ -135,6 +152,21 @@ private:
     QHash<QString, PeerHold> m_peerHolds;
     /// The answers awaited, by request.
     QHash<QString, std::function<void(bool)>> m_holdAnswers;
+    struct OwnHold {
+        qint64 askedAt = 0;
+        int holders = 1;
+        /// The peers have not all answered yet.
+        bool asking = true;
+        /// A peer that asked first meanwhile was granted it, so this one is not.
+        bool yielded = false;
+    };
+    /// The tickets that this terminal holds across the shop.
+    QHash<QString, OwnHold> m_ownHolds;
+    [[nodiscard]] Task<bool> askPeers(QString ticketId, qint64 askedAt);
+    [[nodiscard]] Json holdMessage(const QString& ticketId, const QString& requestId,
+                                   qint64 askedAt, bool renewal) const;
+    void letGo(const QString& ticketId);
+    void remindPeers();
     /// The alert that is shown or about to be; nothing once it has been acknowledged. It starts
     /// set, so that the first alert also waits a second.
     std::optional<QString> m_adminAlert = QString();
@@ -146,6 +178,7 @@ private:
 
     Timer m_themeTimer;
     Timer m_lockTimer;
+    Timer m_holdReminder;
     Timer m_accountPoll;
     Timer m_alertTimer;
     Timer m_statusTimer;

@@ -78,6 +78,8 @@ Task<> GlobalStateController::relay(QString event, Json data, QStringList addres
 namespace {
 
 constexpr Milliseconds peerHoldLimit = 30s;
+/// Well inside the limit, so that a reminder that is late still arrives in time.
+constexpr Milliseconds holdReminderInterval = 10s;
 /// A peer that is reached answers at once; one that says nothing in this time is an older one.
 constexpr Milliseconds holdAnswerLimit = 3s;
 
@@ -87,35 +89,94 @@ Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
 {
     if (isHeldByPeer(ticketId))
         co_return false;
-    lockTicket(ticketId);
-    if (!UiUtil::isLocalSyncEnabled())
-        co_return true;
-    if (m_subIps.isEmpty())
-        reloadPeerAddresses();
-    for (const QString& address : QStringList(m_subIps)) {
-        const QString requestId = uuidV1();
-        const Completer<bool> answer;
-        m_holdAnswers.insert(requestId, [answer](bool granted) { answer.complete(granted); });
-        const auto forget = qScopeGuard([&] { m_holdAnswers.remove(requestId); });
-        try {
-            co_await sendDirectly(address,
-                                  {{"event", relayEvents::holdTicket},
-                                   {"data", {{"ticketId", ticketId}, {"requestId", requestId}}},
-                                   {"my_ip", Utils::staticGetIpAddress()}});
-        } catch (const Error& error) {
-            qCDebug(logLinks) << messageOf(error);
-            continue;
-        }
-        if (!co_await answer.waitAtMost(holdAnswerLimit, true)) {
-            releaseTicketShopWide(ticketId);
+    if (const auto own = m_ownHolds.find(ticketId); own != m_ownHolds.end()) {
+        // Another screen of this terminal holds it, and the peers know.
+        if (own->asking)
             co_return false;
-        }
+        ++own->holders;
+        lockTicket(ticketId);
+        co_return true;
     }
+    const qint64 askedAt = Clock::nowMs();
+    m_ownHolds.insert(ticketId, {.askedAt = askedAt});
+    lockTicket(ticketId);
+    bool granted = true;
+    if (UiUtil::isLocalSyncEnabled()) {
+        if (m_subIps.isEmpty())
+            reloadPeerAddresses();
+        granted = co_await askPeers(ticketId, askedAt);
+    }
+    const auto own = m_ownHolds.find(ticketId);
+    if (own == m_ownHolds.end())
+        co_return false;
+    if (!granted || own->yielded) {
+        letGo(ticketId);
+        co_return false;
+    }
+    own->asking = false;
+    if (!m_holdReminder.isActive())
+        m_holdReminder.startRepeating(holdReminderInterval, [this] { remindPeers(); });
     co_return true;
+}
+
+Task<bool> GlobalStateController::askPeers(QString ticketId, qint64 askedAt)
+{
+    const QStringList peers = m_subIps;
+    if (peers.isEmpty())
+        co_return true;
+    // All at once, so that a peer that is slow to answer delays the hold only once.
+    const Completer<bool> all;
+    const auto unanswered = std::make_shared<qsizetype>(peers.size());
+    for (const QString& address : peers) {
+        launch([this, address, ticketId, askedAt, all, unanswered]() -> Task<> {
+            if (!co_await askPeer(address, ticketId, askedAt))
+                all.complete(false);
+            else if (--*unanswered == 0)
+                all.complete(true);
+        });
+    }
+    co_return co_await all.wait();
+}
+
+Task<bool> GlobalStateController::askPeer(QString address, QString ticketId, qint64 askedAt)
+{
+    const QString requestId = uuidV1();
+    const Completer<bool> answer;
+    m_holdAnswers.insert(requestId, [answer](bool granted) { answer.complete(granted); });
+    const auto forget = qScopeGuard([this, requestId] { m_holdAnswers.remove(requestId); });
+    try {
+        co_await sendDirectly(address, holdMessage(ticketId, requestId, askedAt, false));
+    } catch (const Error& error) {
+        qCDebug(logLinks) << messageOf(error);
+        co_return true;
+    }
+    co_return co_await answer.waitAtMost(holdAnswerLimit, true);
+}
+
+Json GlobalStateController::holdMessage(const QString& ticketId, const QString& requestId,
+                                        qint64 askedAt, bool renewal) const
+{
+    Json data{{"ticketId", ticketId}, {"requestId", requestId}, {"askedAt", askedAt}};
+    if (renewal)
+        data["renewal"] = true;
+    return {{"event", relayEvents::holdTicket},
+            {"data", std::move(data)},
+            {"my_ip", Utils::staticGetIpAddress()}};
 }
 
 void GlobalStateController::releaseTicketShopWide(const QString& ticketId)
 {
+    const auto own = m_ownHolds.find(ticketId);
+    if (own != m_ownHolds.end() && --own->holders > 0)
+        return;
+    letGo(ticketId);
+}
+
+void GlobalStateController::letGo(const QString& ticketId)
+{
+    m_ownHolds.remove(ticketId);
+    if (m_ownHolds.isEmpty())
+        m_holdReminder.stop();
     unlockTicket(ticketId);
     if (!UiUtil::isLocalSyncEnabled())
         return;
@@ -133,12 +194,51 @@ void GlobalStateController::releaseTicketShopWide(const QString& ticketId)
     }
 }
 
-bool GlobalStateController::grantHold(const QString& ticketId, const QString& peer)
+void GlobalStateController::remindPeers()
 {
-    if (m_lockedTicketId == ticketId || isHeldByPeer(ticketId))
+    if (!UiUtil::isLocalSyncEnabled())
+        return;
+    for (auto own = m_ownHolds.cbegin(); own != m_ownHolds.cend(); ++own) {
+        if (own->asking)
+            continue;
+        // The answer is not awaited: a peer that lost the hold grants it again if it can.
+        const Json body = holdMessage(own.key(), uuidV1(), own->askedAt, true);
+        for (const QString& address : m_subIps) {
+            launch([this, address, body]() -> Task<> {
+                try {
+                    co_await sendDirectly(address, body);
+                } catch (const Error& error) {
+                    qCDebug(logLinks) << messageOf(error);
+                }
+            });
+        }
+    }
+}
+
+bool GlobalStateController::grantHold(const HoldRequest& request)
+{
+    const qint64 now = Clock::nowMs();
+    const qint64 until = now + std::chrono::milliseconds(peerHoldLimit).count();
+    if (const auto held = m_peerHolds.find(request.ticketId);
+        request.renewal && held != m_peerHolds.end() && held->peer == request.peer
+        && held->until > now) {
+        held->until = until;
+        return true;
+    }
+    if (isHeldByPeer(request.ticketId))
         return false;
-    m_peerHolds.insert(ticketId,
-                       {peer, Clock::nowMs() + std::chrono::milliseconds(peerHoldLimit).count()});
+    if (const auto own = m_ownHolds.find(request.ticketId); own != m_ownHolds.end()) {
+        // Both ask at once: one of the two must get it, and both see the same one.
+        const bool askerFirst = request.askedAt < own->askedAt
+                                || (request.askedAt == own->askedAt
+                                    && request.askerAddress < Utils::staticGetIpAddress());
+        if (!own->asking || !askerFirst)
+            return false;
+        own->yielded = true;
+    } else if (m_lockedTicketId == request.ticketId) {
+        return false;
+    }
+    m_peerHolds.insert(request.ticketId, {request.peer, until});
     return true;
 }
 

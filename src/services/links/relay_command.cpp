@@ -39,7 +39,12 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
         const JsonReader hold(reader["data"], "Ticket hold");
         if (event == relayEvents::holdTicket) {
             // The answer goes to the terminal that asked, at the address it asked from.
-            const bool granted = m_state.grantHold(hold.required<QString>("ticketId"), sender);
+            const bool granted = m_state.grantHold(
+                {.ticketId = hold.required<QString>("ticketId"),
+                 .peer = sender,
+                 .askedAt = hold.optional<qint64>("askedAt").value_or(0),
+                 .askerAddress = reader.optional<QString>("my_ip").value_or(sender),
+                 .renewal = hold["renewal"] == true});
             co_await m_state.sendDirectly(
                 sender,
                 {{"event", relayEvents::holdTicketReply},

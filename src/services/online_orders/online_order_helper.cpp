@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/relative_time.h"
 #include "data/database_controller.h"
+#include "model/ticket_status.h"
 #include "services/links/alert_notification.h"
 #include "services/online_orders/online_order_prefs.h"
 #include "services/printing/print_controller.h"
@@ -192,8 +193,10 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
     }
     if (stored) {
         // Stored here by an acceptance that stopped before its payment: book it now.
-        if (stored->ticketStatus == ticketStatuses::paid
-            && stored->terminalId == utils::getCurrentTerminal()
+        const bool awaitsItsPayment =
+            ticket.ticketStatus == ticketStatuses::paid
+            && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::paid);
+        if (awaitsItsPayment && stored->terminalId == utils::getCurrentTerminal()
             && m_parts.db.payments().takenCents(ticketId) == 0)
             bookPayment(ticket, ticketId, stored->customerId);
         if (byStaff)
@@ -203,11 +206,15 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
     }
 
     const std::optional<QString> customerId = storeCustomer(ticket);
+    // A paid order is stored open and becomes paid with its payment, in one transaction, so that
+    // a stop between the two never leaves a paid ticket without its money.
+    const bool isPaid = ticket.ticketStatus == ticketStatuses::paid;
     const std::optional<QString> created = co_await m_parts.db.tickets().createTicket({
         .orders = unstoredLines(ticket),
         .subtotal = ticket.subtotal,
         .ticketType = ticket.ticketType,
-        .ticketStatus = ticket.ticketStatus.value_or(ticketStatuses::unpaid),
+        .ticketStatus = isPaid ? QString(ticketStatuses::unpaid)
+                               : ticket.ticketStatus.value_or(ticketStatuses::unpaid),
         .tableId = ticket.tableId,
         .guest = ticket.guest,
         .customerId = customerId,
@@ -232,7 +239,7 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
         co_return false;
     }
 
-    if (ticket.ticketStatus == ticketStatuses::paid)
+    if (isPaid)
         bookPayment(ticket, *created, customerId);
     m_parts.printer.printToKitchen(*created, {.fromOnlineOrder = true});
     emit ticketStored();

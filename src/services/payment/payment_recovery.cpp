@@ -372,6 +372,8 @@ void PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
 {
     m_context.database.journal().markRefused(payment.attemptId, note);
     payment.markComplete();
+    if (payment.road == moneyRoads::purchase)
+        m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)
