@@ -92,6 +92,43 @@ QColor headerOf(const QString& ticketId)
     return card ? card->grab().toImage().pixelColor(6, 20) : QColor();
 }
 
+TEST_F(KdsScreen, ARewrittenLineOrModifierRedrawsOnlyItsOwnCard)
+{
+    arrive(
+        {.ticketId = "T1",
+         .lines = {{.modifiers = {{.id = 1, .quantity = 2, .name = "Oat milk", .price = 0.8}}}}});
+    arrive({.ticketId = "T2", .lines = {{.productId = 405}}, .age = 1min});
+    const auto cardOf = [](const QString& ticketId) -> QWidget* {
+        for (QWidget* child : page()->findChildren<QWidget*>()) {
+            const auto* card = dynamic_cast<KdsTicketCard*>(child);
+            if (card && card->ticket().ticketId() == ticketId)
+                return child;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return cardOf("T2") != nullptr; }));
+    QWidget* other = cardOf("T2");
+    auto& db = Registry::find<DatabaseController>();
+    // The ticket's own row stays as it was; only its line, then its modifier, is written.
+    OrderObject line =
+        db.box<OrderObject>().query().equal(&OrderObject::ticketId, QString("T1")).first().value();
+    line.productCount = 3;
+    db.relay().updateOrderFromLocalSync(line);
+    EXPECT_TRUE(runUntil([&] { return screen.shows("3  x  Flat White"); }))
+        << screen.text().toStdString();
+    OrderModifierObject modifier = db.box<OrderModifierObject>()
+                                       .query()
+                                       .equal(&OrderModifierObject::orderId, line.orderId)
+                                       .first()
+                                       .value();
+    modifier.modifier = "Soy milk";
+    db.relay().updateOrderModifierFromLocalSync(modifier);
+    kds().loadData();
+    EXPECT_TRUE(runUntil([&] { return screen.shows("Soy milk (2)"); }))
+        << screen.text().toStdString();
+    EXPECT_EQ(cardOf("T2"), other) << "the card of the unchanged ticket is kept";
+}
+
 TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)
 {
     const QString here = QString::number(utils::getCurrentTerminal());

@@ -20,7 +20,8 @@ void KdsGrid::setCards(std::vector<KdsTicketCard*> cards)
     }
     m_cards = std::move(cards);
     for (KdsTicketCard* card : m_cards) {
-        card->setParent(this);
+        if (card->parentWidget() != this)
+            card->setParent(this);
         card->show();
     }
     place();

@@ -20,6 +20,8 @@
 
 #include <QPainter>
 
+#include <unordered_map>
+
 namespace vanu {
 
 using namespace ui;
@@ -150,7 +152,7 @@ void KdsHomePage::revealed()
 {
     setFocus();
     // The settings may have changed what the cards show.
-    rebuild();
+    rebuild(true);
 }
 
 void KdsHomePage::closed()
@@ -187,15 +189,32 @@ void KdsHomePage::showTab(int tab)
     rebuild();
 }
 
-void KdsHomePage::rebuild()
+void KdsHomePage::rebuild(bool fresh)
 {
     m_running->setText(tabTitle("Running", m_kds.pendingTickets().size()));
     m_completed->setText(tabTitle("Completed", m_kds.completedTickets().size()));
+    // A done mark shows on whichever card holds its line.
+    if (m_marksShown != m_kds.marksRevision()) {
+        m_marksShown = m_kds.marksRevision();
+        fresh = true;
+    }
+    std::unordered_map<QString, KdsTicketCard*> shown;
+    if (!fresh) {
+        for (KdsTicketCard* card : m_grid->cards())
+            shown.emplace(card->ticket().ticketId(), card);
+    }
     const std::vector<KdsTicket>& tickets = shownTickets();
     std::vector<KdsTicketCard*> cards;
     for (const KdsTicket& held : tickets) {
         const QString id = held.ticketId();
         const KdsCardLook look{.selected = m_selected == id, .saving = m_saving == id};
+        const auto kept = shown.find(id);
+        if (kept != shown.end() && kept->second->ticket().revision == held.revision) {
+            if (kept->second->look() != look)
+                kept->second->setLook(look);
+            cards.push_back(kept->second);
+            continue;
+        }
         auto* card = new KdsTicketCard(
             held, look,
             {.toggle = [this, id] { toggle(id); },

@@ -45,7 +45,8 @@ protected:
 
 private:
     void showTab(int tab);
-    void rebuild();
+    /// Shows the current tickets, keeping the cards whose ticket has not changed unless `fresh`.
+    void rebuild(bool fresh = false);
     void tick();
     [[nodiscard]] const std::vector<KdsTicket>& shownTickets() const;
     [[nodiscard]] std::vector<QString> shownIds() const;
@@ -59,6 +60,7 @@ private:
     int m_tab = 0;
     std::optional<QString> m_selected;
     std::optional<QString> m_saving;
+    quint64 m_marksShown = 0;
     ui::Button* m_back;
     ui::Button* m_running;
     ui::Button* m_completed;

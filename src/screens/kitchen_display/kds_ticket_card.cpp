@@ -115,6 +115,9 @@ QColor KdsTicketCard::cardText() const
 
 int KdsTicketCard::heightForWidth(int width) const
 {
+    // The grid asks again at every change of the display; the card is laid out for its own width.
+    if (width == m_layout.width)
+        return m_layout.height;
     return lay(width).height;
 }
 

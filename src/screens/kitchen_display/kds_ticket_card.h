@@ -17,6 +17,8 @@ struct KdsCardLook {
     bool saving = false;
     /// Drawn alone by the whole-ticket view: always selected, and its lines in regular weight.
     bool wholeView = false;
+
+    bool operator==(const KdsCardLook&) const = default;
 };
 
 struct KdsCardActions {
@@ -31,6 +33,7 @@ public:
 
     [[nodiscard]] const KdsTicket& ticket() const { return m_ticket; }
     void setTicket(KdsTicket ticket);
+    [[nodiscard]] const KdsCardLook& look() const { return m_look; }
     void setLook(KdsCardLook look);
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }

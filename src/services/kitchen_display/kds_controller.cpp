@@ -22,9 +22,15 @@ QString doneMarkKey(const QString& lineId)
     return lineId + "ORDER_ID";
 }
 
-void sortByCreation(std::vector<KdsTicket>& tickets)
+/// Sorts the pointers rather than the tickets, which are costly to move.
+std::vector<KdsTicket> sortedByCreation(std::vector<const KdsTicket*> tickets)
 {
-    std::ranges::sort(tickets, {}, [](const KdsTicket& held) { return held.ticket.createAt; });
+    std::ranges::sort(tickets, {}, [](const KdsTicket* held) { return held->ticket.createAt; });
+    std::vector<KdsTicket> sorted;
+    sorted.reserve(tickets.size());
+    for (const KdsTicket* held : tickets)
+        sorted.push_back(*held);
+    return sorted;
 }
 
 } // namespace
@@ -65,27 +71,93 @@ bool KdsController::isCompletedHere(const TicketsObject& ticket)
     return kds::isBumpedBy(ticket.writeKds, utils::getCurrentTerminal());
 }
 
+std::vector<std::pair<QString, KdsController::Stamp>> KdsController::stamps(qint64 from, qint64 to)
+{
+    // The store raises a row's revision at every write, so a count, and sums of revisions and ids,
+    // change whenever a line or modifier is written, added or removed.
+    static const std::string window = " FROM TicketsObject WHERE updateAt BETWEEN ? AND ?";
+    static const std::string ticketsSql = "SELECT ticketId, revision" + window + " ORDER BY id";
+    static const std::string linesSql =
+        "SELECT ticketId, count(*), total(revision), total(id) FROM OrderObject"
+        " WHERE ticketId IN (SELECT ticketId"
+        + window + ") GROUP BY ticketId";
+    static const std::string modifiersSql =
+        "SELECT line.ticketId, count(*), total(modifier.revision), total(modifier.id)"
+        " FROM OrderModifierObject AS modifier JOIN OrderObject AS line"
+        " ON line.orderId = modifier.orderId WHERE line.ticketId IN (SELECT ticketId"
+        + window + ") GROUP BY line.ticketId";
+    Database& database = m_db.store().database();
+    std::vector<std::pair<QString, Stamp>> found;
+    std::unordered_map<QString, std::size_t> places;
+    for (Statement rows = database.prepare(ticketsSql, {from, to}); rows.step();) {
+        places.emplace(rows.text(0), found.size());
+        found.emplace_back(rows.text(0), Stamp{.revision = rows.integer(1)});
+    }
+    for (const auto& [sql, part] :
+         {std::pair{&linesSql, &Stamp::lines}, std::pair{&modifiersSql, &Stamp::modifiers}}) {
+        for (Statement rows = database.prepare(*sql, {from, to}); rows.step();) {
+            if (const auto place = places.find(rows.text(0)); place != places.end())
+                found[place->second].second.*part = {rows.real(1), rows.real(2), rows.real(3)};
+        }
+    }
+    return found;
+}
+
+quint64 KdsController::sourcesVersion()
+{
+    return m_db.box<ProductObject>().version() + m_db.box<PriceTagObject>().version()
+           + m_db.box<CustomerObject>().version() + m_db.box<TableModelObject>().version()
+           + m_db.box<ComboObject>().version();
+}
+
 void KdsController::loadData()
 {
     m_reloadDue = false;
     const std::vector<qint64> filter = kds::categoryFilter(Pref::get(prefs::kdsCategories));
+    const quint64 sources = sourcesVersion();
+    if (filter != m_preparedFilter || sources != m_preparedSources)
+        m_prepared.clear();
+    m_preparedFilter = filter;
+    m_preparedSources = sources;
     const qint64 now = Clock::nowMs();
-    const std::vector<TicketsObject> stored =
-        m_db.box<TicketsObject>()
-            .query()
-            .between(&TicketsObject::updateAt, now - 2 * hour, now + 24 * hour)
-            .find();
-    std::vector<KdsTicket> pending;
-    std::vector<KdsTicket> completed;
-    for (const TicketsObject& ticket : stored) {
-        const bool done = isCompletedHere(ticket);
-        if (std::optional<KdsTicket> prepared = prepare(ticket, filter, !done))
-            (done ? completed : pending).push_back(std::move(*prepared));
+    const qint64 from = now - 2 * hour;
+    const qint64 to = now + 24 * hour;
+    const std::vector<std::pair<QString, Stamp>> stamped = stamps(from, to);
+    // Only the tickets written since the last reload are read whole and prepared again.
+    QStringList written;
+    for (const auto& [ticketId, stamp] : stamped) {
+        const auto before = m_prepared.find(ticketId);
+        if (before == m_prepared.end() || before->second.stamp != stamp)
+            written.push_back(ticketId);
     }
-    sortByCreation(pending);
-    sortByCreation(completed);
-    m_pending = std::move(pending);
-    m_completed = std::move(completed);
+    std::unordered_map<QString, TicketsObject> fetched;
+    if (!written.isEmpty()) {
+        for (TicketsObject& ticket :
+             m_db.box<TicketsObject>().query().oneOf(&TicketsObject::ticketId, written).find())
+            fetched.emplace(ticket.ticketId, std::move(ticket));
+    }
+    std::unordered_map<QString, Prepared> prepared;
+    std::vector<const KdsTicket*> pending;
+    std::vector<const KdsTicket*> completed;
+    for (const auto& [ticketId, stamp] : stamped) {
+        Prepared entry;
+        if (const auto stored = fetched.find(ticketId); stored != fetched.end()) {
+            entry = {.stamp = stamp, .done = isCompletedHere(stored->second)};
+            entry.held = prepare(stored->second, filter, !entry.done);
+            if (entry.held)
+                entry.held->revision = ++m_revisions;
+        } else if (const auto before = m_prepared.find(ticketId); before != m_prepared.end()) {
+            entry = std::move(before->second);
+        } else {
+            continue; // Gone between the two reads.
+        }
+        const Prepared& kept = prepared.emplace(ticketId, std::move(entry)).first->second;
+        if (kept.held)
+            (kept.done ? completed : pending).push_back(&*kept.held);
+    }
+    m_pending = sortedByCreation(std::move(pending));
+    m_completed = sortedByCreation(std::move(completed));
+    m_prepared = std::move(prepared);
     playSoundOnCountChange();
     emit changed();
 }
@@ -154,8 +226,10 @@ void KdsController::changeTicketStatus(const QString& status, const QString& tic
 {
     const bool bump = status == completedStatus;
     const qint64 terminal = utils::getCurrentTerminal();
-    if (KdsTicket* shown = held(ticketId))
+    if (KdsTicket* shown = held(ticketId)) {
         shown->ticket.writeKds = kds::withBump(shown->ticket.writeKds, terminal, bump);
+        shown->revision = ++m_revisions;
+    }
     // The stored list, not the one shown, which a reload or another display may have overtaken.
     if (std::optional<TicketsObject> stored = m_db.tickets().getTicketById(ticketId)) {
         stored->writeKds = kds::withBump(stored->writeKds, terminal, bump);
@@ -193,6 +267,7 @@ bool KdsController::isCompleted(const OrderModel& line)
 void KdsController::markOrderAsCompleted(bool done, const QString& lineId)
 {
     Pref::setPrefBool(doneMarkKey(lineId), done);
+    ++m_marksRevision;
     emit changed();
 }
 

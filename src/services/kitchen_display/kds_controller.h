@@ -9,6 +9,9 @@
 
 #include <QObject>
 
+#include <array>
+#include <unordered_map>
+
 namespace vanu {
 
 class AlertNotification;
@@ -22,6 +25,9 @@ struct KdsTicket {
     QString tableName;
     /// Of the first line; empty when it has none.
     QString priceTagName;
+    /// Raised whenever the ticket is prepared or changed here, so that a card can tell whether
+    /// what it shows is still current.
+    quint64 revision = 0;
 
     [[nodiscard]] const QString& ticketId() const { return ticket.ticketId; }
 };
@@ -36,7 +42,8 @@ public:
     [[nodiscard]] const std::vector<KdsTicket>& completedTickets() const { return m_completed; }
     [[nodiscard]] std::optional<KdsTicket> ticket(const QString& ticketId) const;
 
-    /// Rebuilds both lists from the store and notifies.
+    /// Rebuilds both lists from the store and notifies. Only the tickets whose stored row, lines or
+    /// modifiers were written since the last reload are prepared again.
     void loadData();
     /// One reload at the next turn of the event loop, however often it is asked before then.
     void scheduleReload();
@@ -56,11 +63,33 @@ public:
     // The done mark of one line: local to this terminal, neither relayed nor synced.
     [[nodiscard]] static bool isCompleted(const OrderModel& line);
     void markOrderAsCompleted(bool done, const QString& lineId);
+    /// Raised at every change of a done mark.
+    [[nodiscard]] quint64 marksRevision() const { return m_marksRevision; }
 
 signals:
     void changed();
 
 private:
+    /// What a ticket's preparation was made from, as far as the store tells it has changed.
+    struct Stamp {
+        qint64 revision = 0;
+        std::array<double, 3> lines{};
+        std::array<double, 3> modifiers{};
+
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Prepared {
+        Stamp stamp;
+        /// Bumped by this terminal.
+        bool done = false;
+        /// Empty when the ticket was left out for having no lines.
+        std::optional<KdsTicket> held;
+    };
+
+    /// The tickets last written in the window, in the order they were stored.
+    [[nodiscard]] std::vector<std::pair<QString, Stamp>> stamps(qint64 from, qint64 to);
+    /// Whether the products, customers, tables or combos that cards show have been written.
+    [[nodiscard]] quint64 sourcesVersion();
     [[nodiscard]] std::optional<KdsTicket> prepare(const TicketsObject& ticket,
                                                    const std::vector<qint64>& filter,
                                                    bool dropWhenEmpty) const;
@@ -71,6 +100,11 @@ private:
     AlertNotification& m_sounds;
     std::vector<KdsTicket> m_pending;
     std::vector<KdsTicket> m_completed;
+    std::unordered_map<QString, Prepared> m_prepared;
+    std::vector<qint64> m_preparedFilter;
+    quint64 m_preparedSources = 0;
+    quint64 m_revisions = 0;
+    quint64 m_marksRevision = 0;
     qsizetype m_lastPendingCount = 0;
     bool m_reloadDue = false;
 };
