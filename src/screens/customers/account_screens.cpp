@@ -444,7 +444,7 @@ Task<> PayAll::paymentUpdate(QString paymentType)
         paid = co_await Registry::find<AccountPayment>().payAll(m_customerId, m_tickets, amount,
                                                                 paymentType, options);
     } catch (const AttemptStillOpen& open) {
-        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
+        stillOpen = stillOpenText(open.open);
     }
     if (!stillOpen.isEmpty()) {
         co_await AlertBox::showAlert(stillOpen, "Error");

@@ -219,7 +219,7 @@ Task<> PaymentFlowScreen::takeMoney(QString paymentType, double amount)
         charge = co_await Registry::find<VoucherController>().takeSale(customerId, amount,
                                                                        paymentType, options);
     } catch (const AttemptStillOpen& open) {
-        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
+        stillOpen = stillOpenText(open.open);
     }
     if (!charge) {
         co_await AlertBox::showAlert(stillOpen, errorTitle);

@@ -125,7 +125,7 @@ Task<> RedeemVoucher::getVoucherCode()
     try {
         claim = co_await vouchers.claimVoucher(*code, due, *voucher, customerId, m_ticketId);
     } catch (const AttemptStillOpen& open) {
-        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or("-"));
+        stillOpen = stillOpenText(open.open);
     }
     if (!stillOpen.isEmpty()) {
         co_await utils::alertAlert(stillOpen);

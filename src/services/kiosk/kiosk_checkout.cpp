@@ -99,7 +99,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
                                                     .reference = charge.reference},
                                                    charge, kioskOptions);
     } catch (const AttemptStillOpen& open) {
-        stillOpen = stillOpenText(open.open.amount(), open.open.ticketId.value_or(QString()));
+        stillOpen = stillOpenText(open.open);
     }
     if (!journaled || !journaled->result.isTaken()) {
         // Where money may have moved the ticket stays open for staff, whom the journal asks at

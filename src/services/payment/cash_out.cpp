@@ -39,8 +39,7 @@ Task<> runCashOut(PaymentContext context)
     // In the journal before the terminal hears of it; one that never answers stays open.
     PaymentJournal& journal = context.database.journal();
     if (const auto open = journal.openOnDevice(cardBackEnd::tcpTerminal)) {
-        co_await context.prompts.showAlert(
-            stillOpenText(open->amount(), open->ticketId.value_or("-")), paymentText::alertTitle);
+        co_await context.prompts.showAlert(stillOpenText(*open), paymentText::alertTitle);
         co_return;
     }
     const CardRequest request{.command = CardCommand::CashOut,

@@ -76,7 +76,7 @@ Task<bool> OperationsController::refundToCard(TicketRefund refund)
     // answers open, to be asked about like a purchase.
     PaymentJournal& journal = m_context.database.journal();
     if (const auto open = journal.openOnDevice(cardBackEnd::windcave)) {
-        co_await prompts.alertAlert(stillOpenText(open->amount(), open->ticketId.value_or("-")));
+        co_await prompts.alertAlert(stillOpenText(*open));
         co_return false;
     }
     const QString reference = QString::number(Clock::uniqueMs());

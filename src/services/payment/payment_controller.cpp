@@ -59,9 +59,7 @@ Task<bool> PaymentController::resolveOpenDevice(QString paymentName, ChargeOptio
             co_return true;
         const PaymentRecovery::Finding finding = co_await m_recovery.runBeforePayment(*open);
         if (finding == NotQueried) {
-            co_await m_context.prompts.showAlert(
-                stillOpenText(open->amount(), open->ticketId.value_or("-")),
-                paymentText::alertTitle);
+            co_await m_context.prompts.showAlert(stillOpenText(*open), paymentText::alertTitle);
         }
         if (finding == NotQueried || finding == StillOpen)
             co_return false;

@@ -9,10 +9,10 @@ QString overpaidText(qint64 cents)
     return "Overpaid by " + moneyText(fromCents(cents));
 }
 
-QString stillOpenText(double amount, const QString& ticketId)
+QString stillOpenText(const MoneyAttemptObject& open)
 {
     return QString("The payment of %1 for ticket %2 is still open. Check it first.")
-        .arg(moneyText(amount), ticketId);
+        .arg(moneyText(open.amount()), open.ticketId.value_or("-"));
 }
 
 QString messageFor(PaymentStatus status)

@@ -1,6 +1,7 @@
 // The words that several payment flows say.
 #pragma once
 
+#include "model/money_attempt_object.h"
 #include "protocol/card_terminal/payment_status.h"
 
 #include <QString>
@@ -29,7 +30,8 @@ inline constexpr char followTheMachine[] =
 [[nodiscard]] QString overpaidText(qint64 cents);
 
 /// A device or a ticket waits for its open attempt, which this names, to be resolved.
-[[nodiscard]] QString stillOpenText(double amount, const QString& ticketId);
+/// What staff are told of an attempt that must be resolved before another is made.
+[[nodiscard]] QString stillOpenText(const MoneyAttemptObject& open);
 
 /// What staff are told about an answer of the TCP card terminal.
 [[nodiscard]] QString messageFor(PaymentStatus status);

@@ -112,9 +112,7 @@ Task<std::optional<SettlementResult>> Settlement::resolveOpenPayment(NewPayment 
             // The device takes no new attempt until its open one is resolved; cash can still be
             // taken on the ticket.
             if (PaymentTaker::deviceFor(payment.paymentName, payment.options) == open->backEnd) {
-                co_await m_context.prompts.showAlert(
-                    stillOpenText(open->amount(), open->ticketId.value_or("-")),
-                    paymentText::alertTitle);
+                co_await m_context.prompts.showAlert(stillOpenText(*open), paymentText::alertTitle);
                 co_return SettlementResult{};
             }
             co_return std::nullopt;
