@@ -56,11 +56,19 @@ qint64 Clock::nowMs()
     return current().epochMilliseconds();
 }
 
+namespace {
+qint64 lastUniqueMs = 0;
+} // namespace
+
 qint64 Clock::uniqueMs()
 {
-    static qint64 last = 0;
-    last = std::max(last + 1, nowMs());
-    return last;
+    lastUniqueMs = std::max(lastUniqueMs + 1, nowMs());
+    return lastUniqueMs;
+}
+
+void Clock::keepUniqueAbove(qint64 milliseconds)
+{
+    lastUniqueMs = std::max(lastUniqueMs, milliseconds);
 }
 
 Clock& Clock::current()

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static qint64 nowMs();
     /// Like `nowMs`, but never the same value twice in this process. For making ids.
     [[nodiscard]] static qint64 uniqueMs();
+    /// From now on `uniqueMs` gives only values above `milliseconds`: ids made before a restart
+    /// stay unique after it, even when the clock was set back meanwhile.
+    static void keepUniqueAbove(qint64 milliseconds);
 
     [[nodiscard]] static Clock& current();
     /// Null brings the system's clock back.

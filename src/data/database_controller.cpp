@@ -1,5 +1,6 @@
 #include "data/database_controller.h"
 
+#include "data/edit_stamp.h"
 #include "store/store_model.h"
 
 namespace vanu {
@@ -12,6 +13,7 @@ void DatabaseController::initialiseDbs(const Folders& folders)
 {
     m_sideStore.initSideStore(folders.documents);
     m_store.emplace(folders.applicationSupport + "/store/objects.sqlite", getStoreModel());
+    Clock::keepUniqueAbove(newestStoredKeyMs(m_store->database()));
     emit databaseOpened();
 }
 

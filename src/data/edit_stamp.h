@@ -19,6 +19,8 @@ struct Author {
 [[nodiscard]] QString newTransId();
 /// The terminal's id followed by the time: how the keys of new records begin.
 [[nodiscard]] QString newRecordKey(qint64 terminalId);
+/// The time in the newest keys of the stored records, as `newRecordKey` made them; 0 when none.
+[[nodiscard]] qint64 newestStoredKeyMs(class Database& database);
 
 /// For tickets and order lines.
 template <typename Record>

@@ -1,4 +1,6 @@
 #include "base/completer.h"
+#include "data/edit_stamp.h"
+#include "store/database.h"
 #include "support/data_fixture.h"
 
 namespace vanu::test {
@@ -170,6 +172,29 @@ TEST_F(TicketCreationTest, TheEndOfShiftVoidNeedsAnOk)
     EXPECT_EQ(storedTicket(ticketId).voidReason, "end shift trigger");
     EXPECT_TRUE(db.tickets().getTickets(ticketId)[0].isVoid());
     EXPECT_THAT(prompts.shown, ElementsAre("All tickets are force void"));
+}
+
+TEST_F(TicketCreationTest, ANewKeyAfterARestartLiesPastEveryStoredKeyEvenWithTheClockSetBack)
+{
+    const qint64 soldAt = Clock::nowMs();
+    NewTicket kiosk = cart(orderTypes::takeout);
+    kiosk.prefix = "kiosk";
+    const QString kioskTicket = create(kiosk).value();
+    const QString ticket = create(cart(orderTypes::takeout, 7)).value();
+    const qint64 newest = newestStoredKeyMs(db.store().database());
+    EXPECT_GE(newest, soldAt);
+    EXPECT_GE(newest, ticket.mid(1).toLongLong()) << "its lines' keys were made after it";
+
+    // A key of another shape, or of a far future, is no reason to move on.
+    db.box<CustomerObject>().put(CustomerObject{.customerId = "web-77", .terminalId = 7});
+    db.box<CustomerObject>().put(CustomerObject{.customerId = "79999999999999", .terminalId = 7});
+    EXPECT_EQ(newestStoredKeyMs(db.store().database()), newest);
+
+    clock.setTime(Clock::now().addSecs(-3600));
+    Clock::keepUniqueAbove(newest);
+    const QString next = create(cart(orderTypes::takeout, 9)).value();
+    EXPECT_GT(next.mid(1).toLongLong(), ticket.mid(1).toLongLong());
+    EXPECT_NE(next, kioskTicket);
 }
 
 } // namespace
