@@ -106,22 +106,42 @@ SharedProducts ProductIndex::containingInName(const QString& text) const
 template <typename Found>
 void ProductIndex::search(const Texts& texts, const QString& text, Found found) const
 {
-    const Finder needle(text.toCaseFolded().toStdU16String());
-    std::size_t product = 0;
-    for (std::size_t from = 0; product < m_products.size();) {
-        const std::size_t at = needle.find(texts.all, from);
-        if (at == std::u16string::npos)
-            break;
-        while (texts.starts[product + 1] <= at)
-            ++product;
-        // A match must end before the product's separator.
-        if (at + needle.size() < texts.starts[product + 1]) {
-            found(product);
-            from = texts.starts[++product];
-        } else {
-            from = at + 1;
+    std::u16string query = text.toCaseFolded().toStdU16String();
+    std::vector<std::uint32_t> matches;
+    const auto match = [&](std::size_t product) {
+        matches.push_back(static_cast<std::uint32_t>(product));
+        found(product);
+    };
+    // Typing on narrows what the last key found, instead of reading the whole menu again.
+    if (m_last.texts == &texts && !m_last.query.empty()
+        && query.find(m_last.query) != std::u16string::npos) {
+        const std::u16string_view all(texts.all);
+        for (const std::uint32_t product : m_last.matches) {
+            const std::size_t start = texts.starts[product];
+            // Without its separator, so that no match runs into the next product.
+            const std::size_t length = texts.starts[product + 1] - 1 - start;
+            if (all.substr(start, length).find(query) != std::u16string_view::npos)
+                match(product);
+        }
+    } else {
+        const Finder needle(query);
+        std::size_t product = 0;
+        for (std::size_t from = 0; product < m_products.size();) {
+            const std::size_t at = needle.find(texts.all, from);
+            if (at == std::u16string::npos)
+                break;
+            while (texts.starts[product + 1] <= at)
+                ++product;
+            // A match must end before the product's separator.
+            if (at + needle.size() < texts.starts[product + 1]) {
+                match(product);
+                from = texts.starts[++product];
+            } else {
+                from = at + 1;
+            }
         }
     }
+    m_last = {.texts = &texts, .query = std::move(query), .matches = std::move(matches)};
 }
 
 void ProductIndex::containing(const QString& text, ProductsInPlace& found) const

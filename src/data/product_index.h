@@ -45,6 +45,14 @@ private:
         void add(const QString& text);
     };
 
+    /// The last search of a kind, for the next: a query that holds the last one can only match
+    /// what it matched.
+    struct LastSearch {
+        const Texts* texts = nullptr;
+        std::u16string query;
+        std::vector<std::uint32_t> matches;
+    };
+
     template <typename Predicate>
     [[nodiscard]] SharedProducts where(Predicate matches) const;
     /// Calls `found` with the place of each product that matches, in order.
@@ -56,6 +64,7 @@ private:
     Texts m_names;
     /// The name, short name and code.
     Texts m_texts;
+    mutable LastSearch m_last;
 };
 
 } // namespace vanu

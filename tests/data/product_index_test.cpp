@@ -7,8 +7,9 @@
 namespace vanu {
 namespace {
 
-/// The index searches all texts in one pass; over random menus and needles it must find what a
-/// search of each product's own texts finds, in the same order, and no match across two texts.
+/// The index searches all texts in one pass, and narrows the last result as a query is typed on;
+/// over random menus and needles, typed on, cut back and replaced, it must find what a search of
+/// each product's own texts finds, in the same order, and no match across two texts.
 TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
 {
     std::mt19937 random(7);
@@ -31,8 +32,19 @@ TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
         }
         const ProductIndex index(products);
         ProductsInPlace inPlace;
+        QString needle;
         for (int search = 0; search < 20; ++search) {
-            const QString needle = text(search % 5 == 0 ? 6 : 3);
+            switch (random() % 4) {
+            case 0:
+            case 1:
+                needle += text(1);
+                break;
+            case 2:
+                needle.chop(1);
+                break;
+            default:
+                needle = text(search % 5 == 0 ? 6 : 3);
+            }
             std::vector<qint64> inTexts;
             std::vector<qint64> inNames;
             for (const ProductObject& product : products) {
