@@ -113,12 +113,13 @@ const Selector::Texts& Selector::texts() const
     if (!m_texts) {
         DatabaseController& db = Registry::find<DatabaseController>();
         const qint64 overpaid = db.payments().overpaidCents(m_ticket);
+        const qint64 overRefunded = db.payments().overRefundedCents(m_ticket.ticketId);
         m_texts = {.customer = m_ticket.customer ? m_ticket.customer->name
                                                  : FutureCustomer::textOf(m_ticket.customerId),
                    .kind = kindOf(m_ticket),
                    .time = dateText(m_ticket.updateAt, "hh:mm"),
                    .total = moneyText(db.tickets().ticketPrice(m_ticket)),
-                   .overpaid = overpaid > 0 ? overpaidText(overpaid) : QString()};
+                   .overpaid = moneyMarkText(overpaid, overRefunded)};
     }
     return *m_texts;
 }
