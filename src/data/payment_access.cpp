@@ -246,7 +246,14 @@ qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
 
 qint64 PaymentAccess::overRefundedCents(const QString& ticketId) const
 {
-    return std::max<qint64>(0, -takenCents(ticketId));
+    // A refund whose payment is still on its way here is not yet over anything.
+    qint64 sum = 0;
+    bool paidIn = false;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
+        sum += toCents(record.amount);
+        paidIn = paidIn || record.amount > 0;
+    }
+    return paidIn ? std::max<qint64>(0, -sum) : 0;
 }
 
 qint64 PaymentAccess::takenByCents(const QString& ticketId, const QString& name) const

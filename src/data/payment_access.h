@@ -108,7 +108,8 @@ public:
     /// By how much the money taken exceeds what the lines come to; 0 when it does not.
     [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
     /// By how much the ticket's refunds exceed the money it took, as when two tills refund it
-    /// while they cannot reach each other; 0 when they do not.
+    /// while they cannot reach each other; 0 when they do not, or while no payment of it is known
+    /// here.
     [[nodiscard]] qint64 overRefundedCents(const QString& ticketId) const;
     /// What the records of this payment name, refunds included, hold on the ticket: what that
     /// way of paying can still give back.

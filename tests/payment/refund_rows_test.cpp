@@ -33,16 +33,26 @@ protected:
 
 void RefundRows::twoTillsRefundOneTicketWhileTheirLinkIsDown()
 {
-    pay("Cash", "32.40");
+    // The other till took the cash; its copy of the ticket came, its record is on its way.
+    TicketsObject copy = ticket();
+    copy.ticketStatus = "PAID";
+    copy.paid = 32.4;
+    copy.updateAt += 1000;
+    db.relay().receive("TICKET", toJson(copy));
     EXPECT_TRUE(refund("Cash", 32.4));
     EXPECT_EQ(mark(), "");
-    // The other till refunded the same money before either could tell the other.
-    PaymentRecordObject theirs = PaymentAccess::newRecord("Cash", -32.4);
-    theirs.recordId = "peer refund";
-    theirs.terminalId = 99;
-    theirs.ticketId = ticketId;
-    theirs.refund = 1;
-    db.relay().receive("PAYMENT_RECORD", toJson(theirs));
+    const auto fromThem = [&](const QString& id, double amount) {
+        PaymentRecordObject record = PaymentAccess::newRecord("Cash", amount);
+        record.recordId = id;
+        record.terminalId = 99;
+        record.ticketId = ticketId;
+        record.refund = amount < 0 ? 1 : 0;
+        db.relay().receive("PAYMENT_RECORD", toJson(record));
+    };
+    fromThem("their payment", 32.4);
+    EXPECT_EQ(mark(), "");
+    // It refunded the same money before either could tell the other.
+    fromThem("their refund", -32.4);
     EXPECT_EQ(db.payments().takenCents(ticketId), -3240);
     EXPECT_EQ(ticket().ticketStatus, "REFUND");
     EXPECT_EQ(mark(), "Over-refunded by $32.40");
