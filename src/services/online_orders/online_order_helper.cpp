@@ -273,8 +273,12 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
     m_parts.printer.printToKitchen(*created, {.fromOnlineOrder = true});
     emit ticketStored();
 
-    if (ticket.uber_order == true)
-        co_return co_await m_parts.requests.acceptUber(*created, shortId);
+    if (ticket.uber_order == true) {
+        const bool accepted = co_await m_parts.requests.acceptUber(*created, shortId);
+        if (accepted)
+            m_posted.insert(ticketId);
+        co_return accepted;
+    }
     posting = true;
     postAccepted(*created, *ready, shortId);
     co_return true;

@@ -88,7 +88,7 @@ private:
 
     Parts m_parts;
     std::set<QString> m_accepting;
-    /// The orders whose "ACCEPTED" reached the back office in this run.
+    /// The orders whose "ACCEPTED" reached the back office, or the platform, in this run.
     std::set<QString> m_posted;
 };
 
