@@ -244,6 +244,28 @@ qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
     return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(shown));
 }
 
+qint64 PaymentAccess::overRefundedCents(const QString& ticketId) const
+{
+    // A refund whose payment is still on its way here is not yet over anything.
+    qint64 sum = 0;
+    bool paidIn = false;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
+        sum += toCents(record.amount);
+        paidIn = paidIn || record.amount > 0;
+    }
+    return paidIn ? std::max<qint64>(0, -sum) : 0;
+}
+
+qint64 PaymentAccess::takenByCents(const QString& ticketId, const QString& name) const
+{
+    qint64 sum = 0;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
+        if (record.name == name)
+            sum += toCents(record.amount);
+    }
+    return sum;
+}
+
 void PaymentAccess::writePaidFromRecords(const QString& ticketId)
 {
     const qint64 taken = takenCents(ticketId);
@@ -384,6 +406,8 @@ std::optional<QString> PaymentAccess::insertRecordsOf(const TicketPayment& payme
         return std::nullopt;
     const auto insert = [&](double amount, const std::optional<QString>& ticketId) {
         PaymentRecordObject record = newRecord(payment.name, amount);
+        if (ticketId && payment.recordId)
+            record.recordId = *payment.recordId;
         record.ticketId = ticketId;
         record.customerId = payment.customerId;
         record.credit = payment.credit;

@@ -28,6 +28,9 @@ struct TicketPayment {
     /// 0 when the customer's account paid.
     int credit = 1;
     std::optional<QString> customerId;
+    /// The record's id where it is made from what the payment is for, so that two terminals'
+    /// records of it are one; otherwise a new one.
+    std::optional<QString> recordId;
 };
 
 /// A card payment that a restart interrupted. The members mean the same as above.
@@ -104,6 +107,13 @@ public:
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
     /// By how much the money taken exceeds what the lines come to; 0 when it does not.
     [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
+    /// By how much the ticket's refunds exceed the money it took, as when two tills refund it
+    /// while they cannot reach each other; 0 when they do not, or while no payment of it is known
+    /// here.
+    [[nodiscard]] qint64 overRefundedCents(const QString& ticketId) const;
+    /// What the records of this payment name, refunds included, hold on the ticket: what that
+    /// way of paying can still give back.
+    [[nodiscard]] qint64 takenByCents(const QString& ticketId, const QString& name) const;
     /// Writes `paid` from the records. For the transaction that wrote a record.
     void writePaidFromRecords(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.

@@ -17,16 +17,10 @@ class TwoTerminals : public AppFixture {
 protected:
     TwoTerminals()
     {
-        prepare(dataFolder(), shop.deploymentFile(), firstAddress, secondAddress);
-        prepare(second.dataFolder, second.deploymentFile, secondAddress, firstAddress);
-    }
-
-    void prepare(const QString& data, const QString& deploymentFile, const QString& own,
-                 const QString& peer)
-    {
-        writeDeployment(deploymentFile, shop.deployment(), own);
-        const PreferenceController preferences(Folders::under(data));
-        Pref::setAll(relayLinkTo(peer, port));
+        linkTerminal(dataFolder(), shop.deploymentFile(), shop.deployment(), firstAddress,
+                     secondAddress, port);
+        linkTerminal(second.dataFolder, second.deploymentFile, shop.deployment(), secondAddress,
+                     firstAddress, port);
     }
 
     /// Ends once the ticket has been handed to the relay.

@@ -69,17 +69,24 @@ public:
     void unlockTicket(const QString& ticketId);
     [[nodiscard]] const std::optional<QString>& lockedTicketId() const { return m_lockedTicketId; }
 
-    // The shop-wide hold that a refund and the payment screen take. Every peer is asked at once;
-    // one that holds the ticket itself, on its payment screen or for a refund of its own, or has
-    // granted it to another, refuses. A peer that cannot be reached, or does not answer in time,
-    // is passed over, as the relay does. Of two terminals that ask at the same time, the one that
-    // asked first gets it, and between two questions of the same moment the lower address.
+    // The shop-wide hold on a thing that happens once in the shop: a refund and the payment screen
+    // hold their ticket, an online order's acceptance holds the order's id. Every peer is asked at
+    // once; one that holds the same id itself (on its payment screen, for a refund or an
+    // acceptance of its own), or has granted it to another, refuses. A peer that cannot be
+    // reached, or does not answer in time, is passed over, as the relay does. Of two terminals
+    // that ask at the same time, the one that asked first gets it, and between two questions of
+    // the same moment the lower address.
 
-    /// True once every peer that answered has agreed; the ticket is then held here as well, locked
-    /// as `lockTicket` does, and the peers are reminded while the hold lasts. Without peers it ends
-    /// at once. A ticket already held here is held again, and kept until as many releases.
+    /// True once every peer that answered has agreed; the peers are then reminded while the hold
+    /// lasts. Without peers it ends at once. An id already held here is held again, and kept until
+    /// as many releases.
+    [[nodiscard]] Task<bool> holdShopWide(QString id);
+    void releaseShopWide(const QString& id);
+    /// The hold on a ticket, which is also locked here, as `lockTicket` does.
     [[nodiscard]] Task<bool> holdTicketShopWide(QString ticketId);
-    void releaseTicketShopWide(const QString& ticketId);
+    void releaseTicketShopWide(const QString& ticketId) { releaseShopWide(ticketId); }
+    /// Ends once everything handed to the relay before it has been sent, or passed over.
+    [[nodiscard]] Task<> relayCaughtUp();
     struct HoldRequest {
         QString ticketId;
         /// Where the question came from, and to whom a granted hold belongs.
@@ -162,6 +169,7 @@ private:
     };
     /// The tickets that this terminal holds across the shop.
     QHash<QString, OwnHold> m_ownHolds;
+    [[nodiscard]] Task<bool> takeHold(QString id, bool lockHere);
     [[nodiscard]] Task<bool> askPeers(QString ticketId, qint64 askedAt);
     [[nodiscard]] Json holdMessage(const QString& ticketId, const QString& requestId,
                                    qint64 askedAt, bool renewal) const;

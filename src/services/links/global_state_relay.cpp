@@ -87,36 +87,56 @@ constexpr Milliseconds holdAnswerLimit = 3s;
 
 Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
 {
-    if (isHeldByPeer(ticketId))
+    return takeHold(std::move(ticketId), true);
+}
+
+Task<bool> GlobalStateController::holdShopWide(QString id)
+{
+    return takeHold(std::move(id), false);
+}
+
+Task<bool> GlobalStateController::takeHold(QString id, bool lockHere)
+{
+    if (isHeldByPeer(id))
         co_return false;
-    if (const auto own = m_ownHolds.find(ticketId); own != m_ownHolds.end()) {
+    if (const auto own = m_ownHolds.find(id); own != m_ownHolds.end()) {
         // Another screen of this terminal holds it, and the peers know.
         if (own->asking)
             co_return false;
         ++own->holders;
-        lockTicket(ticketId);
+        if (lockHere)
+            lockTicket(id);
         co_return true;
     }
     const qint64 askedAt = Clock::nowMs();
-    m_ownHolds.insert(ticketId, {.askedAt = askedAt});
-    lockTicket(ticketId);
+    m_ownHolds.insert(id, {.askedAt = askedAt});
+    if (lockHere)
+        lockTicket(id);
     bool granted = true;
     if (UiUtil::isLocalSyncEnabled()) {
         if (m_subIps.isEmpty())
             reloadPeerAddresses();
-        granted = co_await askPeers(ticketId, askedAt);
+        granted = co_await askPeers(id, askedAt);
     }
-    const auto own = m_ownHolds.find(ticketId);
+    const auto own = m_ownHolds.find(id);
     if (own == m_ownHolds.end())
         co_return false;
     if (!granted || own->yielded) {
-        letGo(ticketId);
+        letGo(id);
         co_return false;
     }
     own->asking = false;
     if (!m_holdReminder.isActive())
         m_holdReminder.startRepeating(holdReminderInterval, [this] { remindPeers(); });
     co_return true;
+}
+
+Task<> GlobalStateController::relayCaughtUp()
+{
+    if (!UiUtil::isLocalSyncEnabled())
+        co_return;
+    // The queue keeps its order, so an empty job ends after everything before it.
+    co_await m_emitQueue.add([]() -> Task<> { co_return; });
 }
 
 Task<bool> GlobalStateController::askPeers(QString ticketId, qint64 askedAt)
@@ -164,12 +184,12 @@ Json GlobalStateController::holdMessage(const QString& ticketId, const QString& 
             {"my_ip", Utils::staticGetIpAddress()}};
 }
 
-void GlobalStateController::releaseTicketShopWide(const QString& ticketId)
+void GlobalStateController::releaseShopWide(const QString& id)
 {
-    const auto own = m_ownHolds.find(ticketId);
+    const auto own = m_ownHolds.find(id);
     if (own != m_ownHolds.end() && --own->holders > 0)
         return;
-    letGo(ticketId);
+    letGo(id);
 }
 
 void GlobalStateController::letGo(const QString& ticketId)

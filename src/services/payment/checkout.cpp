@@ -107,6 +107,11 @@ qint64 Checkout::overpaidCents() const
     return m_database.payments().overpaidCents(ticket());
 }
 
+qint64 Checkout::overRefundedCents() const
+{
+    return m_database.payments().overRefundedCents(ticket().ticketId);
+}
+
 double Checkout::due() const
 {
     return fromCents(m_bill.dueCents());

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] double due() const;
     /// Above 0 when the ticket has taken more than its total.
     [[nodiscard]] qint64 overpaidCents() const;
+    /// Above 0 when its refunds exceed the money it took.
+    [[nodiscard]] qint64 overRefundedCents() const;
 
     // Choosing units, to pay for them or to move them to a ticket of their own
 
