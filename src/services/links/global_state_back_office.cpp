@@ -15,8 +15,9 @@ void GlobalStateController::onInit(Command& relayCommand)
 {
     listenForResponse();
     launch([this] { return getConfigurationData(); });
+    m_relayCommand = &relayCommand;
     if (UiUtil::isLocalSyncEnabled())
-        runReportingErrors([&] { startRelayListener(relayCommand); });
+        startRelayListener();
     if (const std::optional<int> patch = CodePush::current().currentPatchNumber())
         qCInfo(logApp).nospace() << "current patch number is " << *patch;
     m_updateTimer.startRepeating(15min, [this] { launch([this] { return checkForUpdate(); }); });

@@ -54,11 +54,20 @@ void GlobalStateController::reloadPeerAddresses()
     emit subIpsChanged(m_subIps);
 }
 
-void GlobalStateController::startRelayListener(Command& command)
+void GlobalStateController::startRelayListener()
 {
-    m_listener.commands().registerCommand(command);
-    m_listener.listen(
-        {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+    if (m_relayListening || !m_relayCommand)
+        return;
+    m_listener.commands().registerCommand(*m_relayCommand);
+    try {
+        m_listener.listen(
+            {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+        m_relayListening = true;
+    } catch (const Error& error) {
+        // Without its ear this terminal still sends, so the other terminals seem to work.
+        qCWarning(logLinks) << messageOf(error);
+        m_prompts.errorAlert("Local Sync cannot hear the other terminals. " + messageOf(error));
+    }
 }
 
 Task<> GlobalStateController::relay(QString event, Json data, QStringList addresses)
