@@ -150,6 +150,17 @@ TEST_F(SettingsPages, StoredNumbersStayNumbers)
     EXPECT_EQ(Pref::getPref("AUTO_LOCK_DURATION", ""), "30");
     screen.fill("Auto logout duration", "");
     EXPECT_FALSE(Pref::contains("AUTO_LOCK_DURATION"));
+    // A refused text says so, and once editing ends the stored value is back in the field.
+    screen.fill("Auto logout duration", "45");
+    screen.type("x");
+    EXPECT_TRUE(screen.shows("\"45x\" is not stored: enter a whole number above 0"));
+    EXPECT_EQ(Pref::getPref("AUTO_LOCK_DURATION", ""), "45");
+    screen.press(Qt::Key_Return);
+    EXPECT_TRUE(screen.shows("The stored value is shown again"));
+    screen.pictureAtEverySize("settings-refused-value");
+    EXPECT_TRUE(screen.has("45\n")) << screen.text().toStdString();
+    EXPECT_FALSE(screen.has("45x\n"));
+    screen.fill("Auto logout duration", "");
     screen.tap("Tax");
     screen.tap("clear");
     screen.tap("Ok");
