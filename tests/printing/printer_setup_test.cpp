@@ -164,6 +164,7 @@ TEST_F(PrinterSetup, ANewPrinterNeedsANameAndATestThatPrintsNothingSaysWhy)
     db().lines().setOrderPrinted(db().tickets().getTickets("2001"));
     screen.tap("Test");
     EXPECT_TRUE(screen.shows("nothing was printed"));
+    screen.pictureAtEverySize("printer-test-nothing-to-print");
     EXPECT_TRUE(shop.labelPrinter().jobs().empty());
     EXPECT_EQ(printersNamed("Grill").size(), 1) << "The test saved the printer";
     screen.tapOutside();
