@@ -1,3 +1,4 @@
+#include "protocol/terminal_link/tcp.h"
 #include "screens/settings/tile_pages.h"
 #include "services/links/scale_preferences.h"
 #include "services/printing/print_prefs.h"
@@ -121,6 +122,27 @@ TEST_F(SettingsPages, ARefusedQuestionChangesNothing)
     ASSERT_TRUE(screen.shows("please enable modifier auto popup to continue"));
     screen.tapOutside();
     EXPECT_FALSE(Pref::contains("MODIFIER_VALIDATION"));
+}
+
+TEST_F(SettingsPages, SwitchingOnLocalSyncListensAtOnceOrSaysWhyNot)
+{
+    const int port = shop.port("relay").number();
+    Pref::set(prefs::subPosPort, QString::number(port));
+    auto squatter = std::make_unique<Tcp>();
+    squatter->listen({"127.0.0.1", port}, {});
+    open<AdvancedSettingsRoute>();
+    tick("Local Sync");
+    ASSERT_TRUE(screen.shows("Local Sync cannot hear the other terminals. Cannot listen on"));
+    screen.pictureAtEverySize("local-sync-cannot-listen");
+    screen.tapOutside();
+
+    squatter.reset();
+    tick("Local Sync");
+    tick("Local Sync");
+    EXPECT_TRUE(Pref::get(prefs::localSync));
+    Tcp peer;
+    EXPECT_NO_THROW(finish(peer.send({"127.0.0.1", port}, Message::fromBody("{}"))))
+        << "the till listens without a restart";
 }
 
 TEST_F(SettingsPages, StoredNumbersStayNumbers)
