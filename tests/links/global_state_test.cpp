@@ -59,7 +59,10 @@ TEST_F(GlobalState, SaysWhenTheRelayCannotListenAndListensOnceLocalSyncIsSwitche
     Tcp squatter;
     squatter.listen({"127.0.0.1", port}, {});
     state.onInit(relayCommand);
-    ASSERT_EQ(prompts.shown.size(), 1);
+    clock.advance(4s);
+    EXPECT_THAT(prompts.shown, IsEmpty()) << "the first screens would close it";
+    clock.advance(1s);
+    ASSERT_TRUE(waitUntil([&] { return prompts.shown.size() == 1; }));
     EXPECT_TRUE(prompts.shown[0].startsWith("Local Sync cannot hear the other terminals. Cannot "
                                             "listen on 127.0.0.1:"))
         << prompts.shown[0].toStdString();

@@ -143,6 +143,15 @@ TEST_F(SettingsPages, SwitchingOnLocalSyncListensAtOnceOrSaysWhyNot)
     Tcp peer;
     EXPECT_NO_THROW(finish(peer.send({"127.0.0.1", port}, Message::fromBody("{}"))))
         << "the till listens without a restart";
+
+    // At start-up the alert waits for the lock screen, which would otherwise close it.
+    stop();
+    squatter = std::make_unique<Tcp>();
+    squatter->listen({"127.0.0.1", port}, {});
+    start();
+    clock.advance(5s);
+    ASSERT_TRUE(screen.shows("Local Sync cannot hear the other terminals"));
+    screen.pictureAtEverySize("local-sync-cannot-listen-at-start");
 }
 
 TEST_F(SettingsPages, StoredNumbersStayNumbers)

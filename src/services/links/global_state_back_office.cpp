@@ -16,8 +16,9 @@ void GlobalStateController::onInit(Command& relayCommand)
     listenForResponse();
     launch([this] { return getConfigurationData(); });
     m_relayCommand = &relayCommand;
+    // The first screens replace whatever is shown at start-up, so the alert waits for them.
     if (UiUtil::isLocalSyncEnabled())
-        startRelayListener();
+        startRelayListener(5s);
     if (const std::optional<int> patch = CodePush::current().currentPatchNumber())
         qCInfo(logApp).nospace() << "current patch number is " << *patch;
     m_updateTimer.startRepeating(15min, [this] { launch([this] { return checkForUpdate(); }); });

@@ -132,8 +132,8 @@ private:
     void listenForResponse();
     void raiseAdminAlert(const QString& message);
     [[nodiscard]] Task<> checkForUpdate();
-    /// Says so on screen when the port is taken; the next switch-on tries again.
-    void startRelayListener();
+    /// Says so on screen when the port is taken, after the pause; the next switch-on tries again.
+    void startRelayListener(Milliseconds alertAfter = 0ms);
     [[nodiscard]] Task<> relay(QString event, Json data, QStringList addresses);
 
     SyncController& m_backOffice;

@@ -54,7 +54,7 @@ void GlobalStateController::reloadPeerAddresses()
     emit subIpsChanged(m_subIps);
 }
 
-void GlobalStateController::startRelayListener()
+void GlobalStateController::startRelayListener(Milliseconds alertAfter)
 {
     if (m_relayListening || !m_relayCommand)
         return;
@@ -66,7 +66,12 @@ void GlobalStateController::startRelayListener()
     } catch (const Error& error) {
         // Without its ear this terminal still sends, so the other terminals seem to work.
         qCWarning(logLinks) << messageOf(error);
-        m_prompts.errorAlert("Local Sync cannot hear the other terminals. " + messageOf(error));
+        const QString text = "Local Sync cannot hear the other terminals. " + messageOf(error);
+        launch([this, text, alertAfter]() -> Task<> {
+            if (alertAfter > 0ms)
+                co_await delay(alertAfter);
+            co_await m_prompts.errorAlert(text);
+        });
     }
 }
 
