@@ -134,12 +134,13 @@ signals:
     void adminAlertAcknowledged(const QString& message);
 
 private:
-    void followStaffId(const QString& changedKey);
+    void followPreference(const QString& changedKey);
     void loadTheme();
     void listenForResponse();
     void raiseAdminAlert(const QString& message);
     [[nodiscard]] Task<> checkForUpdate();
-    void startRelayListener(Command& command);
+    /// Says so on screen when the port is taken, after the pause; the next switch-on tries again.
+    void startRelayListener(Milliseconds alertAfter = 0ms);
     [[nodiscard]] Task<> relay(QString event, Json data, QStringList addresses);
 
     SyncController& m_backOffice;
@@ -181,6 +182,8 @@ private:
 
     LinkMessenger m_sender;
     LinkMessenger m_listener;
+    Command* m_relayCommand = nullptr;
+    bool m_relayListening = false;
     QStringList m_subIps;
     JobQueue m_emitQueue{500ms};
 

@@ -54,11 +54,25 @@ void GlobalStateController::reloadPeerAddresses()
     emit subIpsChanged(m_subIps);
 }
 
-void GlobalStateController::startRelayListener(Command& command)
+void GlobalStateController::startRelayListener(Milliseconds alertAfter)
 {
-    m_listener.commands().registerCommand(command);
-    m_listener.listen(
-        {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+    if (m_relayListening || !m_relayCommand)
+        return;
+    m_listener.commands().registerCommand(*m_relayCommand);
+    try {
+        m_listener.listen(
+            {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+        m_relayListening = true;
+    } catch (const Error& error) {
+        // Without its ear this terminal still sends, so the other terminals seem to work.
+        qCWarning(logLinks) << messageOf(error);
+        const QString text = "Local Sync cannot hear the other terminals. " + messageOf(error);
+        launch([this, text, alertAfter]() -> Task<> {
+            if (alertAfter > 0ms)
+                co_await delay(alertAfter);
+            co_await m_prompts.errorAlert(text);
+        });
+    }
 }
 
 Task<> GlobalStateController::relay(QString event, Json data, QStringList addresses)
