@@ -278,6 +278,15 @@ public:
             return held.ticketId().startsWith(kioskTicketPrefix);
         });
     }
+    /// Whether the other terminals are sent the ticket, once its second has passed.
+    [[nodiscard]] bool relayed(const QString& ticketId)
+    {
+        clock.advance(2s);
+        const std::vector<SyncEnsure> rows = db.sideStore().getUnSyncedModels({"127.0.0.9"});
+        return std::ranges::any_of(rows, [&](const SyncEnsure& row) {
+            return row.type == relayTypes::ticket && row.typeId == ticketId;
+        });
+    }
     [[nodiscard]] ReportTotals today()
     {
         const qint64 now = Clock::nowMs();
@@ -365,6 +374,7 @@ public:
             [&] { return storedTicket(paidLate).ticketStatus == ticketStatuses::paid; }));
         EXPECT_EQ(db.payments().takenCents(paidLate), 3240);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 1U);
+        EXPECT_TRUE(relayed(paidLate));
         // The code nobody paid is withdrawn once its time is up, and asks nobody.
         clock.advance(PaymentRecovery::lateWindow);
         ASSERT_TRUE(checkUntil([&] { return db.journal().awaitedOnline().empty(); }));
@@ -499,12 +509,14 @@ public:
         ASSERT_EQ(kioskTickets().size(), 1U);
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::hold);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U) << "not before it is paid";
+        EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
         EXPECT_EQ(today().allTicketCount, before.allTicketCount);
         bank.heal();
         EXPECT_FALSE(finish(std::move(placing)));
 
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::voided);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
+        EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
         const ReportTotals after = today();
         EXPECT_EQ(after.allVoidCount, before.allVoidCount);
         EXPECT_EQ(after.allTicketCount, before.allTicketCount);

@@ -103,8 +103,13 @@ Task<> PaymentRecovery::run()
                 [&] { journal.markUnknown(attempt.attemptId, "Open when the terminal stopped"); });
             attempt = journal.find(attempt.attemptId).value_or(attempt);
         }
-        // The background checks see to it while the customer may still pay.
-        if (!isStillAwaited(attempt))
+        // The background checks see to it while the customer may still pay, and after that to
+        // a kiosk's, whose service alone decides.
+        if (isStillAwaited(attempt))
+            continue;
+        if (PaymentJournal::isAwaitedOnline(attempt) && isKioskOrder(PaymentInFlight::of(attempt)))
+            co_await endWindow(attempt);
+        else
             co_await resolve(attempt, Occasion::StartUp);
     }
     co_await followUpOwed();
