@@ -330,6 +330,9 @@ public:
                       {prefs::cardTerminalIp, "1"},
                       {prefs::cardTerminalPort, "1"}});
         EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        Pref::removePref(prefs::cardTerminalIp.key);
+        Pref::removePref(prefs::cardTerminalPort.key);
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
         EXPECT_THAT(bank.transactions(), IsEmpty());
         EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
         EXPECT_EQ(today().allVoidCount, 0);
