@@ -78,7 +78,10 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
     m_db.store().database().afterCommit([this, ticketId] {
         const auto timer = m_ticketDelays.emplace(m_ticketDelays.end());
         timer->startOnce(1s, [this, ticketId, timer] {
-            deliverAfterCommit(relayTypes::ticket, ticketId);
+            // A kiosk order that is not paid is no order yet: the others hear of it once it is.
+            const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+            if (!ticket || !isUnplacedKioskOrder(*ticket))
+                deliverAfterCommit(relayTypes::ticket, ticketId);
             m_ticketDelays.erase(timer);
         });
     });

@@ -328,7 +328,9 @@ Task<> KioskCart::pay()
                                percent, utils::readyTime(m_bufferMinutes, Clock::nowMs())),
                            .total = kioskTotal(m_order->lines),
                            .toPay = kioskTotal(m_order->lines, percent)};
-    if (payment == KioskPayment::Card)
+    // Without a card back end the checkout only says that cards are not taken.
+    const bool byCard = payment == KioskPayment::Card && KioskCheckout::takesCards();
+    if (byCard)
         showSnackbar("Please Continue Payment in ",
                      "Please continue to make payment on the eftpos machine");
     KioskCheckout checkout(Registry::find<DatabaseController>(),
@@ -336,7 +338,7 @@ Task<> KioskCart::pay()
                            Registry::find<EventController>(), Registry::find<PrintController>());
     const std::optional<TicketsObject> placed = co_await checkout.place(draft, payment);
     if (!placed) {
-        if (payment == KioskPayment::Card)
+        if (byCard)
             Toast::show("Payment Failed");
         else if (payment == KioskPayment::Wallet)
             showSnackbar("Alert ", "Payment failed");

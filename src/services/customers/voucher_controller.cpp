@@ -144,7 +144,7 @@ VoucherSale VoucherController::newSale(std::optional<QString> customerId, double
     record.ticketId.reset();
     record.staffId.reset();
     record.cashOut.reset();
-    return {.record = record, .code = newCode()};
+    return {.record = record, .code = newCode(), .value = roundToCents(amount)};
 }
 
 void VoucherController::storeSale(const VoucherSale& sale)
@@ -183,6 +183,8 @@ Task<SaleCharge> VoucherController::takeSale(std::optional<QString> customerId, 
     if (!charge.result.isTaken())
         co_return result;
     sale.attemptId = charge.attemptId;
+    // The record holds what the bank took; the voucher is worth what was asked.
+    sale.record.amount = fromCents(toCents(amount) + toCents(charge.result.cardSurcharge));
     try {
         storeSale(sale);
         result.sale = sale;
@@ -199,7 +201,7 @@ Task<VoucherCreation> VoucherController::createVoucher(VoucherSale sale)
     {
         const Waiting overlay = m_prompts.showLoadingDialog();
         made = co_await m_backOffice.createVouchers(sale.code, sale.record.customerId,
-                                                    sale.record.recordId, sale.record.amount);
+                                                    sale.record.recordId, sale.value);
     }
     if (made.outcome == VoucherCreation::Outcome::Created && sale.attemptId) {
         try {
@@ -317,6 +319,7 @@ void VoucherController::record(const MoneyAttemptObject& attempt)
     VoucherSale sale = newSale(customerId.isEmpty() ? std::nullopt : std::optional(customerId),
                                attempt.amount(), attempt.paymentName);
     sale.record.recordId = textOf(detail, "recordId");
+    sale.record.amount = fromCents(attempt.cents + attempt.surchargeCents);
     sale.code = textOf(detail, "code");
     sale.attemptId = attempt.attemptId;
     if (sale.record.recordId.isEmpty() || sale.code.isEmpty())
@@ -340,7 +343,7 @@ Task<std::optional<bool>> VoucherController::wasTaken(MoneyAttemptObject attempt
     co_return std::nullopt;
 }
 
-Task<> VoucherController::followUp(MoneyAttemptObject attempt)
+Task<> VoucherController::followUp(MoneyAttemptObject attempt, bool asksFirst)
 {
     if (attempt.road != moneyRoads::voucherSale || attempt.followUp != followUps::voucherOwed)
         co_return;
@@ -348,21 +351,33 @@ Task<> VoucherController::followUp(MoneyAttemptObject attempt)
         &PaymentRecordObject::recordId, attempt.recordId.value_or(QString()));
     if (!record)
         co_return;
-    co_await makeOwedVoucher({.record = *record,
-                              .code = textOf(detailOf(attempt), "code"),
-                              .attemptId = attempt.attemptId});
+    const VoucherSale sale{.record = *record,
+                           .code = textOf(detailOf(attempt), "code"),
+                           .value = attempt.amount(),
+                           .attemptId = attempt.attemptId};
+    if (asksFirst)
+        co_await makeOwedVoucher(sale);
+    else
+        co_await makeVoucherNow(sale);
+}
+
+Task<bool> VoucherController::makeVoucherNow(VoucherSale sale)
+{
+    const VoucherCreation made = co_await createVoucher(sale);
+    if (made.outcome != VoucherCreation::Outcome::Created)
+        co_return false;
+    if (m_printer)
+        m_printer->printVoucher(made.reply->voucherId);
+    co_return true;
 }
 
 Task<bool> VoucherController::makeOwedVoucher(VoucherSale sale)
 {
     const QString question = QString("%1 was taken for a voucher, but no voucher was made. Make it "
                                      "now, without charging again?")
-                                 .arg(moneyText(sale.record.amount));
+                                 .arg(moneyText(sale.value));
     while (co_await m_prompts.confirmAlert(question)) {
-        const VoucherCreation made = co_await createVoucher(sale);
-        if (made.outcome == VoucherCreation::Outcome::Created) {
-            if (m_printer)
-                m_printer->printVoucher(made.reply->voucherId);
+        if (co_await makeVoucherNow(sale)) {
             co_await m_prompts.alertAlert("Voucher added succesfully");
             co_return true;
         }

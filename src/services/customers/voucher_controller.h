@@ -28,8 +28,11 @@ class SyncController;
 /// A voucher sale whose money was taken. The code and the record id go with every request to
 /// make its voucher, so that a repeated request cannot make a second one.
 struct VoucherSale {
+    /// Of the money taken, a card surcharge included.
     PaymentRecordObject record;
     QString code;
+    /// What the voucher is worth: the record's amount less the card surcharge.
+    double value = 0;
     /// The journal's row, which keeps the voucher owed until it is made.
     std::optional<QString> attemptId;
 };
@@ -102,7 +105,7 @@ public:
     [[nodiscard]] QString purposeOf(const MoneyAttemptObject& attempt) const override;
     void record(const MoneyAttemptObject& attempt) override;
     [[nodiscard]] Task<std::optional<bool>> wasTaken(MoneyAttemptObject attempt) override;
-    [[nodiscard]] Task<> followUp(MoneyAttemptObject attempt) override;
+    [[nodiscard]] Task<> followUp(MoneyAttemptObject attempt, bool asksFirst) override;
 
 signals:
     void vouchersChanged();
@@ -114,6 +117,8 @@ private:
     void storeSale(const VoucherSale& sale);
     /// Until the voucher is made or staff give up; gives whether it was made.
     [[nodiscard]] Task<bool> makeOwedVoucher(VoucherSale sale);
+    /// Makes it without a question, and prints it; gives whether it was made.
+    [[nodiscard]] Task<bool> makeVoucherNow(VoucherSale sale);
 
     PaymentController* m_payments = nullptr;
     PrintController* m_printer = nullptr;

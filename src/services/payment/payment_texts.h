@@ -24,6 +24,9 @@ inline constexpr char zeroCard[] = "Cant process zero in EFTPOS";
 inline constexpr char initiating[] = "Please wait while we initiate payment transaction";
 inline constexpr char followTheMachine[] =
     "Please follow the eftpos machine to finish the payment..";
+/// The kiosk's card choice where no card back end is set up.
+inline constexpr char cardsNotTakenHere[] =
+    "Sorry, cards are not taken here. Please choose another way to pay.";
 } // namespace paymentText
 
 /// "Overpaid by $4.00": a ticket that has taken more than its total.

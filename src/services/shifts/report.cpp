@@ -146,6 +146,7 @@ Report::DayRecords Report::read(const Period& period) const
 {
     DayRecords day;
     day.tickets = m_db.ticketLists().filterTicketsByDateAllTickets(period, reportedStatuses);
+    std::erase_if(day.tickets, isUnplacedKioskOrder);
     QStringList ticketIds;
     ticketIds.reserve(static_cast<qsizetype>(day.tickets.size()));
     for (const TicketsObject& ticket : day.tickets)
