@@ -20,11 +20,13 @@ protected:
         std::ignore = waitUntil([&] { return timer.elapsed() > milliseconds; });
     }
 
-    /// At the kiosk's usual size and on its side, in both of its themes.
+    /// At the kiosk's usual size, on a smaller screen and on its side, in both of its themes.
     void shoot(const QString& name)
     {
         screen.resize(1920, 1080);
         screen.picture("kiosk-" + name + "-landscape");
+        screen.resize(810, 1440);
+        screen.picture("kiosk-" + name + "-small");
         screen.resize(1080, 1920);
         screen.picture("kiosk-" + name);
     }

@@ -133,7 +133,9 @@ void KioskComboDetail::showGroup()
     // What is picked, each with a way to take one back.
     auto& picks = *static_cast<QBoxLayout*>(m_picks->layout());
     clear(picks);
-    for (const ProductObject& pick : groups[current].picks) {
+    const std::vector<ProductObject>& picked = groups[current].picks;
+    for (int index = 0; index < std::ssize(picked); ++index) {
+        const ProductObject& pick = picked[index];
         Button* less = ui::button({.text = pick.name + "  × " + QString::number(pick.kioskQuantity),
                                    .icon = Icon::RemoveCircle,
                                    .style = ButtonStyle::Chip,
@@ -141,8 +143,8 @@ void KioskComboDetail::showGroup()
                                    .height = kiosk::target,
                                    .textSize = 22,
                                    .iconSize = 32},
-                                  [this, id = pick.id] {
-                                      m_builder.removeOne(id);
+                                  [this, index] {
+                                      m_builder.removeOne(index);
                                       showGroup();
                                   });
         less->setSelected(true);

@@ -22,9 +22,11 @@ QString microStamp()
     return QString::number(Clock::uniqueMs() * 1000 + randomBelow(1000));
 }
 
+/// Every kiosk line, plain or in a combo, names the same staff member: the one signed in, or the
+/// first when nobody is.
 qint64 staffOnDuty()
 {
-    return Pref::get(prefs::staffId).toLongLong();
+    return Pref::get(prefs::staffId, "1").toLongLong();
 }
 
 OrderModel comboLine(const ProductObject& product, const std::optional<ComboObject>& combo,
@@ -87,7 +89,7 @@ OrderModel plainLine(const ProductObject& product)
             .sizeId = size ? std::optional(size->id) : std::nullopt,
             .size = size ? std::optional(size->sizeName) : std::nullopt,
             .modifiers = modifiersOf(product),
-            .createBy = Pref::get(prefs::staffId, "1").toLongLong()};
+            .createBy = staffOnDuty()};
 }
 
 std::vector<OrderModel> comboLines(DatabaseController& db, const KioskCombo& combo)
