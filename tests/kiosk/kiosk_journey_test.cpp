@@ -84,5 +84,31 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
+TEST_F(KioskJourney, ACouponCodeIsTypedOnItsOwnKeysAndOneThatIsNoneAppliesNothing)
+{
+    startTakeAway();
+    screen.tap("Burgers");
+    screen.tap("Beef Burger");
+    screen.tap("No Thanks");
+    screen.tap("Add To Order");
+    screen.tap("View My Orders");
+    // Only "TEN OFF" is offered for this total, so it is the one "Apply" would give.
+    ASSERT_TRUE(screen.shows("Apply Coupon"));
+    screen.tapKeys("BOGUS");
+    EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("There is no coupon with the code BOGUS"));
+    screen.tap("Skip");
+    ASSERT_TRUE(screen.shows("Proceed to Pay"));
+    EXPECT_FALSE(screen.has("You have saved"));
+
+    // The shop's own code, typed on the same keys, is taken.
+    screen.tap("Coupon Code ? ");
+    ASSERT_TRUE(screen.shows("Apply Coupon"));
+    screen.tapKeys("TEN");
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("You have saved $ "));
+}
+
 } // namespace
 } // namespace vanu::test

@@ -18,14 +18,6 @@ QString shownLabel()
     return label.isEmpty() ? prefs::pagerLabel.fallback : label;
 }
 
-std::vector<QStringList> keyRows()
-{
-    std::vector<QStringList> rows;
-    for (const char* keys : {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "#ZXCVBNM⌫"})
-        rows.push_back(QString(keys).split("", Qt::SkipEmptyParts));
-    return rows;
-}
-
 } // namespace
 
 PagerDialogPopUp::PagerDialogPopUp()
@@ -40,9 +32,8 @@ PagerDialogPopUp::PagerDialogPopUp()
     QWidget* form = group(column(
         {label(" Enter Your " + m_label, text::headline, Qt::AlignHCenter), m_field, proceed},
         {.between = padding}));
-    auto* keys = new KeyGrid(keyRows(), [this](const QString& key) {
-        m_field->setText(afterKey(m_field->text(), key));
-    });
+    auto* keys = new LetterKeyboard(
+        [this](const QString& key) { m_field->setText(afterKey(m_field->text(), key)); });
     setLayout(
         column({new AppBar(QString()), stretch(), aligned(withWidth(420, form), Qt::AlignHCenter),
                 stretch(), row({keys}, {.around = padding})},
