@@ -42,6 +42,11 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     openKiosk();
     pause(1500);
     shoot("landing");
+    // The second picture's headline has the longest words.
+    clock.advance(5s);
+    pause(1500);
+    EXPECT_TRUE(screen.shows("HARBOUR"));
+    shoot("landing-second");
     screen.tapAt({540, 1500});
     EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
     shoot("choice");
@@ -110,6 +115,11 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("View My Orders");
     EXPECT_TRUE(screen.shows("Apply Coupon"));
     shoot("coupons");
+    screen.tapKeys("BOGUS");
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("There is no coupon with the code BOGUS"));
+    shoot("coupons-unknown");
+    screen.tapKeys("⌫⌫⌫⌫⌫");
     screen.tap("TEN OFF");
     EXPECT_TRUE(screen.shows("on this order."));
     pause(1300);

@@ -66,8 +66,7 @@ KioskComboDetail::KioskComboDetail(ComboObject combo, bool editing)
     Button* add =
         kiosk::button("Add To Cart", ButtonStyle::Primary, [this] { return validate(); }, 90);
     add->setMinimumWidth(280);
-    auto* bar =
-        new Panel(row({stretch(), cancel, add}, {.between = 16, .around = 16}), Tone::Raised, 0);
+    auto* bar = new kiosk::BottomBar(nullptr, {cancel, add});
     auto* body = new QWidget;
     body->setLayout(column({column({header, m_tabs, m_chips, m_heading, m_picks, grow(m_grid)},
                                    {.between = 14, .around = 16}),

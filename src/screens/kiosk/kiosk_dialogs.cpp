@@ -42,7 +42,7 @@ PaymentSelection::PaymentSelection()
 {
     setDismissible(false);
     QBoxLayout* choices = column(
-        {label("Please Choose Your Payment Method.", kiosk::text::headline, Qt::AlignHCenter),
+        {paragraph("Please Choose Your Payment Method.", kiosk::text::headline, Qt::AlignHCenter),
          space(40)},
         {.between = 0});
     QBoxLayout* pair = row({}, {.between = 10});
