@@ -84,6 +84,36 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
+TEST_F(KioskJourney, InAShopThatNumbersAsOneTheKioskTakesTheShopsNextNumber)
+{
+    // As the practice shop sets a shop of several terminals up; the tills have given 40 today.
+    shop.backOffice().setPreference("CENTRAL_SHORT_ID", true);
+    shop.backOffice().put("counter", {{"name", "short_id"}, {"value", 40}});
+    startTakeAway();
+    for (const char* expected : {"#41", "#42"}) {
+        screen.tap("Coffee");
+        screen.tap("Flat White");
+        screen.tap("No Thanks");
+        screen.tap("Add To Order");
+        ASSERT_TRUE(screen.shows("View My Orders"));
+        clock.advance(3s);
+        screen.tap("View My Orders");
+        screen.tap("Proceed to Pay");
+        screen.tap("Confirm");
+        ASSERT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+        screen.tap("Skip");
+        screen.tap("Pay at Counter");
+        ASSERT_TRUE(screen.shows("Your Order Number is"));
+        EXPECT_TRUE(screen.shows(expected));
+        clock.advance(11s);
+        ASSERT_TRUE(screen.shows("BURGERS"));
+        screen.tapAt({540, 1500});
+        screen.tap("TAKE OUT");
+        screen.tapKeys("7");
+        screen.tap("Continue");
+    }
+}
+
 TEST_F(KioskJourney, ACouponCodeIsTypedOnItsOwnKeysAndOneThatIsNoneAppliesNothing)
 {
     startTakeAway();
