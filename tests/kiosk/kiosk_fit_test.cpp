@@ -90,10 +90,19 @@ TEST_F(KioskFit, EveryScreenFitsFromASmallPortraitScreenToOneOnItsSide)
     screen.tap("Continue");
     ASSERT_TRUE(screen.shows("View My Orders"));
 
+    screen.tap("SEARCH FOOD");
+    screen.tapKeys("BUR");
+    ASSERT_TRUE(screen.shows("Beef Burger"));
+    look("search");
+    screen.tap("Close keyboard");
+
     // Totals in the hundreds, the widest the bars must show.
     screen.tap("Burgers");
     for (int burger = 0; burger < 2; ++burger) {
         screen.tap("Beef Burger");
+        ASSERT_TRUE(screen.shows("No Thanks"));
+        if (burger == 0)
+            look("upgrade");
         screen.tap("No Thanks");
         for (int more = 0; more < 4; ++more)
             screen.tap("More");
@@ -109,6 +118,12 @@ TEST_F(KioskFit, EveryScreenFitsFromASmallPortraitScreenToOneOnItsSide)
     screen.tap("Burger Meal");
     ASSERT_TRUE(screen.shows("Add To Cart"));
     look("combo");
+    screen.tap("Chicken Burger");
+    screen.tap("Add To Order");
+    ASSERT_TRUE(screen.shows("Choose Your Choice of 1 Side options"));
+    screen.tap("Burger");
+    ASSERT_TRUE(screen.shows("Chicken Burger  × 1"));
+    look("combo with a pick");
     screen.tap("Cancel");
     screen.tap("View My Orders");
     ASSERT_TRUE(screen.shows("Apply Coupon"));

@@ -51,6 +51,8 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
     shoot("choice");
     screen.tap("EAT IN");
+    EXPECT_TRUE(screen.shows(" Enter Your "));
+    shoot("pager");
     screen.tapKeys("12");
     screen.tap("Continue");
     EXPECT_TRUE(screen.shows("View My Orders"));

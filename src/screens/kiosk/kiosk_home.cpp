@@ -131,13 +131,14 @@ KioskHome::KioskHome(KioskOrderStart start)
     Button* closeKeys =
         iconButton(Icon::KeyboardHide, "Close keyboard", [this] { setKeyboardShown(false); });
     closeKeys->setFixedSize(kiosk::target, kiosk::target);
+    // On the surface, so that each key shows its face.
     m_keyboard = new Panel(column({aligned(closeKeys, Qt::AlignRight), keys}, {.around = 12}),
-                           Tone::Raised, 0);
+                           Tone::Surface, 0);
     m_keyboard->hide();
 
-    QWidget* right = group(column({row({grow(m_search), searchButton}, {.between = 10}),
-                                   m_titleBand, m_chips, grow(m_grid), m_keyboard},
-                                  {.between = 12, .around = 12}));
+    QWidget* right = group(column(
+        {row({grow(m_search), searchButton}, {.between = 10}), m_titleBand, m_chips, grow(m_grid)},
+        {.between = 12, .around = 12}));
 
     // The bar: the cart and its total, with the staff's sync behind five taps on them.
     auto* badge = new Panel(column({m_cartCount}, {.around = 2}), Tone::Accent, 20);
@@ -155,8 +156,10 @@ KioskHome::KioskHome(KioskOrderStart start)
     auto* bar = new kiosk::BottomBar(summaryTaps, {cancel, view});
 
     auto* body = new QWidget;
-    body->setLayout(column({grow(row({grow(left, 17), grow(right, 83)}, {.between = 0})), bar},
-                           {.between = 0}));
+    // The keyboard lies across the whole screen, so that its keys take a fingertip on a narrow one.
+    body->setLayout(
+        column({grow(row({grow(left, 17), grow(right, 83)}, {.between = 0})), m_keyboard, bar},
+               {.between = 0}));
     m_backNav = new BackNav(body);
     setLayout(column({grow(m_backNav)}, {.between = 0}));
 }
