@@ -84,6 +84,23 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
+TEST_F(KioskJourney, AChosenModifierAndTheKeysShowTheirButtons)
+{
+    startTakeAway();
+    screen.tap("SEARCH FOOD");
+    EXPECT_TRUE(screen.showsItsWholeFace("Q")) << "A key of the search keyboard";
+    screen.tap("Close keyboard");
+    screen.tap("Burgers");
+    screen.tap("Beef Burger");
+    screen.tap("No Thanks");
+    screen.tap("Extra Cheese");
+    ASSERT_TRUE(screen.shows("Less Extra Cheese"));
+    // On a chosen option as on the others.
+    EXPECT_TRUE(screen.showsItsWholeFace("Less Extra Cheese"));
+    EXPECT_TRUE(screen.showsItsWholeFace("More Extra Cheese"));
+    EXPECT_TRUE(screen.showsItsWholeFace("More Extra Patty"));
+}
+
 TEST_F(KioskJourney, InAShopThatNumbersAsOneTheKioskTakesTheShopsNextNumber)
 {
     // As the practice shop sets a shop of several terminals up; the tills have given 40 today.
