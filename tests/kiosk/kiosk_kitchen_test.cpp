@@ -20,6 +20,7 @@ TEST_F(KioskKitchen, AnEatInOrderShowsItsPagerAndNotTheTableItIsKeptOn)
     // A till's table is a real one, and stays beside its pager.
     EXPECT_TRUE(cards.contains("Dining Table 1"));
     EXPECT_TRUE(cards.contains("Pager B7"));
+    screen.picture("kitchen-kiosk-pager");
 
     // In the shop's own word for it.
     Pref::set(prefs::pagerLabel, "Buzzer");
