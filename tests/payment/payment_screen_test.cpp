@@ -254,7 +254,7 @@ TEST_F(PaymentByTaps, ACashOutGoesWithTheNextCardPaymentOnly)
 TEST_F(PaymentByTaps, PayLaterUsesTheCreditAndLeavesTheRestOnTheAccount)
 {
     openTicket({.customerId = customerWith50});
-    db().customers().updateCustomerCredit(customerWith50, -40);
+    db().customers().addCreditToCustomer(customerWith50, -40, "Cash");
     screen.tap("$5");
     expectNotice("Balance To Pay", "-16.10");
     screen.tap("Account");

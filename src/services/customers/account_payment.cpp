@@ -75,20 +75,31 @@ PayAllSpread AccountPayment::recordOn(const QString& customerId,
                                       const QString& paymentName,
                                       const std::optional<QString>& attemptId)
 {
-    const PayAllSpread spread = spreadPayment(tickets, amount);
-    const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
+    PayAllSpread spread;
     m_db.transaction([&] {
+        // Each ticket as it is stored now, in the transaction that pays it: a peer, or this
+        // terminal since the list was read, may have paid it. One that owes nothing more is left
+        // out, and its share becomes credit.
+        std::vector<TicketsObject> owing;
+        for (const TicketsObject& listed : tickets) {
+            std::optional<TicketsObject> stored = m_db.tickets().getTicketById(listed.ticketId);
+            if (stored && isDebt(*stored) && stored->ticketStatus != ticketStatuses::voided
+                && stored->ticketStatus != ticketStatuses::refund)
+                owing.push_back(*std::move(stored));
+        }
+        spread = spreadPayment(owing, amount, [this](const TicketsObject& ticket) {
+            return m_db.payments().dueCents(ticket);
+        });
+        const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
         for (const TicketShare& share : spread.shares) {
             const TicketsObject& ticket =
-                *std::ranges::find(tickets, share.ticketId, &TicketsObject::ticketId);
+                *std::ranges::find(owing, share.ticketId, &TicketsObject::ticketId);
             m_db.payments().updateTicketPayment(
                 {.ticketId = share.ticketId,
                  .ticketStatus = share.status,
                  .subtotal = ticket.subtotal,
                  .paid = share.paid,
-                 .adjustments = {.surcharge = ticket.surcharge,
-                                 .discount = ticket.discount,
-                                 .gratuity = ticket.gratuity},
+                 .adjustments = adjustmentsOf(ticket),
                  .amount = share.amount,
                  .name = paymentName,
                  .customerId = customer ? std::optional(customer->customerId) : std::nullopt});

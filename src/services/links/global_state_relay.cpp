@@ -83,9 +83,30 @@ constexpr Milliseconds holdReminderInterval = 10s;
 /// A peer that is reached answers at once; one that says nothing in this time is an older one.
 constexpr Milliseconds holdAnswerLimit = 3s;
 
+/// Held under the ticket hold's name, apart from every ticket id.
+QString customerHoldKey(const QString& customerId)
+{
+    return "customer:" + customerId;
+}
+
 } // namespace
 
 Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
+{
+    return holdShopWide(std::move(ticketId), true);
+}
+
+Task<bool> GlobalStateController::holdCustomerShopWide(QString customerId)
+{
+    return holdShopWide(customerHoldKey(customerId), false);
+}
+
+void GlobalStateController::releaseCustomerShopWide(const QString& customerId)
+{
+    release(customerHoldKey(customerId), true);
+}
+
+Task<bool> GlobalStateController::holdShopWide(QString ticketId, bool lockHere)
 {
     if (isHeldByPeer(ticketId))
         co_return false;
@@ -94,12 +115,14 @@ Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
         if (own->asking)
             co_return false;
         ++own->holders;
-        lockTicket(ticketId);
+        if (lockHere)
+            lockTicket(ticketId);
         co_return true;
     }
     const qint64 askedAt = Clock::nowMs();
     m_ownHolds.insert(ticketId, {.askedAt = askedAt});
-    lockTicket(ticketId);
+    if (lockHere)
+        lockTicket(ticketId);
     bool granted = true;
     if (UiUtil::isLocalSyncEnabled()) {
         if (m_subIps.isEmpty())
@@ -166,13 +189,18 @@ Json GlobalStateController::holdMessage(const QString& ticketId, const QString& 
 
 void GlobalStateController::releaseTicketShopWide(const QString& ticketId)
 {
-    const auto own = m_ownHolds.find(ticketId);
-    if (own != m_ownHolds.end() && --own->holders > 0)
-        return;
-    letGo(ticketId);
+    release(ticketId, false);
 }
 
-void GlobalStateController::letGo(const QString& ticketId)
+void GlobalStateController::release(const QString& key, bool afterRelay)
+{
+    const auto own = m_ownHolds.find(key);
+    if (own != m_ownHolds.end() && --own->holders > 0)
+        return;
+    letGo(key, afterRelay);
+}
+
+void GlobalStateController::letGo(const QString& ticketId, bool afterRelay)
 {
     m_ownHolds.remove(ticketId);
     if (m_ownHolds.isEmpty())
@@ -180,6 +208,15 @@ void GlobalStateController::letGo(const QString& ticketId)
     unlockTicket(ticketId);
     if (!UiUtil::isLocalSyncEnabled())
         return;
+    if (afterRelay) {
+        launch([this, ticketId]() -> Task<> {
+            const QStringList peers = m_subIps;
+            co_await m_emitQueue.add([&] {
+                return relay(relayEvents::releaseTicket, Json{{"ticketId", ticketId}}, peers);
+            });
+        });
+        return;
+    }
     const Json body{{"event", relayEvents::releaseTicket},
                     {"data", {{"ticketId", ticketId}}},
                     {"my_ip", Utils::staticGetIpAddress()}};

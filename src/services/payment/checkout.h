@@ -75,7 +75,8 @@ public:
     [[nodiscard]] bool mayPayLater();
     /// No card is charged, so a typed cash-out cannot go with it; staff are told.
     void dropCashOutForPayLater();
-    /// Puts the ticket on its customer's account. Gives where staff go next, unless it failed.
+    /// Puts the ticket on its customer's account, and tells staff what the credit paid. Gives
+    /// where staff go next, unless it failed. The caller holds the customer across the shop.
     [[nodiscard]] std::optional<NextScreen> completePayLater();
 
     // The whole ticket
@@ -102,6 +103,7 @@ public:
     void splitOrder(int parts);
 
 private:
+    void sayCreditUsed(double used);
     bool read();
     void applyAutomaticSurcharge();
     void checkPaidUp();
