@@ -95,8 +95,12 @@ Task<> CheckoutCommands::payLaterClicked()
         printing().printToKitchen(m_checkout.ticketId());
     const std::optional<NextScreen> next = m_checkout.completePayLater();
     state.releaseCustomerShopWide(customerId);
+    const std::optional<QString> note = m_checkout.takeCreditNote();
     if (next)
         leaveAfterPayment(m_page, *next);
+    // Over the screen that follows: "Balance" said only what was due.
+    if (note)
+        Toast::show(*note, 6s);
 }
 
 Task<bool> CheckoutCommands::mayMoveDebt()

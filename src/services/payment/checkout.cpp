@@ -215,16 +215,21 @@ void Checkout::sayCreditUsed(double used)
         m_database.customers().getCustomerById(m_customer->customerId);
     const QString name = customer ? customer->name : m_customer->name;
     const qint64 owed = m_database.payments().dueCents(m_ticketId);
-    if (toCents(used) <= 0) {
-        m_prompts.notify(
-            QString("%1 is owed on the account of %2").arg(moneyText(fromCents(owed)), name));
-        return;
-    }
-    const QString paid = QString("%1 was paid from the credit of %2; ").arg(moneyText(used), name);
-    if (owed > 0)
-        m_prompts.notify(paid + moneyText(fromCents(owed)) + " is owed on the account");
+    QString text;
+    if (toCents(used) <= 0)
+        text = QString("%1 is owed on the account of %2").arg(moneyText(fromCents(owed)), name);
+    else if (owed > 0)
+        text = QString("%1 was paid from the credit of %2; %3 is owed on the account")
+                   .arg(moneyText(used), name, moneyText(fromCents(owed)));
     else
-        m_prompts.notify(paid + moneyText(customer ? customer->credit : 0) + " of credit is left");
+        text = QString("%1 was paid from the credit of %2; %3 of credit is left")
+                   .arg(moneyText(used), name, moneyText(customer ? customer->credit : 0));
+    m_creditNote = text;
+}
+
+std::optional<QString> Checkout::takeCreditNote()
+{
+    return std::exchange(m_creditNote, std::nullopt);
 }
 
 std::optional<NextScreen> Checkout::completePayLater()
