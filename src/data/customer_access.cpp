@@ -8,7 +8,6 @@
 #include "store/pref.h"
 
 #include <functional>
-#include <map>
 
 namespace vanu {
 
@@ -215,37 +214,32 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
 
 void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
 {
-    std::vector<PaymentRecordObject> leaving =
-        m_db.box<PaymentRecordObject>().query().less(&PaymentRecordObject::date, cutoff).find();
     // As housekeeping chooses what to remove; a credit record belongs to no ticket.
-    std::erase_if(leaving, [](const PaymentRecordObject& record) {
-        return !record.isCreditMovement() || (record.isSync == 0 && !record.trainingMode);
-    });
-    std::map<QString, std::vector<PaymentRecordObject>> byCustomer;
-    for (PaymentRecordObject& record : leaving)
-        byCustomer[*record.customerId].push_back(std::move(record));
+    const auto leaves = [cutoff](const PaymentRecordObject& record) {
+        return record.date.value_or(0) < cutoff && (record.isSync != 0 || record.trainingMode);
+    };
     m_db.transaction([&] {
-        for (const auto& [customerId, records] : byCustomer) {
-            std::optional<Customer> customer = getCustomerById(customerId);
-            if (!customer)
-                continue;
-            keepLedger(*customer, customer);
-            const qint64 since = customer->creditBaseAt.value_or(0);
+        for (Customer customer : m_db.box<Customer>().all()) {
+            const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+            keepLedger(customer, customer);
+            const qint64 since = customer.creditBaseAt.value_or(0);
             qint64 until = since;
-            for (const PaymentRecordObject& record : records)
-                until = std::max(until, record.date.value_or(0));
+            for (const PaymentRecordObject& record : records) {
+                if (leaves(record))
+                    until = std::max(until, record.date.value_or(0));
+            }
             if (until == since)
                 continue;
             // Every record up to the newest that leaves goes into the base, those that stay as
             // well, so that each counts once, and one that comes again later not at all.
-            qint64 base = toCents(customer->creditBase);
-            for (const PaymentRecordObject& record : creditRecords(customerId)) {
+            qint64 base = toCents(customer.creditBase);
+            for (const PaymentRecordObject& record : records) {
                 if (const qint64 date = record.date.value_or(0); date > since && date <= until)
                     base += toCents(record.amount);
             }
-            customer->creditBase = fromCents(base);
-            customer->creditBaseAt = until;
-            m_db.box<Customer>().put(*customer);
+            customer.creditBase = fromCents(base);
+            customer.creditBaseAt = until;
+            m_db.box<Customer>().put(customer);
         }
     });
 }
