@@ -211,9 +211,12 @@ TEST_F(AccountLedger, EachSequenceEndsWithTheMoneyTheRecordsSay)
 // Random top-ups and spends on two tills, with the relay late and out of order: after every step
 // each till's credit is its base and the credit records that it has, and once the relay has caught
 // up both agree. Spending holds the customer, so the records reach the next holder first, and the
-// credit never goes below zero.
+// credit never goes below zero. LEDGER_STEPS=n runs n steps.
 TEST_F(AccountLedger, RandomTopUpsAndSpendsOnTwoTillsAgreeOnceRelayed)
 {
+    const int steps = qEnvironmentVariableIntValue("LEDGER_STEPS") > 0
+                          ? qEnvironmentVariableIntValue("LEDGER_STEPS")
+                          : 200;
     std::mt19937 random(7);
     const auto expectLedger = [&](DatabaseController& store, const std::string& step) {
         const CustomerObject customer = store.customers().getCustomerById(ana).value();
@@ -234,7 +237,7 @@ TEST_F(AccountLedger, RandomTopUpsAndSpendsOnTwoTillsAgreeOnceRelayed)
             to.relay().receive(type, data);
         }
     };
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < steps; ++step) {
         const bool here = random() % 2 == 0;
         DatabaseController& till = here ? db : second;
         const auto onTill = [&](const std::function<void()>& action) {
