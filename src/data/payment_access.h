@@ -64,6 +64,13 @@ public:
     qint64 totalCents;
 };
 
+/// Paying from a customer's account for more than the records leave on it.
+class CreditShort : public Error {
+public:
+    CreditShort(qint64 creditCents, qint64 wantedCents);
+    qint64 creditCents;
+};
+
 /// Each write is one transaction. To store paid counts or a balance along with a payment, wrap the
 /// calls in `DatabaseController::transaction`.
 class PaymentAccess {
@@ -73,8 +80,9 @@ public:
     /// The record is written even when the ticket is not stored: the money was taken.
     void updateTicketPayment(const TicketPayment& payment);
     void updateFailedTicketPayment(const RecoveredPayment& payment);
-    /// Puts the ticket on the customer's account and pays from their credit, as stored now, as
-    /// much as it covers. Gives the credit used. Throws Error when either is not stored.
+    /// Puts the ticket on the customer's account and pays from their credit, as the records have
+    /// it now, as much as it covers, in one transaction. Gives the credit used. Throws Error when
+    /// either is not stored. The caller holds the customer across the shop.
     double payLater(const QString& ticketId, const QString& customerId);
     /// Marks every open ticket paid whose payment records cover its total.
     void settleTickets();
@@ -105,6 +113,15 @@ public:
 
     /// How much the ticket has taken: the sum of its records, in cents.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
+    /// What the ticket's lines come to, in cents, without the units returned and the lines voided,
+    /// with its percentages; the stored subtotal while none of its lines are here. A voided,
+    /// merged or refunded ticket owes nothing.
+    [[nodiscard]] qint64 owedTotalCents(const TicketsObject& ticket) const;
+    /// What the ticket still owes: `owedTotalCents` less the money taken, or, while no record of
+    /// it has come, less the paid total it was stored with. Below 0 when overpaid; 0 when it is
+    /// not stored. The one answer for every road that pays or refunds it.
+    [[nodiscard]] qint64 dueCents(const QString& ticketId) const;
+    [[nodiscard]] qint64 dueCents(const TicketsObject& ticket) const;
     /// By how much the money taken exceeds what the lines come to; 0 when it does not.
     [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
     /// By how much the ticket's refunds exceed the money it took, as when two tills refund it

@@ -150,14 +150,14 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
         if (record.ticketId)
             m_db.payments().writePaidFromRecords(*record.ticketId);
+        if (record.isCreditMovement())
+            m_db.customers().writeCreditFromRecords(*record.customerId);
     });
 }
 
 void PeerRelay::updateCustomerFromLocalSync(CustomerObject customer)
 {
-    if (const auto local = m_db.customers().getCustomerById(customer.customerId))
-        customer.cussstomerMapp = local->cussstomerMapp;
-    merge(m_db.box<CustomerObject>(), customer, &CustomerObject::customerId);
+    m_db.customers().receivePeerCopy(std::move(customer));
 }
 
 void PeerRelay::updateAttendanceFromLocalSync(AttendanceObject attendance)

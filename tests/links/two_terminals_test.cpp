@@ -95,5 +95,28 @@ TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneHolderWhileItIsHeld)
     EXPECT_TRUE(released);
 }
 
+TEST_F(TwoTerminals, ACustomersCreditIsHeldApartFromTicketsAndLetGoBehindTheRelay)
+{
+    start();
+    second.start();
+    auto& state = Registry::find<GlobalStateController>();
+    ASSERT_TRUE(finish(state.holdCustomerShopWide("c-1")));
+    // The peer keeps the customer for this terminal, as a third till would find.
+    EXPECT_FALSE(finish(state.askPeer(secondAddress, "customer:c-1", 0)));
+    EXPECT_NE(state.lockedTicketId(), "customer:c-1") << "no ticket is locked for it";
+    ASSERT_TRUE(finish(state.holdTicketShopWide("c-1"))) << "a ticket of the same id is apart";
+    state.releaseTicketShopWide("c-1");
+
+    db().customers().addCustomer({.customerId = "c-1", .name = "Ana"});
+    state.releaseCustomerShopWide("c-1");
+    // The release waits behind the customer's relay, in the same queue.
+    bool released = false;
+    for (int attempt = 0; attempt < 20 && !released; ++attempt) {
+        clock.advance(500ms);
+        released = finish(state.askPeer(secondAddress, "customer:c-1", 0));
+    }
+    EXPECT_TRUE(released);
+}
+
 } // namespace
 } // namespace vanu::test

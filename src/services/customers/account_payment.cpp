@@ -79,16 +79,29 @@ PayAllSpread AccountPayment::recordOn(const QString& customerId,
                                       const std::optional<QString>& attemptId,
                                       qint64 surchargeCents)
 {
-    const PayAllSpread spread = spreadPayment(tickets, amount);
+    PayAllSpread spread;
     const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
     const std::optional<QString> owner =
         customer ? std::optional(customer->customerId) : std::nullopt;
     // What the bank added is recorded once, with the first share.
     qint64 surchargeLeft = surchargeCents;
     m_db.transaction([&] {
+        // Each ticket as it is stored now, in the transaction that pays it: a peer, or this
+        // terminal since the list was read, may have paid it. One that owes nothing more is left
+        // out, and its share becomes credit.
+        std::vector<TicketsObject> owing;
+        for (const TicketsObject& listed : tickets) {
+            std::optional<TicketsObject> stored = m_db.tickets().getTicketById(listed.ticketId);
+            if (stored && isDebt(*stored) && stored->ticketStatus != ticketStatuses::voided
+                && stored->ticketStatus != ticketStatuses::refund)
+                owing.push_back(*std::move(stored));
+        }
+        spread = spreadPayment(owing, amount, [this](const TicketsObject& ticket) {
+            return m_db.payments().dueCents(ticket);
+        });
         for (const TicketShare& share : spread.shares) {
             const TicketsObject& ticket =
-                *std::ranges::find(tickets, share.ticketId, &TicketsObject::ticketId);
+                *std::ranges::find(owing, share.ticketId, &TicketsObject::ticketId);
             Adjustments adjustments{.surcharge = ticket.surcharge,
                                     .discount = ticket.discount,
                                     .gratuity = ticket.gratuity};
@@ -112,7 +125,7 @@ PayAllSpread AccountPayment::recordOn(const QString& customerId,
             PaymentRecordObject record =
                 PaymentAccess::newRecord(paymentName, fromCents(surchargeLeft));
             record.ticketId.reset();
-            record.customerId = owner;
+            // A record of a customer and no ticket moves credit, which a surcharge never is.
             record.reason = "Card surcharge";
             m_db.payments().insertPaymentRecord(record);
         }

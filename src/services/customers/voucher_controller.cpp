@@ -71,29 +71,33 @@ QString voucherQuestion(double value, double due)
 }
 
 std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const QString& ticketId,
-                                                   double voucherPays,
+                                                   double claimed,
                                                    const std::optional<QString>& attemptId)
 {
     std::optional<VoucherPayment> recorded;
     db.transaction([&] {
-        const std::optional<Bill> bill = Bill::load(db, ticketId);
-        if (!bill || bill->isWithdrawn() || bill->dueCents() <= 0)
-            return;
-        const qint64 cents = std::min(toCents(voucherPays), bill->dueCents());
+        const qint64 cents = toCents(claimed);
         if (cents <= 0)
             return;
-        const bool settles = cents == bill->dueCents();
+        // The back office has taken this much of the voucher, whatever the ticket owes by now
+        // (a peer's payment may have come meanwhile): all of it is recorded, and what is more
+        // than the due shows as overpaid.
+        const std::optional<Bill> bill = Bill::load(db, ticketId);
+        const bool withdrawn = bill && bill->isWithdrawn();
+        const bool settles = bill && !withdrawn && cents >= bill->dueCents();
+        const TicketsObject ticket = bill ? bill->ticket : TicketsObject{.ticketId = ticketId};
         db.payments().updateTicketPayment(
             {.ticketId = ticketId,
              .attemptId = attemptId,
-             .ticketStatus = settles ? ticketStatuses::paid : ticketStatuses::unpaid,
-             .subtotal = bill->ticket.subtotal,
-             .paid = fromCents(toCents(bill->ticket.paid) + cents),
-             .adjustments = adjustmentsOf(bill->ticket),
+             .ticketStatus = withdrawn ? ticket.ticketStatus.value_or(QString())
+                             : settles ? QString(ticketStatuses::paid)
+                                       : QString(ticketStatuses::unpaid),
+             .subtotal = ticket.subtotal,
+             .adjustments = adjustmentsOf(ticket),
              .amount = fromCents(cents),
              .name = voucherPaymentName,
-             .customerId = bill->ticket.customerId});
-        recorded = VoucherPayment{fromCents(cents), settles, bill->ticket};
+             .customerId = ticket.customerId});
+        recorded = VoucherPayment{fromCents(cents), settles, ticket};
     });
     return recorded;
 }
@@ -137,7 +141,7 @@ VoucherSale VoucherController::newSale(std::optional<QString> customerId, double
                                        const QString& paymentName) const
 {
     PaymentRecordObject record = PaymentAccess::newRecord(paymentName, roundToCents(amount));
-    record.recordId = "VA" + uuidV1();
+    record.recordId = voucherSalePrefix + uuidV1();
     record.customerId = std::move(customerId);
     record.credit = 0;
     record.reason = "Voucher Transaction";
@@ -309,7 +313,7 @@ void VoucherController::record(const MoneyAttemptObject& attempt)
         if (!attempt.ticketId)
             throw Error("A voucher claim without its ticket");
         if (!recordVoucherPayment(m_db, *attempt.ticketId, attempt.amount(), attempt.attemptId)) {
-            // The ticket owes nothing now: the claim stands at the back office all the same.
+            // Nothing of the voucher was taken, so there is nothing to record.
             m_db.journal().markRecorded(attempt.attemptId, {});
         }
         return;

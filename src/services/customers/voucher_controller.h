@@ -59,11 +59,12 @@ struct VoucherPayment {
     TicketsObject ticket;
 };
 
-/// Records a claimed voucher on its ticket as "VOUCHER", capped at what the stored ticket owes
-/// now, in one transaction, which also marks the claim's attempt recorded. Nothing when the ticket
-/// is gone or owes nothing. Throws StoreError.
+/// Records on its ticket as "VOUCHER" what the back office took of a claimed voucher, all of it
+/// however much the ticket owes now, in one transaction, which also marks the claim's attempt
+/// recorded. A ticket that it covers is paid; one that a peer withdrew keeps its status. Nothing
+/// for nothing claimed. Throws StoreError.
 [[nodiscard]] std::optional<VoucherPayment>
-recordVoucherPayment(DatabaseController& db, const QString& ticketId, double voucherPays,
+recordVoucherPayment(DatabaseController& db, const QString& ticketId, double claimed,
                      const std::optional<QString>& attemptId = {});
 
 /// Every operation shows its own overlay while it waits, and the message of any failure. The sale

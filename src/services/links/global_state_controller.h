@@ -87,6 +87,10 @@ public:
     void releaseTicketShopWide(const QString& ticketId) { releaseShopWide(ticketId); }
     /// Ends once everything handed to the relay before it has been sent, or passed over.
     [[nodiscard]] Task<> relayCaughtUp();
+    /// The same hold on a customer's account credit, which spending it takes. Its release follows
+    /// the relay of what was spent meanwhile, so that the peer that holds it next knows of it.
+    [[nodiscard]] Task<bool> holdCustomerShopWide(QString customerId);
+    void releaseCustomerShopWide(const QString& customerId);
     struct HoldRequest {
         QString ticketId;
         /// Where the question came from, and to whom a granted hold belongs.
@@ -174,7 +178,9 @@ private:
     [[nodiscard]] Task<bool> askPeers(QString ticketId, qint64 askedAt);
     [[nodiscard]] Json holdMessage(const QString& ticketId, const QString& requestId,
                                    qint64 askedAt, bool renewal) const;
-    void letGo(const QString& ticketId);
+    /// `afterRelay`: the release waits behind the records queued for the peers.
+    void release(const QString& key, bool afterRelay);
+    void letGo(const QString& ticketId, bool afterRelay = false);
     void remindPeers();
     /// The alert that is shown or about to be; nothing once it has been acknowledged. It starts
     /// set, so that the first alert also waits a second.

@@ -97,6 +97,12 @@ constexpr Milliseconds holdReminderInterval = 10s;
 /// A peer that is reached answers at once; one that says nothing in this time is an older one.
 constexpr Milliseconds holdAnswerLimit = 3s;
 
+/// Held under the ticket hold's name, apart from every ticket id.
+QString customerHoldKey(const QString& customerId)
+{
+    return "customer:" + customerId;
+}
+
 } // namespace
 
 Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
@@ -107,6 +113,16 @@ Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
 Task<bool> GlobalStateController::holdShopWide(QString id)
 {
     return takeHold(std::move(id), false);
+}
+
+Task<bool> GlobalStateController::holdCustomerShopWide(QString customerId)
+{
+    return takeHold(customerHoldKey(customerId), false);
+}
+
+void GlobalStateController::releaseCustomerShopWide(const QString& customerId)
+{
+    release(customerHoldKey(customerId), true);
 }
 
 Task<bool> GlobalStateController::takeHold(QString id, bool lockHere)
@@ -200,13 +216,18 @@ Json GlobalStateController::holdMessage(const QString& ticketId, const QString& 
 
 void GlobalStateController::releaseShopWide(const QString& id)
 {
-    const auto own = m_ownHolds.find(id);
-    if (own != m_ownHolds.end() && --own->holders > 0)
-        return;
-    letGo(id);
+    release(id, false);
 }
 
-void GlobalStateController::letGo(const QString& ticketId)
+void GlobalStateController::release(const QString& key, bool afterRelay)
+{
+    const auto own = m_ownHolds.find(key);
+    if (own != m_ownHolds.end() && --own->holders > 0)
+        return;
+    letGo(key, afterRelay);
+}
+
+void GlobalStateController::letGo(const QString& ticketId, bool afterRelay)
 {
     m_ownHolds.remove(ticketId);
     if (m_ownHolds.isEmpty())
@@ -214,6 +235,15 @@ void GlobalStateController::letGo(const QString& ticketId)
     unlockTicket(ticketId);
     if (!UiUtil::isLocalSyncEnabled())
         return;
+    if (afterRelay) {
+        launch([this, ticketId]() -> Task<> {
+            const QStringList peers = m_subIps;
+            co_await m_emitQueue.add([&] {
+                return relay(relayEvents::releaseTicket, Json{{"ticketId", ticketId}}, peers);
+            });
+        });
+        return;
+    }
     const Json body{{"event", relayEvents::releaseTicket},
                     {"data", {{"ticketId", ticketId}}},
                     {"my_ip", Utils::staticGetIpAddress()}};

@@ -12,7 +12,6 @@ namespace {
 
 /// The name that moves money the other way in the terminal's own payment total.
 constexpr char refundName[] = "REFUND";
-constexpr char voucherSalePrefix[] = "VA";
 
 const QStringList terminalSaleStatuses{ticketStatuses::unpaid, ticketStatuses::paid,
                                        ticketStatuses::later, ticketStatuses::hold};
