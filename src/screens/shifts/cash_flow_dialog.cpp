@@ -21,7 +21,8 @@ CashFlowDialog::CashFlowDialog(QString mode)
 {
     m_amount->setFocusPolicy(Qt::NoFocus);
     auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
-    keys->setFixedSize(300, 200);
+    // The keys share the narrow dialog's width, and keep the height of whole touch targets.
+    keys->setMinimumSize(3 * ui::touchSize + 2 * ui::gap, 5 * ui::touchSize + 4 * ui::gap);
     addContent(m_amount);
     addContent(ui::row({ui::grow(m_out), ui::grow(m_in)}));
     addContent(m_reason);

@@ -166,7 +166,8 @@ CashUpStart::CashUpStart(CashUpTerminal terminal)
     setLayout(
         ui::column({topBar(m_terminal, {m_manual}, [this] { nextTerminal(); }), ui::grow(body)},
                    {.around = 16}));
-    changed({}, {});
+    // The float starts at the counted total; only a later change of it is a change of the field.
+    m_float->setText(amountText(countedSum(m_rows->counts())));
 }
 
 void CashUpStart::begin()
@@ -179,8 +180,14 @@ void CashUpStart::changed(const QString& key, const QString& text)
 {
     if (!key.isEmpty())
         m_changedTexts[key.toStdString()] = text;
-    if (!m_manual->isChecked())
-        m_float->setText(amountText(countedSum(m_rows->counts())));
+    if (m_manual->isChecked())
+        return;
+    // The float that follows the count changes as much as a typed one, and is recorded so.
+    const QString counted = amountText(countedSum(m_rows->counts()));
+    if (counted == m_float->text())
+        return;
+    m_float->setText(counted);
+    m_changedTexts["Float"] = counted;
 }
 
 void CashUpStart::press(const QString& key)
@@ -220,8 +227,9 @@ Task<> CashUpStart::save()
         co_await AlertBox::errorAlert("The float could not be sent. Please try again.");
         co_return;
     }
-    keypadTarget::clear();
+    // The page shows what was saved until it hands over; only then is the keypad's field emptied.
     co_await tellOutcome(*status, skipped);
+    keypadTarget::clear();
     m_terminal.onNext();
 }
 
