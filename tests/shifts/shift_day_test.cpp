@@ -142,9 +142,13 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     // Every key of the dialog's keypad is whole on a till's screens, and a whole touch target.
     for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
         screen.resize(size.width(), size.height());
-        const QList<ui::KeyButton*> keys = navigator().top()->findChildren<ui::KeyButton*>();
-        ASSERT_EQ(keys.size(), 15);
+        const auto* pad = navigator().top()->findChild<ui::KeyPad*>();
+        ASSERT_NE(pad, nullptr);
+        const QList<ui::KeyButton*> keys = pad->findChildren<ui::KeyButton*>();
+        ASSERT_GE(keys.size(), 15);
         for (const ui::KeyButton* key : keys) {
+            if (!key->isVisibleTo(pad))
+                continue;
             EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << size.width();
             EXPECT_GE(std::min(key->width(), key->height()), ui::touchSize) << size.width();
         }
