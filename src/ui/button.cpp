@@ -2,7 +2,10 @@
 
 #include "ui/painting.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -31,6 +34,22 @@ void Button::act()
         });
         co_await action();
     });
+}
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedAt = event->timestamp();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!m_pressedAt || event->timestamp() - *m_pressedAt > interval) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(event);
 }
 
 void Button::setLongPressAction(Action action)

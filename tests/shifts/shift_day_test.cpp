@@ -1,3 +1,4 @@
+#include "base/money.h"
 #include "model/ticket_status.h"
 #include "screens/shifts/cash_count.h"
 #include "services/shifts/shift_controller.h"
@@ -108,6 +109,13 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Manual  Float");
     screen.tap("Float Money");
     screen.tap("Clear");
+    // A float beyond what a till takes is refused before it is asked about or stored.
+    screen.tapKeys("1000000");
+    screen.tap("Save");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    screen.tapOutside();
+    EXPECT_FALSE(Pref::contains("FLOAT_CASHUP12"));
+    screen.tap("Clear");
     screen.tapKeys("50");
     screen.tap("Save");
     screen.tap("Confirm");
@@ -158,6 +166,12 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tapOutside();
     screen.tap("Cash IN");
     screen.tap("Cash Out");
+    screen.tapKeys("99999999999999999999");
+    screen.tap("Save");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    screen.tapOutside();
+    ASSERT_TRUE(screen.shows("Cashout"));
+    screen.tap("Clear");
     screen.tapKeys("20");
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash withdrawn"));

@@ -1,5 +1,6 @@
 #include "screens/shifts/cash_flow_dialog.h"
 
+#include "base/money.h"
 #include "base/number_text.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
@@ -61,6 +62,10 @@ Task<> CashFlowDialog::save()
     const std::optional<double> amount = parseDouble(text);
     if (!amount || text.trimmed() == ".") {
         co_await cashMessage("Enter a valid value");
+        co_return;
+    }
+    if (exceedsTillLimit(*amount)) {
+        co_await cashMessage(tillLimitText);
         co_return;
     }
     finish({.amount = *amount, .reason = m_reason->text(), .mode = m_mode});

@@ -211,6 +211,11 @@ Task<> CashUpStart::save()
         co_return;
     m_saving = true;
     const bool skipped = isSkipped(m_terminal.id);
+    if (exceedsTillLimit(countedSum(m_rows->counts())) || exceedsTillLimit(countOf(m_float->text()))) {
+        co_await AlertBox::errorAlert(tillLimitText);
+        m_saving = false;
+        co_return;
+    }
     if (!skipped && !co_await AlertBox::confirmAlert("Would you like to save float")) {
         m_saving = false;
         co_return;
@@ -368,6 +373,11 @@ Task<> CashUp::save()
     // A save waits for the page's totals and takings; it never posts an expected cash of 0 for
     // want of them.
     load();
+    if (exceedsTillLimit(countedSum(m_rows->counts())) || exceedsTillLimit(floatMoney())) {
+        co_await AlertBox::errorAlert(tillLimitText);
+        m_saving = false;
+        co_return;
+    }
     EndShiftCount count{.counts = m_rows->counts(),
                         .floatMoney = floatMoney(),
                         .expectedCash = m_totals.terminalCash,
@@ -379,8 +389,9 @@ Task<> CashUp::save()
                         .shiftId = Registry::find<ShiftController>().shiftId()};
     for (const Entry& entry : m_entries) {
         const std::optional<double> entered = parseDouble(entry.field->text());
-        if (!entered) {
-            co_await AlertBox::errorAlert("Enter a valid value for " + entry.name);
+        if (!entered || exceedsTillLimit(*entered)) {
+            co_await AlertBox::errorAlert(entered ? QString(tillLimitText)
+                                                  : "Enter a valid value for " + entry.name);
             m_saving = false;
             co_return;
         }
