@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleHints>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStyleHints>
 
 namespace vanu::ui {
 
@@ -44,7 +44,8 @@ void Button::mousePressEvent(QMouseEvent* event)
 
 void Button::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (!m_pressedAt || event->timestamp() - *m_pressedAt > interval) {
         event->accept();
         return;

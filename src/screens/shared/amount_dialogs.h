@@ -8,7 +8,9 @@ namespace vanu {
 
 class ChangePriceDialog : public ui::NumberDialog {
 public:
-    ChangePriceDialog() : NumberDialog({.title = "Enter amount", .prefix = currencySymbol, .money = true}) {}
+    ChangePriceDialog()
+        : NumberDialog({.title = "Enter amount", .prefix = currencySymbol, .money = true})
+    {}
 };
 
 class PaymentButtons : public ui::NumberDialog {

@@ -211,7 +211,8 @@ Task<> CashUpStart::save()
         co_return;
     m_saving = true;
     const bool skipped = isSkipped(m_terminal.id);
-    if (exceedsTillLimit(countedSum(m_rows->counts())) || exceedsTillLimit(countOf(m_float->text()))) {
+    if (exceedsTillLimit(countedSum(m_rows->counts()))
+        || exceedsTillLimit(countOf(m_float->text()))) {
         co_await AlertBox::errorAlert(tillLimitText);
         m_saving = false;
         co_return;

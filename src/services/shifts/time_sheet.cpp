@@ -87,7 +87,8 @@ timeSheetTotals(const std::vector<StaffObject>& staff,
     std::vector<TimeSheetLine> lines;
     for (const StaffObject& member : staff) {
         // The sheet pays what the tile shows: no unpaid break, no time away between two clock-ins.
-        lines.push_back({member.id, member.name, summarise(recordsOf(member.id), nowMs).totalDuration});
+        lines.push_back(
+            {member.id, member.name, summarise(recordsOf(member.id), nowMs).totalDuration});
     }
     return lines;
 }
