@@ -74,14 +74,14 @@ struct TicketSeating {
     std::optional<int> guest;
 };
 
-/// Each write is one transaction, after which the ticket is relayed and `ticketsChanged` emitted.
-/// A change of a ticket that is not stored does nothing, unless said otherwise.
 /// What the void of every open ticket did: a ticket that has taken money is kept for a refund.
 struct UnpaidVoid {
     int voided = 0;
     std::vector<TicketsObject> kept;
 };
 
+/// Each write is one transaction, after which the ticket is relayed and `ticketsChanged` emitted.
+/// A change of a ticket that is not stored does nothing, unless said otherwise.
 class TicketAccess {
 public:
     explicit TicketAccess(DatabaseController& db) : m_db(db) {}
