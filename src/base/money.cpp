@@ -16,6 +16,12 @@ qint64 toCents(double amount)
     return std::llround(std::clamp(amount * 100 + std::copysign(hair, amount), -largest, largest));
 }
 
+bool exceedsTillLimit(double amount)
+{
+    // Compared before any conversion to cents, which would clamp a huge amount.
+    return !std::isfinite(amount) || std::abs(amount) >= largestTillAmount + 0.005;
+}
+
 double fromCents(qint64 cents)
 {
     return static_cast<double>(cents) / 100;

@@ -18,4 +18,14 @@ inline constexpr char currencySymbol[] = "$";
 /// "$1234.50", "-$3.00".
 [[nodiscard]] QString moneyText(double amount);
 
+/// The most that one amount typed, counted or tendered at a till may be. Beyond it a double no
+/// longer holds every cent, and no screen has room for the figure.
+inline constexpr double largestTillAmount = 999'999.99;
+/// What staff are told when an amount goes beyond it; nothing is stored.
+inline constexpr char tillLimitText[] =
+    "This amount is too large. A till takes at most 999,999.99.";
+
+/// Beyond `largestTillAmount` either way, or no number at all (infinite, not a number).
+[[nodiscard]] bool exceedsTillLimit(double amount);
+
 } // namespace vanu

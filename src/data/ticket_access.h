@@ -80,6 +80,12 @@ struct TicketSeating {
     std::optional<int> guest;
 };
 
+/// What the void of every open ticket did: a ticket that has taken money is kept for a refund.
+struct UnpaidVoid {
+    int voided = 0;
+    std::vector<TicketsObject> kept;
+};
+
 /// Each write is one transaction, after which the ticket is relayed and `ticketsChanged` emitted.
 /// A change of a ticket that is not stored does nothing, unless said otherwise.
 class TicketAccess {
@@ -132,8 +138,8 @@ public:
     void withdrawUnpaidKioskOrder(const QString& ticketId);
     /// Asks first. True for either button, nothing when the question was dismissed.
     Task<std::optional<bool>> voidAllUnpaidTickets();
-    /// Voids every open ticket.
-    void confirmVoid();
+    /// Voids every open ticket that has taken no money; gives how many it voided and those kept.
+    UnpaidVoid confirmVoid();
 
     /// Moves the chosen units to a new ticket, whose id it gives, and lowers the source's subtotal.
     /// Throws Error when the ticket, or a chosen unit, is gone or settled.

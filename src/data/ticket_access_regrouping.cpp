@@ -35,6 +35,20 @@ TicketsObject ticketSplitFrom(const TicketsObject& source, const QString& shortI
     };
 }
 
+QString unpaidVoidText(const UnpaidVoid& done)
+{
+    if (done.kept.empty())
+        return "All tickets are force void";
+    QStringList kept;
+    for (const TicketsObject& ticket : done.kept)
+        kept << "#" + ticket.shortId.value_or(ticket.ticketId);
+    return QString("%1 %2 voided. Kept, as they have taken money: %3. Refund them, or end the "
+                   "shift with unpaid tickets.")
+        .arg(done.voided)
+        .arg(done.voided == 1 ? "ticket" : "tickets")
+        .arg(kept.join(", "));
+}
+
 } // namespace
 
 void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason)
@@ -76,21 +90,27 @@ Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()
         answer =
             co_await prompts->askOkOrCancel("Would you like to confirm void all unapid tickets?");
     if (answer == true) {
-        confirmVoid();
-        co_await m_db.prompts().alertAlert("All tickets are force void");
+        const UnpaidVoid done = confirmVoid();
+        co_await m_db.prompts().alertAlert(unpaidVoidText(done));
     }
     co_return answer ? std::optional(true) : std::nullopt;
 }
 
-void TicketAccess::confirmVoid()
+UnpaidVoid TicketAccess::confirmVoid()
 {
+    UnpaidVoid done;
     m_db.transaction([&] {
         // A ticket that has taken money is left for a refund.
         for (const TicketsObject& ticket : m_db.ticketLists().getAllUnpaidTickets()) {
-            if (m_db.payments().takenCents(ticket.ticketId) == 0)
-                voidTicket(ticket.ticketId, "end shift trigger");
+            if (m_db.payments().takenCents(ticket.ticketId) != 0) {
+                done.kept.push_back(ticket);
+                continue;
+            }
+            voidTicket(ticket.ticketId, "end shift trigger");
+            ++done.voided;
         }
     });
+    return done;
 }
 
 Task<QString> TicketAccess::splitBill(QString ticketId, LineSelection selection)

@@ -2,9 +2,12 @@
 
 #include "ui/painting.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QStyleHints>
 
 namespace vanu::ui {
 
@@ -31,6 +34,23 @@ void Button::act()
         });
         co_await action();
     });
+}
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedAt = event->timestamp();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!m_pressedAt || event->timestamp() - *m_pressedAt > interval) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(event);
 }
 
 void Button::setLongPressAction(Action action)

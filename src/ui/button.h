@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 
+#include <optional>
+
 namespace vanu::ui {
 
 enum class ButtonStyle {
@@ -61,6 +63,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    /// The second tap of a double tap presses only the button that had the first: one that the
+    /// first tap brought up beneath the finger stays untouched.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void act();
@@ -77,6 +83,7 @@ private:
     int m_badge = 0;
     bool m_selected = false;
     bool m_acting = false;
+    std::optional<quint64> m_pressedAt;
 };
 
 [[nodiscard]] Button* button(ButtonOptions options, Action action);

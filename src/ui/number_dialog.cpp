@@ -1,5 +1,8 @@
 #include "ui/number_dialog.h"
 
+#include "base/money.h"
+#include "base/number_text.h"
+#include "ui/alert_box.h"
 #include "ui/key_pad.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -18,16 +21,20 @@ NumberDialog::NumberDialog(NumberRequest request)
     else
         rows.insert(rows.end(), {{"clear", "0", "⌫"}, {"Ok"}});
     addContent(new Panel(row({m_display}, {.around = padding}), Tone::Background, cornerRadius));
-    addContent(new KeyGrid(rows, [this](const QString& key) { press(key); }));
+    addContent(new KeyGrid(rows, [this](const QString& key) { return press(key); }));
     showText();
 }
 
-void NumberDialog::press(const QString& key)
+Task<> NumberDialog::press(QString key)
 {
     constexpr int longest = 12;
     if (key == "Ok") {
-        finish(m_text);
-        return;
+        const std::optional<double> amount = parseDouble(m_text);
+        if (m_request.money && amount && exceedsTillLimit(*amount))
+            co_await AlertBox::errorAlert(tillLimitText);
+        else
+            finish(m_text);
+        co_return;
     }
     const bool fresh = !std::exchange(m_touched, true) && key != "⌫";
     const QString typed = afterKey(fresh ? QString() : m_text, key);

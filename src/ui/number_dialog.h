@@ -13,6 +13,8 @@ struct NumberRequest {
     QString prefix;
     /// The most digits after the point; 0 leaves the point key out.
     int decimals = 2;
+    /// An amount of money: "Ok" refuses one beyond what a till takes, and says so.
+    bool money = false;
 };
 
 /// "Ok" closes it with the text as typed, which may be empty.
@@ -21,7 +23,7 @@ public:
     explicit NumberDialog(NumberRequest request);
 
 private:
-    void press(const QString& key);
+    [[nodiscard]] Task<> press(QString key);
     void showText();
 
     NumberRequest m_request;

@@ -4,6 +4,9 @@
 #include "base/number_text.h"
 #include "support/base_fixture.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vanu::test {
 namespace {
 
@@ -26,6 +29,15 @@ TEST(Money, RoundsToWholeCents)
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(moneyText(amount), text);
+}
+
+TEST(Money, ATillTakesUpTo999999Point99)
+{
+    for (const double fits : {0.0, 999'999.99, -999'999.99, 999'999.994})
+        EXPECT_FALSE(exceedsTillLimit(fits)) << fits;
+    for (const double beyond : {1'000'000.0, 999'999.995, -1e20, 9999999999999999.9,
+                                std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_TRUE(exceedsTillLimit(beyond)) << beyond;
 }
 
 TEST(DateText, FollowsIcuPatternsInLocalTime)

@@ -6,6 +6,7 @@
 #include "screens/customers/customer_select.h"
 #include "screens/customers/voucher_cards.h"
 #include "screens/customers/voucher_dialog.h"
+#include "screens/customers/vouchers_screen.h"
 #include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 #include "ui/list_view.h"
@@ -421,6 +422,24 @@ TEST_F(CustomerScreens, AVoucherCodeIsFoundThroughItsCustomer)
     screen.type("9\n");
     EXPECT_EQ(finish(std::move(code)).value(), "33333333333")
         << "A scanned number loses its check digit";
+}
+
+TEST_F(CustomerScreens, ThePickerAsksForTheCustomerItWasGivenAndSellsToo)
+{
+    openTill();
+    // A customer of the back office whom this terminal has not stored.
+    putVoucher("44444444444", 12, "111767643200099");
+    putVoucher("55555555555", 30, "");
+    auto code = navigator().show<VoucherPicker>("111767643200099");
+    ASSERT_TRUE(screen.shows("Value 12.00"));
+    EXPECT_FALSE(screen.has("Value 30.00"));
+    EXPECT_TRUE(screen.has("Select Customer"));
+    const auto asked = office().requests("GET", "vouchers/get");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().value("cus_id"), "111767643200099");
+    EXPECT_TRUE(screen.offers("Add"));
+    screen.tap("Code 44444444444");
+    EXPECT_EQ(finish(std::move(code)).value(), "44444444444");
 }
 
 TEST_F(CustomerScreens, AnAccountTicketIsCopiedByItsTitleAndASettledOneOpensOnItsOwn)

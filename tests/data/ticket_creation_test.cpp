@@ -172,6 +172,21 @@ TEST_F(TicketCreationTest, TheEndOfShiftVoidNeedsAnOk)
     EXPECT_EQ(storedTicket(ticketId).voidReason, "end shift trigger");
     EXPECT_TRUE(db.tickets().getTickets(ticketId)[0].isVoid());
     EXPECT_THAT(prompts.shown, ElementsAre("All tickets are force void"));
+
+    // A ticket that has taken money stays for a refund, and the message says so.
+    const QString partPaid = sendTicket({cartLine("Latte", 5)});
+    db.payments().insertPaymentRecord(
+        {.recordId = "part", .name = "Cash", .amount = 2, .ticketId = partPaid});
+    sendTicket({cartLine("Flat white", 5)});
+    sendTicket({cartLine("Mocha", 5)});
+    prompts.shown.clear();
+    EXPECT_EQ(finish(db.tickets().voidAllUnpaidTickets()), true);
+    EXPECT_TRUE(storedTicket(partPaid).isOpen());
+    ASSERT_EQ(prompts.shown.size(), 1U);
+    EXPECT_EQ(prompts.shown[0].toStdString(),
+              "2 tickets voided. Kept, as they have taken money: #"
+                  + storedTicket(partPaid).shortId.value_or("").toStdString()
+                  + ". Refund them, or end the shift with unpaid tickets.");
 }
 
 TEST_F(TicketCreationTest, ANewKeyAfterARestartLiesPastEveryStoredKeyEvenWithTheClockSetBack)

@@ -36,6 +36,42 @@ TEST_F(PaymentByTaps, CashGivesChangeAndPrintsAndKicks)
     expectDrawerKicks(2);
 }
 
+TEST_F(PaymentByTaps, AQuickSecondTapOnCashEntersNothingOnTheKeypadBeneathIt)
+{
+    openTicket();
+    screen.doubleTap("CASH");
+    ASSERT_TRUE(screen.shows("clear"));
+    EXPECT_TRUE(screen.has("$21.10"));
+    EXPECT_FALSE(screen.has("$4\n")) << screen.text().toStdString();
+    // Two quick taps on one key are both typed.
+    screen.doubleTap("4");
+    EXPECT_TRUE(screen.has("$44")) << screen.text().toStdString();
+}
+
+TEST_F(PaymentByTaps, AnAmountBeyondWhatATillTakesIsRefusedBeforeAnythingIsStored)
+{
+    shop.backOffice().setPreference("CASH_OUT_WINDCAVE", true);
+    openTicket();
+    pay("CASH", "1000000");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    EXPECT_TRUE(records().isEmpty());
+    EXPECT_EQ(toCents(ticket().paid), 0);
+    EXPECT_EQ(shop.cashDrawer().drawerKicks(), 0);
+    screen.tapOutside();
+
+    // The cash-out keypad refuses it too, and stays open for a smaller one.
+    screen.tap("Cash Out ");
+    screen.tapKeys("1000000");
+    screen.tap("Ok");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    screen.tapOutside();
+    ASSERT_TRUE(screen.shows("Enter amount") || screen.shows("Cash"));
+    screen.tap("Close");
+    ASSERT_TRUE(screen.shows("Total Amount to Pay"));
+    EXPECT_TRUE(screen.offers("Cash Out "));
+    EXPECT_FALSE(screen.has("Cash Out 1000000"));
+}
+
 TEST_F(PaymentByTaps, HoldsItsTicketAcrossTheShopAndOpensNoneThatAnotherTerminalHolds)
 {
     openTicket();

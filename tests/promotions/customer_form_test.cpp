@@ -57,6 +57,19 @@ TEST_F(CustomerForms, AddsACustomerWithANewNumberAndALookedUpAddress)
     EXPECT_EQ(stored.zipCode, "6011");
 }
 
+TEST_F(CustomerForms, AFormWithNothingInItAddsNoCustomer)
+{
+    const std::size_t before = db().customers().getAllCustomer().size();
+    auto added = navigator().push(AddCustomerRoute{});
+    expectRefusal("Add", "Enter the customer's name, phone or another detail");
+    screen.fill("Name", "   ");
+    expectRefusal("Add", "Enter the customer's name, phone or another detail");
+    EXPECT_EQ(db().customers().getAllCustomer().size(), before);
+    screen.fill("Notes", "Side door");
+    screen.tap("Add");
+    EXPECT_TRUE(db().customers().getCustomerById(finish(std::move(added))).has_value());
+}
+
 TEST_F(CustomerForms, PicksASuggestedCustomerWithTheMandatoryFieldsEvenOffline)
 {
     Pref::setPrefBool("delivery_CUSTOMER_INFO_MANDATORYName", true);

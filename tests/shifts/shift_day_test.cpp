@@ -1,6 +1,11 @@
+#include "base/money.h"
 #include "model/ticket_status.h"
+#include "screens/shifts/cash_count.h"
 #include "services/shifts/shift_controller.h"
 #include "support/app_fixture.h"
+#include "ui/field.h"
+#include "ui/key_pad.h"
+#include "ui/navigator.h"
 
 namespace vanu::test {
 namespace {
@@ -94,12 +99,22 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tap("Save");
     screen.tap("Confirm");
     ASSERT_TRUE(screen.shows("Cash up done successfully"));
+    // The page still shows the count that was saved: the last field tapped keeps its count.
+    ASSERT_NE(keypadTarget::get(), nullptr);
+    EXPECT_EQ(keypadTarget::get()->text(), "3");
     screen.tap("Ok");
     ASSERT_TRUE(screen.shows("Now Enter the cash denominations for Courtyard"));
     screen.tap("Ok");
     ASSERT_TRUE(screen.shows("Cash Denomination for Courtyard"));
     screen.tap("Manual  Float");
     screen.tap("Float Money");
+    screen.tap("Clear");
+    // A float beyond what a till takes is refused before it is asked about or stored.
+    screen.tapKeys("1000000");
+    screen.tap("Save");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    screen.tapOutside();
+    EXPECT_FALSE(Pref::contains("FLOAT_CASHUP12"));
     screen.tap("Clear");
     screen.tapKeys("50");
     screen.tap("Save");
@@ -117,6 +132,9 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     EXPECT_EQ(member(float11, "total_cost"), 200.6);
     EXPECT_EQ(member(member(member(float11, "data"), "cashmap"), "100$"),
               (Json{{"count", "$200.00"}, {"value", "2"}}));
+    // The float that followed the count is in the texts that changed, after the count's own.
+    EXPECT_EQ(member(member(float11, "data"), "Cash").dump(),
+              R"({"$100":"2","Float":"200.60","20c":"3"})");
     EXPECT_THAT(shop.eventServer().received("207_shift_").size(), testing::Ge(1U));
 
     // Sales, and cash in and out on the "Get Cash" screen.
@@ -129,11 +147,31 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.tapKeys("50");
     screen.fill("Reason", "Change");
     screen.pictureAtEverySize("cash-in-dialog");
+    // Every key of the dialog's keypad is whole on a till's screens, and a whole touch target.
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        screen.resize(size.width(), size.height());
+        const auto* pad = navigator().top()->findChild<ui::KeyPad*>();
+        ASSERT_NE(pad, nullptr);
+        const QList<ui::KeyButton*> keys = pad->findChildren<ui::KeyButton*>();
+        ASSERT_GE(keys.size(), 15);
+        for (const ui::KeyButton* key : keys) {
+            if (!key->isVisibleTo(pad))
+                continue;
+            EXPECT_EQ(key->visibleRegion().boundingRect(), key->rect()) << size.width();
+            EXPECT_GE(std::min(key->width(), key->height()), ui::touchSize) << size.width();
+        }
+    }
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash Added"));
     screen.tapOutside();
     screen.tap("Cash IN");
     screen.tap("Cash Out");
+    screen.tapKeys("99999999999999999999");
+    screen.tap("Save");
+    ASSERT_TRUE(screen.shows(tillLimitText));
+    screen.tapOutside();
+    ASSERT_TRUE(screen.shows("Cashout"));
+    screen.tap("Clear");
     screen.tapKeys("20");
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash withdrawn"));

@@ -14,6 +14,7 @@ namespace vanu::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class ShiftScreens : public AppFixture {
 protected:
@@ -195,6 +196,30 @@ TEST_F(ShiftScreens, TheShiftsScreenKeepsItsCentreBeneathTheEndOfShiftDialogs)
     EXPECT_TRUE(screen.offers("End Shift"));
 }
 
+TEST_F(ShiftScreens, TheBackArrowLeavesAnOpenShiftButTheBackKeyDoesNot)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+    shop.backOffice().put(
+        "shop_checkout",
+        {{"id", 7}, {"start_shift", Clock::nowMs() * 1000}, {"end_shift", nullptr}});
+    openTill();
+    screen.tap("More");
+    screen.tap("Shifts");
+    ASSERT_TRUE(screen.shows("End Shift"));
+    screen.tap("Open Drawer");
+    enterPin();
+    ASSERT_TRUE(screen.shows("End Shift"));
+    // The back key is refused here, as on the pages that count the drawers.
+    screen.press(Qt::Key_Escape);
+    EXPECT_EQ(navigator().top()->routeName(), ShiftsRoute::name);
+    screen.tap("Back");
+    EXPECT_TRUE(runUntil([] { return navigator().top()->routeName() != ShiftsRoute::name; }));
+    EXPECT_FALSE(std::ranges::any_of(navigator().stack(), [](ui::View* view) {
+        return view->routeName() == ShiftsRoute::name;
+    }));
+}
+
 TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
 {
     shop.backOffice().setPreference("TIME_SHEET_VISIBILITY", true);
@@ -234,7 +259,9 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     screen.tap("Print");
     const std::string paper = printout();
     EXPECT_THAT(paper, HasSubstr("Timesheet"));
-    EXPECT_THAT(paper, HasSubstr("03:40:00"));
+    // What the tile says: the unpaid break and the hour away are not worked.
+    EXPECT_THAT(paper, HasSubstr("02:10:00"));
+    EXPECT_THAT(paper, Not(HasSubstr("03:40:00")));
     EXPECT_THAT(paper, HasSubstr("Ben"));
 
     // Hours pass at once, which a request of a busy machine may not outlast.
@@ -242,6 +269,30 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     reports.removeIf(
         [](const QString& report) { return report.contains("did not answer in time"); });
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
+}
+
+TEST(TimeSheet, PrintsTheTimeWorkedLessTheUnpaidBreakAndTheTimeAway)
+{
+    // In at 09:00, out at 14:00, in again at 15:00 and out at 17:15, with half an hour unpaid.
+    constexpr qint64 hourMs = 3'600'000;
+    constexpr qint64 nine = 9 * hourMs;
+    const QString breaks =
+        QString(R"([{"breakStart":%1,"breakEnd":%2,"type":"unpaid","breakDiff":1800},)"
+                R"({"breakStart":%3,"breakEnd":%4,"type":"multiCheckIn"}])")
+            .arg(nine + 2 * hourMs)
+            .arg(nine + 2 * hourMs + hourMs / 2)
+            .arg(nine + 5 * hourMs)
+            .arg(nine + 6 * hourMs);
+    const std::vector<AttendanceObject> day{{.checkInTime = nine,
+                                             .checkOutTime = nine + 8 * hourMs + hourMs / 4,
+                                             .staffId = 1,
+                                             .total_break = 1800,
+                                             .breaks = breaks}};
+    const std::vector<TimeSheetLine> lines =
+        timeSheetTotals({{.id = 1, .name = "Aroha"}}, [&](qint64) { return day; }, 20 * hourMs);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(printDuration(lines[0].seconds), "06:45:00");
+    EXPECT_EQ(lines[0].seconds, summarise(day, 20 * hourMs).totalDuration);
 }
 
 TEST(TimeSheet, TwoStaffWithOneNameStayTwoLinesAndDurationsPrintInFull)

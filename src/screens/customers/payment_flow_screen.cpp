@@ -201,6 +201,10 @@ Task<> PaymentFlowScreen::paymentUpdate(QString paymentType)
         co_await AlertBox::showAlert("Cant process this transaction", errorTitle);
         co_return close();
     }
+    if (exceedsTillLimit(*amount)) {
+        co_await AlertBox::showAlert(tillLimitText, errorTitle);
+        co_return;
+    }
     co_await takeMoney(paymentType, roundToCents(*amount));
 }
 

@@ -15,6 +15,7 @@ VoucherPanel::VoucherPanel(ui::View& view, const std::optional<QString>& custome
     : m_view(view),
       m_vouchers(Registry::find<VoucherController>()),
       m_customer(Registry::find<DatabaseController>().customers().getCustomerById(customerId)),
+      m_customerId(customerId.value_or(QString())),
       m_customerButton(ui::button({.icon = ui::Icon::Person, .name = "Customer"},
                                   [this] { return chooseCustomer(); })),
       m_cards(new VoucherCards(m_vouchers))
@@ -26,12 +27,13 @@ VoucherPanel::VoucherPanel(ui::View& view, const std::optional<QString>& custome
 
 Task<> VoucherPanel::load()
 {
-    co_await m_vouchers.getVouchers(m_customer ? m_customer->customerId : QString());
+    co_await m_vouchers.getVouchers(m_customerId);
 }
 
 Task<> VoucherPanel::chooseCustomer()
 {
     m_customer = co_await navigator().show<CustomerSelect>();
+    m_customerId = m_customer ? m_customer->customerId : QString();
     showCustomer();
     co_await load();
 }
@@ -41,6 +43,7 @@ Task<> VoucherPanel::add()
     if (const std::optional<CustomerObject> buyer = co_await sellVoucher(m_view, m_customer)) {
         // Whoever the voucher was sold to, so that it shows.
         m_customer = buyer;
+        m_customerId = buyer->customerId;
         showCustomer();
     }
     co_await load();
@@ -72,6 +75,10 @@ VoucherPicker::VoucherPicker(QString customerId)
       m_panel(new VoucherPanel(*this, customerId))
 {
     m_panel->cards().onPick([this](const Voucher& voucher) { finish(voucher.voucherCode); });
+    // A voucher sold here can be picked at once.
+    addTitleControl(
+        ui::button({.text = "Add", .icon = ui::Icon::Add, .style = ui::ButtonStyle::Primary},
+                   [this] { return m_panel->add(); }));
     addContent(ui::grow(m_panel));
 }
 

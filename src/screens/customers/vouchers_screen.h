@@ -30,6 +30,9 @@ private:
     ui::View& m_view;
     VoucherController& m_vouchers;
     std::optional<CustomerObject> m_customer;
+    /// Whose vouchers are asked for: the id the view was opened with, even when no customer of
+    /// that id is stored here, until another customer is chosen.
+    QString m_customerId;
     ui::Button* m_customerButton;
     VoucherCards* m_cards;
 };

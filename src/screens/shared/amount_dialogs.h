@@ -8,13 +8,15 @@ namespace vanu {
 
 class ChangePriceDialog : public ui::NumberDialog {
 public:
-    ChangePriceDialog() : NumberDialog({.title = "Enter amount", .prefix = currencySymbol}) {}
+    ChangePriceDialog()
+        : NumberDialog({.title = "Enter amount", .prefix = currencySymbol, .money = true})
+    {}
 };
 
 class PaymentButtons : public ui::NumberDialog {
 public:
     PaymentButtons(const QString& title, const QString& start)
-        : NumberDialog({.title = title, .start = start, .prefix = currencySymbol})
+        : NumberDialog({.title = title, .start = start, .prefix = currencySymbol, .money = true})
     {}
 };
 

@@ -1,5 +1,6 @@
 #include "screens/shifts/cash_flow_dialog.h"
 
+#include "base/money.h"
 #include "base/number_text.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
@@ -21,7 +22,8 @@ CashFlowDialog::CashFlowDialog(QString mode)
 {
     m_amount->setFocusPolicy(Qt::NoFocus);
     auto* keys = new ui::KeyPad([this](const QString& key) { press(key); });
-    keys->setFixedSize(300, 200);
+    // The keys share the narrow dialog's width, and keep the height of whole touch targets.
+    keys->setMinimumSize(3 * ui::touchSize + 2 * ui::gap, 5 * ui::touchSize + 4 * ui::gap);
     addContent(m_amount);
     addContent(ui::row({ui::grow(m_out), ui::grow(m_in)}));
     addContent(m_reason);
@@ -60,6 +62,10 @@ Task<> CashFlowDialog::save()
     const std::optional<double> amount = parseDouble(text);
     if (!amount || text.trimmed() == ".") {
         co_await cashMessage("Enter a valid value");
+        co_return;
+    }
+    if (exceedsTillLimit(*amount)) {
+        co_await cashMessage(tillLimitText);
         co_return;
     }
     finish({.amount = *amount, .reason = m_reason->text(), .mode = m_mode});

@@ -166,7 +166,8 @@ CashUpStart::CashUpStart(CashUpTerminal terminal)
     setLayout(
         ui::column({topBar(m_terminal, {m_manual}, [this] { nextTerminal(); }), ui::grow(body)},
                    {.around = 16}));
-    changed({}, {});
+    // The float starts at the counted total; only a later change of it is a change of the field.
+    m_float->setText(amountText(countedSum(m_rows->counts())));
 }
 
 void CashUpStart::begin()
@@ -179,8 +180,14 @@ void CashUpStart::changed(const QString& key, const QString& text)
 {
     if (!key.isEmpty())
         m_changedTexts[key.toStdString()] = text;
-    if (!m_manual->isChecked())
-        m_float->setText(amountText(countedSum(m_rows->counts())));
+    if (m_manual->isChecked())
+        return;
+    // The float that follows the count changes as much as a typed one, and is recorded so.
+    const QString counted = amountText(countedSum(m_rows->counts()));
+    if (counted == m_float->text())
+        return;
+    m_float->setText(counted);
+    m_changedTexts["Float"] = counted;
 }
 
 void CashUpStart::press(const QString& key)
@@ -204,6 +211,12 @@ Task<> CashUpStart::save()
         co_return;
     m_saving = true;
     const bool skipped = isSkipped(m_terminal.id);
+    if (exceedsTillLimit(countedSum(m_rows->counts()))
+        || exceedsTillLimit(countOf(m_float->text()))) {
+        co_await AlertBox::errorAlert(tillLimitText);
+        m_saving = false;
+        co_return;
+    }
     if (!skipped && !co_await AlertBox::confirmAlert("Would you like to save float")) {
         m_saving = false;
         co_return;
@@ -220,8 +233,9 @@ Task<> CashUpStart::save()
         co_await AlertBox::errorAlert("The float could not be sent. Please try again.");
         co_return;
     }
-    keypadTarget::clear();
+    // The page shows what was saved until it hands over; only then is the keypad's field emptied.
     co_await tellOutcome(*status, skipped);
+    keypadTarget::clear();
     m_terminal.onNext();
 }
 
@@ -360,6 +374,11 @@ Task<> CashUp::save()
     // A save waits for the page's totals and takings; it never posts an expected cash of 0 for
     // want of them.
     load();
+    if (exceedsTillLimit(countedSum(m_rows->counts())) || exceedsTillLimit(floatMoney())) {
+        co_await AlertBox::errorAlert(tillLimitText);
+        m_saving = false;
+        co_return;
+    }
     EndShiftCount count{.counts = m_rows->counts(),
                         .floatMoney = floatMoney(),
                         .expectedCash = m_totals.terminalCash,
@@ -371,8 +390,9 @@ Task<> CashUp::save()
                         .shiftId = Registry::find<ShiftController>().shiftId()};
     for (const Entry& entry : m_entries) {
         const std::optional<double> entered = parseDouble(entry.field->text());
-        if (!entered) {
-            co_await AlertBox::errorAlert("Enter a valid value for " + entry.name);
+        if (!entered || exceedsTillLimit(*entered)) {
+            co_await AlertBox::errorAlert(entered ? QString(tillLimitText)
+                                                  : "Enter a valid value for " + entry.name);
             m_saving = false;
             co_return;
         }

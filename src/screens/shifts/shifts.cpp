@@ -123,8 +123,9 @@ void Shifts::build()
     }
     const bool open = m_controller.isShiftStarted();
     std::vector<ui::Item> bar;
+    // The arrow closes the screen itself: the back key is refused here.
     if (open)
-        bar.push_back(ui::AppBar::backButton());
+        bar.push_back(ui::iconButton(Icon::ArrowBack, "Back", [this] { close(); }));
     const std::optional<qint64> start = m_controller.shiftStartTime();
     constexpr int logoSize = 70;
     bar.push_back(ui::logo(logoSize));

@@ -16,7 +16,7 @@ public:
 
 protected:
     void opened() override;
-    /// Only its own controls lead away.
+    /// The back key never leaves: only the screen's own controls do, its back arrow among them.
     void back() override {}
 
 private:

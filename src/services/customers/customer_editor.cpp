@@ -5,6 +5,9 @@
 #include "services/customers/contact_form.h"
 #include "store/identity.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vanu {
 
 CustomerEntries CustomerEntries::of(const CustomerObject& customer)
@@ -15,6 +18,12 @@ CustomerEntries CustomerEntries::of(const CustomerObject& customer)
             .notes = customer.addressLine2.value_or(""),
             .zip = customer.zipCode.value_or(""),
             .email = customer.email};
+}
+
+bool CustomerEntries::isBlank() const
+{
+    return std::ranges::all_of(std::array{&phone, &name, &address, &notes, &zip, &email},
+                               [](const QString* entry) { return entry->trimmed().isEmpty(); });
 }
 
 CustomerEditor::CustomerEditor(DatabaseController& db, const std::optional<QString>& customerId,
@@ -49,6 +58,8 @@ std::optional<QString> CustomerEditor::refusal(const CustomerEntries& entries) c
         return customerAddressMissing;
     if (isMandatory("Telephone") && entries.phone.isEmpty())
         return customerTelephoneMissing;
+    if (!m_current && entries.isBlank())
+        return "Enter the customer's name, phone or another detail";
     if (m_current || entries.phone.isEmpty())
         return std::nullopt;
     if (!isPhoneNumber(entries.phone))

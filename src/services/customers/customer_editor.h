@@ -24,6 +24,8 @@ struct CustomerEntries {
     QString email;
 
     [[nodiscard]] static CustomerEntries of(const CustomerObject& customer);
+    /// Nothing in any entry but blanks: no customer to add.
+    [[nodiscard]] bool isBlank() const;
 };
 
 class CustomerEditor {

@@ -37,6 +37,8 @@ const char* problemWith(const ScreenPayment& payment)
         return payment.paymentName == paymentNames::card ? paymentText::zeroCard
                                                          : paymentText::cannotProcess;
     }
+    if (exceedsTillLimit(*tendered))
+        return tillLimitText;
     if (!payment.selection.empty() && toCents(*tendered) < toCents(payment.selectionTotal))
         return "Cant process a smaller amount than total";
     return nullptr;
@@ -219,6 +221,10 @@ Task<> Settlement::showClosingAmount(ScreenPayment payment, RecordedPayment paid
 Task<SettlementResult> Settlement::payFast(FastPayment payment)
 {
     const NextScreenOptions leaving{.onlineBecomesTakeout = true};
+    if (payment.tendered && exceedsTillLimit(*payment.tendered)) {
+        co_await m_context.prompts.showAlert(tillLimitText, paymentText::errorTitle);
+        co_return SettlementResult{};
+    }
     if (auto ended = co_await resolveOpenPayment(
             {payment.ticketId, payment.paymentName, fastPayOptions, leaving, payment.reload}))
         co_return *ended;

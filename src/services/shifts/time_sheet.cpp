@@ -86,10 +86,9 @@ timeSheetTotals(const std::vector<StaffObject>& staff,
 {
     std::vector<TimeSheetLine> lines;
     for (const StaffObject& member : staff) {
-        qint64 seconds = 0;
-        for (const AttendanceObject& record : recordsOf(member.id))
-            seconds += secondsBetween(record.checkInTime, record.checkOutTime.value_or(nowMs));
-        lines.push_back({member.id, member.name, seconds});
+        // The sheet pays what the tile shows: no unpaid break, no time away between two clock-ins.
+        lines.push_back(
+            {member.id, member.name, summarise(recordsOf(member.id), nowMs).totalDuration});
     }
     return lines;
 }

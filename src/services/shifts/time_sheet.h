@@ -33,8 +33,7 @@ struct TimeSheetLine {
     qint64 seconds = 0;
 };
 
-/// One line per member of staff, in their order: today's clock-in to clock-out or now, with
-/// breaks left in.
+/// One line per member of staff, in their order: today's worked time as `summarise` gives it.
 [[nodiscard]] std::vector<TimeSheetLine>
 timeSheetTotals(const std::vector<StaffObject>& staff,
                 const std::function<std::vector<AttendanceObject>(qint64)>& recordsOf,
