@@ -31,6 +31,9 @@ ShopOptions readOptions()
         {"products", "Pad the menu to N products.", "N", "0"},
         {"terminal", "Add a terminal named NAME unless the shop has one, as for a kitchen display.",
          "NAME"},
+        {"shop-wide-numbers",
+         "Number every terminal's tickets from the shop's one counter, as a shop of several "
+         "terminals does."},
     });
     parser.process(QCoreApplication::arguments());
 
@@ -41,7 +44,8 @@ ShopOptions readOptions()
             .folder = parser.value("shop"),
             .products = *products,
             .terminals = parser.values("terminal"),
-            .console = say};
+            .console = say,
+            .shopWideNumbers = parser.isSet("shop-wide-numbers")};
 }
 
 void introduce(const BackOffice& office)

@@ -28,6 +28,8 @@ PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(st
     padMenu(m_ledger, m_options.products);
     for (const QString& name : m_options.terminals)
         m_backOffice.addTerminal(name);
+    if (m_options.shopWideNumbers)
+        m_backOffice.setPreference("CENTRAL_SHORT_ID", true);
 
     const Json addresses = deployment();
     m_ports.save();

@@ -29,6 +29,8 @@ struct ShopOptions {
     QStringList terminals;
     /// Takes what the peers have to show to a person, such as printouts.
     std::function<void(const QString&)> console = [](const QString&) {};
+    /// Every terminal takes its tickets' numbers from the shop's counter ("CENTRAL_SHORT_ID").
+    bool shopWideNumbers = false;
 };
 
 /// Serves from the thread's event loop as soon as it is constructed, and throws if it cannot.

@@ -36,6 +36,7 @@ void wireOnlineOrders(Registry& registry)
         .sounds = Registry::find<AlertNotification>(),
         .prompts = prompts,
         .onlinePrompts = onlinePrompts,
+        .state = Registry::find<GlobalStateController>(),
     });
     QObject::connect(&helper, &OnlineOrderHelper::ticketStored, &orders,
                      &OnlineOrderController::loadFromTable);

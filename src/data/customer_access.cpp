@@ -1,9 +1,13 @@
 #include "data/customer_access.h"
 
+#include "base/iso_date.h"
+#include "base/money.h"
 #include "base/random.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
 #include "store/pref.h"
+
+#include <functional>
 
 namespace vanu {
 
@@ -98,11 +102,6 @@ void CustomerAccess::savePromotionProgress(const QString& customerId, const QStr
     }
 }
 
-void CustomerAccess::updateCustomerCredit(const QString& customerId, double amount)
-{
-    editCustomer(customerId, [&](Customer& customer) { customer.credit += amount; });
-}
-
 void CustomerAccess::addCreditToCustomer(const QString& customerId, double amount,
                                          const QString& paymentName)
 {
@@ -113,9 +112,135 @@ void CustomerAccess::addCreditToCustomer(const QString& customerId, double amoun
     record.recordId = newRecordKey(record.terminalId + randomBelow(9999));
     record.customerId = customerId;
     record.credit = 1;
+    // Writing the record writes the credit.
+    m_db.payments().insertPaymentRecord(record);
+}
+
+std::vector<PaymentRecordObject> CustomerAccess::creditRecords(const QString& customerId) const
+{
+    std::vector<PaymentRecordObject> records =
+        m_db.box<PaymentRecordObject>()
+            .query()
+            .equal(&PaymentRecordObject::customerId, customerId)
+            .find();
+    std::erase_if(records, std::not_fn(&PaymentRecordObject::isCreditMovement));
+    return records;
+}
+
+qint64 CustomerAccess::creditCents(const Customer& customer) const
+{
+    const qint64 since = customer.creditBaseAt.value_or(0);
+    qint64 cents = toCents(customer.creditBase);
+    for (const PaymentRecordObject& record : creditRecords(customer.customerId)) {
+        if (record.date.value_or(0) > since)
+            cents += toCents(record.amount);
+    }
+    return cents;
+}
+
+void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer>& stored) const
+{
+    if (stored && stored->creditBaseAt) {
+        customer.creditBase = stored->creditBase;
+        customer.creditBaseAt = stored->creditBaseAt;
+    } else if (stored || !customer.creditBaseAt) {
+        // A customer stored before the credit was a ledger, or one new here: its credit so far is
+        // the base, less what the records known here add to it, so that every record counts once.
+        const double credit = stored ? stored->credit : customer.credit;
+        Customer counted = customer;
+        counted.creditBase = 0;
+        counted.creditBaseAt = 0;
+        customer.creditBase = fromCents(toCents(credit) - creditCents(counted));
+        customer.creditBaseAt = 0;
+    }
+    customer.credit = fromCents(creditCents(customer));
+}
+
+void CustomerAccess::writeCreditFromRecords(const QString& customerId)
+{
+    std::optional<Customer> customer = getCustomerById(customerId);
+    if (!customer)
+        return;
+    const std::optional<Customer> stored = customer;
+    keepLedger(*customer, stored);
+    if (toCents(customer->credit) == toCents(stored->credit)
+        && customer->creditBaseAt == stored->creditBaseAt)
+        return;
+    // The back office shows the account's credit, so it goes up again.
+    customer->isSync = 0;
+    m_db.box<Customer>().put(*customer);
+}
+
+void CustomerAccess::receivePeerCopy(Customer customer)
+{
+    const std::optional<Customer> stored = getCustomerById(customer.customerId);
+    if (stored) {
+        customer.cussstomerMapp = stored->cussstomerMapp;
+    } else {
+        // The peer's credit is the sum of the records it has; this terminal counts its own.
+        customer.creditBase = 0;
+        customer.creditBaseAt = 0;
+    }
     m_db.transaction([&] {
-        updateCustomerCredit(customerId, amount);
-        m_db.payments().insertPaymentRecord(record);
+        keepLedger(customer, stored);
+        // A sender whose own flag is 0 uploads the record itself. Otherwise, an unsent local
+        // record must stay unsent, or no terminal would ever upload it.
+        customer.isSync = stored && stored->isSync == 0 && customer.isSync != 0 ? 0 : 1;
+        customer.id = stored ? stored->id : 0;
+        m_db.box<Customer>().put(customer);
+    });
+}
+
+bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional<Customer>& stored)
+{
+    if (stored && stored->isSync == 0)
+        return false;
+    if (stored) {
+        received.cussstomerMapp = stored->cussstomerMapp;
+    } else {
+        // The records of the customer that the back office had when it stored this copy are in
+        // its credit. Without that moment, the credit stands for the records known here.
+        const std::optional<QDateTime> storedAt =
+            parseIsoDate(received.updatedAt.value_or(QString()));
+        received.creditBase = received.credit;
+        if (storedAt)
+            received.creditBaseAt = storedAt->toMSecsSinceEpoch();
+        else
+            received.creditBaseAt.reset();
+    }
+    keepLedger(received, stored);
+    return true;
+}
+
+void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
+{
+    // As housekeeping chooses what to remove; a credit record belongs to no ticket.
+    const auto leaves = [cutoff](const PaymentRecordObject& record) {
+        return record.date.value_or(0) < cutoff && (record.isSync != 0 || record.trainingMode);
+    };
+    m_db.transaction([&] {
+        for (Customer customer : m_db.box<Customer>().all()) {
+            const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+            keepLedger(customer, customer);
+            const qint64 since = customer.creditBaseAt.value_or(0);
+            qint64 until = since;
+            for (const PaymentRecordObject& record : records) {
+                if (leaves(record))
+                    until = std::max(until, record.date.value_or(0));
+            }
+            if (until == since)
+                continue;
+            // Every record up to the newest that leaves goes into the base, those that stay as
+            // well, so that each counts once, and one that comes again later not at all.
+            qint64 base = toCents(customer.creditBase);
+            for (const PaymentRecordObject& record : records) {
+                if (const qint64 date = record.date.value_or(0); date > since && date <= until)
+                    base += toCents(record.amount);
+            }
+            customer.creditBase = fromCents(base);
+            customer.creditBaseAt = until;
+            m_db.box<Customer>().put(customer);
+        }
     });
 }
 
@@ -131,6 +256,8 @@ CustomerAccess::getLastPaymentRecordsByCustomer(const QString& customerId) const
 
 void CustomerAccess::put(Customer& customer)
 {
+    // Whatever the caller read, the credit is the ledger's.
+    keepLedger(customer, getCustomerById(customer.customerId));
     m_db.box<Customer>().put(customer);
     m_db.relay().relayCustomerToOtherPos(customer.customerId);
 }

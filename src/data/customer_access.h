@@ -48,15 +48,35 @@ public:
     /// Writes `cussstomerMapp` alone, which is neither relayed nor sent up.
     void savePromotionProgress(const QString& customerId, const QString& progress);
 
-    /// Adds the signed amount to the balance.
-    void updateCustomerCredit(const QString& customerId, double amount);
-    /// A top-up: the balance and its payment record, in one transaction.
+    /// A top-up: its payment record and the credit written from it, in one transaction.
     void addCreditToCustomer(const QString& customerId, double amount, const QString& paymentName);
+
+    // The account's ledger. The credit records of every terminal, added to the base, are the
+    // truth; the stored `credit` follows them, as a ticket's `paid` follows its payment records.
+
+    /// The customer's credit as the records have it, in cents: the base plus every credit record
+    /// after its moment.
+    [[nodiscard]] qint64 creditCents(const CustomerObject& customer) const;
+    /// Writes `credit` from the records. For the transaction that wrote or received a credit
+    /// record.
+    void writeCreditFromRecords(const QString& customerId);
+    /// A peer's copy: it changes the customer's details, never the credit, which stays this
+    /// terminal's sum of the records.
+    void receivePeerCopy(CustomerObject customer);
+    /// The back office's copy, for `DownSyncWriter`: a customer new here takes its credit as the
+    /// base, standing for the moment the back office stored it. Of a customer known here it takes
+    /// the details alone. Gives false for a copy that is not to be stored.
+    bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
+    /// Folds the credit records that housekeeping is about to remove into their customers' bases.
+    void foldCreditRecordsBefore(qint64 cutoff);
     [[nodiscard]] std::optional<PaymentRecordObject>
     getLastPaymentRecordsByCustomer(const QString& customerId) const;
 
 private:
     void put(CustomerObject& customer);
+    /// Gives `customer` the base of `stored`, or a first one, and the credit that they come to.
+    void keepLedger(CustomerObject& customer, const std::optional<CustomerObject>& stored) const;
+    [[nodiscard]] std::vector<PaymentRecordObject> creditRecords(const QString& customerId) const;
 
     DatabaseController& m_db;
 };

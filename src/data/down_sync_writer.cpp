@@ -54,13 +54,6 @@ bool admitCategory(const CategoryObject&, const std::optional<CategoryObject>& s
     return !stored || stored->is_sync != 0;
 }
 
-bool admitCustomer(CustomerObject& received, const std::optional<CustomerObject>& stored)
-{
-    if (stored)
-        received.cussstomerMapp = stored->cussstomerMapp;
-    return unlessChangedHere(received, stored);
-}
-
 bool admitLine(OrderObject& received, const std::optional<OrderObject>& stored)
 {
     if (!stored)
@@ -113,7 +106,10 @@ void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
 {
-    merge(m_db, std::move(customers), &CustomerObject::customerId, admitCustomer);
+    merge(m_db, std::move(customers), &CustomerObject::customerId,
+          [this](CustomerObject& received, const std::optional<CustomerObject>& stored) {
+              return m_db.customers().admitBackOfficeCopy(received, stored);
+          });
 }
 
 void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
@@ -121,12 +117,17 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
     m_db.transaction([&] {
         merge(m_db, payments, &PaymentRecordObject::recordId, unlessChangedHere);
         QSet<QString> tickets;
+        QSet<QString> customers;
         for (const PaymentRecordObject& record : payments) {
             if (record.ticketId)
                 tickets << *record.ticketId;
+            if (record.isCreditMovement())
+                customers << *record.customerId;
         }
         for (const QString& ticketId : tickets)
             m_db.payments().writePaidFromRecords(ticketId);
+        for (const QString& customerId : customers)
+            m_db.customers().writeCreditFromRecords(customerId);
     });
 }
 

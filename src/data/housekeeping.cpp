@@ -57,6 +57,7 @@ void removeTrainingRecords(DatabaseController& db)
 void Housekeeping::cleanup(qint64 cutoff)
 {
     m_db.transaction([&] {
+        m_db.customers().foldCreditRecordsBefore(cutoff);
         Database& database = m_db.store().database();
         for (const PurgeStep& step : purgeSteps) {
             QStringList keys;

@@ -42,6 +42,12 @@ MoneyTaken::MoneyTaken(qint64 taken, qint64 total)
       totalCents(total)
 {}
 
+CreditShort::CreditShort(qint64 credit, qint64 wanted)
+    : Error(QString("The account's credit is %1: %2 cannot be paid from it")
+                .arg(moneyText(fromCents(credit)), moneyText(fromCents(wanted)))),
+      creditCents(credit)
+{}
+
 void PaymentAccess::updateTicketPayment(const TicketPayment& payment)
 {
     m_db.transaction([&] {
@@ -81,31 +87,27 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
 
 double PaymentAccess::payLater(const QString& ticketId, const QString& customerId)
 {
-    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
-    const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
-    if (!ticket || !customer)
-        throw Error(ticket ? "Invalid Customer" : "Ticket not found");
-
-    const double subtotal = subtotalOf(m_db.tickets().getTickets(ticketId));
-    const qint64 paid = toCents(ticket->paid);
-    const qint64 due = toCents(ticketTotal(subtotal, adjustmentsOf(*ticket))) - paid;
-    const qint64 credit = toCents(customer->credit);
-    const qint64 used = std::max<qint64>(0, std::min(credit, due));
+    qint64 used = 0;
     m_db.transaction([&] {
+        const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+        const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
+        if (!ticket || !customer)
+            throw Error(ticket ? "Invalid Customer" : "Ticket not found");
         m_db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, customerId);
-        if (credit <= 0)
+        // Read in the transaction that spends it: a peer may have spent some meanwhile.
+        const qint64 due = dueCents(*ticket);
+        used = std::max<qint64>(0, std::min(m_db.customers().creditCents(*customer), due));
+        if (used <= 0)
             return;
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
-             .subtotal = subtotal,
-             .paid = fromCents(paid + used),
+             .subtotal = subtotalOf(m_db.tickets().getTickets(ticketId)),
              .adjustments = adjustmentsOf(*ticket),
              .amount = fromCents(used),
              .name = paymentNames::customerAccount,
              .credit = 0,
              .customerId = customerId});
-        m_db.customers().updateCustomerCredit(customerId, -fromCents(used));
     });
     return fromCents(used);
 }
@@ -146,7 +148,16 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         const qint64 cents = toCents(refund.amount);
         if (cents < 0 || cents > before)
             throw Error("Cannot Refund");
-        markRefundedLines(refund);
+        // What was paid before any refund. Money given back in whole on a ticket that was paid
+        // less than its lines, as pay later leaves it, returns no lines: they are still owed.
+        qint64 paidIn = hasRecords ? 0 : before;
+        for (const PaymentRecordObject& earlier : getPaymentRecordByTicket(refund.ticketId))
+            paidIn += std::max<qint64>(0, toCents(earlier.amount));
+        const bool owing =
+            stored->ticketStatus == ticketStatuses::later || isOpenStatus(stored->ticketStatus);
+        const bool wholeTicket = refund.selected.empty() && refund.lines.empty();
+        if (!(wholeTicket && owing && paidIn < owedTotalCents(*stored)))
+            markRefundedLines(refund);
         PaymentRecordObject record = newRecord(refund.paymentName, -fromCents(cents));
         record.ticketId = refund.ticketId;
         record.refund = 1;
@@ -155,17 +166,12 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
             m_db.journal().markRecorded(*refund.attemptId, record.recordId);
 
         const qint64 left = before - cents;
-        // What was paid before any refund: below the total, lines are still owed.
-        qint64 paidIn = hasRecords ? 0 : before;
-        for (const PaymentRecordObject& earlier : getPaymentRecordByTicket(refund.ticketId))
-            paidIn += std::max<qint64>(0, toCents(earlier.amount));
         m_db.tickets().editWithMoney(refund.ticketId, [&](TicketsObject& ticket) {
             ticket.paid = fromCents(left);
             if (left == 0) {
-                // Lines still owed keep the ticket owing them, where it was.
-                const bool owes = (ticket.ticketStatus == ticketStatuses::later
-                                   || isOpenStatus(ticket.ticketStatus))
-                                  && paidIn < storedTotalCents(ticket);
+                // Lines still owed keep the ticket owing them, where it was; returned lines are
+                // owed no more.
+                const bool owes = owing && owedTotalCents(ticket) > left;
                 if (!owes)
                     ticket.ticketStatus = ticketStatuses::refund;
             }
@@ -233,6 +239,38 @@ qint64 PaymentAccess::takenCents(const QString& ticketId) const
     return sum;
 }
 
+qint64 PaymentAccess::owedTotalCents(const TicketsObject& ticket) const
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    if (status == ticketStatuses::voided || status == ticketStatuses::merged
+        || status == ticketStatuses::refund)
+        return 0;
+    const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+    // Lines still on their way here: the stored subtotal is all that is known of them.
+    if (lines.empty())
+        return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
+    double subtotal = 0;
+    for (const OrderModel& line : lines) {
+        const double kept = line.count - line.refund.value_or(0);
+        if (!line.isVoid() && kept > 0)
+            subtotal += kept == line.count ? lineAmount(line) : lineAmount(line, kept);
+    }
+    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket)));
+}
+
+qint64 PaymentAccess::dueCents(const QString& ticketId) const
+{
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+    return ticket ? dueCents(*ticket) : 0;
+}
+
+qint64 PaymentAccess::dueCents(const TicketsObject& ticket) const
+{
+    const bool hasRecords = !getPaymentRecordByTicket(ticket.ticketId).empty();
+    return owedTotalCents(ticket)
+           - (hasRecords ? takenCents(ticket.ticketId) : toCents(ticket.paid));
+}
+
 qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
 {
     const std::optional<QString>& status = ticket.ticketStatus;
@@ -242,6 +280,28 @@ qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
     TicketsObject shown = ticket;
     shown.subtotal = subtotalOf(m_db.tickets().getTickets(ticket.ticketId));
     return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(shown));
+}
+
+qint64 PaymentAccess::overRefundedCents(const QString& ticketId) const
+{
+    // A refund whose payment is still on its way here is not yet over anything.
+    qint64 sum = 0;
+    bool paidIn = false;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
+        sum += toCents(record.amount);
+        paidIn = paidIn || record.amount > 0;
+    }
+    return paidIn ? std::max<qint64>(0, -sum) : 0;
+}
+
+qint64 PaymentAccess::takenByCents(const QString& ticketId, const QString& name) const
+{
+    qint64 sum = 0;
+    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
+        if (record.name == name)
+            sum += toCents(record.amount);
+    }
+    return sum;
 }
 
 void PaymentAccess::writePaidFromRecords(const QString& ticketId)
@@ -320,7 +380,11 @@ void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
     const Box<PaymentRecordObject> records = m_db.box<PaymentRecordObject>();
     const auto stored = records.findBy(&PaymentRecordObject::recordId, record.recordId);
     record.id = stored ? stored->id : 0;
-    records.put(record);
+    m_db.transaction([&] {
+        records.put(record);
+        if (record.isCreditMovement())
+            m_db.customers().writeCreditFromRecords(*record.customerId);
+    });
     m_db.relay().relayPaymentRecordToOtherPos(record.recordId);
 }
 
@@ -384,6 +448,8 @@ std::optional<QString> PaymentAccess::insertRecordsOf(const TicketPayment& payme
         return std::nullopt;
     const auto insert = [&](double amount, const std::optional<QString>& ticketId) {
         PaymentRecordObject record = newRecord(payment.name, amount);
+        if (ticketId && payment.recordId)
+            record.recordId = *payment.recordId;
         record.ticketId = ticketId;
         record.customerId = payment.customerId;
         record.credit = payment.credit;
@@ -391,8 +457,15 @@ std::optional<QString> PaymentAccess::insertRecordsOf(const TicketPayment& payme
         insertPaymentRecord(record);
         return record.recordId;
     };
-    if (payment.name == paymentNames::customerAccount)
+    if (payment.name == paymentNames::customerAccount) {
+        // The one guard before credit is spent: the account holds what its records say.
+        const std::optional<CustomerObject> customer =
+            m_db.customers().getCustomerById(payment.customerId);
+        const qint64 credit = customer ? m_db.customers().creditCents(*customer) : 0;
+        if (toCents(payment.amount) > credit)
+            throw CreditShort(credit, toCents(payment.amount));
         insert(-payment.amount, std::nullopt);
+    }
     return insert(payment.amount, payment.ticketId);
 }
 

@@ -28,6 +28,9 @@ struct TicketPayment {
     /// 0 when the customer's account paid.
     int credit = 1;
     std::optional<QString> customerId;
+    /// The record's id where it is made from what the payment is for, so that two terminals'
+    /// records of it are one; otherwise a new one.
+    std::optional<QString> recordId;
 };
 
 /// A card payment that a restart interrupted. The members mean the same as above.
@@ -61,6 +64,13 @@ public:
     qint64 totalCents;
 };
 
+/// Paying from a customer's account for more than the records leave on it.
+class CreditShort : public Error {
+public:
+    CreditShort(qint64 creditCents, qint64 wantedCents);
+    qint64 creditCents;
+};
+
 /// Each write is one transaction. To store paid counts or a balance along with a payment, wrap the
 /// calls in `DatabaseController::transaction`.
 class PaymentAccess {
@@ -70,8 +80,9 @@ public:
     /// The record is written even when the ticket is not stored: the money was taken.
     void updateTicketPayment(const TicketPayment& payment);
     void updateFailedTicketPayment(const RecoveredPayment& payment);
-    /// Puts the ticket on the customer's account and pays from their credit, as stored now, as
-    /// much as it covers. Gives the credit used. Throws Error when either is not stored.
+    /// Puts the ticket on the customer's account and pays from their credit, as the records have
+    /// it now, as much as it covers, in one transaction. Gives the credit used. Throws Error when
+    /// either is not stored. The caller holds the customer across the shop.
     double payLater(const QString& ticketId, const QString& customerId);
     /// Marks every open ticket paid whose payment records cover its total.
     void settleTickets();
@@ -102,8 +113,24 @@ public:
 
     /// How much the ticket has taken: the sum of its records, in cents.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
+    /// What the ticket's lines come to, in cents, without the units returned and the lines voided,
+    /// with its percentages; the stored subtotal while none of its lines are here. A voided,
+    /// merged or refunded ticket owes nothing.
+    [[nodiscard]] qint64 owedTotalCents(const TicketsObject& ticket) const;
+    /// What the ticket still owes: `owedTotalCents` less the money taken, or, while no record of
+    /// it has come, less the paid total it was stored with. Below 0 when overpaid; 0 when it is
+    /// not stored. The one answer for every road that pays or refunds it.
+    [[nodiscard]] qint64 dueCents(const QString& ticketId) const;
+    [[nodiscard]] qint64 dueCents(const TicketsObject& ticket) const;
     /// By how much the money taken exceeds what the lines come to; 0 when it does not.
     [[nodiscard]] qint64 overpaidCents(const TicketsObject& ticket) const;
+    /// By how much the ticket's refunds exceed the money it took, as when two tills refund it
+    /// while they cannot reach each other; 0 when they do not, or while no payment of it is known
+    /// here.
+    [[nodiscard]] qint64 overRefundedCents(const QString& ticketId) const;
+    /// What the records of this payment name, refunds included, hold on the ticket: what that
+    /// way of paying can still give back.
+    [[nodiscard]] qint64 takenByCents(const QString& ticketId, const QString& name) const;
     /// Writes `paid` from the records. For the transaction that wrote a record.
     void writePaidFromRecords(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.

@@ -23,8 +23,9 @@ const QStringList& openStates()
 int rankOf(const QString& state)
 {
     static constexpr std::array order{attemptStates::started, attemptStates::sent,
-                                      attemptStates::unknown, attemptStates::taken,
-                                      attemptStates::refused, attemptStates::recorded};
+                                      attemptStates::unknown, attemptStates::declined,
+                                      attemptStates::taken,   attemptStates::refused,
+                                      attemptStates::recorded};
     const auto found = std::ranges::find_if(order, [&](const char* name) { return state == name; });
     return static_cast<int>(found - order.begin());
 }
@@ -115,6 +116,12 @@ void PaymentJournal::markUnknown(const QString& attemptId, const QString& note,
     });
 }
 
+void PaymentJournal::markDeclined(const QString& attemptId, const QString& note)
+{
+    move(attemptId, attemptStates::declined,
+         [&](MoneyAttemptObject& attempt) { attempt.note = note; });
+}
+
 void PaymentJournal::markRecorded(const QString& attemptId, const QString& recordId)
 {
     move(attemptId, attemptStates::recorded,
@@ -164,10 +171,36 @@ std::vector<MoneyAttemptObject> PaymentJournal::openAttempts() const
 std::optional<MoneyAttemptObject> PaymentJournal::openOnDevice(const QString& backEnd) const
 {
     for (MoneyAttemptObject& attempt : openAttempts()) {
-        if (attempt.backEnd == backEnd)
+        // Each page or code is asked after by its own reference, so one that the customer may
+        // still pay holds up only its ticket.
+        if (attempt.backEnd == backEnd && !isAwaitedOnline(attempt))
             return std::move(attempt);
     }
     return std::nullopt;
+}
+
+std::vector<MoneyAttemptObject> PaymentJournal::awaitedOnline() const
+{
+    std::vector<MoneyAttemptObject> awaited =
+        m_db.box<MoneyAttemptObject>()
+            .query()
+            .oneOf(&MoneyAttemptObject::state,
+                   QStringList{attemptStates::unknown, attemptStates::declined})
+            .orderBy(&MoneyAttemptObject::id)
+            .find();
+    std::erase_if(awaited, [](const MoneyAttemptObject& attempt) {
+        return !PaymentJournal::isAwaitedOnline(attempt);
+    });
+    return awaited;
+}
+
+bool PaymentJournal::isAwaitedOnline(const MoneyAttemptObject& attempt)
+{
+    const bool online =
+        attempt.backEnd == paymentNames::crypto || attempt.backEnd == paymentNames::gateway;
+    const bool undecided =
+        attempt.state == attemptStates::unknown || attempt.state == attemptStates::declined;
+    return online && undecided && !attempt.reference.isEmpty();
 }
 
 std::optional<MoneyAttemptObject> PaymentJournal::openOnTicket(const QString& ticketId) const

@@ -54,6 +54,8 @@ public:
     /// The reference, when given, is what the back end can be asked by from then on.
     void markUnknown(const QString& attemptId, const QString& note = {},
                      const QString& reference = {});
+    /// Staff said that an online payment was not made, which its service may still take.
+    void markDeclined(const QString& attemptId, const QString& note);
     /// For the transaction that writes the payment record, which it names.
     void markRecorded(const QString& attemptId, const QString& recordId);
     /// What was owed after the record is done.
@@ -64,6 +66,10 @@ public:
     [[nodiscard]] std::vector<MoneyAttemptObject> openAttempts() const;
     [[nodiscard]] std::optional<MoneyAttemptObject> openOnDevice(const QString& backEnd) const;
     [[nodiscard]] std::optional<MoneyAttemptObject> openOnTicket(const QString& ticketId) const;
+    /// The gateway's pages and the wallet's codes that the customer may still pay: unknown, or
+    /// declined by staff, under the reference that the service knows them by. Oldest first.
+    [[nodiscard]] std::vector<MoneyAttemptObject> awaitedOnline() const;
+    [[nodiscard]] static bool isAwaitedOnline(const MoneyAttemptObject& attempt);
     /// The recorded attempts whose follow-up is still owed, oldest first.
     [[nodiscard]] std::vector<MoneyAttemptObject> owedFollowUps() const;
     /// Every attempt on the ticket, oldest first.

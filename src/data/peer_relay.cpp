@@ -78,7 +78,10 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
     m_db.store().database().afterCommit([this, ticketId] {
         const auto timer = m_ticketDelays.emplace(m_ticketDelays.end());
         timer->startOnce(1s, [this, ticketId, timer] {
-            deliverAfterCommit(relayTypes::ticket, ticketId);
+            // A kiosk order that is not paid is no order yet: the others hear of it once it is.
+            const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+            if (!ticket || !isUnplacedKioskOrder(*ticket))
+                deliverAfterCommit(relayTypes::ticket, ticketId);
             m_ticketDelays.erase(timer);
         });
     });
@@ -147,14 +150,14 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
         if (record.ticketId)
             m_db.payments().writePaidFromRecords(*record.ticketId);
+        if (record.isCreditMovement())
+            m_db.customers().writeCreditFromRecords(*record.customerId);
     });
 }
 
 void PeerRelay::updateCustomerFromLocalSync(CustomerObject customer)
 {
-    if (const auto local = m_db.customers().getCustomerById(customer.customerId))
-        customer.cussstomerMapp = local->cussstomerMapp;
-    merge(m_db.box<CustomerObject>(), customer, &CustomerObject::customerId);
+    m_db.customers().receivePeerCopy(std::move(customer));
 }
 
 void PeerRelay::updateAttendanceFromLocalSync(AttendanceObject attendance)

@@ -57,7 +57,16 @@ void TicketAccess::withdrawUnpaidKioskOrder(const QString& ticketId)
     if (ticket && ticket->ticketId.startsWith(kioskTicketPrefix)
         && ticket->ticketStatus == ticketStatuses::hold
         && m_db.payments().takenCents(ticketId) == 0)
-        voidTicket(ticketId, "Kiosk payment not taken");
+        voidTicket(ticketId, kioskNotTakenReason);
+}
+
+bool isUnplacedKioskOrder(const TicketsObject& ticket)
+{
+    if (!ticket.ticketId.startsWith(kioskTicketPrefix))
+        return false;
+    return ticket.ticketStatus == ticketStatuses::hold
+           || (ticket.ticketStatus == ticketStatuses::voided
+               && ticket.voidReason == kioskNotTakenReason);
 }
 
 Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()

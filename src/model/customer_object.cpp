@@ -32,6 +32,8 @@ const RecordType& CustomerObject::recordType()
                 VANU_FIELD(18, customerPromotion, "customerPromotion"),
                 VANU_FIELD(17, selected),
                 VANU_FIELD(19, cussstomerMapp),
+                VANU_FIELD(20, creditBase),
+                VANU_FIELD(21, creditBaseAt),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"tel"},

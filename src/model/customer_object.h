@@ -19,7 +19,8 @@ struct CustomerObject {
     int isDelete = 0;
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
-    /// The balance of the account.
+    /// The balance of the account: always `creditBase` plus the customer's credit records dated
+    /// after `creditBaseAt`, written in the transaction that changes either.
     double credit = 0;
     std::optional<qint64> loyality;
     int isSync = 0;
@@ -28,6 +29,12 @@ struct CustomerObject {
     /// Progress by customer promotion id, as the text of a JSON object. It never leaves the
     /// terminal.
     std::optional<QString> cussstomerMapp;
+    /// The credit that the back office sent, with the records that housekeeping removed folded in.
+    /// Neither leaves the terminal.
+    double creditBase = 0;
+    /// The moment that the base stands for: later credit records are added to it, earlier ones are
+    /// in it. 0 counts every record; none for a customer stored before the credit was a ledger.
+    std::optional<qint64> creditBaseAt;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -18,6 +18,9 @@ inline constexpr char taken[] = "taken";
 inline constexpr char refused[] = "refused";
 /// Money may have moved, and nobody knows yet.
 inline constexpr char unknown[] = "unknown";
+/// Staff said that nothing was paid, while the online service could still take it: it holds up
+/// nothing, and is checked in the background until its window closes, when it is refused.
+inline constexpr char declined[] = "declined";
 /// The payment record is written, in the same transaction as this state. Final.
 inline constexpr char recorded[] = "recorded";
 } // namespace attemptStates

@@ -17,6 +17,8 @@ inline constexpr char gateway[] = "Razorpay";
 
 /// How the id of a cash movement begins.
 inline constexpr char cashMovementPrefix[] = "3234";
+/// How the id of a voucher sale begins.
+inline constexpr char voucherSalePrefix[] = "VA";
 
 struct PaymentRecordObject {
     qint64 id = 0;
@@ -47,6 +49,15 @@ struct PaymentRecordObject {
     [[nodiscard]] bool isCashMovement() const
     {
         return name == paymentNames::cashMovement && recordId.startsWith(cashMovementPrefix);
+    }
+
+    /// A movement of a customer's account credit: a top-up, pay-all's surplus, or the debit of a
+    /// payment from the account. Its amount is the change of the credit. Voucher sales and the
+    /// payments on tickets are not.
+    [[nodiscard]] bool isCreditMovement() const
+    {
+        return customerId && !customerId->isEmpty() && ticketId.value_or(QString()).isEmpty()
+               && !recordId.startsWith(voucherSalePrefix) && !isCashMovement();
     }
 
     [[nodiscard]] static const RecordType& recordType();

@@ -34,20 +34,28 @@ private:
 
 } // namespace
 
-AppBar::AppBar(const QString& title, const std::vector<Item>& controls)
-    : AppBar(
-          std::vector<Item>{backButton(), space(4), grow(label(title, text::title)), row(controls)})
+AppBar::AppBar(const QString& title, const std::vector<Item>& controls, int target)
+    : AppBar(std::vector<Item>{backButton(target), space(4), grow(label(title, text::title)),
+                               row(controls)},
+             target)
 {}
 
-AppBar::AppBar(const std::vector<Item>& items) : Panel(row(items), Tone::Surface, 0)
+AppBar::AppBar(const std::vector<Item>& items, int target) : Panel(row(items), Tone::Surface, 0)
 {
     layout()->setContentsMargins(padding, gap, padding, gap);
-    setFixedHeight(touchSize + 2 * gap);
+    setFixedHeight(target + 2 * gap);
 }
 
-Button* AppBar::backButton()
+Button* AppBar::backButton(int target)
 {
-    Button* made = iconButton(Icon::ArrowBack, "Back", {});
+    Button* made = nullptr;
+    if (target == touchSize) {
+        made = iconButton(Icon::ArrowBack, "Back", {});
+    } else {
+        made = new Button(
+            {.icon = Icon::ArrowBack, .name = "Back", .height = target, .iconSize = target / 2});
+        made->setFixedSize(target, target);
+    }
     made->setAction([made] { View::of(made)->back(); });
     return made;
 }

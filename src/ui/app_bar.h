@@ -9,13 +9,15 @@ namespace vanu::ui {
 
 class AppBar : public Panel {
 public:
-    /// A "Back" button, the title, and the controls at the far end.
-    explicit AppBar(const QString& title, const std::vector<Item>& controls = {});
+    /// A "Back" button, the title, and the controls at the far end. `target` is the side of the
+    /// back button, larger where customers tap at arm's length.
+    explicit AppBar(const QString& title, const std::vector<Item>& controls = {},
+                    int target = touchSize);
     /// Exactly these items.
-    explicit AppBar(const std::vector<Item>& items);
+    explicit AppBar(const std::vector<Item>& items, int target = touchSize);
 
     /// Does what Escape does on its page.
-    [[nodiscard]] static Button* backButton();
+    [[nodiscard]] static Button* backButton(int target = touchSize);
 };
 
 struct MenuEntry {

@@ -37,6 +37,14 @@ QStringList labelsFor(const QKeyEvent& event)
     }
 }
 
+std::vector<QStringList> letterRows()
+{
+    std::vector<QStringList> rows;
+    for (const char* keys : {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "#ZXCVBNM⌫"})
+        rows.push_back(QString(keys).split("", Qt::SkipEmptyParts));
+    return rows;
+}
+
 } // namespace
 
 KeyButton::KeyButton(const QString& label, Handler<QString> pressed, int height)
@@ -69,6 +77,10 @@ bool KeyGrid::type(const QKeyEvent& event)
     }
     return false;
 }
+
+LetterKeyboard::LetterKeyboard(const Handler<QString>& pressed, int keyHeight)
+    : KeyGrid(letterRows(), pressed, keyHeight)
+{}
 
 KeyPad::KeyPad(const Handler<QString>& pressed)
     : KeyGrid({{"1", "2", "3"},

@@ -34,6 +34,12 @@ public:
     explicit KeyPad(const Handler<QString>& pressed);
 };
 
+/// Digits, capital letters, "#" and backspace: the keyboard of a touch screen that has no other.
+class LetterKeyboard : public KeyGrid {
+public:
+    explicit LetterKeyboard(const Handler<QString>& pressed, int keyHeight = 64);
+};
+
 /// The text after a digit, point, backspace or clear key. A second point is ignored.
 [[nodiscard]] QString afterKey(const QString& text, const QString& key);
 

@@ -5,6 +5,7 @@
 #include "screens/shared/photo_cache.h"
 #include "support/base_fixture.h"
 #include "support/screen_driver.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,13 +50,30 @@ protected:
                 {"modifiers", Json::array()}};
     }
 
+    static QWidget* displayView()
+    {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (dynamic_cast<ProductScreenCustomer*>(widget) != nullptr)
+                return widget;
+        return nullptr;
+    }
+
+    /// How much of the screen is drawn in the colour of that tone.
+    static int pixelsOf(ui::Tone tone)
+    {
+        const QImage image = displayView()->grab().toImage();
+        const QRgb wanted = ui::colour(tone).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == wanted ? 1 : 0;
+        return count;
+    }
+
     /// Lets the clock run until no slide is moving: two drawings 100 ms apart are the same.
     void waitForStillSlide()
     {
-        QWidget* view = nullptr;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (dynamic_cast<ProductScreenCustomer*>(widget) != nullptr)
-                view = widget;
+        QWidget* view = displayView();
         ASSERT_NE(view, nullptr);
         QImage before = view->grab().toImage();
         for (int step = 0; step < 40; ++step) {
@@ -140,9 +158,13 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
 
     send({{"status", "Payment failed"}, {"tittle", "Alert...."}, {"type", "EFTPOS"}});
     EXPECT_TRUE(screen.shows("Transaction Failed"));
+    EXPECT_GT(pixelsOf(ui::Tone::Danger), 100) << "a declined card is marked as such";
+    EXPECT_EQ(pixelsOf(ui::Tone::Success), 0) << "and has no tick";
     pictures("customer-display-declined");
     send({{"alert", "Change Due 1.50"}, {"tittle", "Change Due"}, {"type", "Cash"}});
     EXPECT_TRUE(screen.shows("Transaction Successful\nChange Due 1.50"));
+    EXPECT_GT(pixelsOf(ui::Tone::Success), 100);
+    EXPECT_EQ(pixelsOf(ui::Tone::Danger), 0);
     pictures("customer-display-change");
     send({{"alert", "Accept or decline payment"},
           {"tittle", "Alert..Payment..."},
@@ -161,6 +183,16 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     EXPECT_EQ(display().status(), std::nullopt);
     EXPECT_EQ(display().alert(), "");
     pictures("customer-display-idle");
+}
+
+TEST(CustomerDisplayClock, ShowsTwelveHoursAndTwoDigitsOfMinutes)
+{
+    const std::tuple<QTime, const char*, const char*> cases[] = {
+        {QTime(4, 3), "4:03", "AM"},    {QTime(0, 5), "0:05", "AM"},
+        {QTime(12, 0), "12:00", "PM"},  {QTime(16, 45), "4:45", "PM"},
+        {QTime(23, 59), "11:59", "PM"}, {QTime(11, 9), "11:09", "AM"}};
+    for (const auto& [time, shown, marker] : cases)
+        EXPECT_EQ(displayClock(time), (std::pair<QString, QString>(shown, marker))) << shown;
 }
 
 TEST_F(CustomerDisplayScreen, KeepsItsIdAndItsShopAcrossRestarts)

@@ -385,6 +385,10 @@ TEST_F(CustomerScreens, CouponsComeDownAndOneIsChosenByListOrCode)
     screen.fill("ENTER COUPON CODE", "nothing");
     EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
     screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("There is no coupon with the code nothing"))
+        << "A code that is no coupon's applies none";
+    screen.fill("ENTER COUPON CODE", "");
+    screen.tap("Apply");
     EXPECT_EQ(finish(std::move(typed))->code, "EARLY15") << "The selection outlives the code";
 
     auto tapped = navigator().show<CouponDialog>(coupons->data);

@@ -78,7 +78,7 @@ TEST_F(PeerRelayTest, TrainingSalesStayHereAndSyncOffOnlyQueues)
 TEST_F(PeerRelayTest, EachRowIsResentToThePeersThatHaveNotAcknowledgedIt)
 {
     db.customers().addCustomer({.customerId = "c"});
-    db.customers().updateCustomerCredit("c", 5);
+    db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ana"; });
     for (int repeat = 0; repeat < 3; ++repeat)
         db.relay().updateModel("CUSTOMER", "c", "127.0.0.22");
     db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
@@ -133,9 +133,12 @@ TEST_F(PeerRelayTest, APeersRecordKeepsLocalIdsAndPromotionProgress)
 
     db.customers().addCustomer({.customerId = "c"});
     db.customers().savePromotionProgress("c", R"({"3":0.5})");
-    db.relay().receive("CUSTOMER", toJson(CustomerObject{.customerId = "c", .credit = 9}));
+    db.relay().receive("CUSTOMER",
+                       toJson(CustomerObject{.customerId = "c", .name = "Ana", .credit = 9}));
+    // A peer's copy brings its details; the credit is the sum of the records here.
     const CustomerObject customer = db.customers().getCustomerById("c").value();
-    EXPECT_TRUE(customer.credit == 9 && customer.cussstomerMapp == R"({"3":0.5})");
+    EXPECT_TRUE(customer.name == "Ana" && customer.credit == 0
+                && customer.cussstomerMapp == R"({"3":0.5})");
 
     EXPECT_FALSE(db.relay().receive("PING", Json()));
     EXPECT_THROW(db.relay().receive("ORDER", Json::object()), JsonError);

@@ -245,16 +245,17 @@ TEST_F(TicketLifeTest, PayLaterUsesAsMuchCreditAsThereIs)
         const char* status;
     } cases[] = {{100, 40, "PAID"}, {40, 40, "PAID"}, {25, 25, "LATER"}, {-5, 0, "LATER"}};
     for (const auto& [credit, used, status] : cases) {
-        db.customers().addCustomer({.customerId = "c", .credit = credit});
+        const QString customerId = "c" + QString::number(credit);
+        db.customers().addCustomer({.customerId = customerId, .credit = credit});
         const QString ticketId = sendTicket({burgers()});
         pay(ticketId, 8, ticketStatuses::unpaid);
 
-        EXPECT_EQ(db.payments().payLater(ticketId, "c"), used);
+        EXPECT_EQ(db.payments().payLater(ticketId, customerId), used);
         const TicketsObject ticket = storedTicket(ticketId);
-        EXPECT_TRUE(ticket.ticketStatus == status && ticket.customerId == "c") << credit;
+        EXPECT_TRUE(ticket.ticketStatus == status && ticket.customerId == customerId) << credit;
         EXPECT_EQ(ticket.paid, 8 + used);
         EXPECT_EQ(db.payments().recordedAmount(ticketId), 8 + used);
-        EXPECT_EQ(db.customers().getCustomerById("c")->credit, credit - used);
+        EXPECT_EQ(db.customers().getCustomerById(customerId)->credit, credit - used);
     }
     EXPECT_THAT(
         db.box<PaymentRecordObject>().query().where("ticketId IS NULL").find(),
@@ -317,7 +318,7 @@ TEST_F(TicketLifeTest, AWriteThatFailsHalfWayLeavesNothingBehind)
         clock.advance(1s);
         EXPECT_EQ(everything(), before) << write;
     }
-    db.customers().updateCustomerCredit("c", 1);
+    db.customers().addCreditToCustomer("c", 1, "Cash");
     EXPECT_EQ(everything().second, before.second + 1) << "no cancelled relay goes out later";
 }
 

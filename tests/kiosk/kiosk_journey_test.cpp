@@ -84,5 +84,78 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     EXPECT_TRUE(screen.shows("BURGERS"));
 }
 
+TEST_F(KioskJourney, AChosenModifierAndTheKeysShowTheirButtons)
+{
+    startTakeAway();
+    screen.tap("SEARCH FOOD");
+    EXPECT_TRUE(screen.showsItsWholeFace("Q")) << "A key of the search keyboard";
+    screen.tap("Close keyboard");
+    screen.tap("Burgers");
+    screen.tap("Beef Burger");
+    screen.tap("No Thanks");
+    screen.tap("Extra Cheese");
+    ASSERT_TRUE(screen.shows("Less Extra Cheese"));
+    // On a chosen option as on the others.
+    EXPECT_TRUE(screen.showsItsWholeFace("Less Extra Cheese"));
+    EXPECT_TRUE(screen.showsItsWholeFace("More Extra Cheese"));
+    EXPECT_TRUE(screen.showsItsWholeFace("More Extra Patty"));
+}
+
+TEST_F(KioskJourney, InAShopThatNumbersAsOneTheKioskTakesTheShopsNextNumber)
+{
+    // As the practice shop sets a shop of several terminals up; the tills have given 40 today.
+    shop.backOffice().setPreference("CENTRAL_SHORT_ID", true);
+    shop.backOffice().put("counter", {{"name", "short_id"}, {"value", 40}});
+    startTakeAway();
+    for (const char* expected : {"#41", "#42"}) {
+        screen.tap("Coffee");
+        screen.tap("Flat White");
+        screen.tap("No Thanks");
+        screen.tap("Add To Order");
+        ASSERT_TRUE(screen.shows("View My Orders"));
+        clock.advance(3s);
+        screen.tap("View My Orders");
+        screen.tap("Proceed to Pay");
+        screen.tap("Confirm");
+        ASSERT_TRUE(screen.shows("Would you like to add these suggested items ..?"));
+        screen.tap("Skip");
+        screen.tap("Pay at Counter");
+        ASSERT_TRUE(screen.shows("Your Order Number is"));
+        EXPECT_TRUE(screen.shows(expected));
+        clock.advance(11s);
+        ASSERT_TRUE(screen.shows("BURGERS"));
+        screen.tapAt({540, 1500});
+        screen.tap("TAKE OUT");
+        screen.tapKeys("7");
+        screen.tap("Continue");
+    }
+}
+
+TEST_F(KioskJourney, ACouponCodeIsTypedOnItsOwnKeysAndOneThatIsNoneAppliesNothing)
+{
+    startTakeAway();
+    screen.tap("Burgers");
+    screen.tap("Beef Burger");
+    screen.tap("No Thanks");
+    screen.tap("Add To Order");
+    screen.tap("View My Orders");
+    // Only "TEN OFF" is offered for this total, so it is the one "Apply" would give.
+    ASSERT_TRUE(screen.shows("Apply Coupon"));
+    screen.tapKeys("BOGUS");
+    EXPECT_TRUE(screen.shows(" Do you have a coupon code? "));
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("There is no coupon with the code BOGUS"));
+    screen.tap("Skip");
+    ASSERT_TRUE(screen.shows("Proceed to Pay"));
+    EXPECT_FALSE(screen.has("You have saved"));
+
+    // The shop's own code, typed on the same keys, is taken.
+    screen.tap("Coupon Code ? ");
+    ASSERT_TRUE(screen.shows("Apply Coupon"));
+    screen.tapKeys("TEN");
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("You have saved $ "));
+}
+
 } // namespace
 } // namespace vanu::test

@@ -2,6 +2,9 @@
 #include "model/money_attempt_object.h"
 #include "model/payment_record_object.h"
 #include "model/ticket_status.h"
+#include "services/payment/charge.h"
+#include "services/payment/payment_prefs.h"
+#include "services/payment/payment_texts.h"
 
 namespace vanu::test {
 namespace {
@@ -98,6 +101,25 @@ TEST_F(KioskPayments, ADeclinedCardLeavesTheCart)
     EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
     ASSERT_EQ(db().box<MoneyAttemptObject>().all().size(), 1U);
     EXPECT_EQ(db().box<MoneyAttemptObject>().all()[0].state, attemptStates::refused);
+}
+
+TEST_F(KioskPayments, WithoutACardBackEndTheCardChoiceOnlySaysSo)
+{
+    orderJuice();
+    Pref::set(prefs::paymentType, "CASH");
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows(paymentText::cardsNotTakenHere));
+    if (ScreenDriver::takesPictures()) {
+        screen.resize(1080, 1920);
+        screen.picture("kiosk-cards-not-taken");
+        screen.resize(810, 1440);
+        screen.picture("kiosk-cards-not-taken-small");
+    }
+    screen.tap("OK");
+    EXPECT_TRUE(screen.shows("Proceed to Pay"));
+    EXPECT_TRUE(tickets().empty());
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(db().box<MoneyAttemptObject>().all().empty());
 }
 
 TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)

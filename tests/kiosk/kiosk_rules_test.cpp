@@ -1,9 +1,11 @@
 #include "base/money.h"
+#include "model/pro_modi_cat_object.h"
 #include "screens/kiosk/kiosk_look.h"
 #include "services/kiosk/kiosk_combo_builder.h"
 #include "services/kiosk/kiosk_order.h"
 #include "services/kiosk/kiosk_prefs.h"
 #include "services/kiosk/selfkiosk_controller.h"
+#include "store/pref_keys.h"
 #include "support/data_fixture.h"
 
 namespace vanu::test {
@@ -106,6 +108,13 @@ TEST_F(KioskRules, TotalCouponsAndChips)
     EXPECT_EQ(amountText(kioskTotal({line})), "11.00");
     EXPECT_EQ(amountText(kioskTotal({line}, 10)), "9.90");
 
+    // The badge counts what the cart lists: lines, not units, and a combo once.
+    std::vector<OrderModel> lines{{.count = 1}, {.count = 2}, {.count = 3}};
+    EXPECT_EQ(entryCount(lines), 3);
+    for (const char* batch : {"7", "7", "7", "8"})
+        lines.push_back({.count = 1, .comboBatch = QString(batch)});
+    EXPECT_EQ(entryCount(lines), 5);
+
     const auto coupon = [](int min, int max, int isDelete = 0, int isKiosk = 1) {
         CouponData made{.isDelete = isDelete, .isKiosk = isKiosk};
         made.rules.minOrderValue = min;
@@ -174,17 +183,61 @@ TEST_F(KioskRules, WalkACombo)
     EXPECT_EQ(builder.current(), 2);
     EXPECT_FALSE(builder.shortfall());
 
-    // Taking one unit back leaves the other picks of the product alone.
+    // Taking units back, down to none.
     ASSERT_TRUE(builder.selectGroup(0));
-    builder.removeOne(main.id);
+    builder.removeOne(0);
     EXPECT_EQ(builder.groups()[0].units(), 1);
-    builder.removeOne(main.id);
-    builder.removeOne(main.id);
+    builder.removeOne(0);
+    builder.removeOne(0);
     EXPECT_EQ(builder.groups()[0].units(), 0);
     EXPECT_EQ(builder.heading(0), "Choose Your Choice of 1 G1 options");
     const auto shortfall = builder.shortfall();
     ASSERT_TRUE(shortfall);
     EXPECT_EQ(shortfall->message, "G1 need a minimum of 1 products");
+}
+
+TEST_F(KioskRules, EachSetUpOfAComboPickIsTakenBackOnItsOwnWithItsModifiers)
+{
+    ProductObject burger = product(31, "Burger", 9);
+    db.downSync().write(std::vector{ModifierCategoryObject{.modicatId = 8, .maxModifier = 3}});
+    db.downSync().write(
+        std::vector{ModifiersObject{.id = 81, .modifiersCategoryId = 8, .isDelete = 0},
+                    ModifiersObject{.id = 82, .modifiersCategoryId = 8, .isDelete = 0}});
+    db.downSync().write(std::vector{ProModiCatObject{.id = 1, .productId = 31, .modfiercatId = 8}});
+    group(6, 1, 4, {{31, 0}});
+    KioskComboBuilder builder(db, combo);
+    const auto setUp = [&](qint64 modifier, int quantity) {
+        ProductObject pick = burger;
+        pick.kioskQuantity = quantity;
+        pick.kioskModifiers = {
+            {.id = modifier, .modifiersCategoryId = 8, .price = 1.5, .kioskCount = quantity}};
+        std::ignore = builder.pick(pick);
+    };
+    setUp(81, 1);
+    setUp(82, 2);
+    ASSERT_EQ(builder.groups()[0].picks.size(), 2U);
+
+    // One unit of the second set-up goes with its share of the paid modifier; the first stays.
+    builder.removeOne(1);
+    const auto& picks = builder.groups()[0].picks;
+    ASSERT_EQ(picks.size(), 2U);
+    EXPECT_EQ(picks[0].kioskQuantity, 1);
+    EXPECT_EQ(picks[0].kioskModifiers.at(0).kioskCount, 1);
+    EXPECT_EQ(picks[1].kioskQuantity, 1);
+    EXPECT_EQ(picks[1].kioskModifiers.at(0).kioskCount, 1);
+    builder.removeOne(1);
+    ASSERT_EQ(builder.groups()[0].picks.size(), 1U);
+    EXPECT_EQ(builder.groups()[0].picks[0].kioskModifiers.at(0).id, 81);
+
+    // What is left is what the lines charge for, and they name the same staff as plain lines.
+    Pref::removePref(prefs::staffId.key);
+    const std::vector<OrderModel> lines =
+        comboLines(db, {.combo = combo, .groups = builder.groups(), .upgraded = {}});
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].modifiers.size(), 1U);
+    EXPECT_EQ(lines[0].modifiers[0].id, 81);
+    EXPECT_EQ(lines[0].createBy, 1);
+    EXPECT_EQ(plainLine(burger).createBy, 1);
 }
 
 TEST_F(KioskRules, ACombosSwitchedOffProductsAreSoldOutAndItsHiddenOnesAbsent)

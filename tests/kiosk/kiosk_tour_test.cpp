@@ -20,11 +20,13 @@ protected:
         std::ignore = waitUntil([&] { return timer.elapsed() > milliseconds; });
     }
 
-    /// At the kiosk's usual size and on its side, in both of its themes.
+    /// At the kiosk's usual size, on a smaller screen and on its side, in both of its themes.
     void shoot(const QString& name)
     {
         screen.resize(1920, 1080);
         screen.picture("kiosk-" + name + "-landscape");
+        screen.resize(810, 1440);
+        screen.picture("kiosk-" + name + "-small");
         screen.resize(1080, 1920);
         screen.picture("kiosk-" + name);
     }
@@ -40,10 +42,17 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     openKiosk();
     pause(1500);
     shoot("landing");
+    // The second picture's headline has the longest words.
+    clock.advance(5s);
+    pause(1500);
+    EXPECT_TRUE(screen.shows("HARBOUR"));
+    shoot("landing-second");
     screen.tapAt({540, 1500});
     EXPECT_TRUE(screen.shows("HOW WOULD YOU LIKE YOUR ORDER ?"));
     shoot("choice");
     screen.tap("EAT IN");
+    EXPECT_TRUE(screen.shows(" Enter Your "));
+    shoot("pager");
     screen.tapKeys("12");
     screen.tap("Continue");
     EXPECT_TRUE(screen.shows("View My Orders"));
@@ -108,6 +117,11 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
     screen.tap("View My Orders");
     EXPECT_TRUE(screen.shows("Apply Coupon"));
     shoot("coupons");
+    screen.tapKeys("BOGUS");
+    screen.tap("Apply");
+    EXPECT_TRUE(screen.shows("There is no coupon with the code BOGUS"));
+    shoot("coupons-unknown");
+    screen.tapKeys("⌫⌫⌫⌫⌫");
     screen.tap("TEN OFF");
     EXPECT_TRUE(screen.shows("on this order."));
     pause(1300);

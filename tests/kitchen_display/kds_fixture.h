@@ -34,6 +34,7 @@ protected:
         std::optional<QString> note;
         QStringList writeKds;
         qint64 terminalId = sandbox::cafe::frontCounterId;
+        std::optional<QString> pagerNo;
     };
 
     /// Opens the display as the café's second terminal, "Courtyard".

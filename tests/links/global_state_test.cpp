@@ -1,6 +1,7 @@
 #include "links/link_fixture.h"
 #include "model/terminal_object.h"
 #include "platform/code_push.h"
+#include "protocol/terminal_link/tcp.h"
 
 namespace vanu::test {
 namespace {
@@ -11,6 +12,18 @@ using testing::IsEmpty;
 class IdleCommand : public Command {
     QString name() const override { return {}; }
     Task<> execute(QByteArray, QString) override { co_return; }
+};
+
+/// Counts what it is sent, as the relay's own command would take it.
+class CountingCommand : public Command {
+public:
+    QString name() const override { return "MY_COMMAND_L"; }
+    Task<> execute(QByteArray, QString) override
+    {
+        ++received;
+        co_return;
+    }
+    int received = 0;
 };
 
 class GlobalState : public LinkFixture {
@@ -36,6 +49,34 @@ TEST_F(GlobalState, FetchesThePermissionsOnceThereIsAnAccountAndKeepsThemWithout
     state.responsiveListner();
     std::ignore = finish(backOffice.getpermissions());
     EXPECT_EQ(state.permissions(), before);
+}
+
+TEST_F(GlobalState, SaysWhenTheRelayCannotListenAndListensOnceLocalSyncIsSwitchedOn)
+{
+    const int port = shop.port("relay").number();
+    Pref::setAll({{prefs::localSync, true}, {prefs::subPosPort, QString::number(port)}});
+    CountingCommand relayCommand;
+    Tcp squatter;
+    squatter.listen({"127.0.0.1", port}, {});
+    state.onInit(relayCommand);
+    clock.advance(4s);
+    EXPECT_THAT(prompts.shown, IsEmpty()) << "the first screens would close it";
+    clock.advance(1s);
+    ASSERT_TRUE(waitUntil([&] { return prompts.shown.size() == 1; }));
+    EXPECT_TRUE(prompts.shown[0].startsWith("Local Sync cannot hear the other terminals. Cannot "
+                                            "listen on 127.0.0.1:"))
+        << prompts.shown[0].toStdString();
+
+    squatter.close();
+    Pref::set(prefs::localSync, false);
+    Pref::set(prefs::localSync, true);
+    Tcp peer;
+    finish(peer.send({"127.0.0.1", port}, Message::fromBody(R"({"event":"NOW_I_AM_AWAKE"})")));
+    EXPECT_TRUE(waitUntil([&] { return relayCommand.received == 1; }))
+        << "switched on, the relay hears its peers without a restart";
+    Pref::set(prefs::localSync, false);
+    Pref::set(prefs::localSync, true);
+    EXPECT_EQ(prompts.shown.size(), 1) << "a listening relay is left as it is";
 }
 
 TEST_F(GlobalState, AModuleIsAllowedUnlessTheBackOfficeSaysOtherwise)

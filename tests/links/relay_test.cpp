@@ -133,6 +133,29 @@ TEST_F(TerminalRelay, AStrangerMayOnlyPingWhateverAddressItClaims)
     EXPECT_TRUE(db.tickets().getTicketById("T1"));
 }
 
+TEST_F(TerminalRelay, AMessageRefusedForABadFieldChangesNothing)
+{
+    const Json ticket = peersTicket("T1");
+    const std::pair<const char*, Json> refused[] = {
+        {"HOLD_TICKET", {{"ticketId", "T1"}}},
+        {"HOLD_TICKET", {{"ticketId", "T1"}, {"requestId", 7}}},
+        {"HOLD_TICKET", {{"ticketId", "T1"}, {"requestId", "r1"}, {"askedAt", "soon"}}},
+        {"RELEASE_TICKET", {{"ticketId", 7}}},
+        {"PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", 7}}},
+    };
+    for (const auto& [event, data] : refused)
+        EXPECT_THROW(receive(event, data), JsonError) << event << data.dump();
+    EXPECT_FALSE(state.isHeldByPeer("T1")) << "the hold was never granted";
+    EXPECT_THAT(printed, IsEmpty());
+
+    // A record whose sender cannot be answered is not stored either.
+    const Json body{{"event", "TICKET"}, {"data", ticket}, {"my_ip", 12}};
+    EXPECT_THROW(finish(command.execute(jsonBytes(body), "127.0.0.2")), JsonError);
+    EXPECT_FALSE(db.tickets().getTicketById("T1"));
+
+    EXPECT_TRUE(finish(state.holdTicketShopWide("T1"))) << "nothing stands in its way";
+}
+
 /// The hold that a refund takes across the shop, with the test as the peer at 127.0.0.2.
 TEST_F(TerminalRelay, ARefundHoldsItsTicketAcrossTheShopAndAHeldTicketIsRefused)
 {

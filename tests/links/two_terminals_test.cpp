@@ -17,16 +17,10 @@ class TwoTerminals : public AppFixture {
 protected:
     TwoTerminals()
     {
-        prepare(dataFolder(), shop.deploymentFile(), firstAddress, secondAddress);
-        prepare(second.dataFolder, second.deploymentFile, secondAddress, firstAddress);
-    }
-
-    void prepare(const QString& data, const QString& deploymentFile, const QString& own,
-                 const QString& peer)
-    {
-        writeDeployment(deploymentFile, shop.deployment(), own);
-        const PreferenceController preferences(Folders::under(data));
-        Pref::setAll(relayLinkTo(peer, port));
+        linkTerminal(dataFolder(), shop.deploymentFile(), shop.deployment(), firstAddress,
+                     secondAddress, port);
+        linkTerminal(second.dataFolder, second.deploymentFile, shop.deployment(), secondAddress,
+                     firstAddress, port);
     }
 
     /// Ends once the ticket has been handed to the relay.
@@ -98,6 +92,29 @@ TEST_F(TwoTerminals, TheOtherTerminalKeepsATicketForOneHolderWhileItIsHeld)
     bool released = false;
     for (int attempt = 0; attempt < 10 && !released; ++attempt)
         released = finish(state.askPeer(secondAddress, id, 0));
+    EXPECT_TRUE(released);
+}
+
+TEST_F(TwoTerminals, ACustomersCreditIsHeldApartFromTicketsAndLetGoBehindTheRelay)
+{
+    start();
+    second.start();
+    auto& state = Registry::find<GlobalStateController>();
+    ASSERT_TRUE(finish(state.holdCustomerShopWide("c-1")));
+    // The peer keeps the customer for this terminal, as a third till would find.
+    EXPECT_FALSE(finish(state.askPeer(secondAddress, "customer:c-1", 0)));
+    EXPECT_NE(state.lockedTicketId(), "customer:c-1") << "no ticket is locked for it";
+    ASSERT_TRUE(finish(state.holdTicketShopWide("c-1"))) << "a ticket of the same id is apart";
+    state.releaseTicketShopWide("c-1");
+
+    db().customers().addCustomer({.customerId = "c-1", .name = "Ana"});
+    state.releaseCustomerShopWide("c-1");
+    // The release waits behind the customer's relay, in the same queue.
+    bool released = false;
+    for (int attempt = 0; attempt < 20 && !released; ++attempt) {
+        clock.advance(500ms);
+        released = finish(state.askPeer(secondAddress, "customer:c-1", 0));
+    }
     EXPECT_TRUE(released);
 }
 

@@ -441,6 +441,85 @@ TEST_F(OnlineOrders, RandomArrivalsStoreEachOrderOnce)
     EXPECT_EQ(kitchenPrints().size(), static_cast<qsizetype>(orders.size()));
 }
 
+// The poll's list may have been fetched before the back office heard of the acceptance.
+TEST_F(OnlineOrders, APollThatStillListsAnAcceptedOrderLeavesItBe)
+{
+    Pref::set(prefs::autoAcceptOrder, true);
+    shop.eventServer().takeDown();
+    const QString orderId = ordering().place();
+    poll();
+    ASSERT_TRUE(posted(orderId, "ACCEPTED"));
+    ASSERT_TRUE(runUntil([&] { return kitchenPrints().size() == 1; }));
+
+    ordering().setStatus(orderId, "PENDING");
+    poll();
+    ASSERT_TRUE(
+        runUntil([&] { return !shop.backOffice().requests("GET", "get_online_list").empty(); }));
+    clock.advance(5s);
+    EXPECT_EQ(ordering().statusPosts(orderId).size(), 1U);
+    EXPECT_EQ(kitchenPrints().size(), 1);
+    EXPECT_EQ(records(orderId).size(), 1U);
+
+    // Staff who accept it again are told, and the back office hears again.
+    TicketsObject ticket = finish(OnlineOrderConversion::processOnlineOrder(
+        db(), db().prompts(), online::OrderData::fromJson(ordering().orderData(orderId)),
+        "PENDING"));
+    auto again = Registry::find<OnlineOrderHelper>().acceptOrder(ticket, true);
+    ASSERT_TRUE(screen.shows("Order Already In Pos"));
+    screen.tapOutside();
+    EXPECT_TRUE(finish(std::move(again)));
+    EXPECT_TRUE(runUntil([&] { return ordering().statusPosts(orderId).size() == 2; }));
+    EXPECT_EQ(kitchenPrints().size(), 1);
+}
+
+TEST_F(OnlineOrders, AnOrderThatCannotBeReadIsNotTakenForAccepted)
+{
+    // A line without its count.
+    const QString orderId =
+        ordering().place({.lines = Json::array({{{"product_id", 1}, {"price", 5.5}}})});
+    ASSERT_TRUE(screen.shows("You have a new Online order"));
+    screen.tap("Accept");
+    ASSERT_TRUE(screen.shows("This order could not be read, so it was not accepted. It stays "
+                             "with the pending orders."));
+    screen.picture("online-order-unreadable");
+    screen.tap("Close");
+    EXPECT_TRUE(screen.shows("You have a new Online order"));
+    EXPECT_FALSE(stored(orderId));
+    EXPECT_TRUE(ordering().statusPosts(orderId).empty());
+    EXPECT_EQ(ordering().status(orderId), "PENDING");
+}
+
+TEST_F(OnlineOrders, ThePendingTabsDatesOpenOnTheirDayAndCanBeCleared)
+{
+    shop.eventServer().takeDown();
+    screen.tap("More");
+    screen.tap("Online order");
+    ASSERT_TRUE(screen.shows("Pending Online Orders"));
+    screen.tap("ACCEPTED");
+    const auto lastFrom = [&] {
+        const auto sent = shop.backOffice().requests("GET", "get_online_list");
+        return sent.empty() ? QString("none") : sent.back().value("from_date");
+    };
+    ASSERT_TRUE(runUntil([&] { return lastFrom() == "2026-03-10T00:00:00.000"; }));
+
+    screen.tap("Start Date");
+    ASSERT_TRUE(screen.shows("March 2026"));
+    screen.tap("Previous month");
+    screen.tap("2026-02-14");
+    ASSERT_TRUE(runUntil([&] { return lastFrom().startsWith("2026-02-14 "); }));
+    screen.tap("Start Date");
+    ASSERT_TRUE(screen.shows("February 2026"));
+    screen.picture("online-pending-date-picker");
+    screen.tapOutside();
+
+    ASSERT_TRUE(runUntil([&] { return screen.offers("Clear Start Date"); }));
+    screen.pictureAtEverySize("online-pending-dates");
+    screen.tap("Clear Start Date");
+    ASSERT_TRUE(runUntil([&] { return lastFrom().isEmpty(); }));
+    ASSERT_TRUE(runUntil([&] { return screen.offers("Clear End Date"); }));
+    EXPECT_FALSE(screen.offers("Clear Start Date"));
+}
+
 TEST_F(OnlineOrders, TheOnlineOrderingTerminalOpensOnItsOrders)
 {
     const auto restore = qScopeGuard([] { Config::appFlavor = Config::defaultFlavor; });

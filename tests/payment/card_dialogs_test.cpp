@@ -73,7 +73,10 @@ TEST_F(CardDialogs, TheWalletCodeAndTheGatewayPageCanBeLeft)
     screen.picture("wallet-code");
     screen.tap("Close");
     finish(std::move(wallet));
+    // The customer may still pay the closed code, which holds up its own ticket alone.
+    EXPECT_EQ(db.journal().openAttempts().size(), 1U);
 
+    ticketId = sendTicket({cartLine("Soup", 10)});
     bank.script({.held = true});
     auto gateway = begin("Razorpay", "10");
     EXPECT_TRUE(screen.shows("Check browser for payment completion"));
@@ -82,6 +85,7 @@ TEST_F(CardDialogs, TheWalletCodeAndTheGatewayPageCanBeLeft)
     finish(std::move(gateway));
     EXPECT_THAT(browser.paths, ElementsAre("/public/razorpay2"));
     EXPECT_THAT(records(), IsEmpty());
+    EXPECT_EQ(db.journal().openAttempts().size(), 2U);
 }
 
 TEST_F(CardDialogs, FastPartPaymentRefundAndCashOut)

@@ -5,6 +5,9 @@
 #include "payment/payment_fixture.h"
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
+#include "services/kiosk/kiosk_checkout.h"
+#include "services/kitchen_display/kds_controller.h"
+#include "services/shifts/report.h"
 
 namespace vanu::test {
 namespace {
@@ -243,6 +246,308 @@ TEST_F(MoneyRoads, AGatewayPageOpenAtAStopIsCheckedByItsOrderAfterTheRestart)
     EXPECT_THAT(records(), ElementsAre("Razorpay 32.4"));
     EXPECT_EQ(lastAttempt().state, attemptStates::recorded);
 }
+
+// Money that came late, by a customer's phone or with a card surcharge, and the kiosk's orders
+// that were never paid: one case for each way it went astray, with the sound result.
+class LateMoney : public MoneyRoads,
+                  public testing::WithParamInterface<std::pair<const char*, void (*)(LateMoney&)>> {
+public:
+    /// Coroutines of it need it to outlive them.
+    [[nodiscard]] KioskCheckout kiosk() { return {db, payments->taker(), events, printing}; }
+    /// Comes to 32.40, as the fixture's ticket does.
+    [[nodiscard]] KioskDraft kioskDraft()
+    {
+        return {.ticket = KioskCheckout::draftOf({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)},
+                                                 "kiosk_takeout", {}, {}, 0, {}),
+                .total = 32.4,
+                .toPay = 32.4};
+    }
+    [[nodiscard]] std::vector<TicketsObject> kioskTickets()
+    {
+        std::vector<TicketsObject> found = db.box<TicketsObject>().all();
+        std::erase_if(found, [](const auto& ticket) {
+            return !ticket.ticketId.startsWith(kioskTicketPrefix);
+        });
+        return found;
+    }
+    [[nodiscard]] std::size_t kioskOrdersInTheKitchen()
+    {
+        KdsController kitchen(db, sounds);
+        kitchen.loadData();
+        return std::ranges::count_if(kitchen.pendingTickets(), [](const KdsTicket& held) {
+            return held.ticketId().startsWith(kioskTicketPrefix);
+        });
+    }
+    /// Whether the other terminals are sent the ticket, once its second has passed.
+    [[nodiscard]] bool relayed(const QString& ticketId)
+    {
+        clock.advance(2s);
+        const std::vector<SyncEnsure> rows = db.sideStore().getUnSyncedModels({"127.0.0.9"});
+        return std::ranges::any_of(rows, [&](const SyncEnsure& row) {
+            return row.type == relayTypes::ticket && row.typeId == ticketId;
+        });
+    }
+    [[nodiscard]] ReportTotals today()
+    {
+        const qint64 now = Clock::nowMs();
+        constexpr qint64 day = 24LL * 3600 * 1000;
+        return Report(db).getRecords(
+            {QDateTime::fromMSecsSinceEpoch(now - day), QDateTime::fromMSecsSinceEpoch(now + day)},
+            std::nullopt);
+    }
+    /// The late checks run, as after a start.
+    void startChecks() { finish(payments->recoverInterruptedPayment()); }
+    /// Until the background checks have seen to it.
+    [[nodiscard]] bool checkUntil(const std::function<bool()>& done)
+    {
+        return waitUntil([&] {
+            clock.advance(PaymentRecovery::lateCheckInterval);
+            return done();
+        });
+    }
+    /// The customer opens the page or scans the code, and pays once the bank heals.
+    void customerStartsPaying()
+    {
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.address.isEmpty(); }));
+        finish(HttpClient::send({.url = dialogs.address}));
+    }
+    [[nodiscard]] bool told(const QString& part) const
+    {
+        return std::ranges::any_of(prompts.shown,
+                                   [&](const QString& text) { return text.contains(part); });
+    }
+
+    void kioskCardWithoutABackEnd()
+    {
+        Pref::set(prefs::paymentType, "CASH");
+        EXPECT_FALSE(KioskCheckout::takesCards());
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_THAT(kioskTickets(), IsEmpty());
+        EXPECT_THAT(prompts.shown, ElementsAre(paymentText::cardsNotTakenHere));
+
+        // A TCP terminal whose address reads as never set is not dialled.
+        Pref::setAll({{prefs::paymentType, cardBackEnd::tcpTerminal},
+                      {prefs::cardTerminalIp, "1"},
+                      {prefs::cardTerminalPort, "1"}});
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        Pref::removePref(prefs::cardTerminalIp.key);
+        Pref::removePref(prefs::cardTerminalPort.key);
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_THAT(bank.transactions(), IsEmpty());
+        EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
+        EXPECT_EQ(today().allVoidCount, 0);
+    }
+
+    void aCodeClosedWhileThePhonePays()
+    {
+        startChecks();
+        // At the till: staff close the code as the customer pays it.
+        bank.script({.held = true});
+        auto payment = begin(paymentNames::crypto, "32.40");
+        customerStartsPaying();
+        dialogs.close();
+        finish(std::move(payment));
+        EXPECT_THAT(records(), IsEmpty());
+        EXPECT_EQ(lastAttempt().state, attemptStates::unknown);
+        bank.heal();
+        ASSERT_TRUE(checkUntil([&] { return !records().isEmpty(); }));
+        EXPECT_THAT(records(), ElementsAre("CRYPTO 32.4"));
+        EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+
+        // At the kiosk: the customer closes it, and another customer pays by code meanwhile.
+        dialogs.address.clear();
+        bank.script({.held = true});
+        KioskCheckout checkout = kiosk();
+        auto placing = checkout.place(kioskDraft(), KioskPayment::Wallet);
+        customerStartsPaying();
+        dialogs.close();
+        EXPECT_FALSE(finish(std::move(placing)));
+        ASSERT_EQ(kioskTickets().size(), 1U);
+        const QString paidLate = kioskTickets().front().ticketId;
+        EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::hold);
+        dialogs.address.clear();
+        auto abandoned = checkout.place(kioskDraft(), KioskPayment::Wallet);
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.address.isEmpty(); })) << "not held up";
+        dialogs.close();
+        EXPECT_FALSE(finish(std::move(abandoned)));
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
+
+        bank.heal();
+        ASSERT_TRUE(checkUntil(
+            [&] { return storedTicket(paidLate).ticketStatus == ticketStatuses::paid; }));
+        EXPECT_EQ(db.payments().takenCents(paidLate), 3240);
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 1U);
+        EXPECT_TRUE(relayed(paidLate));
+        // The code nobody paid is withdrawn once its time is up, and asks nobody.
+        clock.advance(PaymentRecovery::lateWindow);
+        ASSERT_TRUE(checkUntil([&] { return db.journal().awaitedOnline().empty(); }));
+        EXPECT_EQ(dialogs.lastPaymentQuestions, 0);
+        for (const TicketsObject& order : kioskTickets()) {
+            if (order.ticketId != paidLate)
+                EXPECT_EQ(order.ticketStatus, ticketStatuses::voided);
+        }
+        EXPECT_EQ(bank.chargedCents(), 2 * 3240);
+    }
+
+    void aStaffNoThenCashThenThePhonePays()
+    {
+        startChecks();
+        bank.script({.held = true});
+        auto payment = begin(paymentNames::gateway, "32.40");
+        customerStartsPaying();
+        clock.advance(60s);
+        finish(std::move(payment));
+        ASSERT_EQ(lastAttempt().state, attemptStates::unknown);
+        prompts.answers = {false};
+        EXPECT_TRUE(pay("Cash", "32.40").next);
+        EXPECT_TRUE(told(QString("Was $32.40 paid online for ticket %1?").arg(ticketId)));
+        EXPECT_THAT(records(), ElementsAre("Cash 32.4"));
+        EXPECT_EQ(lastAttempt().state, attemptStates::declined);
+
+        bank.heal();
+        clock.advance(1min);
+        ASSERT_TRUE(checkUntil([&] { return records().size() == 2; }));
+        EXPECT_THAT(records(), ElementsAre("Cash 32.4", "Razorpay 32.4"));
+        EXPECT_EQ(lastAttempt().state, attemptStates::recorded);
+        EXPECT_EQ(db.payments().overpaidCents(ticket()), 3240);
+        EXPECT_TRUE(told("Overpaid by $32.40"));
+    }
+
+    void aSurchargedCardOnEveryRoad()
+    {
+        Pref::setAll({{prefs::paymentType, cardBackEnd::windcave}, {prefs::surchargeEnable, true}});
+        // A voucher sold, or an amount paid: the record holds the surcharge, the voucher not.
+        bank.script({.surchargeCents = 50});
+        const SaleCharge sale = finish(vouchers.takeSale(customerId, 25, "EFTPOS", {}));
+        ASSERT_TRUE(sale.sale);
+        EXPECT_EQ(sales().front().amount, 25.5);
+        ASSERT_EQ(finish(vouchers.createVoucher(*sale.sale)).outcome,
+                  VoucherCreation::Outcome::Created);
+        EXPECT_EQ(shop.backOffice()
+                      .find("vouchers", "payment_id", sale.sale->record.recordId.toStdString())
+                      .value("value", 0.0),
+                  25.0);
+
+        // A kiosk order: paid, and its total is what the bank took.
+        bank.script({.surchargeCents = 50});
+        const std::optional<TicketsObject> placed =
+            finish(kiosk().place(kioskDraft(), KioskPayment::Card));
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(db.payments().takenCents(placed->ticketId), 3290);
+        EXPECT_EQ(toCents(ticketTotal(placed->subtotal, adjustmentsOf(*placed))), 3290);
+        EXPECT_EQ(placed->ticketStatus, ticketStatuses::paid);
+
+        // Pay all: the first ticket paid holds the surcharge, and no credit comes of it.
+        const QString older = ticketId;
+        const QString newer = sendTicket({cartLine("Cake", 8.4)});
+        std::vector<TicketsObject> later;
+        for (const QString& id : {newer, older}) {
+            TicketsObject owing = storedTicket(id);
+            owing.ticketStatus = ticketStatuses::later;
+            owing.customerId = customerId;
+            db.box<TicketsObject>().put(owing);
+            later.push_back(owing);
+        }
+        bank.script({.surchargeCents = 50});
+        ASSERT_TRUE(finish(accounts->payAll(customerId, later, 50, "EFTPOS", {})).recorded);
+        EXPECT_EQ(db.payments().takenCents(newer), 890);
+        EXPECT_EQ(
+            toCents(ticketTotal(storedTicket(newer).subtotal, adjustmentsOf(storedTicket(newer)))),
+            890);
+        EXPECT_EQ(db.payments().takenCents(older), 3240);
+        EXPECT_EQ(db.customers().getCustomerById(customerId)->credit, 9.2);
+        EXPECT_EQ(bank.chargedCents(), 2550 + 3290 + 5050);
+    }
+
+    void aVoucherSalePaidAfterItsPageTimedOut()
+    {
+        startChecks();
+        bank.script({.held = true});
+        auto sale = vouchers.takeSale(customerId, 25, paymentNames::gateway, {});
+        customerStartsPaying();
+        clock.advance(60s);
+        EXPECT_FALSE(finish(std::move(sale)).sale);
+        bank.heal();
+        ASSERT_TRUE(checkUntil([&] { return told("for a voucher for Ana Road"); }));
+        EXPECT_EQ(shop.backOffice().count("vouchers"), 1U);
+        ASSERT_EQ(sales().size(), 1U);
+        EXPECT_EQ(sales().front().amount, 25.0);
+        EXPECT_FALSE(shop.backOffice()
+                         .find("vouchers", "payment_id", sales().front().recordId.toStdString())
+                         .empty());
+        EXPECT_EQ(lastAttempt().followUp, followUps::done);
+        EXPECT_FALSE(told("no voucher was made")) << "made without a question";
+    }
+
+    void aWindcaveRefundRecoveredAfterARestart()
+    {
+        Pref::set(prefs::paymentType, cardBackEnd::windcave);
+        payByCard();
+        bank.script({Script::Garble});
+        prompts.answers = {true};
+        dialogs.refundMethod = "EFTPOS";
+        auto refund = payments->refund({.ticketId = ticketId, .amount = 5});
+        awaitTransactions(2);
+        clock.advance(6min);
+        EXPECT_FALSE(finish(std::move(refund)));
+
+        bank.heal();
+        // A natural "No" to any question would close it as refused.
+        prompts.answers.clear();
+        restartWithRoads();
+        EXPECT_THAT(dialogs.queriedPayments, ElementsAre("$5.00 refunded on ticket " + ticketId));
+        EXPECT_FALSE(told("The last card payment was approved"));
+        EXPECT_TRUE(told("The refund of $5.00 on ticket " + ticketId));
+        EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4", "EFTPOS -5.0"));
+        EXPECT_TRUE(db.journal().openAttempts().empty());
+    }
+
+    void aKioskOrderOnHoldAndDeclined()
+    {
+        const ReportTotals before = today();
+        bank.script({.outcome = Script::Decline, .held = true});
+        KioskCheckout checkout = kiosk();
+        auto placing = checkout.place(kioskDraft(), KioskPayment::Card);
+        awaitTransactions(1);
+        ASSERT_EQ(kioskTickets().size(), 1U);
+        EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::hold);
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 0U) << "not before it is paid";
+        EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
+        EXPECT_EQ(today().allTicketCount, before.allTicketCount);
+        bank.heal();
+        EXPECT_FALSE(finish(std::move(placing)));
+
+        EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::voided);
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
+        EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
+        const ReportTotals after = today();
+        EXPECT_EQ(after.allVoidCount, before.allVoidCount);
+        EXPECT_EQ(after.allTicketCount, before.allTicketCount);
+    }
+};
+
+TEST_P(LateMoney, EndsSound)
+{
+    GetParam().second(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LateMoney,
+    testing::Values(std::pair{"KioskCardWithoutABackEnd",
+                              +[](LateMoney& row) { row.kioskCardWithoutABackEnd(); }},
+                    std::pair{"ACodeClosedWhileThePhonePays",
+                              +[](LateMoney& row) { row.aCodeClosedWhileThePhonePays(); }},
+                    std::pair{"AStaffNoThenCashThenThePhonePays",
+                              +[](LateMoney& row) { row.aStaffNoThenCashThenThePhonePays(); }},
+                    std::pair{"ASurchargedCardOnEveryRoad",
+                              +[](LateMoney& row) { row.aSurchargedCardOnEveryRoad(); }},
+                    std::pair{"AVoucherSalePaidAfterItsPageTimedOut",
+                              +[](LateMoney& row) { row.aVoucherSalePaidAfterItsPageTimedOut(); }},
+                    std::pair{"AWindcaveRefundRecoveredAfterARestart",
+                              +[](LateMoney& row) { row.aWindcaveRefundRecoveredAfterARestart(); }},
+                    std::pair{"AKioskOrderOnHoldAndDeclined",
+                              +[](LateMoney& row) { row.aKioskOrderOnHoldAndDeclined(); }}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 } // namespace
 } // namespace vanu::test

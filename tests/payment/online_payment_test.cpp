@@ -41,7 +41,11 @@ TEST_F(OnlinePayment, AGatewayOrderThatFailsOrIsLeftRecordsNothing)
     dialogs.close();
     clock.advance(0s);
     EXPECT_TRUE(payment.isReady());
-    EXPECT_FALSE(hasOpenAttempt());
+    // The customer may still pay the page that staff closed.
+    EXPECT_TRUE(hasOpenAttempt());
+    EXPECT_THAT(records(), IsEmpty());
+
+    ticketId = sendTicket({cartLine("Soup", 9)});
     shop.backOffice().takeDown();
     pay("Razorpay", "5");
     EXPECT_THAT(prompts.shown, ElementsAre("Something went wrong"));

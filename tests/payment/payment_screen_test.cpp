@@ -254,13 +254,17 @@ TEST_F(PaymentByTaps, ACashOutGoesWithTheNextCardPaymentOnly)
 TEST_F(PaymentByTaps, PayLaterUsesTheCreditAndLeavesTheRestOnTheAccount)
 {
     openTicket({.customerId = customerWith50});
-    db().customers().updateCustomerCredit(customerWith50, -40);
+    db().customers().addCreditToCustomer(customerWith50, -40, "Cash");
     screen.tap("$5");
     expectNotice("Balance To Pay", "-16.10");
     screen.tap("Account");
     screen.picture("pay-later");
     screen.tap("Confirm");
     expectNotice("Balance", "16.10");
+    // "Balance" is what was due; staff are told what the credit paid of it.
+    EXPECT_TRUE(screen.shows(
+        "$10.00 was paid from the credit of Mere Walker; $6.10 is owed on the account"));
+    screen.picture("pay-later-credit-used");
 
     EXPECT_TRUE(isOnFloor());
     EXPECT_EQ(ticket().ticketStatus, "LATER");

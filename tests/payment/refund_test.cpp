@@ -8,7 +8,8 @@ using testing::IsEmpty;
 
 class Refunds : public PaymentFixture {
 protected:
-    Refunds() { peerPays(32.4); }
+    /// A card refund needs a card payment to go back to.
+    Refunds() { peerPays(32.4, paymentNames::card); }
 
     [[nodiscard]] Task<bool> beginRefund(const QString& method, double amount)
     {
@@ -30,7 +31,7 @@ TEST_F(Refunds, NothingIsRecordedWithoutAnAmountAConfirmationOrAWayToPay)
     EXPECT_THAT(prompts.shown, ElementsAre("Cannot Refund", "Are you sure you want to refund?",
                                            "Sorry we cannot process this refund method now",
                                            "Are you sure you want to refund?"));
-    EXPECT_THAT(records(), ElementsAre("Cash 32.4"));
+    EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4"));
 }
 
 TEST_F(Refunds, AreRecordedInWholeCentsUnderTheirMethodEvenWhenTheLinkDrops)
@@ -39,7 +40,7 @@ TEST_F(Refunds, AreRecordedInWholeCentsUnderTheirMethodEvenWhenTheLinkDrops)
     bank.script({Script::DropLink});
     EXPECT_TRUE(refund("EFTPOS", 4.1 * 3));
     EXPECT_TRUE(refund("Cash", 20.1));
-    EXPECT_THAT(records(), ElementsAre("Cash 32.4", "EFTPOS -12.3", "Cash -20.1"));
+    EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4", "EFTPOS -12.3", "Cash -20.1"));
     EXPECT_EQ(bank.chargedCents(), -1230);
     EXPECT_EQ(ticket().ticketStatus, "REFUND");
 }
@@ -56,7 +57,7 @@ TEST_F(Refunds, ADeclinedAndAnUnknownCardRefundAreToldApart)
     clock.advance(6min);
     EXPECT_FALSE(finish(std::move(unknown)));
     EXPECT_EQ(prompts.shown.last(), paymentText::checkTheMachine);
-    EXPECT_THAT(records(), ElementsAre("Cash 32.4"));
+    EXPECT_THAT(records(), ElementsAre("EFTPOS 32.4"));
 }
 
 using CashOut = PaymentFixture;

@@ -1,4 +1,5 @@
 #include "base/registry.h"
+#include "config/deployment.h"
 #include "screens/shared/routes.h"
 #include "services/printing/print_controller.h"
 #include "services/printing/print_prefs.h"
@@ -58,13 +59,25 @@ TEST_F(DrawerSettings, EachKindOfDrawerIsKickedItsOwnWay)
     EXPECT_EQ(shop.receiptPrinter().drawerKicks(), 1);
 }
 
-TEST_F(DrawerSettings, AnEmptiedAddressFallsBackOnTheDeployment)
+TEST_F(DrawerSettings, ShowsAndStoresTheUsualDrawerAndAnEmptiedAddressDialsNothing)
 {
-    Pref::set(prefs::drawerIp, "10.1.1.1");
-    setUpDrawer([&] { screen.fill("Ip", ""); });
-    EXPECT_FALSE(Pref::contains(prefs::drawerIp.key));
+    Deployment deployment = Deployment::current();
+    deployment.drawerAddress.clear();
+    deployment.drawerPort.clear();
+    Deployment::setCurrent(deployment);
+    setUpDrawer([&] {
+        EXPECT_TRUE(screen.shows("192.168.1.87"));
+        EXPECT_TRUE(screen.shows("9100"));
+    });
+    EXPECT_EQ(Pref::get(prefs::drawerIp), "192.168.1.87");
+    EXPECT_EQ(Pref::get(prefs::drawerPort), "9100");
+
+    setUpDrawer([&] { screen.fill("Ip", "  "); });
+    EXPECT_TRUE(Pref::contains(prefs::drawerIp.key));
+    EXPECT_EQ(Pref::get(prefs::drawerIp, "unset"), "");
     kick();
-    EXPECT_TRUE(runUntil([&] { return shop.cashDrawer().drawerKicks() == 1; }));
+    settle();
+    EXPECT_EQ(shop.cashDrawer().drawerKicks(), 0);
 }
 
 } // namespace

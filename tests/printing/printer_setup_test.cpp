@@ -149,5 +149,34 @@ TEST_F(PrinterSetup, AnUnreadableLogoSaysSoAndKeepsTheScreen)
     EXPECT_TRUE(printersNamed("Grill").empty());
 }
 
+TEST_F(PrinterSetup, ANewPrinterNeedsANameAndATestThatPrintsNothingSaysWhy)
+{
+    listing = navigator().push(PrinterListingRoute{.role = printerTypes::kitchen});
+    screen.tap("Add printer");
+    screen.fill("Name", "   ");
+    screen.fill("Printer IP", "127.0.0.1");
+    screen.fill("Port", QString::number(shop.labelPrinter().port()));
+    screen.tap("Save");
+    EXPECT_TRUE(screen.shows("**Please enter required Fields")) << "A blank name is no name";
+    EXPECT_TRUE(printersNamed("   ").empty());
+
+    screen.fill("Name", "Grill");
+    db().lines().setOrderPrinted(db().tickets().getTickets("2001"));
+    screen.tap("Test");
+    EXPECT_TRUE(screen.shows("nothing was printed"));
+    screen.pictureAtEverySize("printer-test-nothing-to-print");
+    EXPECT_TRUE(shop.labelPrinter().jobs().empty());
+    EXPECT_EQ(printersNamed("Grill").size(), 1) << "The test saved the printer";
+    screen.tapOutside();
+
+    const Task<> pickup = navigator().push(PrinterListingRoute{.role = printerTypes::pickup});
+    screen.tap("Add printer");
+    screen.fill("Name", "Pass");
+    screen.fill("Printer IP", "127.0.0.1");
+    screen.tap("Test");
+    EXPECT_TRUE(screen.shows("This kind of printer has no test print"));
+    EXPECT_EQ(printersNamed("Pass").size(), 1);
+}
+
 } // namespace
 } // namespace vanu::test

@@ -87,7 +87,7 @@ TEST_F(CustomerForms, AnUpdateKeepsCreditAddedMeanwhile)
 {
     auto edited = navigator().push(AddCustomerRoute{.customerId = mere});
     screen.fill("Notes", "Side door");
-    db().customers().updateCustomerCredit(mere, 25);
+    db().customers().addCreditToCustomer(mere, 25, "Cash");
     screen.tap("Update");
     EXPECT_FALSE(finish(std::move(edited)));
 

@@ -73,7 +73,7 @@ TEST_F(CustomerRewarding, ARewardSavesTheOtherPromotionsOnceAndNothingElse)
     reward({.idd = 2, .rule_set = "4", .rule_count = 4, .result_set = "2", .result_count = 1});
     reward({.idd = 3, .rule_set = "1,x", .rule_count = 0, .result_set = "2", .result_count = 1});
     db.customers().savePromotionProgress("1", R"({"1":0.6,"8":2.5})");
-    db.customers().updateCustomerCredit("1", 20);
+    db.customers().addCreditToCustomer("1", 20, "Cash");
     cart = {lineOf(A, 5), lineOf(D)};
     staff.picks = {B};
 

@@ -1,3 +1,4 @@
+#include "protocol/terminal_link/tcp.h"
 #include "screens/settings/tile_pages.h"
 #include "services/links/scale_preferences.h"
 #include "services/printing/print_prefs.h"
@@ -123,6 +124,36 @@ TEST_F(SettingsPages, ARefusedQuestionChangesNothing)
     EXPECT_FALSE(Pref::contains("MODIFIER_VALIDATION"));
 }
 
+TEST_F(SettingsPages, SwitchingOnLocalSyncListensAtOnceOrSaysWhyNot)
+{
+    const int port = shop.port("relay").number();
+    Pref::set(prefs::subPosPort, QString::number(port));
+    auto squatter = std::make_unique<Tcp>();
+    squatter->listen({"127.0.0.1", port}, {});
+    open<AdvancedSettingsRoute>();
+    tick("Local Sync");
+    ASSERT_TRUE(screen.shows("Local Sync cannot hear the other terminals. Cannot listen on"));
+    screen.pictureAtEverySize("local-sync-cannot-listen");
+    screen.tapOutside();
+
+    squatter.reset();
+    tick("Local Sync");
+    tick("Local Sync");
+    EXPECT_TRUE(Pref::get(prefs::localSync));
+    Tcp peer;
+    EXPECT_NO_THROW(finish(peer.send({"127.0.0.1", port}, Message::fromBody("{}"))))
+        << "the till listens without a restart";
+
+    // At start-up the alert waits for the lock screen, which would otherwise close it.
+    stop();
+    squatter = std::make_unique<Tcp>();
+    squatter->listen({"127.0.0.1", port}, {});
+    start();
+    clock.advance(5s);
+    ASSERT_TRUE(screen.shows("Local Sync cannot hear the other terminals"));
+    screen.pictureAtEverySize("local-sync-cannot-listen-at-start");
+}
+
 TEST_F(SettingsPages, StoredNumbersStayNumbers)
 {
     open<AdvancedSettingsRoute>();
@@ -150,6 +181,17 @@ TEST_F(SettingsPages, StoredNumbersStayNumbers)
     EXPECT_EQ(Pref::getPref("AUTO_LOCK_DURATION", ""), "30");
     screen.fill("Auto logout duration", "");
     EXPECT_FALSE(Pref::contains("AUTO_LOCK_DURATION"));
+    // A refused text says so, and once editing ends the stored value is back in the field.
+    screen.fill("Auto logout duration", "45");
+    screen.type("x");
+    EXPECT_TRUE(screen.shows("\"45x\" is not stored: enter a whole number above 0"));
+    EXPECT_EQ(Pref::getPref("AUTO_LOCK_DURATION", ""), "45");
+    screen.press(Qt::Key_Return);
+    EXPECT_TRUE(screen.shows("The stored value is shown again"));
+    screen.pictureAtEverySize("settings-refused-value");
+    EXPECT_TRUE(screen.has("45\n")) << screen.text().toStdString();
+    EXPECT_FALSE(screen.has("45x\n"));
+    screen.fill("Auto logout duration", "");
     screen.tap("Tax");
     screen.tap("clear");
     screen.tap("Ok");

@@ -54,6 +54,44 @@ TEST_F(ToolPages, AnImageIsUploadedListedAndDeleted)
     EXPECT_TRUE(shop.secondService().displayImages().empty());
 }
 
+TEST_F(ToolPages, AnImageReplyOfAnotherShapeSaysSoAndABadEntryHidesOnlyItself)
+{
+    // "status" as a number, a text and null: each is no success, and says so.
+    const Task<> first = navigator().push(CustomerDisplayImagesRoute{.displayId = "D1"});
+    for (const Json& status : {Json(1), Json("true"), Json(nullptr)}) {
+        shop.secondService().inject({.method = "POST",
+                                     .path = "customer/customerdisplayim",
+                                     .times = 1,
+                                     .reply = sandbox::Reply::json({{"status", status}})});
+        screen.tap("Upload");
+        screen.tap("welcome.png");
+        EXPECT_TRUE(screen.shows("Unable to upload images")) << status.dump();
+        clock.advance(2s);
+        ASSERT_TRUE(runUntil([&] { return !screen.has("Unable to upload images"); }));
+    }
+
+    shop.secondService().addCafePicture(1);
+    shop.secondService().addCafePicture(2);
+    Json entries = shop.secondService().displayImages();
+    entries[0]["id"] = "41";
+    entries[1]["id"] = "forty-two/../../everything";
+    entries.push_back({{"id", 43}, {"image", 7}});
+    shop.secondService().route("GET", "customer/getcustomerdisplayimage/*", [entries](auto&) {
+        return sandbox::Reply::json({{"datas", {{"customerdisplayImages", entries}}}});
+    });
+    page = navigator().push(CustomerDisplayImagesRoute{.displayId = "D1"});
+    ASSERT_TRUE(screen.shows("Delete image 2"));
+    EXPECT_FALSE(screen.has("Delete image 3")) << "an image that is no address is left out";
+    shop.secondService().forgetRequests();
+    screen.tap("Delete image 2");
+    ASSERT_TRUE(screen.shows("something went wrong"));
+    const auto deletes =
+        shop.secondService().requests("DELETE", "customer/deletecustomerdisplayim/*");
+    ASSERT_EQ(deletes.size(), 1);
+    EXPECT_EQ(deletes[0].path, "customer/deletecustomerdisplayim/forty-two/../../everything")
+        << "an id stays one piece of its address";
+}
+
 TEST_F(ToolPages, TheUpdatePageSaysThatThisBuildTakesNoPatches)
 {
     page = navigator().push(CodePushRoute{});

@@ -1,7 +1,9 @@
 #include "support/second_terminal.h"
 
+#include "platform/folders.h"
 #include "sandbox/json_file.h"
 #include "store/pref_keys.h"
+#include "store/preference_controller.h"
 #include "support/event_loop.h"
 #include "support/paths.h"
 
@@ -22,6 +24,14 @@ void writeDeployment(const QString& file, Json deployment, const QString& own)
 {
     deployment["relayBindAddress"] = own;
     sandbox::writeJsonFile(file, deployment);
+}
+
+void linkTerminal(const QString& dataFolder, const QString& deploymentFile, Json deployment,
+                  const QString& own, const QString& peer, quint16 port)
+{
+    writeDeployment(deploymentFile, std::move(deployment), own);
+    const PreferenceController preferences(Folders::under(dataFolder));
+    Pref::setAll(relayLinkTo(peer, port));
 }
 
 void SecondTerminal::start()

@@ -16,6 +16,11 @@ namespace vanu::test {
 /// Writes the deployment with the relay bound to `own`.
 void writeDeployment(const QString& file, Json deployment, const QString& own);
 
+/// Before the terminal whose data is in `dataFolder` starts: its deployment, with the relay bound
+/// to `own`, and the preferences that link it to `peer`.
+void linkTerminal(const QString& dataFolder, const QString& deploymentFile, Json deployment,
+                  const QString& own, const QString& peer, quint16 port);
+
 class SecondTerminal {
 public:
     SecondTerminal(QString dataFolder, QString deploymentFile, QString address, quint16 port)

@@ -211,6 +211,25 @@ TEST_F(TicketLists, WhatAnotherTerminalHasRefundedIsNotRefundedAgain)
     EXPECT_EQ(db().payments().getPaymentRecordByTicket("1").size(), 1U);
 }
 
+TEST_F(TicketLists, ATicketThatTwoTillsRefundedApartIsMarkedOverRefunded)
+{
+    order({.ticketId = "1"});
+    pay("1");
+    screen.tap("Orders");
+    screen.tap("PAID");
+    refund("Refund $4.80");
+    EXPECT_FALSE(screen.has("Over-refunded"));
+    // The other till refunded it too while the two could not reach each other.
+    PaymentRecordObject theirs = PaymentAccess::newRecord("Cash", -4.8);
+    theirs.recordId = "peer refund";
+    theirs.terminalId = sandbox::cafe::secondTerminalId;
+    theirs.ticketId = "1";
+    theirs.refund = 1;
+    db().relay().updatePaymentRecordFromLocalSync(theirs);
+    EXPECT_TRUE(screen.shows("Over-refunded by $4.80"));
+    screen.pictureAtEverySize("over-refunded-ticket");
+}
+
 /// Two tills refund the same ticket at once. The test is the other till, at 127.0.0.2: as this one
 /// asks for the ticket, it asks too, a moment earlier for ticket 1 and a moment later for 2.
 TEST_F(TicketLists, OfTwoTillsRefundingOneTicketAtOnceExactlyOneRefunds)

@@ -49,7 +49,9 @@ struct PlacedColumn {
 
 std::optional<QByteArray> codabarData(const QString& data)
 {
-    static const QRegularExpression framed(R"(\A[A-D][0-9$+\-./:]+[A-D]\z)");
+    // The start and stop letters are of one case; printers take either.
+    static const QRegularExpression framed(
+        R"(\A(?:[A-D][0-9$+\-./:]+[A-D]|[a-d][0-9$+\-./:]+[a-d])\z)");
     static const QRegularExpression bare(R"(\A[0-9$+\-./:]+\z)");
     if (framed.match(data).hasMatch())
         return data.toLatin1();

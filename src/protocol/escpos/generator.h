@@ -49,8 +49,8 @@ struct BarcodeOptions {
 };
 
 /// The bytes that a printer takes for CODABAR: the data between the start and stop letters A to D
-/// that it gives, or between "A" and "A" when it gives none, as readers find nothing without them.
-/// Nothing for lower-case letters, which printers refuse, and for any character CODABAR lacks.
+/// (or a to d) that it gives, or between "A" and "A" when it gives none, as readers find nothing
+/// without them. Nothing for letters of two cases, and for any character CODABAR lacks.
 [[nodiscard]] std::optional<QByteArray> codabarData(const QString& data);
 
 /// 11 digits, for which the printer adds the check digit, or 12 whose last is the right check

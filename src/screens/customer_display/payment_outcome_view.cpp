@@ -61,8 +61,11 @@ void paintPaymentOutcome(DisplayScene& scene)
     } else {
         painter.fillRect(upper, withAlpha(paper, 0.75));
         int line = upper.top() + 24;
+        // A declined payment must not look like one that went through.
+        const bool failed = display.outcomeLine() == QString("Transaction Failed");
         ui::drawIcon(painter, QRect(upper.left(), line, upper.width(), 72),
-                     ui::Icon::CheckCircleOutline, ui::Tone::Success, 64);
+                     failed ? ui::Icon::HighlightOff : ui::Icon::CheckCircleOutline,
+                     failed ? ui::Tone::Danger : ui::Tone::Success, 64);
         line += 84;
         write(painter, QRectF(upper.left() + 16, line, upper.width() - 32, 36),
               display.paymentType(), displayFont(24, QFont::DemiBold), ink, Qt::AlignCenter);

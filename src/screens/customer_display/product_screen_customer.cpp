@@ -71,7 +71,9 @@ public:
 std::pair<QString, QString> displayClock(const QTime& time)
 {
     const int hour = time.hour() % 12 == 0 ? time.hour() : time.hour() % 12;
-    return {QString("%1:%2").arg(hour).arg(time.minute()), time.hour() >= 12 ? "PM" : "AM"};
+    // Minutes always take two digits: 4:03 read as "4:3" looks like half past four.
+    return {QString("%1:%2").arg(hour).arg(time.minute(), 2, 10, QChar('0')),
+            time.hour() >= 12 ? "PM" : "AM"};
 }
 
 ProductScreenCustomer::ProductScreenCustomer(CustomerDisplayController& display, PhotoCache& photos)

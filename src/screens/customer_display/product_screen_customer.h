@@ -12,8 +12,8 @@ namespace vanu {
 
 class PhotoCache;
 
-/// "1:5 PM": the hour of a twelve-hour clock, save that midnight and noon keep the day's hour, and
-/// the minute without a leading zero.
+/// "1:05 PM": the hour of a twelve-hour clock, save that midnight and noon keep the day's hour,
+/// and the minute in two digits.
 [[nodiscard]] std::pair<QString, QString> displayClock(const QTime& time);
 
 class ProductScreenCustomer : public ui::Page {

@@ -468,7 +468,9 @@ Task<> PayAll::paymentUpdate(QString paymentType)
     if (const auto record = db.customers().getLastPaymentRecordsByCustomer(m_customerId))
         Registry::find<PrintController>().printSingle(
             {.record = *record, .amountToPay = m_pending, .totalCredits = spread.credit});
-    const double balance = (m_customer ? m_customer->credit : 0) + spread.credit;
+    // As the records have it now, with what another terminal added or spent meanwhile.
+    const std::optional<CustomerObject> now = db.customers().getCustomerById(m_customerId);
+    const double balance = now ? now->credit : spread.credit;
     co_await AlertBox::showAlert(amountText(balance), "Remaining Credits");
     close();
 }

@@ -138,7 +138,10 @@ Task<> RedeemVoucher::getVoucherCode()
 
     std::optional<VoucherPayment> paid;
     try {
-        paid = recordVoucherPayment(db, m_ticketId, voucher->value, claim.attemptId);
+        // What the claim asked the back office to take.
+        paid = recordVoucherPayment(db, m_ticketId,
+                                    fromCents(std::min(toCents(voucher->value), toCents(due))),
+                                    claim.attemptId);
     } catch (const std::exception&) {
         reportCurrentException();
     }

@@ -76,13 +76,13 @@ KioskCart::KioskCart(std::shared_ptr<KioskOrder> order)
     m_list->setLayout(column({}, {.between = 14}));
     auto* scroll = new ScrollArea(column({m_list, stretch()}, {.between = 0}));
     Button* back = kiosk::button("Back", ButtonStyle::Normal, [this] { close(); }, 90);
-    back->setMinimumWidth(180);
-    m_pay->setMinimumWidth(280);
-    auto* bar = new Panel(row({new IconLabel(Icon::ShoppingCart, Tone::Text, 48),
-                               label("Total : ", kiosk::text::title),
-                               column({m_before, m_after}, {.between = 2}), stretch(), back, m_pay},
-                              {.between = 16, .around = 16}),
-                          Tone::Raised, 0);
+    back->setMinimumWidth(160);
+    m_pay->setMinimumWidth(240);
+    auto* bar = new kiosk::BottomBar(group(row({new IconLabel(Icon::ShoppingCart, Tone::Text, 48),
+                                                label("Total : ", kiosk::text::title),
+                                                column({m_before, m_after}, {.between = 2})},
+                                               {.between = 10})),
+                                     {back, m_pay});
     auto* body = new QWidget;
     body->setLayout(column(
         {row({label("My Order", kiosk::text::headline), stretch(), m_couponCode}, {.around = 20}),
@@ -328,7 +328,9 @@ Task<> KioskCart::pay()
                                percent, utils::readyTime(m_bufferMinutes, Clock::nowMs())),
                            .total = kioskTotal(m_order->lines),
                            .toPay = kioskTotal(m_order->lines, percent)};
-    if (payment == KioskPayment::Card)
+    // Without a card back end the checkout only says that cards are not taken.
+    const bool byCard = payment == KioskPayment::Card && KioskCheckout::takesCards();
+    if (byCard)
         showSnackbar("Please Continue Payment in ",
                      "Please continue to make payment on the eftpos machine");
     KioskCheckout checkout(Registry::find<DatabaseController>(),
@@ -336,7 +338,7 @@ Task<> KioskCart::pay()
                            Registry::find<EventController>(), Registry::find<PrintController>());
     const std::optional<TicketsObject> placed = co_await checkout.place(draft, payment);
     if (!placed) {
-        if (payment == KioskPayment::Card)
+        if (byCard)
             Toast::show("Payment Failed");
         else if (payment == KioskPayment::Wallet)
             showSnackbar("Alert ", "Payment failed");

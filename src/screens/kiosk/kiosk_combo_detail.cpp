@@ -66,8 +66,7 @@ KioskComboDetail::KioskComboDetail(ComboObject combo, bool editing)
     Button* add =
         kiosk::button("Add To Cart", ButtonStyle::Primary, [this] { return validate(); }, 90);
     add->setMinimumWidth(280);
-    auto* bar =
-        new Panel(row({stretch(), cancel, add}, {.between = 16, .around = 16}), Tone::Raised, 0);
+    auto* bar = new kiosk::BottomBar(nullptr, {cancel, add});
     auto* body = new QWidget;
     body->setLayout(column({column({header, m_tabs, m_chips, m_heading, m_picks, grow(m_grid)},
                                    {.between = 14, .around = 16}),
@@ -133,7 +132,9 @@ void KioskComboDetail::showGroup()
     // What is picked, each with a way to take one back.
     auto& picks = *static_cast<QBoxLayout*>(m_picks->layout());
     clear(picks);
-    for (const ProductObject& pick : groups[current].picks) {
+    const std::vector<ProductObject>& picked = groups[current].picks;
+    for (int index = 0; index < std::ssize(picked); ++index) {
+        const ProductObject& pick = picked[index];
         Button* less = ui::button({.text = pick.name + "  × " + QString::number(pick.kioskQuantity),
                                    .icon = Icon::RemoveCircle,
                                    .style = ButtonStyle::Chip,
@@ -141,8 +142,8 @@ void KioskComboDetail::showGroup()
                                    .height = kiosk::target,
                                    .textSize = 22,
                                    .iconSize = 32},
-                                  [this, id = pick.id] {
-                                      m_builder.removeOne(id);
+                                  [this, index] {
+                                      m_builder.removeOne(index);
                                       showGroup();
                                   });
         less->setSelected(true);

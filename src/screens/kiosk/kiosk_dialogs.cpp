@@ -42,7 +42,7 @@ PaymentSelection::PaymentSelection()
 {
     setDismissible(false);
     QBoxLayout* choices = column(
-        {label("Please Choose Your Payment Method.", kiosk::text::headline, Qt::AlignHCenter),
+        {paragraph("Please Choose Your Payment Method.", kiosk::text::headline, Qt::AlignHCenter),
          space(40)},
         {.between = 0});
     QBoxLayout* pair = row({}, {.between = 10});
@@ -141,18 +141,19 @@ QString readyInWords(qint64 readyAt, qint64 now)
 OrderPlaced::OrderPlaced(QString shortId, TicketsObject ticket)
 {
     setDismissible(false);
-    QBoxLayout* lines =
-        column({stretch(),
-                label(Pref::get(prefs::selfKioskLineOne), kiosk::text::headline, Qt::AlignHCenter),
-                label(Pref::get(prefs::selfKioskLineTwo), kiosk::text::title, Qt::AlignHCenter),
-                label(Pref::get(prefs::selfKioskLineThree), kiosk::text::title, Qt::AlignHCenter),
-                aligned(new kiosk::MotionView(kiosk::Motion::Placed, 200), Qt::AlignHCenter),
-                label("Your Order Number is", kiosk::text::title, Qt::AlignHCenter),
-                label(shortId, kiosk::text::huge, Qt::AlignHCenter)},
-               {.between = 24, .around = 40});
+    QBoxLayout* lines = column(
+        {stretch(),
+         paragraph(Pref::get(prefs::selfKioskLineOne), kiosk::text::headline, Qt::AlignHCenter),
+         paragraph(Pref::get(prefs::selfKioskLineTwo), kiosk::text::title, Qt::AlignHCenter),
+         paragraph(Pref::get(prefs::selfKioskLineThree), kiosk::text::title, Qt::AlignHCenter),
+         aligned(new kiosk::MotionView(kiosk::Motion::Placed, 200), Qt::AlignHCenter),
+         label("Your Order Number is", kiosk::text::title, Qt::AlignHCenter),
+         label(shortId, kiosk::text::huge, Qt::AlignHCenter)},
+        {.between = 24, .around = 40});
     if (const qint64 ready = ticket.kioskBufferTime.value_or(0)) {
-        append(*lines, label("Your order will be ready in " + readyInWords(ready, Clock::nowMs()),
-                             kiosk::text::title, Qt::AlignHCenter));
+        append(*lines,
+               paragraph("Your order will be ready in " + readyInWords(ready, Clock::nowMs()),
+                         kiosk::text::title, Qt::AlignHCenter));
     }
     append(*lines, stretch());
     setLayout(lines);

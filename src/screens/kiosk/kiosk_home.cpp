@@ -131,35 +131,35 @@ KioskHome::KioskHome(KioskOrderStart start)
     Button* closeKeys =
         iconButton(Icon::KeyboardHide, "Close keyboard", [this] { setKeyboardShown(false); });
     closeKeys->setFixedSize(kiosk::target, kiosk::target);
+    // On the surface, so that each key shows its face.
     m_keyboard = new Panel(column({aligned(closeKeys, Qt::AlignRight), keys}, {.around = 12}),
-                           Tone::Raised, 0);
+                           Tone::Surface, 0);
     m_keyboard->hide();
 
-    QWidget* right = group(column({row({grow(m_search), searchButton}, {.between = 10}),
-                                   m_titleBand, m_chips, grow(m_grid), m_keyboard},
-                                  {.between = 12, .around = 12}));
+    QWidget* right = group(column(
+        {row({grow(m_search), searchButton}, {.between = 10}), m_titleBand, m_chips, grow(m_grid)},
+        {.between = 12, .around = 12}));
 
     // The bar: the cart and its total, with the staff's sync behind five taps on them.
     auto* badge = new Panel(column({m_cartCount}, {.around = 2}), Tone::Accent, 20);
     badge->setFixedSize(48, 40);
-    QWidget* summary = group(row({new IconLabel(Icon::ShoppingCart, Tone::Text, 56), badge,
-                                  label("TOTAL : ", kiosk::text::title), m_total},
-                                 {.between = 10}));
+    QWidget* summary = kiosk::totalSummary(
+        "TOTAL : ", m_total, {new IconLabel(Icon::ShoppingCart, Tone::Text, 56), badge});
     auto* summaryTaps = new MultiTap(summary, {}, [this] { return staffSync(); }, 5);
     summaryTaps->setAccessibleName("Cart summary");
     Button* cancel =
         kiosk::button("Cancel", ButtonStyle::Normal, [this] { return cancelOrder(); }, 90);
-    cancel->setMinimumWidth(180);
+    cancel->setMinimumWidth(160);
     Button* view =
         kiosk::button("View My Orders", ButtonStyle::Primary, [this] { return openCart(); }, 90);
-    view->setMinimumWidth(280);
-    auto* bar =
-        new Panel(row({summaryTaps, stretch(), cancel, view}, {.between = 16, .around = 16}),
-                  Tone::Raised, 0);
+    view->setMinimumWidth(240);
+    auto* bar = new kiosk::BottomBar(summaryTaps, {cancel, view});
 
     auto* body = new QWidget;
-    body->setLayout(column({grow(row({grow(left, 17), grow(right, 83)}, {.between = 0})), bar},
-                           {.between = 0}));
+    // The keyboard lies across the whole screen, so that its keys take a fingertip on a narrow one.
+    body->setLayout(
+        column({grow(row({grow(left, 17), grow(right, 83)}, {.between = 0})), m_keyboard, bar},
+               {.between = 0}));
     m_backNav = new BackNav(body);
     setLayout(column({grow(m_backNav)}, {.between = 0}));
 }
@@ -338,7 +338,7 @@ void KioskHome::showChips()
 
 void KioskHome::showSummary()
 {
-    m_cartCount->setText(QString::number(m_order->lines.size()));
+    m_cartCount->setText(QString::number(entryCount(m_order->lines)));
     m_total->setText(moneyText(kioskTotal(m_order->lines)));
 }
 

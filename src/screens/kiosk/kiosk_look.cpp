@@ -4,8 +4,10 @@
 #include "screens/shared/routes.h"
 #include "services/links/global_state_controller.h"
 #include "ui/label.h"
+#include "ui/layout.h"
 #include "ui/navigator.h"
 
+#include <QGridLayout>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -86,6 +88,54 @@ std::optional<QColor> containerBackground()
 {
     return containerBackground(Registry::find<GlobalStateController>().configurationData(),
                                isDarkTheme());
+}
+
+BottomBar::BottomBar(QWidget* summary, std::vector<Button*> buttons)
+    : Panel(new QGridLayout, Tone::Raised, 0),
+      m_summary(summary),
+      m_buttons(std::move(buttons)),
+      m_grid(static_cast<QGridLayout*>(layout()))
+{
+    m_grid->setContentsMargins(16, 16, 16, 16);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(12);
+    m_grid->setColumnStretch(1, 1);
+    place(false);
+}
+
+void BottomBar::resizeEvent(QResizeEvent* event)
+{
+    Panel::resizeEvent(event);
+    int needed = 2 * 16;
+    if (m_summary)
+        needed += m_summary->sizeHint().width() + 16;
+    for (const Button* made : m_buttons)
+        needed += std::max(made->sizeHint().width(), made->minimumWidth()) + 16;
+    const bool stacked = m_summary && needed > width();
+    if (m_stacked != stacked)
+        place(stacked);
+}
+
+void BottomBar::place(bool stacked)
+{
+    m_stacked = stacked;
+    while (QLayoutItem* item = m_grid->takeAt(0))
+        delete item;
+    const int buttonRow = stacked ? 1 : 0;
+    const int columns = 2 + static_cast<int>(m_buttons.size());
+    if (m_summary)
+        m_grid->addWidget(m_summary, 0, 0, 1, stacked ? columns : 1);
+    for (int index = 0; index < std::ssize(m_buttons); ++index)
+        m_grid->addWidget(m_buttons[index], buttonRow, 2 + index);
+}
+
+QWidget* totalSummary(const QString& caption, QWidget* amount, std::vector<QWidget*> before)
+{
+    QBoxLayout* line = row({}, {.between = 10});
+    for (QWidget* widget : before)
+        append(*line, widget);
+    append(*line, column({label(caption, text::strong.in(Tone::Muted)), amount}, {.between = 0}));
+    return group(line);
 }
 
 Button* button(const QString& text, ButtonStyle style, Action action, int height)

@@ -6,6 +6,9 @@
 #include "screens/kiosk/kiosk_motion.h"
 #include "ui/button.h"
 #include "ui/dialog.h"
+#include "ui/panel.h"
+
+class QGridLayout;
 
 namespace vanu::kiosk {
 
@@ -33,6 +36,30 @@ inline constexpr ui::TextStyle huge{110, QFont::Black};
 
 [[nodiscard]] ui::Button* button(const QString& text, ui::ButtonStyle style, ui::Action action,
                                  int height = target);
+
+/// The bar under a kiosk page: what the order comes to, then its buttons at the far end. Where
+/// they do not fit on one line, the summary takes a line of its own above the buttons, so that a
+/// total is never cut short.
+class BottomBar : public ui::Panel {
+public:
+    /// `summary` may be none, for buttons alone.
+    BottomBar(QWidget* summary, std::vector<ui::Button*> buttons);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void place(bool stacked);
+
+    QWidget* m_summary;
+    std::vector<ui::Button*> m_buttons;
+    QGridLayout* m_grid;
+    std::optional<bool> m_stacked;
+};
+
+/// "TOTAL : " over the amount, as the kiosk's bars show what the order comes to.
+[[nodiscard]] QWidget* totalSummary(const QString& caption, QWidget* amount,
+                                    std::vector<QWidget*> before = {});
 
 /// "" for "", else the first letter raised and the rest lowered.
 [[nodiscard]] QString toCapitalized(const QString& text);

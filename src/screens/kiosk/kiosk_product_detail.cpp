@@ -65,15 +65,17 @@ KioskProductDetail::KioskProductDetail(ProductObject product, bool editing,
     description->setMaximumHeight(5 * 30);
     m_quantity->setMinimumWidth(64);
     m_price->setVisible(!m_choice.isForCombo());
-    QBoxLayout* stepper =
-        row({m_price, stretch(),
-             stepButton(Icon::Remove, "Less",
-                        [this] {
-                            m_choice.decrease();
-                            showChoices();
-                        }),
-             m_quantity, stepButton(Icon::Add, "More", [this] { return increase(); })},
-            {.between = 12});
+    // The price on a line of its own, so that the stepper never cuts it short.
+    QBoxLayout* stepper = column(
+        {m_price, row({stretch(),
+                       stepButton(Icon::Remove, "Less",
+                                  [this] {
+                                      m_choice.decrease();
+                                      showChoices();
+                                  }),
+                       m_quantity, stepButton(Icon::Add, "More", [this] { return increase(); })},
+                      {.between = 12})},
+        {.between = 12});
     auto* header =
         new Panel(row({grow(photo), grow(column({banner, tagLine,
                                                  paragraph(kiosk::toTitleCase(shown.name.toLower()),
@@ -88,16 +90,15 @@ KioskProductDetail::KioskProductDetail(ProductObject product, bool editing,
         new ScrollArea(column({header, m_choices, stretch()}, {.between = 20, .around = 20}));
 
     Button* cancel = kiosk::button("Cancel", ButtonStyle::Normal, [this] { close(); }, 90);
-    cancel->setMinimumWidth(180);
+    cancel->setMinimumWidth(160);
     Button* add = kiosk::button(
         m_choice.isEditing() ? "Update Order" : "Add To Order", ButtonStyle::Primary,
         [this] { return confirm(); }, 90);
-    add->setMinimumWidth(280);
-    auto* bar =
-        new Panel(row({new IconLabel(Icon::ShoppingCart, Tone::Text, 48),
-                       label("TOTAL : ", kiosk::text::title), m_total, stretch(), cancel, add},
-                      {.between = 16, .around = 16}),
-                  Tone::Raised, 0);
+    add->setMinimumWidth(240);
+    auto* bar = new kiosk::BottomBar(
+        kiosk::totalSummary("TOTAL : ", m_total,
+                            {new IconLabel(Icon::ShoppingCart, Tone::Text, 48)}),
+        {cancel, add});
     auto* body = new QWidget;
     body->setLayout(column({grow(scroll), bar}, {.between = 0}));
     setLayout(column({grow(new BackNav(body))}, {.between = 0}));
@@ -216,7 +217,9 @@ QWidget* KioskProductDetail::modifierTile(const ModifiersObject& modifier,
         m_choice.addMod(modifier, group);
         showChoices();
     };
-    auto* tile = new Button({.style = ButtonStyle::Normal, .name = name, .height = 96}, add);
+    // A chosen option is outlined rather than filled, so that its texts and its buttons keep
+    // their own colours.
+    auto* tile = new Button({.style = ButtonStyle::Chip, .name = name, .height = 120}, add);
     tile->setSelected(count > 0);
     QBoxLayout* controls = row({}, {.between = 8});
     if (count > 0) {

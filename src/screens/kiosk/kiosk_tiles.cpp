@@ -137,24 +137,35 @@ void paintKioskTile(QPainter& painter, const KioskTile& tile, const ui::Cell& ce
     ui::drawWrappedText(painter, name, tile.name,
                         ui::fittedToWords(tile.name, nameStyle, name.width()));
     const QRect foot(inner.left(), name.bottom(), inner.width(), inner.bottom() - name.bottom());
+    // A price is never cut short: where the extra and the price do not both fit, they are
+    // written smaller.
+    ui::TextStyle priceStyle = kiosk::text::price;
+    while (priceStyle.size > 12
+           && ui::textWidth(tile.extra, priceStyle) + ui::textWidth(tile.price, priceStyle)
+                      + 2 * ui::gap
+                  > foot.width())
+        --priceStyle.size;
     if (!tile.extra.isEmpty() && tile.ink) {
         painter.setPen(*tile.ink);
-        painter.setFont(ui::font(kiosk::text::price));
+        painter.setFont(ui::font(priceStyle));
         painter.drawText(foot, ui::alignStart, tile.extra);
     } else if (!tile.extra.isEmpty()) {
-        ui::drawText(painter, foot, tile.extra, kiosk::text::price, ui::alignStart);
+        ui::drawText(painter, foot, tile.extra, priceStyle, ui::alignStart);
     }
     if (!tile.price.isEmpty())
-        ui::drawText(painter, foot, tile.price, kiosk::text::price, ui::alignEnd);
+        ui::drawText(painter, foot, tile.price, priceStyle, ui::alignEnd);
 
     if (unavailable) {
         painter.setOpacity(1);
+        const ui::TextStyle style = ui::fittedToWords(
+            tile.unavailable, kiosk::text::strong.in(Tone::Danger), picture.width() - 16);
+        const int height = ui::wrappedTextHeight(tile.unavailable, style, picture.width() - 16);
         QRect band = picture;
-        band.setTop(picture.center().y() - 28);
-        band.setHeight(56);
+        band.setTop(picture.center().y() - height / 2 - 10);
+        band.setHeight(height + 20);
         ui::fillRounded(painter, band, Tone::Surface, 0);
-        ui::drawText(painter, band, tile.unavailable, kiosk::text::strong.in(Tone::Danger),
-                     Qt::AlignCenter);
+        ui::drawWrappedText(painter, band.adjusted(8, 10, -8, -10), tile.unavailable, style,
+                            Qt::AlignCenter);
     }
 }
 

@@ -115,12 +115,34 @@ private:
         m_second->setText(headline.second.value_or(""));
         m_first->setVisible(!headline.first.isEmpty());
         m_second->setVisible(headline.second.has_value());
+        fitHeadline();
+    }
+
+    /// Smaller letters where a word of the headline would not fit across the screen.
+    void fitHeadline()
+    {
+        const int across = width() - 2 * (headlineMargin + pageMargin);
+        m_first->setTextStyle(fittedToWords(m_first->text(), firstLine, across));
+        m_second->setTextStyle(fittedToWords(m_second->text(), secondLine, across));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        fitHeadline();
     }
 
 public:
+    static constexpr TextStyle firstLine{75, QFont::Black, Tone::OnAlarm};
+    static constexpr TextStyle secondLine{150, QFont::Black, Tone::OnAlarm};
+    /// Around the page, and around the headline within it.
+    static constexpr int pageMargin = 32;
+    static constexpr int headlineMargin = 48;
+
     /// The headline's two lines, which the owner places.
-    Label* m_first = label({}, {75, QFont::Black, Tone::OnAlarm});
-    Label* m_second = paragraph({}, {150, QFont::Black, Tone::OnAlarm});
+    Label* m_first = label({}, firstLine);
+    Label* m_second = paragraph({}, secondLine);
 
 private:
     std::vector<KioskImage> m_images;
@@ -215,10 +237,10 @@ LandingScreen::LandingScreen()
                {.between = 40}));
     m_choice->hide();
     QWidget* headline = group(column({m_carousel->m_first, m_carousel->m_second}, {.between = 0}));
-    headline->setContentsMargins(48, 60, 48, 0);
+    headline->setContentsMargins(Carousel::headlineMargin, 60, Carousel::headlineMargin, 0);
     m_carousel->setLayout(
         column({aligned(logoHold, Qt::AlignHCenter), headline, stretch(), m_choice, stretch(2)},
-               {.between = 24, .around = 32}));
+               {.between = 24, .around = Carousel::pageMargin}));
     m_carousel->hide();
 
     auto* content = new QWidget;
@@ -303,7 +325,7 @@ Task<std::optional<std::optional<QString>>> LandingScreen::askPager(bool asked)
 {
     if (!asked || !Pref::get(prefs::pagerOnKiosk))
         co_return std::optional<QString>();
-    std::optional<QString> number = co_await navigator().show<PagerDialogPopUp>();
+    std::optional<QString> number = co_await navigator().show<PagerDialogPopUp>(kiosk::target);
     if (!number)
         co_return std::nullopt;
     co_return std::optional<QString>(*number);

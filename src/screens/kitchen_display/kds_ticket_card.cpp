@@ -4,6 +4,9 @@
 #include "base/date_text.h"
 #include "screens/kitchen_display/kds_palette.h"
 #include "services/kitchen_display/kds_prefs.h"
+#include "services/kitchen_display/kds_rules.h"
+#include "services/printing/prepared_ticket.h"
+#include "services/printing/print_prefs.h"
 #include "ui/icon.h"
 #include "ui/theme.h"
 
@@ -198,15 +201,22 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     };
     std::vector<RowPart> parts;
     parts.push_back({kds::orderTypeText(ticket.ticketType), cardFont(18)});
-    if (ticket.tableId && !m_ticket.tableName.isEmpty()) {
+    if (ticket.tableId && !m_ticket.tableName.isEmpty()
+        && kds::namesTable(ticket.ticketType, ticket.pagerNo)) {
         parts.back().table = m_ticket.tableName;
         parts.back().tableFont = cardFont(kds::tableNameSize.read());
     }
     if (const QString name = ticket.customerName.value_or(QString()); !name.isEmpty())
         parts.push_back(
             {kds::wrappedCustomerName(name), cardFont(kds::customerNameSize.read(), QFont::Light)});
-    if (ticket.pagerNo && !ticket.pagerNo->isEmpty())
-        parts.push_back({*ticket.pagerNo, cardFont(18)});
+    if (ticket.pagerNo && !ticket.pagerNo->isEmpty()) {
+        // Named, so that the kitchen does not take it for any other number on the card.
+        const QString word = Pref::get(prefs::pagerLabel);
+        parts.push_back(
+            {pagerLabelOf(ticket.pagerNo, word.isEmpty() ? prefs::pagerLabel.fallback : word) + ' '
+                 + *ticket.pagerNo,
+             cardFont(18)});
+    }
     if (ticket.kioskBufferTime)
         parts.push_back(
             {"Delivery Time " + dateText(*ticket.kioskBufferTime, "hh:mm aa"), cardFont(18)});

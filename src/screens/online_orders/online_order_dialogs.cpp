@@ -9,6 +9,7 @@
 #include "screens/shared/routes.h"
 #include "services/links/alert_notification.h"
 #include "services/online_orders/online_order_helper.h"
+#include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/label.h"
 #include "ui/navigator.h"
@@ -185,8 +186,15 @@ Task<std::optional<TicketsObject>> OnlineOrderAlertDialog::ticket() const
 Task<> OnlineOrderAlertDialog::acceptOrder()
 {
     Registry::find<AlertNotification>().stopNotification();
-    if (std::optional<TicketsObject> order = co_await ticket())
-        co_await Registry::find<OnlineOrderHelper>().acceptOrder(*std::move(order), true);
+    std::optional<TicketsObject> order = co_await ticket();
+    if (!order) {
+        // Nothing was stored or posted: the order is still pending, and the dialog stays for it.
+        co_await AlertBox::showAlert("This order could not be read, so it was not accepted. It "
+                                     "stays with the pending orders.",
+                                     "Alert");
+        co_return;
+    }
+    co_await Registry::find<OnlineOrderHelper>().acceptOrder(*std::move(order), true);
     close();
 }
 

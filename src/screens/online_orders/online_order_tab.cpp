@@ -13,6 +13,7 @@
 #include "ui/app_bar.h"
 #include "ui/choice_dialog.h"
 #include "ui/field.h"
+#include "ui/flow_layout.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/loading.h"
@@ -85,6 +86,8 @@ OnlineOrderTab::OnlineOrderTab()
       m_empty(label({}, text::muted, Qt::AlignCenter)),
       m_paneHolder(column({}))
 {
+    // The empty text fills the body, so that the status row stays at the top.
+    m_empty->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_from->setText(orderRange::todayFrom());
     m_to->setText(orderRange::todayTo());
     m_list->onTap([this](const TicketsObject& ticket, int) { ticketClicked(ticket); });
@@ -98,41 +101,60 @@ OnlineOrderTab::OnlineOrderTab()
 
 QWidget* OnlineOrderTab::statusRow()
 {
-    QBoxLayout* line = row({}, {.between = gap, .around = gap});
+    // The range goes under the statuses where the width cannot hold both.
+    auto* flow = new FlowLayout(gap);
     for (const char* status : statuses) {
         Button* made = button({.text = status, .style = ButtonStyle::Chip},
                               [this, status] { choose(status); });
         m_statusButtons.emplace_back(status, made);
-        line->addWidget(made);
+        flow->addWidget(made);
     }
-    m_range = group(row({withWidth(260, m_from), label("To", text::body), withWidth(260, m_to)}));
-    line->addWidget(m_range);
-    line->addStretch();
-    line->addWidget(iconButton(Icon::Settings, "Online Order Settings",
-                               [] { return navigator().push(OnlineOrderSettingsRoute{}); }));
+    m_range =
+        group(row({withWidth(260, m_from), clearButton(m_from, "Start Date"),
+                   label("To", text::body), withWidth(260, m_to), clearButton(m_to, "End Date")}));
+    flow->addWidget(m_range);
+    QBoxLayout* line =
+        row({grow(group(flow)),
+             iconButton(Icon::Settings, "Online Order Settings",
+                        [] { return navigator().push(OnlineOrderSettingsRoute{}); })},
+            {.between = gap, .around = gap});
     return new Panel(line, Tone::Surface, 0);
 }
 
 TextField* OnlineOrderTab::dateField(const QString& hint, bool start)
 {
     auto* field = new TextField({.hint = hint, .icon = Icon::CalendarMonth});
-    field->setClearButtonEnabled(true);
+    // Read-only, so that a tap opens the picker; a read-only field's own clear button is off, so
+    // the clear button is one of ours beside it.
     field->setReadOnly(true);
+    // A date that does not fit shows its day, not its milliseconds.
+    connect(field, &QLineEdit::textChanged, field, [field] { field->setCursorPosition(0); });
     field->onTap([this, field, start]() -> Task<> {
-        const std::optional<QDate> day = co_await pickDate(
-            start ? "Start Date" : "End Date",
-            {.first = {1900, 1, 1}, .last = {2100, 1, 1}, .selected = Clock::now().date()});
+        const QDate shown = QDate::fromString(field->text().left(10), "yyyy-MM-dd");
+        const std::optional<QDate> day =
+            co_await pickDate(start ? "Start Date" : "End Date",
+                              {.first = {1900, 1, 1},
+                               .last = {2100, 1, 1},
+                               .selected = shown.isValid() ? shown : Clock::now().date()});
         if (!day)
             co_return;
         field->setText(start ? orderRange::dayFrom(*day) : orderRange::dayTo(*day));
         co_await loadData();
     });
-    connect(field, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-        // The clear button empties the field; the next request sends that date as empty.
-        if (text.isEmpty() && field->hasFocus())
-            launch([this] { return loadData(); });
-    });
     return field;
+}
+
+QWidget* OnlineOrderTab::clearButton(TextField* field, const QString& hint)
+{
+    // The next request sends that date as the empty text.
+    Button* clear = iconButton(Icon::Close, "Clear " + hint, [this, field]() -> Task<> {
+        field->clear();
+        co_await loadData();
+    });
+    clear->setVisible(!field->text().isEmpty());
+    connect(field, &QLineEdit::textChanged, clear,
+            [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
+    return clear;
 }
 
 void OnlineOrderTab::opened()

@@ -27,6 +27,7 @@ protected:
 private:
     [[nodiscard]] QWidget* statusRow();
     [[nodiscard]] ui::TextField* dateField(const QString& hint, bool start);
+    [[nodiscard]] QWidget* clearButton(ui::TextField* field, const QString& hint);
     [[nodiscard]] Task<> loadData();
     void choose(const QString& status);
     void ticketClicked(const TicketsObject& ticket);

@@ -13,6 +13,7 @@
 #include "screens/shared/routes.h"
 #include "screens/shared/staff_gate.h"
 #include "screens/shared/void_reason_dialog.h"
+#include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
 #include "services/printing/print_controller.h"
 #include "ui/alert_box.h"
@@ -75,14 +76,31 @@ Task<> CheckoutCommands::payLaterClicked()
     if (!m_checkout.mayPayLater() || !co_await validateLockScreenPin({permissions::discount})
         || !co_await mayMoveDebt() || !co_await payLaterDialog())
         co_return;
-    // A peer may have voided, refunded or merged it while the dialogs were open.
-    if (!m_checkout.mayPayLater())
+    // The customer's credit is spent on one terminal at a time, from what the records say.
+    auto& state = Registry::find<GlobalStateController>();
+    const QString customerId = m_checkout.customer()->customerId;
+    if (!co_await state.holdCustomerShopWide(customerId)) {
+        co_await AlertBox::showAlert("This customer's credit is being used on another terminal. "
+                                     "Try again in a moment.",
+                                     "Alert");
         co_return;
+    }
+    // A peer may have voided, refunded or merged it while the dialogs were open.
+    if (!m_checkout.mayPayLater()) {
+        state.releaseCustomerShopWide(customerId);
+        co_return;
+    }
     m_checkout.dropCashOutForPayLater();
     if (!m_checkout.lines().empty())
         printing().printToKitchen(m_checkout.ticketId());
-    if (const std::optional<NextScreen> next = m_checkout.completePayLater())
+    const std::optional<NextScreen> next = m_checkout.completePayLater();
+    state.releaseCustomerShopWide(customerId);
+    const std::optional<QString> note = m_checkout.takeCreditNote();
+    if (next)
         leaveAfterPayment(m_page, *next);
+    // Over the screen that follows: "Balance" said only what was due.
+    if (note)
+        Toast::show(*note, 6s);
 }
 
 Task<bool> CheckoutCommands::mayMoveDebt()

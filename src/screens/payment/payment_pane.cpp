@@ -118,8 +118,10 @@ void PaymentPane::refresh()
     const bool splitting = !m_checkout.selection().empty();
     m_due->setText(moneyText(m_checkout.due()));
     const qint64 overpaid = m_checkout.overpaidCents();
-    m_overpaid->setText(overpaidText(overpaid) + ": refund it from Tickets, PAID");
-    m_overpaid->setVisible(overpaid > 0);
+    const qint64 overRefunded = m_checkout.overRefundedCents();
+    m_overpaid->setText(overRefunded > 0 ? overRefundedText(overRefunded)
+                                         : overpaidAdvice(overpaid));
+    m_overpaid->setVisible(overpaid > 0 || overRefunded > 0);
     m_tendered->setText(Config::currency() + m_checkout.entry().tendered());
     m_tendered->setTone(splitting ? Tone::AccentText : Tone::Text);
     m_splitButtons->setVisible(splitting);

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPainter>
+#include <QUrl>
 
 namespace vanu::settings {
 
@@ -49,18 +50,38 @@ private:
     QString m_url;
 };
 
+/// The id as the delete address writes it: a number, or a text of one.
+std::optional<QString> imageId(const Json& id)
+{
+    if (const auto number = valueAs<qint64>(id))
+        return QString::number(*number);
+    if (const auto text = valueAs<QString>(id); text && !text->trimmed().isEmpty())
+        return text->trimmed();
+    return std::nullopt;
+}
+
+/// One entry that cannot be read is left out, and the others are shown.
 std::vector<DisplayImage> imagesOf(const Json& reply)
 {
     std::vector<DisplayImage> images;
-    for (const Json& entry : reply.at("datas").at("customerdisplayImages"))
-        images.push_back({entry.at("id").get<qint64>(),
-                          QString::fromStdString(entry.at("image").get<std::string>())});
+    const Json& entries = member(member(reply, "datas"), "customerdisplayImages");
+    if (!entries.is_array())
+        return images;
+    for (const Json& entry : entries) {
+        const std::optional<QString> id = imageId(member(entry, "id"));
+        const std::optional<QString> image = valueAs<QString>(member(entry, "image"));
+        if (id && image)
+            images.push_back({*id, *image});
+        else
+            qCWarning(logNetwork) << "A display image cannot be read:" << entry.dump().c_str();
+    }
     return images;
 }
 
+/// Only a true "status" is done; any other value, of any kind, is not.
 bool isDone(const std::optional<Json>& reply)
 {
-    return reply && reply->is_object() && reply->value("status", false);
+    return reply && member(*reply, "status") == true;
 }
 
 } // namespace
@@ -90,12 +111,8 @@ Task<> ImageUploadingScreen::getImagesList()
     m_images.clear();
     const std::optional<Json> reply = co_await NetworkUtil::get(
         Constants::GET_UPLOADED_MAGE.url() + "/" + QString::number(UiUtil::getUser()));
-    try {
-        if (reply)
-            m_images = imagesOf(*reply);
-    } catch (const Json::exception& error) {
-        qCWarning(logNetwork) << "The display's images cannot be read:" << error.what();
-    }
+    if (reply)
+        m_images = imagesOf(*reply);
     showImages();
 }
 
@@ -135,10 +152,11 @@ Task<> ImageUploadingScreen::loadAssets()
             co_await NetworkUtil::uploadFile(Constants::IMAGE_UPLOAD.url(), "image",
                                              QFileInfo(picked->path).fileName(), picked->bytes);
         // No record without the path that the upload gave.
-        if (uploaded && uploaded->is_object() && uploaded->contains("path")) {
+        if (const std::optional<QString> path =
+                uploaded ? valueAs<QString>(member(*uploaded, "path")) : std::nullopt) {
             recorded =
                 co_await NetworkUtil::post(Constants::ADD_UPLOAD_MAGE.url(),
-                                           Json{{"file_path", uploaded->at("path")},
+                                           Json{{"file_path", path->toStdString()},
                                                 {"customer_display_id", m_displayId.toStdString()},
                                                 {"user_id", Pref::get(prefs::userId).toStdString()},
                                                 {"text", ""}});
@@ -158,7 +176,8 @@ Task<> ImageUploadingScreen::deleteImage(DisplayImage image)
     std::optional<Json> reply;
     try {
         reply = parseJson(co_await NetworkUtil::deleteRequest(
-            Constants::DElETE_UPLOADED_MAGE.url() + QString::number(image.id), Json::object()));
+            Constants::DElETE_UPLOADED_MAGE.url() + QUrl::toPercentEncoding(image.id),
+            Json::object()));
     } catch (const std::exception& error) {
         qCWarning(logNetwork) << "An image cannot be deleted:" << error.what();
     }

@@ -9,7 +9,8 @@ class QGridLayout;
 namespace vanu::settings {
 
 struct DisplayImage {
-    qint64 id = 0;
+    /// As the delete address writes it.
+    QString id;
     QString image;
 };
 

@@ -15,13 +15,10 @@ using namespace ui;
 
 namespace {
 
-/// An empty field removes the key, so that the print service falls back on the deployment.
-void storeOrRemove(const TextPref& key, const QString& text)
+/// What the page shows while nothing is stored: the deployment's drawer where it names one.
+QString shownDefault(const QString& deployed, const QString& usual)
 {
-    if (text.trimmed().isEmpty())
-        Pref::removePref(key.key);
-    else
-        Pref::set(key, text.trimmed());
+    return deployed.isEmpty() ? usual : deployed;
 }
 
 QWidget* tickRow(const QString& label, BoolPref key)
@@ -35,12 +32,13 @@ DrawerSettings::DrawerSettings()
     : m_builtIn(Pref::get(prefs::builtInDrawer)), m_usb(Pref::get(prefs::usbDrawer))
 {
     const Deployment& deployment = Deployment::current();
-    // No address is built in: the field shows what is stored, and the deployment's as its hint.
-    m_address = new TextField({.hint = "Ip", .text = Pref::get(prefs::drawerIp)});
-    m_address->setPlaceholderText(deployment.drawerAddress.isEmpty() ? "Ip"
-                                                                     : deployment.drawerAddress);
-    m_port = new TextField({.hint = "Port", .text = Pref::get(prefs::drawerPort)});
-    m_port->setPlaceholderText(deployment.drawerPort.isEmpty() ? "Port" : deployment.drawerPort);
+    m_address =
+        new TextField({.hint = "Ip",
+                       .text = Pref::get(prefs::drawerIp,
+                                         shownDefault(deployment.drawerAddress, "192.168.1.87"))});
+    m_port = new TextField(
+        {.hint = "Port",
+         .text = Pref::get(prefs::drawerPort, shownDefault(deployment.drawerPort, "9100"))});
     m_ticks = column({}, {.between = gap});
     Button* save = button({.text = "Save", .icon = Icon::Save, .style = ButtonStyle::Primary},
                           [this] { this->save(); });
@@ -91,8 +89,8 @@ void DrawerSettings::showTicks()
 
 void DrawerSettings::save()
 {
-    storeOrRemove(prefs::drawerIp, m_address->text());
-    storeOrRemove(prefs::drawerPort, m_port->text());
+    Pref::set(prefs::drawerIp, m_address->text().trimmed());
+    Pref::set(prefs::drawerPort, m_port->text().trimmed());
     Pref::set(prefs::builtInDrawer, m_builtIn);
     Pref::set(prefs::usbDrawer, m_usb);
     close();

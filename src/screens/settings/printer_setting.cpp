@@ -403,13 +403,21 @@ Task<> PrinterSetting::testPrinter()
     const PrinterObject& printer = *m_form.loaded();
     PrintController& printing = Registry::find<PrintController>();
     const QString& role = m_form.role();
-    if (role == printerTypes::kitchen || role == printerTypes::order)
-        printing.printToKitchen(ticket->ticketId, {.fromOnlineOrder = role == printerTypes::order,
-                                                   .fromRelayPos = true,
-                                                   .printerObject = printer,
-                                                   .trial = true});
-    else if (role == printerTypes::receipt)
+    // A test that prints nothing says why, so that it is not taken for a printer that failed.
+    if (role == printerTypes::kitchen || role == printerTypes::order) {
+        if (!printing.printToKitchen(ticket->ticketId,
+                                     {.fromOnlineOrder = role == printerTypes::order,
+                                      .fromRelayPos = true,
+                                      .printerObject = printer,
+                                      .trial = true}))
+            co_await AlertBox::showAlert("The sample order has no line for this printer that the "
+                                         "kitchen has not had yet, so nothing was printed",
+                                         "Saved");
+    } else if (role == printerTypes::receipt) {
         printing.printToPrinter(*ticket, {.fromRelayPos = true, .printerObject = printer});
+    } else {
+        Toast::show("Saved. This kind of printer has no test print", 3s);
+    }
 }
 
 } // namespace vanu::settings

@@ -63,7 +63,8 @@ QWidget* tickView(const SettingRow& row, SettingsPage& page)
     return group(column({line, row.tick.subRow(page)}, {.between = 0}));
 }
 
-void storeText(const SettingRow& row, QString text)
+/// False when the row refuses the text, which is then not stored.
+bool storeText(const SettingRow& row, QString text)
 {
     if (row.text.lowerCase)
         text = text.toLower();
@@ -72,9 +73,38 @@ void storeText(const SettingRow& row, QString text)
     else if (!row.text.accepts || row.text.accepts(text))
         Pref::setPref(row.key, text);
     else
-        return;
+        return false;
     if (row.afterChange)
         row.afterChange();
+    return true;
+}
+
+QString refusalOf(const SettingRow& row, const QString& text, bool finished = false)
+{
+    const QString what = text.isEmpty() ? QString("An empty field") : '"' + text + '"';
+    const QString verb = finished ? "was" : "is";
+    return QString("%1 %2 not stored: enter %3").arg(what, verb, row.text.refusal);
+}
+
+/// A field whose row refuses some texts says so beneath it while such a text stands, and once
+/// editing ends it shows the stored value again.
+QWidget* refusingField(const SettingRow& row, TextField* field)
+{
+    Label* said = label(QString(), text::caption.in(Tone::Danger));
+    said->setWordWrap(true);
+    said->hide();
+    field->onEdit([row, said](const QString& text) {
+        const bool stored = storeText(row, text);
+        said->setText(stored ? QString() : refusalOf(row, text));
+        said->setVisible(!stored);
+    });
+    QObject::connect(field, &QLineEdit::editingFinished, field, [row, field, said] {
+        if (said->isHidden() || field->text() == storedText(row))
+            return;
+        said->setText(refusalOf(row, field->text(), true) + ". The stored value is shown again.");
+        field->setText(storedText(row));
+    });
+    return group(column({field, said}, {.between = gap}));
 }
 
 QWidget* textView(const SettingRow& row)
@@ -88,6 +118,8 @@ QWidget* textView(const SettingRow& row)
         return controlRow(label, area, true);
     }
     auto* field = new TextField({.hint = hint, .text = storedText(row), .masked = row.text.masked});
+    if (row.text.accepts)
+        return controlRow(label, refusingField(row, field), row.text.beneath);
     field->onEdit([row](const QString& text) { storeText(row, text); });
     return controlRow(label, field, row.text.beneath);
 }

@@ -14,7 +14,8 @@ bool isPositiveNumber(const QString& text)
 
 SettingRow height(const QString& hint, const QString& key, const QString& shown)
 {
-    return textRow(hint, key, shown, {.hint = hint, .accepts = isPositiveNumber});
+    return textRow(hint, key, shown,
+                   {.hint = hint, .accepts = isPositiveNumber, .refusal = "a number above 0"});
 }
 
 std::vector<SettingRow> rows()

@@ -68,8 +68,10 @@ struct TextOptions {
     /// An empty text removes the key instead of storing "".
     bool emptyRemoves = false;
     bool masked = false;
-    /// A text it refuses is not stored.
+    /// A text it refuses is not stored, and the field says so.
     std::function<bool(const QString&)> accepts;
+    /// What it accepts, in the words of that message: "a whole number above 0".
+    QString refusal;
 };
 
 struct StepperOptions {

@@ -1,6 +1,8 @@
 #include "screens/shared/coupon_dialog.h"
 
 #include "ui/field.h"
+#include "ui/key_pad.h"
+#include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/painting.h"
 
@@ -42,33 +44,42 @@ ui::ItemLook<CouponData> couponLook(const CouponChoice& choice)
 } // namespace
 
 CouponDialog::CouponDialog(std::vector<CouponData> offered)
-    : WithResult({.title = "Apply Coupon", .width = 680, .dismissible = false}),
+    : WithResult({.title = "Apply Coupon", .width = 860, .dismissible = false}),
       m_choice(std::move(offered)),
-      m_code(new ui::TextField(
-          {.hint = "ENTER COUPON CODE", .textSize = 24, .alignment = Qt::AlignCenter})),
+      m_code(new ui::TextField({.hint = "ENTER COUPON CODE",
+                                .keypadOnly = true,
+                                .textSize = 24,
+                                .alignment = Qt::AlignCenter})),
       m_cards(new ui::ListOf<CouponData>({.name = "Coupons",
                                           .emptyText = " Do you have a coupon code? ",
                                           .emptyIcon = ui::Icon::LocalOffer,
                                           .itemHeight = 110},
-                                         couponLook(m_choice)))
+                                         couponLook(m_choice))),
+      m_notice(ui::label({}, {22, QFont::DemiBold, ui::Tone::Danger}, Qt::AlignHCenter))
 {
     m_code->setMinimumHeight(kioskTarget);
-    m_code->onEdit([this](const QString& text) {
-        m_choice.setCode(text);
-        showCoupons();
-    });
+    m_code->onEdit([this](const QString& text) { typed(text); });
     m_code->onSubmit([this] { apply(); });
     m_cards->onTap([this](const CouponData& coupon, int) {
         m_choice.choose(coupon);
         m_code->setText(coupon.code);
         finish(coupon);
     });
-    m_cards->setFixedHeight(440);
+    m_cards->setFixedHeight(350);
+    m_notice->hide();
     ui::Button* applyButton = ui::button(
         {.text = "Apply", .style = ui::ButtonStyle::Primary, .height = kioskTarget, .textSize = 24},
         [this] { apply(); });
     addContent(ui::row({ui::grow(m_code), applyButton}));
+    addContent(m_notice);
     addContent(m_cards);
+    // A kiosk has no keyboard but this one.
+    addContent(new ui::LetterKeyboard(
+        [this](const QString& key) {
+            m_code->setText(ui::afterKey(m_code->text(), key));
+            typed(m_code->text());
+        },
+        kioskTarget));
     addButton({.text = "Skip", .height = kioskTarget, .textSize = 24}, [this] { close(); });
     showCoupons();
 }
@@ -78,10 +89,22 @@ void CouponDialog::showCoupons()
     m_cards->setItems(m_choice.shown());
 }
 
+void CouponDialog::typed(const QString& text)
+{
+    m_notice->hide();
+    m_choice.setCode(text);
+    showCoupons();
+}
+
 void CouponDialog::apply()
 {
-    if (m_choice.selected())
-        finish(*m_choice.selected());
+    if (m_choice.isUnknownCode()) {
+        m_notice->setText("There is no coupon with the code " + m_code->text().trimmed());
+        m_notice->show();
+        return;
+    }
+    if (const std::optional<CouponData> coupon = m_choice.applied())
+        finish(*coupon);
     else
         close();
 }

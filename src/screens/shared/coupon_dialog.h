@@ -23,8 +23,12 @@ private:
     void apply();
 
     CouponChoice m_choice;
+    void typed(const QString& text);
+
     ui::TextField* m_code;
     ui::ListOf<CouponData>* m_cards;
+    /// Says that a typed code is none of the coupons'.
+    ui::Label* m_notice;
 };
 
 } // namespace vanu

@@ -18,35 +18,26 @@ QString shownLabel()
     return label.isEmpty() ? prefs::pagerLabel.fallback : label;
 }
 
-std::vector<QStringList> keyRows()
-{
-    std::vector<QStringList> rows;
-    for (const char* keys : {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "#ZXCVBNM⌫"})
-        rows.push_back(QString(keys).split("", Qt::SkipEmptyParts));
-    return rows;
-}
-
 } // namespace
 
-PagerDialogPopUp::PagerDialogPopUp()
+PagerDialogPopUp::PagerDialogPopUp(int target)
     : m_label(shownLabel()),
       m_field(new TextField(
           {.hint = "#255", .keypadOnly = true, .textSize = 36, .alignment = Qt::AlignHCenter}))
 {
     m_field->onSubmit([this] { submit(); });
-    Button* proceed =
-        button({.text = "Continue", .style = ButtonStyle::Primary, .height = 64, .textSize = 20},
-               [this] { submit(); });
+    Button* proceed = button(
+        {.text = "Continue", .style = ButtonStyle::Primary, .height = target, .textSize = 20},
+        [this] { submit(); });
     QWidget* form = group(column(
         {label(" Enter Your " + m_label, text::headline, Qt::AlignHCenter), m_field, proceed},
         {.between = padding}));
-    auto* keys = new KeyGrid(keyRows(), [this](const QString& key) {
-        m_field->setText(afterKey(m_field->text(), key));
-    });
-    setLayout(
-        column({new AppBar(QString()), stretch(), aligned(withWidth(420, form), Qt::AlignHCenter),
-                stretch(), row({keys}, {.around = padding})},
-               {.between = 0}));
+    auto* keys = new LetterKeyboard(
+        [this](const QString& key) { m_field->setText(afterKey(m_field->text(), key)); });
+    setLayout(column({new AppBar(QString(), {}, target), stretch(),
+                      aligned(withWidth(420, form), Qt::AlignHCenter), stretch(),
+                      row({keys}, {.around = padding})},
+                     {.between = 0}));
     m_field->setFocus();
 }
 

@@ -12,7 +12,8 @@ class TextField;
 /// Gives the text as typed, which is never empty.
 class PagerDialogPopUp : public ui::PageOf<QString> {
 public:
-    PagerDialogPopUp();
+    /// `target` is the least side of what is tapped: larger on a kiosk, for customers.
+    explicit PagerDialogPopUp(int target = 64);
 
 private:
     void submit();

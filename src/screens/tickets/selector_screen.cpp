@@ -88,7 +88,12 @@ void paintTicket(QPainter& painter, const Selector& row, const ui::Cell& cell)
     ui::drawText(painter, next(outer), ticket.shortId.value_or(QString()), in(ui::text::strong));
     ui::drawText(painter, next(3 * part), texts.customer, in(ui::text::body));
     ui::drawText(painter, next(4 * part), texts.kind, in(ui::text::body));
-    const QRect time = next(2 * part);
+    const int half = area.height() / 2;
+    // A mark under the total may reach under the time, which then moves up beside the total.
+    constexpr int upperLine = 24;
+    QRect time = next(2 * part);
+    if (!texts.overpaid.isEmpty())
+        time = {time.left(), area.top() + half + 6 - upperLine, time.width(), upperLine};
     ui::drawIcon(painter, {time.topLeft(), QSize(16, time.height())}, ui::Icon::Schedule,
                  in(ui::text::caption).tone, 16);
     ui::drawText(painter, time.adjusted(22, 0, 0, 0), texts.time, in(ui::text::caption));
@@ -96,7 +101,6 @@ void paintTicket(QPainter& painter, const Selector& row, const ui::Cell& cell)
         ui::drawText(painter, area, texts.total, in(ui::text::strong), ui::alignEnd);
     } else {
         // Not simply paid: the money to give back shows under the total.
-        const int half = area.height() / 2;
         ui::drawText(painter, area.adjusted(0, 0, 0, -half + 6), texts.total, in(ui::text::strong),
                      Qt::AlignRight | Qt::AlignBottom);
         ui::drawText(painter, area.adjusted(0, half, 0, 0), texts.overpaid,
@@ -113,12 +117,13 @@ const Selector::Texts& Selector::texts() const
     if (!m_texts) {
         DatabaseController& db = Registry::find<DatabaseController>();
         const qint64 overpaid = db.payments().overpaidCents(m_ticket);
+        const qint64 overRefunded = db.payments().overRefundedCents(m_ticket.ticketId);
         m_texts = {.customer = m_ticket.customer ? m_ticket.customer->name
                                                  : FutureCustomer::textOf(m_ticket.customerId),
                    .kind = kindOf(m_ticket),
                    .time = dateText(m_ticket.updateAt, "hh:mm"),
                    .total = moneyText(db.tickets().ticketPrice(m_ticket)),
-                   .overpaid = overpaid > 0 ? overpaidText(overpaid) : QString()};
+                   .overpaid = moneyMarkText(overpaid, overRefunded)};
     }
     return *m_texts;
 }

@@ -15,7 +15,7 @@ public:
         QString kind;
         QString time;
         QString total;
-        /// "Overpaid by $4.00", or nothing.
+        /// "Overpaid by $4.00", "Over-refunded by $4.00", or nothing.
         QString overpaid;
     };
 

@@ -36,10 +36,11 @@ public:
 
 private:
     /// A payment on each ticket in list order and the rest as credit, in one transaction, which
-    /// marks the attempt recorded. Throws.
+    /// marks the attempt recorded. A card surcharge is recorded on the first ticket paid, whose
+    /// total comes to it, and never becomes credit. Throws.
     PayAllSpread recordOn(const QString& customerId, const std::vector<TicketsObject>& tickets,
                           double amount, const QString& paymentName,
-                          const std::optional<QString>& attemptId);
+                          const std::optional<QString>& attemptId, qint64 surchargeCents);
 
     DatabaseController& m_db;
     PaymentController& m_payments;

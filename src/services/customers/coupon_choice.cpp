@@ -11,12 +11,25 @@ CouponChoice::CouponChoice(std::vector<CouponData> offered) : m_offered(std::mov
 
 void CouponChoice::setCode(const QString& typed)
 {
-    const QString code = typed.trimmed().toLower();
+    m_code = typed.trimmed().toLower();
     std::vector<CouponData> coupons;
     std::ranges::copy_if(m_offered, std::back_inserter(coupons), [&](const CouponData& coupon) {
-        return code.isEmpty() ? coupon.isExposed == 1 : coupon.code.toLower() == code;
+        return m_code.isEmpty() ? coupon.isExposed == 1 : coupon.code.toLower() == m_code;
     });
     show(std::move(coupons));
+}
+
+std::optional<CouponData> CouponChoice::applied() const
+{
+    // A coupon chosen before is not what a customer means who has typed another code since.
+    if (!m_code.isEmpty() && (!m_selected || m_selected->code.toLower() != m_code))
+        return std::nullopt;
+    return m_selected;
+}
+
+bool CouponChoice::isUnknownCode() const
+{
+    return !m_code.isEmpty() && m_shown.empty();
 }
 
 void CouponChoice::show(std::vector<CouponData> coupons)

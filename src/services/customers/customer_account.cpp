@@ -113,12 +113,14 @@ Task<bool> makeTicketAvailable(DatabaseController& db, SyncController& backOffic
     co_return true;
 }
 
-PayAllSpread spreadPayment(const std::vector<TicketsObject>& tickets, double amount)
+PayAllSpread spreadPayment(const std::vector<TicketsObject>& tickets, double amount,
+                           const std::function<qint64(const TicketsObject&)>& dueOf)
 {
     PayAllSpread spread;
     qint64 rest = toCents(amount);
     for (const TicketsObject& ticket : tickets) {
-        const qint64 due = std::max<qint64>(0, toCents(ticketRemainder(ticket)));
+        const qint64 due =
+            std::max<qint64>(0, dueOf ? dueOf(ticket) : toCents(ticketRemainder(ticket)));
         if (rest >= due) {
             spread.shares.push_back({ticket.ticketId, ticketStatuses::paid,
                                      fromCents(toCents(ticket.paid) + due), fromCents(due)});

@@ -7,6 +7,7 @@
 #include "model/payment_record_object.h"
 #include "model/tickets_object.h"
 
+#include <functional>
 #include <vector>
 
 namespace vanu {
@@ -66,7 +67,10 @@ struct PayAllSpread {
 };
 
 /// In list order, in cents: each ticket that the rest covers is paid, the first that it does not
-/// gets the rest, and what remains becomes credit.
-[[nodiscard]] PayAllSpread spreadPayment(const std::vector<TicketsObject>& tickets, double amount);
+/// gets the rest, and what remains becomes credit. `dueOf` gives what a ticket owes, in cents; by
+/// default, its remainder as the given copy has it.
+[[nodiscard]] PayAllSpread
+spreadPayment(const std::vector<TicketsObject>& tickets, double amount,
+              const std::function<qint64(const TicketsObject&)>& dueOf = {});
 
 } // namespace vanu

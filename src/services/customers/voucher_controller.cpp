@@ -71,29 +71,33 @@ QString voucherQuestion(double value, double due)
 }
 
 std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const QString& ticketId,
-                                                   double voucherPays,
+                                                   double claimed,
                                                    const std::optional<QString>& attemptId)
 {
     std::optional<VoucherPayment> recorded;
     db.transaction([&] {
-        const std::optional<Bill> bill = Bill::load(db, ticketId);
-        if (!bill || bill->isWithdrawn() || bill->dueCents() <= 0)
-            return;
-        const qint64 cents = std::min(toCents(voucherPays), bill->dueCents());
+        const qint64 cents = toCents(claimed);
         if (cents <= 0)
             return;
-        const bool settles = cents == bill->dueCents();
+        // The back office has taken this much of the voucher, whatever the ticket owes by now
+        // (a peer's payment may have come meanwhile): all of it is recorded, and what is more
+        // than the due shows as overpaid.
+        const std::optional<Bill> bill = Bill::load(db, ticketId);
+        const bool withdrawn = bill && bill->isWithdrawn();
+        const bool settles = bill && !withdrawn && cents >= bill->dueCents();
+        const TicketsObject ticket = bill ? bill->ticket : TicketsObject{.ticketId = ticketId};
         db.payments().updateTicketPayment(
             {.ticketId = ticketId,
              .attemptId = attemptId,
-             .ticketStatus = settles ? ticketStatuses::paid : ticketStatuses::unpaid,
-             .subtotal = bill->ticket.subtotal,
-             .paid = fromCents(toCents(bill->ticket.paid) + cents),
-             .adjustments = adjustmentsOf(bill->ticket),
+             .ticketStatus = withdrawn ? ticket.ticketStatus.value_or(QString())
+                             : settles ? QString(ticketStatuses::paid)
+                                       : QString(ticketStatuses::unpaid),
+             .subtotal = ticket.subtotal,
+             .adjustments = adjustmentsOf(ticket),
              .amount = fromCents(cents),
              .name = voucherPaymentName,
-             .customerId = bill->ticket.customerId});
-        recorded = VoucherPayment{fromCents(cents), settles, bill->ticket};
+             .customerId = ticket.customerId});
+        recorded = VoucherPayment{fromCents(cents), settles, ticket};
     });
     return recorded;
 }
@@ -137,14 +141,14 @@ VoucherSale VoucherController::newSale(std::optional<QString> customerId, double
                                        const QString& paymentName) const
 {
     PaymentRecordObject record = PaymentAccess::newRecord(paymentName, roundToCents(amount));
-    record.recordId = "VA" + uuidV1();
+    record.recordId = voucherSalePrefix + uuidV1();
     record.customerId = std::move(customerId);
     record.credit = 0;
     record.reason = "Voucher Transaction";
     record.ticketId.reset();
     record.staffId.reset();
     record.cashOut.reset();
-    return {.record = record, .code = newCode()};
+    return {.record = record, .code = newCode(), .value = roundToCents(amount)};
 }
 
 void VoucherController::storeSale(const VoucherSale& sale)
@@ -183,6 +187,8 @@ Task<SaleCharge> VoucherController::takeSale(std::optional<QString> customerId, 
     if (!charge.result.isTaken())
         co_return result;
     sale.attemptId = charge.attemptId;
+    // The record holds what the bank took; the voucher is worth what was asked.
+    sale.record.amount = fromCents(toCents(amount) + toCents(charge.result.cardSurcharge));
     try {
         storeSale(sale);
         result.sale = sale;
@@ -199,7 +205,7 @@ Task<VoucherCreation> VoucherController::createVoucher(VoucherSale sale)
     {
         const Waiting overlay = m_prompts.showLoadingDialog();
         made = co_await m_backOffice.createVouchers(sale.code, sale.record.customerId,
-                                                    sale.record.recordId, sale.record.amount);
+                                                    sale.record.recordId, sale.value);
     }
     if (made.outcome == VoucherCreation::Outcome::Created && sale.attemptId) {
         try {
@@ -307,7 +313,7 @@ void VoucherController::record(const MoneyAttemptObject& attempt)
         if (!attempt.ticketId)
             throw Error("A voucher claim without its ticket");
         if (!recordVoucherPayment(m_db, *attempt.ticketId, attempt.amount(), attempt.attemptId)) {
-            // The ticket owes nothing now: the claim stands at the back office all the same.
+            // Nothing of the voucher was taken, so there is nothing to record.
             m_db.journal().markRecorded(attempt.attemptId, {});
         }
         return;
@@ -317,6 +323,7 @@ void VoucherController::record(const MoneyAttemptObject& attempt)
     VoucherSale sale = newSale(customerId.isEmpty() ? std::nullopt : std::optional(customerId),
                                attempt.amount(), attempt.paymentName);
     sale.record.recordId = textOf(detail, "recordId");
+    sale.record.amount = fromCents(attempt.cents + attempt.surchargeCents);
     sale.code = textOf(detail, "code");
     sale.attemptId = attempt.attemptId;
     if (sale.record.recordId.isEmpty() || sale.code.isEmpty())
@@ -340,7 +347,7 @@ Task<std::optional<bool>> VoucherController::wasTaken(MoneyAttemptObject attempt
     co_return std::nullopt;
 }
 
-Task<> VoucherController::followUp(MoneyAttemptObject attempt)
+Task<> VoucherController::followUp(MoneyAttemptObject attempt, bool asksFirst)
 {
     if (attempt.road != moneyRoads::voucherSale || attempt.followUp != followUps::voucherOwed)
         co_return;
@@ -348,21 +355,33 @@ Task<> VoucherController::followUp(MoneyAttemptObject attempt)
         &PaymentRecordObject::recordId, attempt.recordId.value_or(QString()));
     if (!record)
         co_return;
-    co_await makeOwedVoucher({.record = *record,
-                              .code = textOf(detailOf(attempt), "code"),
-                              .attemptId = attempt.attemptId});
+    const VoucherSale sale{.record = *record,
+                           .code = textOf(detailOf(attempt), "code"),
+                           .value = attempt.amount(),
+                           .attemptId = attempt.attemptId};
+    if (asksFirst)
+        co_await makeOwedVoucher(sale);
+    else
+        co_await makeVoucherNow(sale);
+}
+
+Task<bool> VoucherController::makeVoucherNow(VoucherSale sale)
+{
+    const VoucherCreation made = co_await createVoucher(sale);
+    if (made.outcome != VoucherCreation::Outcome::Created)
+        co_return false;
+    if (m_printer)
+        m_printer->printVoucher(made.reply->voucherId);
+    co_return true;
 }
 
 Task<bool> VoucherController::makeOwedVoucher(VoucherSale sale)
 {
     const QString question = QString("%1 was taken for a voucher, but no voucher was made. Make it "
                                      "now, without charging again?")
-                                 .arg(moneyText(sale.record.amount));
+                                 .arg(moneyText(sale.value));
     while (co_await m_prompts.confirmAlert(question)) {
-        const VoucherCreation made = co_await createVoucher(sale);
-        if (made.outcome == VoucherCreation::Outcome::Created) {
-            if (m_printer)
-                m_printer->printVoucher(made.reply->voucherId);
+        if (co_await makeVoucherNow(sale)) {
             co_await m_prompts.alertAlert("Voucher added succesfully");
             co_return true;
         }

@@ -28,8 +28,11 @@ class SyncController;
 /// A voucher sale whose money was taken. The code and the record id go with every request to
 /// make its voucher, so that a repeated request cannot make a second one.
 struct VoucherSale {
+    /// Of the money taken, a card surcharge included.
     PaymentRecordObject record;
     QString code;
+    /// What the voucher is worth: the record's amount less the card surcharge.
+    double value = 0;
     /// The journal's row, which keeps the voucher owed until it is made.
     std::optional<QString> attemptId;
 };
@@ -56,11 +59,12 @@ struct VoucherPayment {
     TicketsObject ticket;
 };
 
-/// Records a claimed voucher on its ticket as "VOUCHER", capped at what the stored ticket owes
-/// now, in one transaction, which also marks the claim's attempt recorded. Nothing when the ticket
-/// is gone or owes nothing. Throws StoreError.
+/// Records on its ticket as "VOUCHER" what the back office took of a claimed voucher, all of it
+/// however much the ticket owes now, in one transaction, which also marks the claim's attempt
+/// recorded. A ticket that it covers is paid; one that a peer withdrew keeps its status. Nothing
+/// for nothing claimed. Throws StoreError.
 [[nodiscard]] std::optional<VoucherPayment>
-recordVoucherPayment(DatabaseController& db, const QString& ticketId, double voucherPays,
+recordVoucherPayment(DatabaseController& db, const QString& ticketId, double claimed,
                      const std::optional<QString>& attemptId = {});
 
 /// Every operation shows its own overlay while it waits, and the message of any failure. The sale
@@ -102,7 +106,7 @@ public:
     [[nodiscard]] QString purposeOf(const MoneyAttemptObject& attempt) const override;
     void record(const MoneyAttemptObject& attempt) override;
     [[nodiscard]] Task<std::optional<bool>> wasTaken(MoneyAttemptObject attempt) override;
-    [[nodiscard]] Task<> followUp(MoneyAttemptObject attempt) override;
+    [[nodiscard]] Task<> followUp(MoneyAttemptObject attempt, bool asksFirst) override;
 
 signals:
     void vouchersChanged();
@@ -114,6 +118,8 @@ private:
     void storeSale(const VoucherSale& sale);
     /// Until the voucher is made or staff give up; gives whether it was made.
     [[nodiscard]] Task<bool> makeOwedVoucher(VoucherSale sale);
+    /// Makes it without a question, and prints it; gives whether it was made.
+    [[nodiscard]] Task<bool> makeVoucherNow(VoucherSale sale);
 
     PaymentController* m_payments = nullptr;
     PrintController* m_printer = nullptr;

@@ -12,6 +12,7 @@
 #include "services/links/event_controller.h"
 #include "services/payment/payment_taker.h"
 #include "services/payment/payment_texts.h"
+#include "services/payment/ticket_payer.h"
 #include "services/printing/print_controller.h"
 #include "store/pref_keys.h"
 
@@ -22,6 +23,7 @@ namespace {
 /// "EFTPOSENABLE" do not apply.
 constexpr ChargeOptions kioskOptions{.honoursEftposSwitch = false,
                                      .dialsUnsetAddress = false,
+                                     .unsetAddress = "1",
                                      .asksAfterCloudTimeout = false,
                                      .soundsCloudRefusal = false,
                                      .successClosesItself = true,
@@ -38,6 +40,11 @@ KioskCheckout::KioskCheckout(DatabaseController& db, PaymentTaker& taker, EventC
                              PrintController& printer)
     : m_db(db), m_taker(taker), m_events(events), m_printer(printer)
 {}
+
+bool KioskCheckout::takesCards()
+{
+    return PaymentTaker::usesCardDevice(paymentNames::card, kioskOptions);
+}
 
 NewTicket KioskCheckout::draftOf(std::vector<OrderModel> lines, const QString& orderType,
                                  std::optional<qint64> tableId, std::optional<QString> pagerNo,
@@ -77,6 +84,13 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         co_return stored;
     }
 
+    // Without a card back end nothing could take the card: the order is not stored at all.
+    if (payment == KioskPayment::Card && !takesCards()) {
+        co_await m_taker.announce({.forStaff = {paymentText::cardsNotTakenHere}},
+                                  paymentNames::card, kioskOptions);
+        co_return std::nullopt;
+    }
+
     // The order is stored before any money moves, on hold as a ticket on a payment screen is: a
     // refused ticket is never charged, and a charge that a restart interrupts is recorded on it
     // at the next start, which then sends it to the kitchen.
@@ -114,14 +128,19 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         co_return std::nullopt;
     }
     const ChargeResult& result = journaled->result;
-    m_db.payments().updateTicketPayment({.ticketId = held->ticketId,
-                                         .attemptId = journaled->attemptId,
-                                         .ticketStatus = ticketStatuses::paid,
-                                         .subtotal = draft.total,
-                                         .paid = draft.toPay,
-                                         .adjustments = adjustmentsOf(*held),
-                                         .amount = draft.toPay,
-                                         .name = name});
+    // What the bank took, a card surcharge included, is what is recorded, and the ticket's total
+    // comes to it.
+    const double charged = fromCents(toCents(draft.toPay) + toCents(result.cardSurcharge));
+    const std::optional<Bill> bill = Bill::load(m_db, held->ticketId);
+    m_db.payments().updateTicketPayment(
+        {.ticketId = held->ticketId,
+         .attemptId = journaled->attemptId,
+         .ticketStatus = ticketStatuses::paid,
+         .subtotal = draft.total,
+         .paid = charged,
+         .adjustments = bill ? bill->adjustmentsWith(result.cardSurcharge) : adjustmentsOf(*held),
+         .amount = charged,
+         .name = name});
     const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(held->ticketId);
     // The kitchen hears of the order before the customer's message: a restart while that shows
     // would leave a paid order that nobody makes.

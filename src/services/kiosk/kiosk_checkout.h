@@ -30,6 +30,9 @@ public:
     /// The ticket as stored, or nothing when it was refused or the payment was not taken.
     [[nodiscard]] Task<std::optional<TicketsObject>> place(KioskDraft draft, KioskPayment payment);
 
+    /// Whether a card back end is set up, without which "Pay by EFTPOS" takes nothing.
+    [[nodiscard]] static bool takesCards();
+
     /// A kiosk ticket: its id begins with "kiosk", and it has no customer or guests.
     [[nodiscard]] static NewTicket draftOf(std::vector<OrderModel> lines, const QString& orderType,
                                            std::optional<qint64> tableId,

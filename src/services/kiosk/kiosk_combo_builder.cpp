@@ -110,14 +110,17 @@ std::variant<QString, KioskComboBuilder::Next> KioskComboBuilder::pick(ProductOb
     return isLast() && units == group.min ? Next::AskComplete : Next::Wait;
 }
 
-void KioskComboBuilder::removeOne(qint64 productId)
+void KioskComboBuilder::removeOne(int pickIndex)
 {
     if (m_groups.empty())
         return;
     std::vector<ProductObject>& picks = m_groups[m_current].picks;
-    const auto pick = std::ranges::find(picks, productId, &ProductObject::id);
-    if (pick != picks.end() && --pick->kioskQuantity <= 0)
-        picks.erase(pick);
+    if (pickIndex < 0 || pickIndex >= std::ssize(picks))
+        return;
+    ProductObject& pick = picks[pickIndex];
+    takeOneUnit(pick);
+    if (pick.kioskQuantity <= 0)
+        picks.erase(picks.begin() + pickIndex);
 }
 
 int KioskComboBuilder::unitsOf(qint64 productId) const

@@ -61,8 +61,9 @@ public:
     /// A product picked for the current group, as it came from its tile or from the product page.
     /// Gives the refusal, or what to do next.
     [[nodiscard]] std::variant<QString, Next> pick(ProductObject product);
-    /// Takes one unit off the first pick of the product; that pick alone leaves at 0.
-    void removeOne(qint64 productId);
+    /// Takes one unit off the current group's pick at that place, with its modifiers' share of
+    /// it; the pick leaves at 0, and its modifiers with it.
+    void removeOne(int pickIndex);
     [[nodiscard]] int unitsOf(qint64 productId) const;
 
     /// A tab of a group already reached.

@@ -10,6 +10,8 @@
 #include "services/promotions/combo_helper.h"
 #include "store/pref_keys.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,9 +24,11 @@ QString microStamp()
     return QString::number(Clock::uniqueMs() * 1000 + randomBelow(1000));
 }
 
+/// Every kiosk line, plain or in a combo, names the same staff member: the one signed in, or the
+/// first when nobody is.
 qint64 staffOnDuty()
 {
-    return Pref::get(prefs::staffId).toLongLong();
+    return Pref::get(prefs::staffId, "1").toLongLong();
 }
 
 OrderModel comboLine(const ProductObject& product, const std::optional<ComboObject>& combo,
@@ -87,7 +91,7 @@ OrderModel plainLine(const ProductObject& product)
             .sizeId = size ? std::optional(size->id) : std::nullopt,
             .size = size ? std::optional(size->sizeName) : std::nullopt,
             .modifiers = modifiersOf(product),
-            .createBy = Pref::get(prefs::staffId, "1").toLongLong()};
+            .createBy = staffOnDuty()};
 }
 
 std::vector<OrderModel> comboLines(DatabaseController& db, const KioskCombo& combo)
@@ -122,6 +126,21 @@ double countOutsideCombos(const std::vector<OrderModel>& lines, qint64 productId
     for (const OrderModel& line : lines) {
         if (line.menu.id == productId && !line.comboBatch)
             count += line.count;
+    }
+    return count;
+}
+
+int entryCount(const std::vector<OrderModel>& lines)
+{
+    QSet<QString> combos;
+    int count = 0;
+    for (const OrderModel& line : lines) {
+        if (!line.comboBatch)
+            ++count;
+        else if (!combos.contains(*line.comboBatch)) {
+            combos.insert(*line.comboBatch);
+            ++count;
+        }
     }
     return count;
 }

@@ -122,6 +122,16 @@ void removeMod(ProductObject& product, qint64 modifierId)
         std::erase_if(chosen, [&](const ModifiersObject& other) { return other.id == modifierId; });
 }
 
+void takeOneUnit(ProductObject& product)
+{
+    const int quantity = product.kioskQuantity;
+    product.kioskQuantity = quantity - 1;
+    for (ModifiersObject& modifier : product.kioskModifiers)
+        modifier.kioskCount -= modifier.kioskCount / std::max(1, quantity);
+    std::erase_if(product.kioskModifiers,
+                  [](const ModifiersObject& modifier) { return modifier.kioskCount <= 0; });
+}
+
 double shownPrice(const ProductObject& product)
 {
     return product.kioskSize ? product.kioskSize->sizeAmount : product.salePrice;
@@ -243,12 +253,8 @@ std::optional<QString> KioskProductChoice::increase()
 
 void KioskProductChoice::decrease()
 {
-    const int quantity = m_product.kioskQuantity;
-    if (quantity <= 1)
-        return;
-    m_product.kioskQuantity = quantity - 1;
-    for (ModifiersObject& modifier : m_product.kioskModifiers)
-        modifier.kioskCount -= modifier.kioskCount / quantity;
+    if (m_product.kioskQuantity > 1)
+        takeOneUnit(m_product);
 }
 
 std::optional<QString> KioskProductChoice::problem() const

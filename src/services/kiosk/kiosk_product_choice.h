@@ -31,6 +31,9 @@ void addMod(ProductObject& product, const ModifiersObject& modifier,
             const std::optional<ModifierCategoryObject>& stored);
 /// One unit less; the choice leaves at 0.
 void removeMod(ProductObject& product, qint64 modifierId);
+/// One unit of the product less, with that unit's share of each modifier where every unit had
+/// the same. A quantity of 1 leaves 0.
+void takeOneUnit(ProductObject& product);
 
 /// The product page's total: its size's price or sale price for each unit, and the modifiers.
 [[nodiscard]] double productPageTotal(const ProductObject& product);

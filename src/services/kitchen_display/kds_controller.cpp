@@ -166,6 +166,9 @@ std::optional<KdsTicket> KdsController::prepare(const TicketsObject& ticket,
                                                 const std::vector<qint64>& filter,
                                                 bool dropWhenEmpty) const
 {
+    // The kitchen makes a kiosk order once it is paid.
+    if (isUnplacedKioskOrder(ticket))
+        return std::nullopt;
     KdsTicket held{.ticket = ticket};
     try {
         if (const auto customer = m_db.customers().getCustomerById(ticket.customerId)) {

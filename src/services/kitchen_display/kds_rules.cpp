@@ -1,6 +1,7 @@
 #include "services/kitchen_display/kds_rules.h"
 
 #include "base/date_text.h"
+#include "model/order_type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,11 @@ QString orderTypeText(const QString& ticketType)
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
+}
+
+bool namesTable(const QString& ticketType, const std::optional<QString>& pagerNo)
+{
+    return ticketType != orderTypes::kioskDineIn || pagerNo.value_or("").isEmpty();
 }
 
 QString wrappedCustomerName(const QString& name)

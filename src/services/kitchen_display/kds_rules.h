@@ -25,6 +25,9 @@ namespace vanu::kds {
 [[nodiscard]] QString ifNotToday(qint64 epochMs, const QDateTime& now);
 /// "ONLINE_DELIVERY" as "Online delivery".
 [[nodiscard]] QString orderTypeText(const QString& ticketType);
+/// Whether a card names the ticket's table. A kiosk's eat-in order sits on the first table only
+/// to have one; its customer waits with a pager, which the card shows instead.
+[[nodiscard]] bool namesTable(const QString& ticketType, const std::optional<QString>& pagerNo);
 /// The text before the first blank.
 [[nodiscard]] QString wrappedCustomerName(const QString& name);
 

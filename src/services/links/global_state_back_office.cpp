@@ -15,8 +15,10 @@ void GlobalStateController::onInit(Command& relayCommand)
 {
     listenForResponse();
     launch([this] { return getConfigurationData(); });
+    m_relayCommand = &relayCommand;
+    // The first screens replace whatever is shown at start-up, so the alert waits for them.
     if (UiUtil::isLocalSyncEnabled())
-        runReportingErrors([&] { startRelayListener(relayCommand); });
+        startRelayListener(5s);
     if (const std::optional<int> patch = CodePush::current().currentPatchNumber())
         qCInfo(logApp).nospace() << "current patch number is " << *patch;
     m_updateTimer.startRepeating(15min, [this] { launch([this] { return checkForUpdate(); }); });

@@ -22,7 +22,7 @@ GlobalStateController::GlobalStateController(SyncController& backOffice, Prompts
     // restart is never announced again.
     m_currentStaffId = utils::getCurrentStaff();
     connect(&PreferenceController::current(), &PreferenceController::changed, this,
-            &GlobalStateController::followStaffId);
+            &GlobalStateController::followPreference);
 }
 
 void GlobalStateController::getTheme()
@@ -70,8 +70,11 @@ void GlobalStateController::unlockTicket(const QString& ticketId)
         m_lockedTicketId.reset();
 }
 
-void GlobalStateController::followStaffId(const QString& changedKey)
+void GlobalStateController::followPreference(const QString& changedKey)
 {
+    // Switching the relay on opens its ear at once, without a restart.
+    if (changedKey == prefs::localSync.key && UiUtil::isLocalSyncEnabled())
+        startRelayListener();
     if (changedKey != prefs::staffId.key)
         return;
     m_currentStaffId = utils::getCurrentStaff();

@@ -69,17 +69,28 @@ public:
     void unlockTicket(const QString& ticketId);
     [[nodiscard]] const std::optional<QString>& lockedTicketId() const { return m_lockedTicketId; }
 
-    // The shop-wide hold that a refund and the payment screen take. Every peer is asked at once;
-    // one that holds the ticket itself, on its payment screen or for a refund of its own, or has
-    // granted it to another, refuses. A peer that cannot be reached, or does not answer in time,
-    // is passed over, as the relay does. Of two terminals that ask at the same time, the one that
-    // asked first gets it, and between two questions of the same moment the lower address.
+    // The shop-wide hold on a thing that happens once in the shop: a refund and the payment screen
+    // hold their ticket, an online order's acceptance holds the order's id. Every peer is asked at
+    // once; one that holds the same id itself (on its payment screen, for a refund or an
+    // acceptance of its own), or has granted it to another, refuses. A peer that cannot be
+    // reached, or does not answer in time, is passed over, as the relay does. Of two terminals
+    // that ask at the same time, the one that asked first gets it, and between two questions of
+    // the same moment the lower address.
 
-    /// True once every peer that answered has agreed; the ticket is then held here as well, locked
-    /// as `lockTicket` does, and the peers are reminded while the hold lasts. Without peers it ends
-    /// at once. A ticket already held here is held again, and kept until as many releases.
+    /// True once every peer that answered has agreed; the peers are then reminded while the hold
+    /// lasts. Without peers it ends at once. An id already held here is held again, and kept until
+    /// as many releases.
+    [[nodiscard]] Task<bool> holdShopWide(QString id);
+    void releaseShopWide(const QString& id);
+    /// The hold on a ticket, which is also locked here, as `lockTicket` does.
     [[nodiscard]] Task<bool> holdTicketShopWide(QString ticketId);
-    void releaseTicketShopWide(const QString& ticketId);
+    void releaseTicketShopWide(const QString& ticketId) { releaseShopWide(ticketId); }
+    /// Ends once everything handed to the relay before it has been sent, or passed over.
+    [[nodiscard]] Task<> relayCaughtUp();
+    /// The same hold on a customer's account credit, which spending it takes. Its release follows
+    /// the relay of what was spent meanwhile, so that the peer that holds it next knows of it.
+    [[nodiscard]] Task<bool> holdCustomerShopWide(QString customerId);
+    void releaseCustomerShopWide(const QString& customerId);
     struct HoldRequest {
         QString ticketId;
         /// Where the question came from, and to whom a granted hold belongs.
@@ -127,12 +138,13 @@ signals:
     void adminAlertAcknowledged(const QString& message);
 
 private:
-    void followStaffId(const QString& changedKey);
+    void followPreference(const QString& changedKey);
     void loadTheme();
     void listenForResponse();
     void raiseAdminAlert(const QString& message);
     [[nodiscard]] Task<> checkForUpdate();
-    void startRelayListener(Command& command);
+    /// Says so on screen when the port is taken, after the pause; the next switch-on tries again.
+    void startRelayListener(Milliseconds alertAfter = 0ms);
     [[nodiscard]] Task<> relay(QString event, Json data, QStringList addresses);
 
     SyncController& m_backOffice;
@@ -162,10 +174,13 @@ private:
     };
     /// The tickets that this terminal holds across the shop.
     QHash<QString, OwnHold> m_ownHolds;
+    [[nodiscard]] Task<bool> takeHold(QString id, bool lockHere);
     [[nodiscard]] Task<bool> askPeers(QString ticketId, qint64 askedAt);
     [[nodiscard]] Json holdMessage(const QString& ticketId, const QString& requestId,
                                    qint64 askedAt, bool renewal) const;
-    void letGo(const QString& ticketId);
+    /// `afterRelay`: the release waits behind the records queued for the peers.
+    void release(const QString& key, bool afterRelay);
+    void letGo(const QString& ticketId, bool afterRelay = false);
     void remindPeers();
     /// The alert that is shown or about to be; nothing once it has been acknowledged. It starts
     /// set, so that the first alert also waits a second.
@@ -173,6 +188,8 @@ private:
 
     LinkMessenger m_sender;
     LinkMessenger m_listener;
+    Command* m_relayCommand = nullptr;
+    bool m_relayListening = false;
     QStringList m_subIps;
     JobQueue m_emitQueue{500ms};
 

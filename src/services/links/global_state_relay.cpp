@@ -54,11 +54,25 @@ void GlobalStateController::reloadPeerAddresses()
     emit subIpsChanged(m_subIps);
 }
 
-void GlobalStateController::startRelayListener(Command& command)
+void GlobalStateController::startRelayListener(Milliseconds alertAfter)
 {
-    m_listener.commands().registerCommand(command);
-    m_listener.listen(
-        {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+    if (m_relayListening || !m_relayCommand)
+        return;
+    m_listener.commands().registerCommand(*m_relayCommand);
+    try {
+        m_listener.listen(
+            {.address = Deployment::current().relayBindAddress, .port = utils::getSubPosPort()});
+        m_relayListening = true;
+    } catch (const Error& error) {
+        // Without its ear this terminal still sends, so the other terminals seem to work.
+        qCWarning(logLinks) << messageOf(error);
+        const QString text = "Local Sync cannot hear the other terminals. " + messageOf(error);
+        launch([this, text, alertAfter]() -> Task<> {
+            if (alertAfter > 0ms)
+                co_await delay(alertAfter);
+            co_await m_prompts.errorAlert(text);
+        });
+    }
 }
 
 Task<> GlobalStateController::relay(QString event, Json data, QStringList addresses)
@@ -83,40 +97,76 @@ constexpr Milliseconds holdReminderInterval = 10s;
 /// A peer that is reached answers at once; one that says nothing in this time is an older one.
 constexpr Milliseconds holdAnswerLimit = 3s;
 
+/// Held under the ticket hold's name, apart from every ticket id.
+QString customerHoldKey(const QString& customerId)
+{
+    return "customer:" + customerId;
+}
+
 } // namespace
 
 Task<bool> GlobalStateController::holdTicketShopWide(QString ticketId)
 {
-    if (isHeldByPeer(ticketId))
+    return takeHold(std::move(ticketId), true);
+}
+
+Task<bool> GlobalStateController::holdShopWide(QString id)
+{
+    return takeHold(std::move(id), false);
+}
+
+Task<bool> GlobalStateController::holdCustomerShopWide(QString customerId)
+{
+    return takeHold(customerHoldKey(customerId), false);
+}
+
+void GlobalStateController::releaseCustomerShopWide(const QString& customerId)
+{
+    release(customerHoldKey(customerId), true);
+}
+
+Task<bool> GlobalStateController::takeHold(QString id, bool lockHere)
+{
+    if (isHeldByPeer(id))
         co_return false;
-    if (const auto own = m_ownHolds.find(ticketId); own != m_ownHolds.end()) {
+    if (const auto own = m_ownHolds.find(id); own != m_ownHolds.end()) {
         // Another screen of this terminal holds it, and the peers know.
         if (own->asking)
             co_return false;
         ++own->holders;
-        lockTicket(ticketId);
+        if (lockHere)
+            lockTicket(id);
         co_return true;
     }
     const qint64 askedAt = Clock::nowMs();
-    m_ownHolds.insert(ticketId, {.askedAt = askedAt});
-    lockTicket(ticketId);
+    m_ownHolds.insert(id, {.askedAt = askedAt});
+    if (lockHere)
+        lockTicket(id);
     bool granted = true;
     if (UiUtil::isLocalSyncEnabled()) {
         if (m_subIps.isEmpty())
             reloadPeerAddresses();
-        granted = co_await askPeers(ticketId, askedAt);
+        granted = co_await askPeers(id, askedAt);
     }
-    const auto own = m_ownHolds.find(ticketId);
+    const auto own = m_ownHolds.find(id);
     if (own == m_ownHolds.end())
         co_return false;
     if (!granted || own->yielded) {
-        letGo(ticketId);
+        letGo(id);
         co_return false;
     }
     own->asking = false;
     if (!m_holdReminder.isActive())
         m_holdReminder.startRepeating(holdReminderInterval, [this] { remindPeers(); });
     co_return true;
+}
+
+Task<> GlobalStateController::relayCaughtUp()
+{
+    if (!UiUtil::isLocalSyncEnabled())
+        co_return;
+    // The queue keeps its order, so an empty job ends after everything before it.
+    co_await m_emitQueue.add([]() -> Task<> { co_return; });
 }
 
 Task<bool> GlobalStateController::askPeers(QString ticketId, qint64 askedAt)
@@ -164,15 +214,20 @@ Json GlobalStateController::holdMessage(const QString& ticketId, const QString& 
             {"my_ip", Utils::staticGetIpAddress()}};
 }
 
-void GlobalStateController::releaseTicketShopWide(const QString& ticketId)
+void GlobalStateController::releaseShopWide(const QString& id)
 {
-    const auto own = m_ownHolds.find(ticketId);
-    if (own != m_ownHolds.end() && --own->holders > 0)
-        return;
-    letGo(ticketId);
+    release(id, false);
 }
 
-void GlobalStateController::letGo(const QString& ticketId)
+void GlobalStateController::release(const QString& key, bool afterRelay)
+{
+    const auto own = m_ownHolds.find(key);
+    if (own != m_ownHolds.end() && --own->holders > 0)
+        return;
+    letGo(key, afterRelay);
+}
+
+void GlobalStateController::letGo(const QString& ticketId, bool afterRelay)
 {
     m_ownHolds.remove(ticketId);
     if (m_ownHolds.isEmpty())
@@ -180,6 +235,15 @@ void GlobalStateController::letGo(const QString& ticketId)
     unlockTicket(ticketId);
     if (!UiUtil::isLocalSyncEnabled())
         return;
+    if (afterRelay) {
+        launch([this, ticketId]() -> Task<> {
+            const QStringList peers = m_subIps;
+            co_await m_emitQueue.add([&] {
+                return relay(relayEvents::releaseTicket, Json{{"ticketId", ticketId}}, peers);
+            });
+        });
+        return;
+    }
     const Json body{{"event", relayEvents::releaseTicket},
                     {"data", {{"ticketId", ticketId}}},
                     {"my_ip", Utils::staticGetIpAddress()}};

@@ -34,23 +34,26 @@ Task<> MyCommandL::execute(QByteArray body, QString sender)
 Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
 {
     const JsonReader reader(message, "Relay message");
+    // Every field is read before anything changes, so that a message refused for a bad field
+    // leaves no trace.
+    const std::optional<QString> senderAddress = reader.optional<QString>("my_ip");
     if (event == relayEvents::holdTicket || event == relayEvents::holdTicketReply
         || event == relayEvents::releaseTicket) {
         const JsonReader hold(reader["data"], "Ticket hold");
         if (event == relayEvents::holdTicket) {
+            const GlobalStateController::HoldRequest request{
+                .ticketId = hold.required<QString>("ticketId"),
+                .peer = sender,
+                .askedAt = hold.optional<qint64>("askedAt").value_or(0),
+                .askerAddress = senderAddress.value_or(sender),
+                .renewal = hold["renewal"] == true};
+            const QString requestId = hold.required<QString>("requestId");
             // The answer goes to the terminal that asked, at the address it asked from.
-            const bool granted = m_state.grantHold(
-                {.ticketId = hold.required<QString>("ticketId"),
-                 .peer = sender,
-                 .askedAt = hold.optional<qint64>("askedAt").value_or(0),
-                 .askerAddress = reader.optional<QString>("my_ip").value_or(sender),
-                 .renewal = hold["renewal"] == true});
+            const bool granted = m_state.grantHold(request);
             co_await m_state.sendDirectly(
-                sender,
-                {{"event", relayEvents::holdTicketReply},
-                 {"data",
-                  {{"requestId", hold.required<QString>("requestId")}, {"granted", granted}}},
-                 {"my_ip", Utils::staticGetIpAddress()}});
+                sender, {{"event", relayEvents::holdTicketReply},
+                         {"data", {{"requestId", requestId}, {"granted", granted}}},
+                         {"my_ip", Utils::staticGetIpAddress()}});
         } else if (event == relayEvents::holdTicketReply) {
             m_state.holdAnswered(hold.required<QString>("requestId"), hold["granted"] == true);
         } else {
@@ -65,7 +68,7 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
         print(reader["data"]);
     } else if (const std::optional<QString> id = m_db.relay().receive(event, reader["data"])) {
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
-        co_await replyBack(reader.optional<QString>("my_ip").value_or(""), event, *id);
+        co_await replyBack(senderAddress.value_or(""), event, *id);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/database_controller.h"
 #include "model/ticket_status.h"
 #include "services/links/alert_notification.h"
+#include "services/links/global_state_controller.h"
 #include "services/online_orders/online_order_prefs.h"
 #include "services/printing/print_controller.h"
 #include "store/identity.h"
@@ -159,6 +160,11 @@ QString getPaymentType(const TicketsObject& ticket)
     return platform ? "UBER_PAID" : "ONLINE_PAID";
 }
 
+QString paymentRecordId(const QString& orderId)
+{
+    return "OP" + orderId;
+}
+
 double onlineOrderTotal(const TicketsObject& ticket)
 {
     return roundToCents(ticket.subtotal * (1 + (ticket.surcharge - ticket.discount) / 100));
@@ -176,7 +182,23 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
         qCInfo(logSync) << "Online order" << ticketId << "is being accepted already";
         co_return false;
     }
-    const auto done = qScopeGuard([this, ticketId] { m_accepting.erase(ticketId); });
+    // Until the back office has heard: a poll whose list was fetched before then still lists the
+    // order as pending.
+    bool posting = false;
+    const auto done = qScopeGuard([this, ticketId, &posting] {
+        if (!posting)
+            m_accepting.erase(ticketId);
+    });
+    // Once in the shop: a peer that is accepting the same order keeps it until its ticket has
+    // reached this terminal.
+    if (!co_await m_parts.state.holdShopWide(ticketId)) {
+        qCInfo(logSync) << "Online order" << ticketId << "is being accepted on another terminal";
+        if (byStaff)
+            co_await m_parts.prompts.alertAlert(
+                "This order is being accepted on another terminal. Try again in a moment.");
+        co_return false;
+    }
+    const auto held = qScopeGuard([this, ticketId] { letGoOfOrder(ticketId); });
 
     if (!ticket.ticketType.contains("dining"))
         ticket.ticketType = "ONLINE_" + ticket.ticketType;
@@ -184,6 +206,13 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
         tidyComboFields(line);
 
     const std::optional<TicketsObject> stored = m_parts.db.tickets().getTicketById(ticketId);
+    const bool storedHere = stored && stored->terminalId == utils::getCurrentTerminal();
+    if (stored && !byStaff && (!storedHere || m_posted.contains(ticketId))) {
+        // Accepted already, here or by a peer, and the back office told: asking again would
+        // only send the customer a second message.
+        qCInfo(logSync) << "Online order" << ticketId << "is accepted already";
+        co_return true;
+    }
     const QString shortId =
         stored ? shortIdOf(*stored) : co_await m_parts.db.tickets().getShortId();
     const std::optional<ReadyTime> ready = co_await readyTime(ticket, shortId, !stored || byStaff);
@@ -196,11 +225,11 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
         const bool awaitsItsPayment =
             ticket.ticketStatus == ticketStatuses::paid
             && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::paid);
-        if (awaitsItsPayment && stored->terminalId == utils::getCurrentTerminal()
-            && m_parts.db.payments().takenCents(ticketId) == 0)
+        if (awaitsItsPayment && storedHere && m_parts.db.payments().takenCents(ticketId) == 0)
             bookPayment(ticket, ticketId, stored->customerId);
         if (byStaff)
             co_await m_parts.prompts.alertAlert("Order Already In Pos");
+        posting = true;
         postAccepted(ticketId, *ready, shortId);
         co_return true;
     }
@@ -244,8 +273,13 @@ Task<bool> OnlineOrderHelper::acceptOrder(TicketsObject ticket, bool byStaff)
     m_parts.printer.printToKitchen(*created, {.fromOnlineOrder = true});
     emit ticketStored();
 
-    if (ticket.uber_order == true)
-        co_return co_await m_parts.requests.acceptUber(*created, shortId);
+    if (ticket.uber_order == true) {
+        const bool accepted = co_await m_parts.requests.acceptUber(*created, shortId);
+        if (accepted)
+            m_posted.insert(ticketId);
+        co_return accepted;
+    }
+    posting = true;
     postAccepted(*created, *ready, shortId);
     co_return true;
 }
@@ -369,6 +403,7 @@ void OnlineOrderHelper::bookPayment(const TicketsObject& ticket, const QString& 
             .name = name,
             .credit = 1,
             .customerId = customerId,
+            .recordId = OnlineOrderConversion::paymentRecordId(ticketId),
         });
     });
 }
@@ -376,9 +411,22 @@ void OnlineOrderHelper::bookPayment(const TicketsObject& ticket, const QString& 
 void OnlineOrderHelper::postAccepted(const QString& ticketId, const ReadyTime& ready,
                                      const QString& shortId)
 {
-    launch([this, ticketId, ready, shortId] {
-        return m_parts.requests.acceptRejectOnlineOrder(onlineStatuses::accepted, ticketId,
-                                                        ready.responseText, shortId);
+    launch([this, ticketId, ready, shortId]() -> Task<> {
+        const auto done = qScopeGuard([this, ticketId] { m_accepting.erase(ticketId); });
+        if (co_await m_parts.requests.acceptRejectOnlineOrder(onlineStatuses::accepted, ticketId,
+                                                              ready.responseText, shortId))
+            m_posted.insert(ticketId);
+    });
+}
+
+void OnlineOrderHelper::letGoOfOrder(const QString& ticketId)
+{
+    launch([this, ticketId]() -> Task<> {
+        // The records of the acceptance go first, so that a peer that holds the order next
+        // finds it stored.
+        const auto release =
+            qScopeGuard([this, ticketId] { m_parts.state.releaseShopWide(ticketId); });
+        co_await m_parts.state.relayCaughtUp();
     });
 }
 

@@ -16,6 +16,7 @@ namespace vanu {
 
 class AlertNotification;
 class DatabaseController;
+class GlobalStateController;
 class PrintController;
 
 namespace OnlineOrderConversion {
@@ -26,6 +27,8 @@ namespace OnlineOrderConversion {
                                                      online::OrderData order, QString status);
 /// The name of a paid online order's payment record.
 [[nodiscard]] QString getPaymentType(const TicketsObject& ticket);
+/// The id of a paid order's payment record: two terminals' records of one order are one record.
+[[nodiscard]] QString paymentRecordId(const QString& orderId);
 /// What the customer pays: the lines with the order's surcharge and discount, to the cent.
 [[nodiscard]] double onlineOrderTotal(const TicketsObject& ticket);
 } // namespace OnlineOrderConversion
@@ -48,14 +51,18 @@ public:
         AlertNotification& sounds;
         Prompts& prompts;
         OnlineOrderPrompts& onlinePrompts;
+        GlobalStateController& state;
     };
 
     explicit OnlineOrderHelper(Parts parts);
 
-    /// Stores the order as this terminal's ticket once, however often and however fast it is
-    /// asked: a second acceptance of an order that is still being accepted is ignored. `byStaff`
-    /// says that someone tapped, so that an order already stored is pointed out. True when the
-    /// order is stored and the back office or the platform has been told.
+    /// Stores the order as a ticket once in the shop, however often, however fast and on however
+    /// many terminals it is asked: it holds the order's id shop-wide, and a second acceptance of
+    /// an order that is still being accepted, or whose "ACCEPTED" has not yet reached the back
+    /// office, is ignored. An automatic acceptance of an order that is stored and told does
+    /// nothing. `byStaff` says that someone tapped, so that an order already stored is pointed
+    /// out and posted again. True when the order is stored and the back office or the platform
+    /// has been told.
     Task<bool> acceptOrder(TicketsObject ticket, bool byStaff);
 
     [[nodiscard]] bool isAccepting(const QString& ticketId) const
@@ -76,9 +83,13 @@ private:
                      const std::optional<QString>& customerId);
     void postAccepted(const QString& ticketId, const ReadyTime& ready, const QString& shortId);
     void tellFailure(const QString& ticketId);
+    /// Lets go of the shop-wide hold once the relay has sent what the acceptance stored.
+    void letGoOfOrder(const QString& ticketId);
 
     Parts m_parts;
     std::set<QString> m_accepting;
+    /// The orders whose "ACCEPTED" reached the back office, or the platform, in this run.
+    std::set<QString> m_posted;
 };
 
 } // namespace vanu

@@ -49,6 +49,8 @@ struct ChargeOptions {
     bool honoursEftposSwitch = false;
     /// An address that was never set is dialled; only an empty one is refused.
     bool dialsUnsetAddress = false;
+    /// What "IP" and "PORT" read as while they were never set; such an address is not dialled.
+    const char* unsetAddress = "0";
     /// Smart Connect's own "TIMEOUT" is put to staff; otherwise it is only shown.
     bool asksAfterCloudTimeout = true;
     bool soundsCloudRefusal = false;

@@ -59,7 +59,8 @@ bool Checkout::read()
     if (!stored)
         return false;
     m_lines = m_database.tickets().getTickets(m_ticketId);
-    m_bill = {std::move(*stored), subtotalOf(m_lines)};
+    const qint64 due = m_database.payments().dueCents(*stored);
+    m_bill = {std::move(*stored), subtotalOf(m_lines), due};
     m_customer = m_database.customers().getCustomerById(ticket().customerId);
     return true;
 }
@@ -79,7 +80,8 @@ void Checkout::checkPaidUp()
 {
     const double recorded = roundToCents(m_database.payments().recordedAmount(m_ticketId));
     // A ticket without lines is not free: they are still on their way here.
-    const bool covered = !m_lines.empty() && toCents(recorded) >= toCents(total());
+    const bool covered =
+        !m_lines.empty() && toCents(recorded) >= m_database.payments().owedTotalCents(ticket());
     if (covered && awaitsPayment(ticket())) {
         m_database.payments().updateTicketPayment({.ticketId = m_ticketId,
                                                    .ticketStatus = ticketStatuses::paid,
@@ -105,6 +107,11 @@ double Checkout::total() const
 qint64 Checkout::overpaidCents() const
 {
     return m_database.payments().overpaidCents(ticket());
+}
+
+qint64 Checkout::overRefundedCents() const
+{
+    return m_database.payments().overRefundedCents(ticket().ticketId);
 }
 
 double Checkout::due() const
@@ -207,6 +214,29 @@ void Checkout::dropCashOutForPayLater()
                          .arg(moneyText(*std::exchange(m_cashOut, std::nullopt))));
 }
 
+void Checkout::sayCreditUsed(double used)
+{
+    const std::optional<CustomerObject> customer =
+        m_database.customers().getCustomerById(m_customer->customerId);
+    const QString name = customer ? customer->name : m_customer->name;
+    const qint64 owed = m_database.payments().dueCents(m_ticketId);
+    QString text;
+    if (toCents(used) <= 0)
+        text = QString("%1 is owed on the account of %2").arg(moneyText(fromCents(owed)), name);
+    else if (owed > 0)
+        text = QString("%1 was paid from the credit of %2; %3 is owed on the account")
+                   .arg(moneyText(used), name, moneyText(fromCents(owed)));
+    else
+        text = QString("%1 was paid from the credit of %2; %3 of credit is left")
+                   .arg(moneyText(used), name, moneyText(customer ? customer->credit : 0));
+    m_creditNote = text;
+}
+
+std::optional<QString> Checkout::takeCreditNote()
+{
+    return std::exchange(m_creditNote, std::nullopt);
+}
+
 std::optional<NextScreen> Checkout::completePayLater()
 {
     if (!m_customer) {
@@ -221,7 +251,7 @@ std::optional<NextScreen> Checkout::completePayLater()
         }
         // A paid ticket leaves nothing to owe, and must not be opened again.
         if (bill->ticket.ticketStatus != ticketStatuses::paid)
-            m_database.payments().payLater(m_ticketId, m_customer->customerId);
+            sayCreditUsed(m_database.payments().payLater(m_ticketId, m_customer->customerId));
     } catch (const std::exception&) {
         reportCurrentException();
         m_prompts.alertAlert(paymentText::somethingWentWrong);

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] double due() const;
     /// Above 0 when the ticket has taken more than its total.
     [[nodiscard]] qint64 overpaidCents() const;
+    /// Above 0 when its refunds exceed the money it took.
+    [[nodiscard]] qint64 overRefundedCents() const;
 
     // Choosing units, to pay for them or to move them to a ticket of their own
 
@@ -75,8 +77,11 @@ public:
     [[nodiscard]] bool mayPayLater();
     /// No card is charged, so a typed cash-out cannot go with it; staff are told.
     void dropCashOutForPayLater();
-    /// Puts the ticket on its customer's account. Gives where staff go next, unless it failed.
+    /// Puts the ticket on its customer's account, and tells staff what the credit paid. Gives
+    /// where staff go next, unless it failed. The caller holds the customer across the shop.
     [[nodiscard]] std::optional<NextScreen> completePayLater();
+    /// What the last pay later did with the credit, as staff are told once the screen is left.
+    [[nodiscard]] std::optional<QString> takeCreditNote();
 
     // The whole ticket
 
@@ -102,6 +107,8 @@ public:
     void splitOrder(int parts);
 
 private:
+    void sayCreditUsed(double used);
+    std::optional<QString> m_creditNote;
     bool read();
     void applyAutomaticSurcharge();
     void checkPaidUp();

@@ -18,8 +18,8 @@ public:
 
     /// What the attempt was for, to follow its amount in a question to staff: "for a voucher".
     [[nodiscard]] virtual QString purposeOf(const MoneyAttemptObject& attempt) const = 0;
-    /// Writes the record of an attempt that took its money, marking it "recorded" in the same
-    /// transaction. Throws.
+    /// Writes the record of an attempt that took its money, a card surcharge included
+    /// (`surchargeCents`), marking it "recorded" in the same transaction. Throws.
     virtual void record(const MoneyAttemptObject& attempt) = 0;
     /// For a road whose back end is a service of its own rather than a device: whether it took
     /// the money. Nothing when it cannot tell, and staff decide.
@@ -33,11 +33,13 @@ public:
     [[nodiscard]] Task<JournaledCharge> takeOnRoad(PaymentTaker& taker, AttemptStart start,
                                                    QString paymentName, ChargeOptions options);
 
-    /// Finishes what a recorded attempt still owes, as `MoneyAttemptObject::followUp` says. Never
-    /// throws; what stays owed is offered again at the next start.
-    [[nodiscard]] virtual Task<> followUp(MoneyAttemptObject attempt)
+    /// Finishes what a recorded attempt still owes, as `MoneyAttemptObject::followUp` says, asking
+    /// staff first where the money was taken long ago. Never throws; what stays owed is offered
+    /// again at the next start.
+    [[nodiscard]] virtual Task<> followUp(MoneyAttemptObject attempt, bool asksFirst)
     {
         std::ignore = attempt;
+        std::ignore = asksFirst;
         co_return;
     }
 };

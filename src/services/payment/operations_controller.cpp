@@ -72,6 +72,18 @@ Task<bool> OperationsController::refundToCard(TicketRefund refund)
         co_await prompts.alertAlert("Sorry we cannot process this refund method now");
         co_return false;
     }
+    // A card gets back no more than the cards took on the ticket, less their refunds, whatever
+    // else paid it.
+    PaymentAccess& payments = m_context.database.payments();
+    const qint64 byCard = payments.takenByCents(refund.ticketId, paymentNames::card);
+    if (!payments.getPaymentRecordByTicket(refund.ticketId).empty()
+        && toCents(refund.amount) > byCard) {
+        co_await prompts.alertAlert(
+            QString("Cannot refund %1 to a card: %2 was taken by card on this ticket and not yet "
+                    "refunded.")
+                .arg(moneyText(refund.amount), moneyText(fromCents(std::max<qint64>(0, byCard)))));
+        co_return false;
+    }
     // The journal holds the refund before the service hears of it, and keeps one that never
     // answers open, to be asked about like a purchase.
     PaymentJournal& journal = m_context.database.journal();

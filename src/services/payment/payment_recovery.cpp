@@ -3,6 +3,7 @@
 #include "base/error_report.h"
 #include "base/money.h"
 #include "data/database_controller.h"
+#include "data/ticket_access.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prompts.h"
 #include "services/payment/payment_taker.h"
@@ -41,6 +42,9 @@ QString whetherApprovalIsFor(const PaymentInFlight& payment, const QString& purp
 /// "Payment Successful" alone would pass for the payment that staff have just asked for.
 QString whichPaymentWasRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
+    if (payment.road == moneyRoads::refund)
+        return QString("That was the earlier refund of %1 on ticket %2. It is now recorded.")
+            .arg(moneyText(payment.paying), payment.ticketId);
     return QString("That was the earlier payment of %1 %2. Nothing else has been taken.")
         .arg(moneyText(payment.paying), purpose);
 }
@@ -52,18 +56,19 @@ bool isDevice(const QString& backEnd)
            || backEnd == cardBackEnd::smartConnect || PaymentTaker::isOnline(backEnd);
 }
 
-/// The gateway's page or the wallet's code that the terminal stopped waiting for.
-bool isLateOnline(const MoneyAttemptObject& attempt)
-{
-    return PaymentTaker::isOnline(attempt.backEnd) && attempt.state == attemptStates::unknown
-           && !attempt.reference.isEmpty();
-}
-
+/// The gateway's page or the wallet's code that the customer may still pay, within its window
+/// from the last word on it.
 bool isStillAwaited(const MoneyAttemptObject& attempt)
 {
-    return isLateOnline(attempt)
+    return PaymentJournal::isAwaitedOnline(attempt)
            && Clock::nowMs() - attempt.updatedAt
                   < std::chrono::milliseconds(PaymentRecovery::lateWindow).count();
+}
+
+/// Nobody at a kiosk can answer for its payments.
+bool isKioskOrder(const PaymentInFlight& payment)
+{
+    return payment.road == moneyRoads::purchase && payment.ticketId.startsWith(kioskTicketPrefix);
 }
 
 QString latePaymentRecorded(const PaymentInFlight& payment, const QString& purpose)
@@ -71,6 +76,12 @@ QString latePaymentRecorded(const PaymentInFlight& payment, const QString& purpo
     return QString("%1 was paid online %2 after the terminal had stopped waiting. It is now "
                    "recorded.")
         .arg(moneyText(payment.paying), purpose);
+}
+
+QString refundRecorded(const PaymentInFlight& payment)
+{
+    return QString("The refund of %1 on ticket %2 went back to the card. It is now recorded.")
+        .arg(moneyText(payment.paying), payment.ticketId);
 }
 
 } // namespace
@@ -92,8 +103,13 @@ Task<> PaymentRecovery::run()
                 [&] { journal.markUnknown(attempt.attemptId, "Open when the terminal stopped"); });
             attempt = journal.find(attempt.attemptId).value_or(attempt);
         }
-        // The background checks see to it while the customer may still pay.
-        if (!isStillAwaited(attempt))
+        // The background checks see to it while the customer may still pay, and after that to
+        // a kiosk's, whose service alone decides.
+        if (isStillAwaited(attempt))
+            continue;
+        if (PaymentJournal::isAwaitedOnline(attempt) && isKioskOrder(PaymentInFlight::of(attempt)))
+            co_await endWindow(attempt);
+        else
             co_await resolve(attempt, Occasion::StartUp);
     }
     co_await followUpOwed();
@@ -118,35 +134,79 @@ Task<> PaymentRecovery::checkLatePayments()
 
 Task<> PaymentRecovery::checkLatePaymentsOnce()
 {
-    for (const MoneyAttemptObject& attempt : m_context.database.journal().openAttempts()) {
-        if (!isLateOnline(attempt))
-            continue;
+    // Those that staff called unpaid are asked after too: only the service's answer counts.
+    for (const MoneyAttemptObject& attempt : m_context.database.journal().awaitedOnline()) {
         if (!isStillAwaited(attempt)) {
-            if (!m_putToStaff.contains(attempt.attemptId)) {
-                m_putToStaff.insert(attempt.attemptId);
-                co_await resolve(attempt, Occasion::StartUp);
-            }
+            co_await endWindow(attempt);
             continue;
         }
-        if (!co_await isPaidOnline(attempt))
+        if (co_await isPaidOnline(attempt) != true)
             continue;
-        // Staff or a new payment may have settled it meanwhile.
-        const std::optional<MoneyAttemptObject> now =
-            m_context.database.journal().find(attempt.attemptId);
-        if (!now || !now->isOpen())
-            continue;
-        const PaymentInFlight payment = PaymentInFlight::of(*now);
-        try {
-            record(payment, 0);
-        } catch (const std::exception&) {
-            reportCurrentException();
-            continue;
-        }
-        co_await tell(latePaymentRecorded(payment, purposeOf(payment)), alertTitle);
+        if (const std::optional<MoneyAttemptObject> now = stillAwaited(attempt))
+            co_await recordLate(PaymentInFlight::of(*now));
     }
 }
 
-Task<bool> PaymentRecovery::isPaidOnline(const MoneyAttemptObject& attempt)
+std::optional<MoneyAttemptObject>
+PaymentRecovery::stillAwaited(const MoneyAttemptObject& attempt) const
+{
+    // Staff or a new payment may have settled it while the service was asked.
+    std::optional<MoneyAttemptObject> now = m_context.database.journal().find(attempt.attemptId);
+    if (!now || !PaymentJournal::isAwaitedOnline(*now) || now->updatedAt != attempt.updatedAt)
+        return std::nullopt;
+    return now;
+}
+
+Task<> PaymentRecovery::endWindow(MoneyAttemptObject attempt)
+{
+    const PaymentInFlight payment = PaymentInFlight::of(attempt);
+    const bool decided = attempt.state == attemptStates::declined || isKioskOrder(payment);
+    if (!decided) {
+        // Put to staff once, as any unknown attempt is.
+        if (!m_putToStaff.contains(attempt.attemptId)) {
+            m_putToStaff.insert(attempt.attemptId);
+            co_await resolve(attempt, Occasion::StartUp);
+        }
+        co_return;
+    }
+    // Staff have said no already, or there are none: the service's last answer decides, and
+    // without one it is asked again at the next check.
+    const std::optional<bool> paid = co_await isPaidOnline(attempt);
+    const std::optional<MoneyAttemptObject> now = stillAwaited(attempt);
+    if (!paid || !now)
+        co_return;
+    if (*paid) {
+        co_await recordLate(PaymentInFlight::of(*now));
+        co_return;
+    }
+    runReportingErrors([&] { close(payment, "Not paid within its time"); });
+}
+
+Task<> PaymentRecovery::recordLate(PaymentInFlight payment)
+{
+    try {
+        record(payment, 0);
+    } catch (const std::exception&) {
+        reportCurrentException();
+        co_return;
+    }
+    // What the money was for is finished before anyone is told.
+    if (MoneyRoad* road = roadOf(payment)) {
+        if (const auto recorded = m_context.database.journal().find(payment.attemptId))
+            co_await road->followUp(*recorded, false);
+    }
+    QString message = latePaymentRecorded(payment, purposeOf(payment));
+    if (!roadOf(payment)) {
+        const std::optional<TicketsObject> ticket =
+            m_context.database.tickets().getTicketById(payment.ticketId);
+        if (const qint64 over = ticket ? m_context.database.payments().overpaidCents(*ticket) : 0;
+            over > 0)
+            message += "\n" + overpaidText(over) + ": refund it from the ticket.";
+    }
+    co_await tell(message, alertTitle);
+}
+
+Task<std::optional<bool>> PaymentRecovery::isPaidOnline(const MoneyAttemptObject& attempt)
 {
     if (attempt.backEnd == paymentNames::gateway)
         co_return co_await RazorpayController(m_context).isPaid(attempt.reference);
@@ -187,7 +247,8 @@ Task<Finding> PaymentRecovery::resolve(MoneyAttemptObject attempt, Occasion occa
         if (finding == Finding::Recorded && occasion == Occasion::NewPayment) {
             co_await tell(whichPaymentWasRecorded(payment, purposeOf(payment)), alertTitle);
             if (MoneyRoad* road = roadOf(payment))
-                co_await road->followUp(*m_context.database.journal().find(payment.attemptId));
+                co_await road->followUp(*m_context.database.journal().find(payment.attemptId),
+                                        true);
         }
         co_return Finding(finding);
     } catch (const std::exception&) {
@@ -250,6 +311,19 @@ Task<Finding> PaymentRecovery::askWindcave(PaymentInFlight payment, Occasion occ
 
     const bool approved = reply->isApprovedInWords();
     const double surcharge = PaymentIntegration::cardSurchargeOf(*reply);
+    // A refund is asked after by a reference of its own, so its approval is its own.
+    if (payment.road == moneyRoads::refund) {
+        if (approved) {
+            record(payment, 0);
+            co_await tell(refundRecorded(payment), alertTitle);
+            co_return Finding::Recorded;
+        }
+        co_await tell(reply->displayText(), alertTitle);
+        if (reply->isApproved())
+            co_return Finding::StillOpen;
+        close(payment, reply->resultText);
+        co_return Finding::NotCharged;
+    }
     // All of a ticket's payments share one reference.
     if (approved && payment.earlierCardPayments > 0)
         co_return co_await finishIfAccepted(
@@ -303,12 +377,26 @@ Task<Finding> PaymentRecovery::finishIfAccepted(PaymentInFlight payment, QString
 // The gateway and the wallet are asked by what the journal knows; staff decide the rest.
 Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
 {
-    const std::optional<MoneyAttemptObject> stored =
-        m_context.database.journal().find(payment.attemptId);
-    if (stored && isLateOnline(*stored) && co_await isPaidOnline(*stored)) {
+    PaymentJournal& journal = m_context.database.journal();
+    const std::optional<MoneyAttemptObject> stored = journal.find(payment.attemptId);
+    if (stored && PaymentJournal::isAwaitedOnline(*stored)
+        && co_await isPaidOnline(*stored) == true) {
         record(payment, 0);
         co_await tell(latePaymentRecorded(payment, purposeOf(payment)), alertTitle);
         co_return Finding::Recorded;
+    }
+    // Within its window a "No" only lets other payments go ahead: the service is still asked,
+    // and a payment that it reports later is recorded all the same.
+    if (stored && isStillAwaited(*stored)) {
+        const QString question =
+            QString("Was %1 paid online %2?").arg(moneyText(payment.paying), purposeOf(payment));
+        if (co_await m_context.prompts.paymentAlert(question, alertTitle)) {
+            record(payment, 0);
+            co_return Finding::Recorded;
+        }
+        journal.markDeclined(payment.attemptId, "Declined by staff");
+        payment.markComplete();
+        co_return Finding::NotCharged;
     }
     co_return co_await finishIfAccepted(
         payment,
@@ -332,7 +420,7 @@ Task<> PaymentRecovery::followUpOwed()
 {
     for (const MoneyAttemptObject& attempt : m_context.database.journal().owedFollowUps()) {
         if (const auto road = m_roads.find(attempt.road); road != m_roads.end())
-            co_await road->second->followUp(attempt);
+            co_await road->second->followUp(attempt, true);
     }
 }
 
@@ -349,6 +437,8 @@ QString PaymentRecovery::purposeOf(const PaymentInFlight& payment) const
         road ? m_context.database.journal().find(payment.attemptId) : std::nullopt;
     if (stored)
         return road->purposeOf(*stored);
+    if (payment.road == moneyRoads::refund)
+        return "refunded on ticket " + payment.ticketId;
     return "for ticket " + payment.ticketId;
 }
 
@@ -359,11 +449,12 @@ void PaymentRecovery::record(const PaymentInFlight& payment, double cardSurcharg
         m_payer.finish(payment, cardSurcharge);
         return;
     }
-    const std::optional<MoneyAttemptObject> stored =
-        m_context.database.journal().find(payment.attemptId);
+    std::optional<MoneyAttemptObject> stored = m_context.database.journal().find(payment.attemptId);
     if (!stored)
         throw Error("No such payment attempt: " + payment.attemptId);
-    // These roads record no card surcharge: it is neither voucher value nor credit.
+    // What the card back end added is recorded too.
+    if (toCents(cardSurcharge) != 0)
+        stored->surchargeCents = toCents(cardSurcharge);
     road->record(*stored);
     payment.markComplete();
 }

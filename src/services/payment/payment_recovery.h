@@ -18,8 +18,8 @@ class PaymentIntegration;
 class TicketPayer;
 
 /// Both operations ask staff first, always end, and do not throw. An online payment that the
-/// terminal gave up on while the customer could still pay is asked about in the background for
-/// `lateWindow`, and only then put to staff.
+/// terminal gave up on while the customer could still pay, or that staff called unpaid, is asked
+/// about in the background for `lateWindow`; one that nobody has answered for is then put to staff.
 class PaymentRecovery : private TaskOwner {
 public:
     enum class Finding {
@@ -63,10 +63,18 @@ private:
     [[nodiscard]] QString purposeOf(const PaymentInFlight& payment) const;
     /// Writes the record of a charged attempt, by its road. Throws.
     void record(const PaymentInFlight& payment, double cardSurcharge);
-    /// Whether the gateway or the wallet reports the payment paid.
-    [[nodiscard]] Task<bool> isPaidOnline(const MoneyAttemptObject& attempt);
+    /// Whether the gateway or the wallet reports the payment paid; nothing without an answer.
+    [[nodiscard]] Task<std::optional<bool>> isPaidOnline(const MoneyAttemptObject& attempt);
     [[nodiscard]] Task<> checkLatePayments();
     [[nodiscard]] Task<> checkLatePaymentsOnce();
+    /// The attempt as stored now, unless something has moved it on since it was read.
+    [[nodiscard]] std::optional<MoneyAttemptObject>
+    stillAwaited(const MoneyAttemptObject& attempt) const;
+    /// The window of a page or a code has closed: paid, refused, or put to staff once.
+    [[nodiscard]] Task<> endWindow(MoneyAttemptObject attempt);
+    /// Records a late online payment whatever was said before, finishes what it was for, and
+    /// then tells staff, with the overpayment that it made.
+    [[nodiscard]] Task<> recordLate(PaymentInFlight payment);
     [[nodiscard]] Task<Finding> finishIfAccepted(PaymentInFlight payment, QString question,
                                                  double cardSurcharge = 0);
     /// Nothing was charged: the attempt is closed.

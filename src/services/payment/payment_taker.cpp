@@ -35,11 +35,11 @@ Message detailsOnly(const ChargeOptions& options, Message message)
 
 bool isTerminalSetUp(const ChargeOptions& options)
 {
-    const auto isSet = [&](const QString& part) {
-        return !part.isEmpty() && (options.dialsUnsetAddress || part != "0");
+    const auto isSet = [&](const TextPref& pref) {
+        const QString part = Pref::get(pref, options.unsetAddress).trimmed();
+        return !part.isEmpty() && (options.dialsUnsetAddress || part != options.unsetAddress);
     };
-    const CardTerminalAddress address = PaymentUtil::terminalAddress();
-    return isSet(address.host) && isSet(address.port);
+    return isSet(prefs::cardTerminalIp) && isSet(prefs::cardTerminalPort);
 }
 
 void beginAttempt(const Charge& charge, const char* backEnd, const QString& transactionId)

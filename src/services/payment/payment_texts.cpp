@@ -9,6 +9,23 @@ QString overpaidText(qint64 cents)
     return "Overpaid by " + moneyText(fromCents(cents));
 }
 
+QString overpaidAdvice(qint64 cents)
+{
+    return overpaidText(cents) + ": refund it from Tickets, PAID";
+}
+
+QString overRefundedText(qint64 cents)
+{
+    return "Over-refunded by " + moneyText(fromCents(cents));
+}
+
+QString moneyMarkText(qint64 overpaidCents, qint64 overRefundedCents)
+{
+    if (overRefundedCents > 0)
+        return overRefundedText(overRefundedCents);
+    return overpaidCents > 0 ? overpaidText(overpaidCents) : QString();
+}
+
 QString stillOpenText(const MoneyAttemptObject& open)
 {
     return QString("The payment of %1 for ticket %2 is still open. Check it first.")

@@ -24,10 +24,20 @@ inline constexpr char zeroCard[] = "Cant process zero in EFTPOS";
 inline constexpr char initiating[] = "Please wait while we initiate payment transaction";
 inline constexpr char followTheMachine[] =
     "Please follow the eftpos machine to finish the payment..";
+/// The kiosk's card choice where no card back end is set up.
+inline constexpr char cardsNotTakenHere[] =
+    "Sorry, cards are not taken here. Please choose another way to pay.";
 } // namespace paymentText
 
 /// "Overpaid by $4.00": a ticket that has taken more than its total.
 [[nodiscard]] QString overpaidText(qint64 cents);
+/// The same, with the way to give it back, as the payment screen says it.
+[[nodiscard]] QString overpaidAdvice(qint64 cents);
+/// "Over-refunded by $4.00": a ticket whose refunds exceed the money it took.
+[[nodiscard]] QString overRefundedText(qint64 cents);
+/// The mark of a ticket whose money is not what it should be: overpaid, over-refunded, or
+/// nothing.
+[[nodiscard]] QString moneyMarkText(qint64 overpaidCents, qint64 overRefundedCents);
 
 /// A device or a ticket waits for its open attempt, which this names, to be resolved.
 /// What staff are told of an attempt that must be resolved before another is made.

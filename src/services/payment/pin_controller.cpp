@@ -51,17 +51,17 @@ Task<OnlineEnding> PinController::initiatePayment(double amount,
     if (ending == Ending::TimedOut)
         m_context.prompts.showAlert("Payment Failed", paymentText::errorTitle);
     using enum OnlineEnding::State;
-    co_return OnlineEnding{.state = ending == Ending::Paid       ? Paid
-                                    : ending == Ending::TimedOut ? Open
-                                                                 : NotPaid,
-                           .reference = code.secret};
+    // A code that was closed may still be paid on the customer's phone.
+    co_return OnlineEnding{.state = ending == Ending::Paid ? Paid : Open, .reference = code.secret};
 }
 
-Task<bool> PinController::isPaid(QString secret)
+Task<std::optional<bool>> PinController::isPaid(QString secret)
 {
     const UrlQuery fields{{"address", Pref::get(prefs::walletMerchant)}, {"secret", secret}};
-    const Json reply = (co_await NetworkUtil::postFormData(fields)).value_or(Json());
-    co_return !member(reply, "data").is_null();
+    const std::optional<Json> reply = co_await NetworkUtil::postFormData(fields);
+    if (!reply || !reply->is_object())
+        co_return std::nullopt;
+    co_return !member(*reply, "data").is_null();
 }
 
 Task<PinController::Ending> PinController::offer(Code code)

@@ -12,14 +12,15 @@ class PinController : private TaskOwner {
 public:
     explicit PinController(const PaymentContext& context) : m_context(context) {}
 
-    /// Unless it is paid, staff have been told, or closed the code themselves. The success message
-    /// is the caller's, who first has to record the payment. "Open" when the code timed out: the
-    /// customer may still pay it.
+    /// Unless it is paid, staff have been told. The success message is the caller's, who first has
+    /// to record the payment. "Open" when the code timed out or was closed: the customer may still
+    /// pay it.
     /// `known` gets the code's secret before the code is shown.
     [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount,
                                                      std::function<void(const QString&)> known);
-    /// Whether the wallet reports the code with that secret paid by now.
-    [[nodiscard]] Task<bool> isPaid(QString secret);
+    /// Whether the wallet reports the code with that secret paid by now; nothing when it gives no
+    /// answer.
+    [[nodiscard]] Task<std::optional<bool>> isPaid(QString secret);
 
 private:
     enum class Ending { Paid, TimedOut, Closed };

@@ -63,7 +63,9 @@ Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString or
         known(*gatewayOrderId);
     const Completer<State> ending;
     const auto page = m_context.paymentPrompts.showGatewayPage(
-        checkoutAddress(cents, *gatewayOrderId), [ending] { ending.complete(State::NotPaid); });
+        checkoutAddress(cents, *gatewayOrderId),
+        // The customer's phone may be paying the order all the same.
+        [ending] { ending.complete(State::Open); });
     Timer checks;
     checks.startRepeating(checkInterval,
                           [&] { launch([&] { return checkOrder(*gatewayOrderId, ending); }); });
@@ -71,11 +73,13 @@ Task<OnlineEnding> RazorpayController::initiatePayment(double amount, QString or
                            .reference = *gatewayOrderId};
 }
 
-Task<bool> RazorpayController::isPaid(QString gatewayOrderId)
+Task<std::optional<bool>> RazorpayController::isPaid(QString gatewayOrderId)
 {
-    const Json order =
-        (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
-    co_return member(order, "status") == "paid";
+    const std::optional<Json> order = co_await m_context.backOffice.checkPayment(gatewayOrderId);
+    const Json& status = order ? member(*order, "status") : Json();
+    if (!status.is_string())
+        co_return std::nullopt;
+    co_return status == "paid";
 }
 
 Task<> RazorpayController::checkOrder(QString gatewayOrderId, Completer<State> ending)

@@ -12,12 +12,13 @@ class RazorpayController : private TaskOwner {
 public:
     explicit RazorpayController(const PaymentContext& context) : m_context(context) {}
 
-    /// "Open" when the page timed out: the customer may still pay the order it names.
+    /// "Open" when the page timed out or was closed: the customer may still pay the order it
+    /// names.
     /// `known` gets the gateway's order id before the page opens.
     [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount, QString orderId,
                                                      std::function<void(const QString&)> known);
-    /// Whether the gateway reports the order paid by now.
-    [[nodiscard]] Task<bool> isPaid(QString gatewayOrderId);
+    /// Whether the gateway reports the order paid by now; nothing when it gives no answer.
+    [[nodiscard]] Task<std::optional<bool>> isPaid(QString gatewayOrderId);
 
 private:
     using State = OnlineEnding::State;

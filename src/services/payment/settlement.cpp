@@ -124,6 +124,14 @@ Task<std::optional<SettlementResult>> Settlement::resolveOpenPayment(NewPayment 
         // share.
         SettlementResult result{.recorded = true};
         const std::optional<Bill> bill = Bill::load(m_context.database, payment.ticketId);
+        // The earlier payment and this one's money may both have come: staff see what to give
+        // back before the screen goes.
+        if (const qint64 overpaid =
+                bill ? m_context.database.payments().overpaidCents(bill->ticket) : 0;
+            overpaid > 0) {
+            runReportingErrors(payment.reload);
+            co_await m_context.prompts.showAlert(overpaidAdvice(overpaid), paymentText::alertTitle);
+        }
         if (bill && bill->dueCents() <= 0)
             result.next = screenAfterPayment(bill->ticket.ticketType, payment.leaving);
         else

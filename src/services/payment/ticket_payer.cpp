@@ -26,7 +26,8 @@ std::optional<Bill> Bill::load(DatabaseController& database, const QString& tick
     std::optional<TicketsObject> ticket = database.tickets().getTicketById(ticketId);
     if (!ticket)
         return std::nullopt;
-    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId))};
+    const qint64 due = database.payments().dueCents(*ticket);
+    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId)), due};
 }
 
 bool Bill::isWithdrawn() const
@@ -34,11 +35,6 @@ bool Bill::isWithdrawn() const
     const std::optional<QString>& status = ticket.ticketStatus;
     return status == ticketStatuses::voided || status == ticketStatuses::refund
            || status == ticketStatuses::merged;
-}
-
-qint64 Bill::dueCents() const
-{
-    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket))) - toCents(ticket.paid);
 }
 
 Adjustments Bill::adjustmentsWith(double cardSurcharge) const

@@ -20,13 +20,15 @@ struct Bill {
 
     /// Voided, refunded or merged, as a peer may have done: a payment would bring it back to life.
     [[nodiscard]] bool isWithdrawn() const;
-    /// Below 0 when the ticket is overpaid.
-    [[nodiscard]] qint64 dueCents() const;
+    /// What it owed when it was loaded, from its records (`PaymentAccess::dueCents`). Below 0
+    /// when the ticket is overpaid.
+    [[nodiscard]] qint64 dueCents() const { return due; }
     /// The ticket's percentages, with a card's surcharge turned into points of the subtotal.
     [[nodiscard]] Adjustments adjustmentsWith(double cardSurcharge) const;
 
     TicketsObject ticket;
     double subtotal = 0;
+    qint64 due = 0;
 };
 
 struct Tender {

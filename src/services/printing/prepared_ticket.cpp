@@ -53,7 +53,12 @@ double PreparedTicket::tax() const
 
 QString PreparedTicket::pagerLabel(const QString& otherwise) const
 {
-    return ticket.pagerNo.value_or("").startsWith('T') ? "Table" : otherwise;
+    return pagerLabelOf(ticket.pagerNo, otherwise);
+}
+
+QString pagerLabelOf(const std::optional<QString>& pagerNo, const QString& otherwise)
+{
+    return pagerNo.value_or("").startsWith('T') ? "Table" : otherwise;
 }
 
 PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket,

@@ -45,6 +45,9 @@ struct PreparedTicket {
     [[nodiscard]] QString pagerLabel(const QString& otherwise) const;
 };
 
+/// "Table" for a table's number, which starts with "T"; otherwise the shop's word for a pager.
+[[nodiscard]] QString pagerLabelOf(const std::optional<QString>& pagerNo, const QString& otherwise);
+
 [[nodiscard]] PreparedTicket prepareTicket(DatabaseController& db, const TicketsObject& ticket,
                                            std::vector<OrderModel> lines);
 

@@ -178,6 +178,8 @@ void PrintController::kickNetworkDrawer()
 {
     const Deployment& defaults = Deployment::current();
     const QString host = Pref::get(prefs::drawerIp, defaults.drawerAddress).trimmed();
+    if (host.isEmpty())
+        return; // An emptied address names no drawer.
     if (const auto port = parseInt(Pref::get(prefs::drawerPort, defaults.drawerPort)))
         launch([=, this] { return connections().sendOverTcp({host, *port}, drawerKick()); });
 }

@@ -40,7 +40,8 @@ public:
     // Tickets
 
     /// The lines that are neither printed nor on their way, each on the printers of its category.
-    void printToKitchen(const QString& ticketId, const KitchenPrintOptions& options = {});
+    /// False when no printer had a line of it to print.
+    bool printToKitchen(const QString& ticketId, const KitchenPrintOptions& options = {});
     /// The receipt of the ticket as it is stored now, on every receipt printer.
     void printToPrinter(const TicketsObject& ticket, const ReceiptOptions& options = {});
 
@@ -81,7 +82,7 @@ public:
     [[nodiscard]] PrinterConnections& connections() { return m_pipeline.connections(); }
 
 private:
-    void routeToKitchen(const QString& ticketId, const KitchenPrintOptions& options);
+    bool routeToKitchen(const QString& ticketId, const KitchenPrintOptions& options);
     void printKitchenTicket(const PrinterObject& printer, const TicketsObject& ticket,
                             const std::vector<OrderModel>& lines,
                             const KitchenPrintOptions& options);

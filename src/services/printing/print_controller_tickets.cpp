@@ -40,17 +40,19 @@ bool marksLinesPrinted(const PrinterObject& printer)
 
 } // namespace
 
-void PrintController::printToKitchen(const QString& ticketId, const KitchenPrintOptions& options)
+bool PrintController::printToKitchen(const QString& ticketId, const KitchenPrintOptions& options)
 {
     if (ticketId.isEmpty()) {
         m_prompts.errorAlert("Invalid Ticket id");
-        return;
+        return false;
     }
     printToSlave(options.fromRelayPos, {{"TYPE", "KITCHEN"},
                                         {"TICKET_ID", ticketId},
                                         {"reprintKot", options.reprintKot},
                                         {"fromOnlineOrder", options.fromOnlineOrder}});
-    runReportingErrors([&] { routeToKitchen(ticketId, options); });
+    bool printed = false;
+    runReportingErrors([&] { printed = routeToKitchen(ticketId, options); });
+    return printed;
 }
 
 void PrintController::printToPrinter(const TicketsObject& ticket, const ReceiptOptions& options)
@@ -84,22 +86,22 @@ void PrintController::printRelayedTicket(const Json& ticketJson, const QString& 
     }
 }
 
-void PrintController::routeToKitchen(const QString& ticketId, const KitchenPrintOptions& options)
+bool PrintController::routeToKitchen(const QString& ticketId, const KitchenPrintOptions& options)
 {
     if (options.reprintKot && !m_db.tickets().resetKitchenMarks(ticketId))
-        return;
+        return false;
     std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
     if (!ticket)
         ticket = options.ticketObject;
     if (!ticket
         || (ticket->ticketStatus == ticketStatuses::voided && !Pref::get(prefs::printVoidOrder)))
-        return;
+        return false;
 
     const std::vector<PrinterObject> printers =
         printersFor(goesToOrderPrinters(options) ? printerTypes::order : printerTypes::kitchen,
                     options.printerObject);
     if (printers.empty())
-        return;
+        return false;
     std::vector<OrderModel> due = m_db.tickets().getTickets(ticketId);
     if (!options.reprintKot) {
         std::erase_if(due, [&](const OrderModel& line) {
@@ -107,10 +109,14 @@ void PrintController::routeToKitchen(const QString& ticketId, const KitchenPrint
                    || m_pendingLines.contains(printers.front().printerType, line);
         });
     }
+    bool printed = false;
     for (const PrinterObject& printer : printers) {
-        if (const auto lines = linesForPrinter(m_db, printer, due); !lines.empty())
+        if (const auto lines = linesForPrinter(m_db, printer, due); !lines.empty()) {
             printKitchenTicket(printer, *ticket, lines, options);
+            printed = true;
+        }
     }
+    return printed;
 }
 
 void PrintController::printKitchenTicket(const PrinterObject& printer, const TicketsObject& ticket,

@@ -229,7 +229,7 @@ PrinterForm::copiedLogo(const std::optional<QString>& picked, const std::optiona
 
 FormSaveOutcome PrinterForm::save(DatabaseController& db, const QString& logoFolder)
 {
-    if (!m_loaded && (name.isEmpty() || address.isEmpty()))
+    if (!m_loaded && (name.trimmed().isEmpty() || address.trimmed().isEmpty()))
         return FieldsMissing{};
     const auto storedTop = m_loaded ? m_loaded->topLogo : std::nullopt;
     const auto storedBottom = m_loaded ? m_loaded->bottomLogo : std::nullopt;

@@ -12,7 +12,6 @@ namespace {
 
 /// The name that moves money the other way in the terminal's own payment total.
 constexpr char refundName[] = "REFUND";
-constexpr char voucherSalePrefix[] = "VA";
 
 const QStringList terminalSaleStatuses{ticketStatuses::unpaid, ticketStatuses::paid,
                                        ticketStatuses::later, ticketStatuses::hold};
@@ -146,6 +145,7 @@ Report::DayRecords Report::read(const Period& period) const
 {
     DayRecords day;
     day.tickets = m_db.ticketLists().filterTicketsByDateAllTickets(period, reportedStatuses);
+    std::erase_if(day.tickets, isUnplacedKioskOrder);
     QStringList ticketIds;
     ticketIds.reserve(static_cast<qsizetype>(day.tickets.size()));
     for (const TicketsObject& ticket : day.tickets)
