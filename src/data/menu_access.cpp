@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/number_text.h"
 #include "base/sorting.h"
 #include "data/live.h"
 #include "model/category_availability.h"
@@ -185,17 +186,22 @@ void MenuAccess::setProduct(ProductObject product)
     m_db.box<ProductObject>().put(product);
 }
 
-std::vector<ProductTagObject> MenuAccess::getTags(qint64 productId)
+const std::vector<ProductTagObject>& MenuAccess::getTags(qint64 productId)
 {
     const quint64 version = m_db.box<ProductTagObject>().version();
     if (m_taggedVersion != version) {
         m_tags.clear();
-        for (ProductTagObject& tag : live<ProductTagObject>(m_db).find())
-            m_tags[tag.productId].push_back(std::move(tag));
+        // The tag names its product by text, which must be the id as the product has it.
+        for (ProductTagObject& tag : live<ProductTagObject>(m_db).find()) {
+            const std::optional<qint64> id = parseInt64(tag.productId);
+            if (id && QString::number(*id) == tag.productId)
+                m_tags[*id].push_back(std::move(tag));
+        }
         m_taggedVersion = version;
     }
-    const auto found = m_tags.find(QString::number(productId));
-    return found == m_tags.end() ? std::vector<ProductTagObject>() : found->second;
+    static const std::vector<ProductTagObject> none;
+    const auto found = m_tags.find(productId);
+    return found == m_tags.end() ? none : found->second;
 }
 
 const ProductIndex& MenuAccess::productIndex()

@@ -14,6 +14,7 @@
 #include "store/pref.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace vanu {
 
@@ -53,7 +54,8 @@ public:
     void setProduct(ProductObject product);
     /// Read from a copy of all tags, kept while the stored ones are unchanged: a menu shows
     /// hundreds of products at once.
-    [[nodiscard]] std::vector<ProductTagObject> getTags(qint64 productId);
+    /// Valid until the tags are stored again.
+    [[nodiscard]] const std::vector<ProductTagObject>& getTags(qint64 productId);
 
     // The lists below are answered from memory. The first call after the products changed loads
     // them all.
@@ -87,7 +89,7 @@ private:
     DatabaseController& m_db;
     ProductIndex m_index;
     std::optional<quint64> m_indexedVersion;
-    std::map<QString, std::vector<ProductTagObject>> m_tags;
+    std::unordered_map<qint64, std::vector<ProductTagObject>> m_tags;
     std::optional<quint64> m_taggedVersion;
     Timer m_preloading;
 };

@@ -115,19 +115,50 @@ public:
 
     void setItems(std::vector<T> items)
     {
-        resetItems([&] { m_items = std::move(items); });
+        resetItems([&] {
+            m_items = std::move(items);
+            m_make = nullptr;
+        });
+    }
+    /// Shows `count` items, each made by `make` only when it is first needed, as when it comes
+    /// into view: for lists so long that making every item would cost more than showing some.
+    void setItemsMadeOnDemand(int count, std::function<T(int)> make)
+    {
+        resetItems([&] {
+            m_items.assign(static_cast<std::size_t>(count), T{});
+            m_made.assign(static_cast<std::size_t>(count), false);
+            m_make = std::move(make);
+        });
     }
     /// Shows those items and hands back the ones shown before, whose room can be used again.
     void swapItems(std::vector<T>& items)
     {
-        resetItems([&] { m_items.swap(items); });
+        resetItems([&] {
+            makeAll();
+            m_items.swap(items);
+            m_make = nullptr;
+        });
     }
     void setItem(int index, T item)
     {
         m_items.at(index) = std::move(item);
+        if (m_make)
+            m_made.at(index) = true;
         refresh();
     }
-    [[nodiscard]] const std::vector<T>& items() const { return m_items; }
+    [[nodiscard]] const std::vector<T>& items() const
+    {
+        makeAll();
+        return m_items;
+    }
+    [[nodiscard]] const T& item(int index) const
+    {
+        if (m_make && !m_made.at(index)) {
+            m_items[index] = m_make(index);
+            m_made[index] = true;
+        }
+        return m_items.at(index);
+    }
 
     /// The handlers get a copy of the item and its index.
     void onTap(Handler<T, int> handler) { m_tap = std::move(handler); }
@@ -136,28 +167,36 @@ public:
     [[nodiscard]] int count() const override { return static_cast<int>(m_items.size()); }
     [[nodiscard]] QString describeItem(int index) const override
     {
-        return m_look.describe(m_items[index]);
+        return m_look.describe(item(index));
     }
 
 private:
     void paintItem(QPainter& painter, const Cell& cell) const override
     {
-        m_look.paint(painter, m_items[cell.index], cell);
+        m_look.paint(painter, item(cell.index), cell);
     }
     [[nodiscard]] int measureItem(int index, int width) const override
     {
         const Cell cell{{0, 0, width, 0}, index, index == selectedIndex()};
-        return m_look.height ? m_look.height(m_items[index], cell) : 0;
+        return m_look.height ? m_look.height(item(index), cell) : 0;
     }
-    void tapped(int index) override { m_tap.launch(*this, m_items[index], index); }
+    void tapped(int index) override { m_tap.launch(*this, item(index), index); }
     bool longPressed(int index) override
     {
-        m_longPress.launch(*this, m_items[index], index);
+        m_longPress.launch(*this, item(index), index);
         return static_cast<bool>(m_longPress);
+    }
+    void makeAll() const
+    {
+        for (int index = 0; m_make && index < count(); ++index)
+            std::ignore = item(index);
     }
 
     ItemLook<T> m_look;
-    std::vector<T> m_items;
+    // Made on demand, when `m_make` is set.
+    mutable std::vector<T> m_items;
+    mutable std::vector<bool> m_made;
+    std::function<T(int)> m_make;
     Handler<T, int> m_tap;
     Handler<T, int> m_longPress;
 };

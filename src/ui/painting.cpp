@@ -199,7 +199,35 @@ void drawIcon(QPainter& painter, const QRect& area, Icon icon, Tone tone, int si
     if (icon == Icon::None)
         return;
     const auto code = static_cast<char32_t>(icon);
-    iconFace(size).shaped(QString::fromUcs4(&code, 1)).draw(painter, area, tone, Qt::AlignCenter);
+    const ShapedText& glyph = iconFace(size).shaped(QString::fromUcs4(&code, 1));
+    // A large glyph is drawn as a path on every paint, which the tiles of a grid cannot afford; so
+    // it is drawn once into a picture, which is then only copied.
+    constexpr int drawnEachTime = 40;
+    if (size < drawnEachTime) {
+        glyph.draw(painter, area, tone, Qt::AlignCenter);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QColor ink = colour(tone);
+    const QString key = QString("icon %1 %2 %3 %4")
+                            .arg(static_cast<quint32>(code))
+                            .arg(size)
+                            .arg(ink.rgba())
+                            .arg(ratio);
+    const int side = size * 3 / 2;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(QSize(side, side) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter drawing(&picture);
+        drawing.setRenderHints(painter.renderHints());
+        glyph.draw(drawing, QRectF(0, 0, side, side), tone, Qt::AlignCenter);
+        drawing.end();
+        QPixmapCache::insert(key, picture);
+    }
+    const QPointF centre = QRectF(area).center();
+    painter.drawPixmap(QPointF(centre.x() - side / 2.0, centre.y() - side / 2.0), picture);
 }
 
 void drawText(QPainter& painter, const QRect& area, const QString& text, const TextStyle& style,

@@ -119,7 +119,7 @@ KioskHome::KioskHome(KioskOrderStart start)
             else
                 reloadItems();
         } else {
-            const auto& product = std::get<ProductObject>(shown);
+            const ProductObject product = *std::get<const ProductObject*>(shown);
             if (m_kiosk.isProductOnSale(product.id))
                 co_await productTapped(product);
             else
@@ -284,30 +284,30 @@ void KioskHome::showContent()
     if (!text.isEmpty()) {
         for (ComboObject& combo : m_kiosk.searchCombos(text))
             m_shown.emplace_back(std::move(combo));
-        for (ProductObject& product : m_kiosk.searchProducts(text))
-            m_shown.emplace_back(std::move(product));
+        m_found = m_kiosk.searchProducts(text);
+        for (const ProductObject& product : m_found)
+            m_shown.emplace_back(&product);
     } else if (entry && entry->grouping) {
         for (ComboObject& combo : combosOf(m_combos, *entry->grouping))
             m_shown.emplace_back(std::move(combo));
     } else if (entry && entry->category) {
-        for (ProductObject& product : productsOf(m_products, *entry->category, m_subCategory))
-            m_shown.emplace_back(std::move(product));
+        for (const ProductObject* product : productsOf(m_products, *entry->category, m_subCategory))
+            m_shown.emplace_back(product);
     }
     m_title->setText(entry ? entry->name() : QString());
     m_titleBand->setVisible(text.isEmpty() && entry);
     showChips();
 
-    std::vector<KioskTile> tiles;
-    for (const Shown& shown : m_shown) {
-        if (const auto* combo = std::get_if<ComboObject>(&shown)) {
-            tiles.push_back(comboCoreButton(*combo));
-        } else {
-            const auto& product = std::get<ProductObject>(shown);
+    // A category may hold thousands: each tile is made when it comes into view.
+    m_grid->setItemsMadeOnDemand(
+        static_cast<int>(m_shown.size()), [this, look = KioskTileLook::current()](int index) {
+            const Shown& shown = m_shown.at(static_cast<std::size_t>(index));
+            if (const auto* combo = std::get_if<ComboObject>(&shown))
+                return comboCoreButton(*combo);
+            const ProductObject& product = *std::get<const ProductObject*>(shown);
             const int count = static_cast<int>(countOutsideCombos(m_order->lines, product.id));
-            tiles.push_back(productButton(m_db, product, count, true));
-        }
-    }
-    m_grid->setItems(std::move(tiles));
+            return productButton(m_db, product, count, true, look);
+        });
 }
 
 void KioskHome::showChips()

@@ -38,7 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Shown = std::variant<ComboObject, ProductObject>;
+    /// A product points into `m_products` or `m_found`, which are replaced only with it.
+    using Shown = std::variant<ComboObject, const ProductObject*>;
 
     void loadData();
     void reloadItems();
@@ -66,6 +67,8 @@ private:
 
     std::vector<KioskMenuEntry> m_entries;
     std::vector<ProductObject> m_products;
+    /// The products that the search found.
+    std::vector<ProductObject> m_found;
     std::vector<ComboObject> m_combos;
     std::vector<SubCategoryObject> m_subCategories;
     std::optional<qint64> m_subCategory;

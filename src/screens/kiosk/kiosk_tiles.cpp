@@ -227,10 +227,21 @@ QString bannerText(const std::optional<QString>& banner)
     return text.isEmpty() || text == "null" ? QString() : kiosk::toCapitalized(text);
 }
 
+KioskTileLook KioskTileLook::current()
+{
+    return {.prices = Pref::get(prefs::showKioskPrices), .ink = kiosk::textColour()};
+}
+
 KioskTile productButton(DatabaseController& db, const ProductObject& product, int count,
                         bool showPrice, double extraPrice)
 {
-    const bool prices = Pref::get(prefs::showKioskPrices);
+    return productButton(db, product, count, showPrice, KioskTileLook::current(), extraPrice);
+}
+
+KioskTile productButton(DatabaseController& db, const ProductObject& product, int count,
+                        bool showPrice, const KioskTileLook& look, double extraPrice)
+{
+    const bool prices = look.prices;
     QStringList tags;
     for (const auto& tag : db.menu().getTags(product.id))
         tags << tag.tag;
@@ -242,7 +253,7 @@ KioskTile productButton(DatabaseController& db, const ProductObject& product, in
             .banner = bannerText(product.banner),
             .tags = tags,
             .unavailable = isSoldOut(product.is_inactive) ? "Currently Unavailable" : QString(),
-            .ink = kiosk::textColour()};
+            .ink = look.ink};
 }
 
 KioskTile comboCoreButton(const ComboObject& combo)

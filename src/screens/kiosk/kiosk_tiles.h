@@ -30,9 +30,20 @@ struct KioskTile {
     std::optional<QColor> ink;
 };
 
+/// What every product tile of a grid shares, read once for the whole grid.
+struct KioskTileLook {
+    bool prices = true;
+    std::optional<QColor> ink;
+
+    [[nodiscard]] static KioskTileLook current();
+};
+
 /// `KioskProductButton`: with the cart's count, and the extra price of a combo choice.
 [[nodiscard]] KioskTile productButton(DatabaseController& db, const ProductObject& product,
                                       int count, bool showPrice, double extraPrice = 0);
+[[nodiscard]] KioskTile productButton(DatabaseController& db, const ProductObject& product,
+                                      int count, bool showPrice, const KioskTileLook& look,
+                                      double extraPrice = 0);
 /// `ComboCoreButton`.
 [[nodiscard]] KioskTile comboCoreButton(const ComboObject& combo);
 /// `KioskSuggestedButton`.

@@ -64,14 +64,16 @@ std::vector<ComboObject> combosOf(const std::vector<ComboObject>& combos,
     return listed;
 }
 
-std::vector<ProductObject> productsOf(const std::vector<ProductObject>& products,
-                                      const CategoryObject& category, std::optional<qint64> subId)
+std::vector<const ProductObject*> productsOf(const std::vector<ProductObject>& products,
+                                             const CategoryObject& category,
+                                             std::optional<qint64> subId)
 {
-    std::vector<ProductObject> listed;
-    std::ranges::copy_if(products, std::back_inserter(listed), [&](const ProductObject& product) {
-        return product.categoryId == category.catId && !isSet(product.isHidden)
-               && (!subId || product.subcategoryId == subId);
-    });
+    std::vector<const ProductObject*> listed;
+    for (const ProductObject& product : products) {
+        if (product.categoryId == category.catId && !isSet(product.isHidden)
+            && (!subId || product.subcategoryId == subId))
+            listed.push_back(&product);
+    }
     return listed;
 }
 

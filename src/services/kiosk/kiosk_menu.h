@@ -36,8 +36,8 @@ kioskMenuEntries(std::vector<ComboCategoryGroupingObject> groupings,
 [[nodiscard]] std::vector<ComboObject> combosOf(const std::vector<ComboObject>& combos,
                                                 const ComboCategoryGroupingObject& grouping);
 /// The products of a category, or of one of its sub-categories, without the hidden ones.
-[[nodiscard]] std::vector<ProductObject> productsOf(const std::vector<ProductObject>& products,
-                                                    const CategoryObject& category,
-                                                    std::optional<qint64> subId);
+[[nodiscard]] std::vector<const ProductObject*>
+productsOf(const std::vector<ProductObject>& products, const CategoryObject& category,
+           std::optional<qint64> subId);
 
 } // namespace vanu
