@@ -1,4 +1,5 @@
 #include "config/config.h"
+#include "config/deployment.h"
 #include "protocol/terminal_link/tcp.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/relay_command.h"
@@ -234,7 +235,10 @@ TEST_F(TicketLists, ATicketThatTwoTillsRefundedApartIsMarkedOverRefunded)
 /// asks for the ticket, it asks too, a moment earlier for ticket 1 and a moment later for 2.
 TEST_F(TicketLists, OfTwoTillsRefundingOneTicketAtOnceExactlyOneRefunds)
 {
-    // This terminal listens on every address, on the port that it started with.
+    // This terminal listens on its own address, so that the other till can have the same port.
+    Deployment deployment = Deployment::current();
+    deployment.relayBindAddress = "127.0.0.1";
+    Deployment::setCurrent(deployment);
     const int port = shop.port("other till").number();
     Pref::setAll({{prefs::localSync, true},
                   {prefs::subPosPort, QString::number(port)},
