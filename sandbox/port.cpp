@@ -5,14 +5,39 @@
 #include <QFile>
 #include <QNetworkProxy>
 
+#include <random>
+
 namespace vanu::sandbox {
+
+namespace {
+
+/// A port below the range from which the system picks the local ports of outgoing connections,
+/// so that no connection from another loopback address can take it while it is closed: peers
+/// listen on 127.0.0.2 and beyond on the number reserved here on 127.0.0.1.
+quint16 outsideTheEphemeralRange()
+{
+    constexpr int lowest = 20000;
+    constexpr int count = 12000;
+    static std::mt19937 random(std::random_device{}());
+    return static_cast<quint16>(lowest + std::uniform_int_distribution(0, count - 1)(random));
+}
+
+} // namespace
 
 Port::Port(quint16 preferred)
 {
     m_reservation.setProxy(QNetworkProxy::NoProxy);
     const bool isFree = preferred != 0 && m_server.listen(QHostAddress::LocalHost, preferred);
     m_server.close();
-    if (!(isFree && reserve(preferred)) && !reserve(0))
+    bool reserved = isFree && reserve(preferred);
+    for (int attempt = 0; !reserved && attempt < 200; ++attempt) {
+        const quint16 number = outsideTheEphemeralRange();
+        // Free on the addresses that the peers take too.
+        QTcpServer probe;
+        reserved = probe.listen(QHostAddress("127.0.0.2"), number) && (probe.close(), true)
+                   && reserve(number);
+    }
+    if (!reserved && !reserve(0))
         throw Error("No free loopback port: " + m_reservation.errorString());
     m_number = m_reservation.localPort();
 }
