@@ -129,6 +129,24 @@ TEST_F(HttpClientTest, DropsAReplyLargerThanItsBound)
     }
 }
 
+TEST_F(HttpClientTest, TakesALongReplyWholeAsItArrivesInPieces)
+{
+    const QByteArray whole = QByteArray("0123456789abcdef").repeated(250'000);
+    for (const QByteArray head : {"HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n",
+                                  "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"}) {
+        const QString url = serve([&](QTcpSocket& socket) {
+            socket.write(head);
+            for (qsizetype at = 0; at < whole.size(); at += 300'000)
+                socket.write(whole.mid(at, 300'000));
+            socket.disconnectFromHost();
+        });
+        const HttpResponse response = finish(post(url));
+        EXPECT_TRUE(response.body == whole) << response.body.size();
+        server->close();
+        server = std::make_unique<QTcpServer>();
+    }
+}
+
 TEST_F(HttpClientTest, KnowsWhenNothingWentOut)
 {
     const QString closedPort = serve({});
