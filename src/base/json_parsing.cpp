@@ -43,6 +43,20 @@ protected:
     virtual bool close() = 0;
 };
 
+/// Puts a value into the innermost open list or object, under `key` in an object, or makes it
+/// the result when none is open.
+Json& placed(Json value, const std::vector<Json*>& open, Json& result, std::string& key)
+{
+    if (open.empty())
+        return result = std::move(value);
+    Json& container = *open.back();
+    if (container.is_array())
+        return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
+    // A repeated key keeps its first place and takes the last value, as the library does.
+    Json& member = container.get_ref<Json::object_t&>()[std::move(key)];
+    return member = std::move(value);
+}
+
 /// The first pass: how many members each list and object has, in the order they open.
 class Counter final : public Pass {
 public:
@@ -122,17 +136,7 @@ private:
         return true;
     }
 
-    Json& place(Json value)
-    {
-        if (m_open.empty())
-            return m_result = std::move(value);
-        Json& container = *m_open.back();
-        if (container.is_array())
-            return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
-        // A repeated key keeps its first place and takes the last value, as the library does.
-        Json& member = container.get_ref<Json::object_t&>()[std::move(m_key)];
-        return member = std::move(value);
-    }
+    Json& place(Json value) { return placed(std::move(value), m_open, m_result, m_key); }
 
     std::vector<std::size_t> m_sizes;
     std::size_t m_nextSize = 0;
@@ -215,16 +219,7 @@ private:
         }
     }
 
-    Json& place(Json value)
-    {
-        if (m_open.empty())
-            return m_result = std::move(value);
-        Json& container = *m_open.back();
-        if (container.is_array())
-            return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
-        Json& member = container.get_ref<Json::object_t&>()[std::move(m_key)];
-        return member = std::move(value);
-    }
+    Json& place(Json value) { return placed(std::move(value), m_open, m_result, m_key); }
 
     const JsonListItems& m_items;
     std::size_t m_depth = 0;
