@@ -147,6 +147,25 @@ TEST_F(HttpClientTest, TakesALongReplyWholeAsItArrivesInPieces)
     }
 }
 
+TEST_F(HttpClientTest, AReplyReadItemByItemIsDecodedAsAWholeOneIs)
+{
+    const QByteArray bodies[] = {"{\"data\":[\"caf\xe9\"],\"n\":1}",
+                                 "{\"data\":[\"caf\xc3\xa9\"],\"n\":1}"};
+    const QByteArray types[] = {"application/json; charset=ISO-8859-1", "application/json"};
+    for (const QByteArray& body : bodies) {
+        for (const QByteArray& type : types) {
+            const HttpResponse response{.status = 200, .contentType = type, .body = body};
+            Json items = Json::array();
+            const std::optional<Json> rest = response.json(
+                {{"data"}, [&](const std::string&, Json item) { items.push_back(item); }});
+            Json whole = response.json().value();
+            EXPECT_EQ(items, whole["data"]) << body.toStdString() << type.toStdString();
+            whole["data"] = Json::array();
+            EXPECT_EQ(rest, whole);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, KnowsWhenNothingWentOut)
 {
     const QString closedPort = serve({});
