@@ -34,7 +34,9 @@ HttpService::Respond responderFor(QPointer<QTcpSocket> connection)
         connection->write("HTTP/1.1 " + QByteArray::number(reply.status)
                           + (reply.status < 300 ? " OK" : " Error")
                           + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: "
-                          + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body);
+                          + QByteArray::number(reply.body.size()) + "\r\n\r\n");
+        // Apart, so that a long body is queued as it is and not copied.
+        connection->write(reply.body);
     };
 }
 

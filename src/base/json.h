@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,20 @@ public:
 /// it lies, so a large text costs little more than its value.
 [[nodiscard]] std::optional<Json> parseJson(const QByteArray& utf8);
 [[nodiscard]] std::optional<Json> parseJson(QStringView text);
+
+/// Hands over the items of some lists one by one, as they are read.
+struct JsonListItems {
+    /// Members of the outermost object. Their lists are left empty in the value that comes back.
+    std::vector<std::string> listKeys;
+    /// Takes an item with the key of its list. What it throws ends the reading and reaches the
+    /// caller.
+    std::function<void(const std::string& listKey, Json item)> take;
+};
+
+/// Like `parseJson`, but the named lists are never held whole: a reply of any length costs about
+/// one item. Items handed over before the text proves not to be JSON stay handed over.
+[[nodiscard]] std::optional<Json> parseJson(const QByteArray& utf8, const JsonListItems& items);
+[[nodiscard]] std::optional<Json> parseJson(QStringView text, const JsonListItems& items);
 
 /// Compact, as it goes on the wire.
 [[nodiscard]] QByteArray jsonBytes(const Json& value);

@@ -8,6 +8,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace vanu {
@@ -40,6 +42,20 @@ protected:
     virtual bool open(Json::value_t kind) = 0;
     virtual bool close() = 0;
 };
+
+/// Puts a value into the innermost open list or object, under `key` in an object, or makes it
+/// the result when none is open.
+Json& placed(Json value, const std::vector<Json*>& open, Json& result, std::string& key)
+{
+    if (open.empty())
+        return result = std::move(value);
+    Json& container = *open.back();
+    if (container.is_array())
+        return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
+    // A repeated key keeps its first place and takes the last value, as the library does.
+    Json& member = container.get_ref<Json::object_t&>()[std::move(key)];
+    return member = std::move(value);
+}
 
 /// The first pass: how many members each list and object has, in the order they open.
 class Counter final : public Pass {
@@ -120,17 +136,7 @@ private:
         return true;
     }
 
-    Json& place(Json value)
-    {
-        if (m_open.empty())
-            return m_result = std::move(value);
-        Json& container = *m_open.back();
-        if (container.is_array())
-            return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
-        // A repeated key keeps its first place and takes the last value, as the library does.
-        Json& member = container.get_ref<Json::object_t&>()[std::move(m_key)];
-        return member = std::move(value);
-    }
+    Json& place(Json value) { return placed(std::move(value), m_open, m_result, m_key); }
 
     std::vector<std::size_t> m_sizes;
     std::size_t m_nextSize = 0;
@@ -138,6 +144,106 @@ private:
     Json m_result;
     std::vector<Json*> m_open;
 };
+
+/// One pass that builds the value but hands each item of the named lists over as soon as it is
+/// whole, leaving those lists empty.
+class Streamer final : public Pass {
+public:
+    explicit Streamer(const JsonListItems& items) : m_items(items) {}
+
+    [[nodiscard]] Json takeResult() { return std::move(m_result); }
+    /// What the taker threw, if it did.
+    void rethrow() const
+    {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+    bool key(string_t& name) override
+    {
+        m_key = std::move(name);
+        return true;
+    }
+
+private:
+    bool add(Json value) override
+    {
+        if (inList())
+            return handOver(std::move(value));
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json::value_t kind) override
+    {
+        if (++m_depth > deepest)
+            return false;
+        if (m_depth == 2 && kind == Json::value_t::array && m_result.is_object()
+            && std::ranges::find(m_items.listKeys, m_key) != m_items.listKeys.end()) {
+            m_listKey = m_key;
+            place(Json::array());
+            return true;
+        }
+        if (m_listKey && m_depth == 3) {
+            m_item = Json(kind);
+            m_open.push_back(&m_item);
+            return true;
+        }
+        m_open.push_back(&place(Json(kind)));
+        return true;
+    }
+
+    bool close() override
+    {
+        const std::size_t closed = m_depth--;
+        if (m_listKey && closed == 2) {
+            m_listKey.reset();
+            return true;
+        }
+        m_open.pop_back();
+        if (m_listKey && closed == 3)
+            return handOver(std::exchange(m_item, Json()));
+        return true;
+    }
+
+    [[nodiscard]] bool inList() const { return m_listKey && m_depth == 2; }
+
+    bool handOver(Json item)
+    {
+        try {
+            m_items.take(*m_listKey, std::move(item));
+            return true;
+        } catch (...) {
+            m_failure = std::current_exception();
+            return false;
+        }
+    }
+
+    Json& place(Json value) { return placed(std::move(value), m_open, m_result, m_key); }
+
+    const JsonListItems& m_items;
+    std::size_t m_depth = 0;
+    std::optional<std::string> m_listKey;
+    std::string m_key;
+    Json m_result;
+    Json m_item;
+    std::vector<Json*> m_open;
+    std::exception_ptr m_failure;
+};
+
+template <typename Character>
+std::optional<Json> streamText(const Character* begin, const Character* end,
+                               const JsonListItems& items)
+{
+    if (std::find(begin, end, Character(0)) != end)
+        return std::nullopt;
+    Streamer streamer(items);
+    const bool parsed = Json::sax_parse(begin, end, &streamer);
+    streamer.rethrow();
+    if (!parsed)
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, streamer.takeResult());
+}
 
 template <typename Character>
 std::optional<Json> parseText(const Character* begin, const Character* end)
@@ -155,6 +261,17 @@ std::optional<Json> parseText(const Character* begin, const Character* end)
 }
 
 } // namespace
+
+std::optional<Json> parseJson(const QByteArray& utf8, const JsonListItems& items)
+{
+    return streamText(utf8.cbegin(), utf8.cend(), items);
+}
+
+std::optional<Json> parseJson(QStringView text, const JsonListItems& items)
+{
+    const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    return streamText(begin, begin + text.size(), items);
+}
 
 std::optional<Json> parseJson(const QByteArray& utf8)
 {

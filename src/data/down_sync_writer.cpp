@@ -175,12 +175,21 @@ void DownSyncWriter::write(std::vector<OrderObject> lines)
 
 Task<> DownSyncWriter::write(std::vector<TicketsObject> tickets)
 {
+    return writeIfAgreed(writeUnlessLocked(std::move(tickets)));
+}
+
+std::vector<TicketsObject> DownSyncWriter::writeUnlessLocked(std::vector<TicketsObject> tickets)
+{
     std::vector<TicketsObject> free;
     std::vector<TicketsObject> locked;
     for (TicketsObject& ticket : tickets)
         (m_isLocked && m_isLocked(ticket.ticketId) ? locked : free).push_back(std::move(ticket));
-
     mergeTickets(std::move(free));
+    return locked;
+}
+
+Task<> DownSyncWriter::writeIfAgreed(std::vector<TicketsObject> locked)
+{
     if (locked.empty() || !m_db.ticketPrompts())
         co_return;
     // The stored ticket is read only after the answer: it may have been paid meanwhile.

@@ -65,6 +65,10 @@ public:
     /// Only a newer ticket replaces a stored one, and never reopens a paid one. The ticket on the
     /// payment screen comes last, and only when staff agree, which is why this one is awaited.
     [[nodiscard]] Task<> write(std::vector<TicketsObject> tickets);
+    /// `write` in two steps: this one stores all but the ticket on the payment screen, and gives
+    /// that back, for `writeIfAgreed` once any transaction around it has ended.
+    [[nodiscard]] std::vector<TicketsObject> writeUnlessLocked(std::vector<TicketsObject> tickets);
+    [[nodiscard]] Task<> writeIfAgreed(std::vector<TicketsObject> locked);
 
     /// The lines of one reloaded ticket replace the stored ones whatever their age, and are
     /// relayed.

@@ -49,7 +49,7 @@ std::vector<CategoryObject> byPosition(std::vector<CategoryObject> categories, q
 
 SharedProducts byCategory(SharedProducts products)
 {
-    return sortedBy(std::move(products), &ProductObject::categoryId);
+    return sortedBy(std::move(products), &MenuProduct::categoryId);
 }
 
 /// The categories that have hours today, none of which cover the moment.
@@ -209,9 +209,16 @@ const ProductIndex& MenuAccess::productIndex()
     const quint64 version =
         m_db.box<ProductObject>().version() + m_db.box<DataExlusionObject>().version();
     if (m_indexedVersion != version) {
+        m_index = ProductIndex();
+        returnFreedMemory();
         const std::vector<qint64> excluded = getExclusions(exclusionKeys::PRODUCT);
-        m_index =
-            ProductIndex(live<ProductObject>(m_db).noneOf(&ProductObject::id, excluded).find());
+        const Query<ProductObject> products =
+            live<ProductObject>(m_db).noneOf(&ProductObject::id, excluded);
+        ProductIndex index;
+        index.reserve(static_cast<std::size_t>(products.count()));
+        products.forEach([&](ProductObject& product) { index.add(std::move(product)); });
+        index.finish();
+        m_index = std::move(index);
         m_indexedVersion = version;
         returnFreedMemory();
     }
@@ -228,7 +235,7 @@ SharedProducts MenuAccess::getFoodMenuOfCategoryOrSubcategory(qint64 catId,
 {
     const ProductIndex& index = productIndex();
     return sortedBy(subId ? index.inSubcategory(*subId) : index.inCategory(catId),
-                    &ProductObject::position);
+                    &MenuProduct::position);
 }
 
 SharedProducts MenuAccess::loadAllProducts()
@@ -239,6 +246,26 @@ SharedProducts MenuAccess::loadAllProducts()
 SharedProducts MenuAccess::getAllProductsSortedByCategory()
 {
     return byCategory(loadAllProducts());
+}
+
+std::vector<ProductObject> MenuAccess::wholeProducts(const SharedProducts& products)
+{
+    std::vector<qint64> ids;
+    ids.reserve(products.size());
+    for (const auto& product : products)
+        ids.push_back(product->id);
+    std::unordered_map<qint64, ProductObject> byId;
+    m_db.box<ProductObject>()
+        .query()
+        .oneOf(&ProductObject::id, ids)
+        .forEach([&](ProductObject& product) { byId.emplace(product.id, std::move(product)); });
+    std::vector<ProductObject> whole;
+    whole.reserve(ids.size());
+    for (const qint64 id : ids) {
+        if (const auto found = byId.find(id); found != byId.end())
+            whole.push_back(std::move(found->second));
+    }
+    return whole;
 }
 
 SharedProducts MenuAccess::filterProducts(const QString& text)

@@ -72,6 +72,8 @@ public:
     void filterProducts(const QString& text, ProductsInPlace& found);
     /// The kiosk's search: by name, among what it offers now, sorted by category.
     [[nodiscard]] SharedProducts productSearch(const QString& text);
+    /// The stored records of these products, in their order, for a screen that opens them all.
+    [[nodiscard]] std::vector<ProductObject> wholeProducts(const SharedProducts& products);
 
     /// Without the sizes that the settings hide.
     [[nodiscard]] std::vector<SizesObject> getSizeByProduct(qint64 productId);

@@ -49,27 +49,59 @@ private:
 
 } // namespace
 
-void ProductIndex::Texts::add(const QString& text)
-{
-    if (starts.empty())
-        starts.push_back(0);
-    all += (text.toCaseFolded() + separator).toStdU16String();
-    starts.push_back(all.size());
-}
-
 ProductIndex::ProductIndex(std::vector<ProductObject> products)
 {
-    // One owner for all, so that a list of thousands touches one count and not thousands.
-    const auto all = std::make_shared<const std::vector<ProductObject>>(std::move(products));
-    m_products.reserve(all->size());
-    m_names.starts.reserve(all->size() + 1);
-    m_texts.starts.reserve(all->size() + 1);
-    for (const ProductObject& product : *all) {
-        m_products.emplace_back(all, &product);
-        m_names.add(product.name);
-        m_texts.add(product.name + separator + product.shortName.value_or(QString()) + separator
-                    + product.code.value_or(QString()));
+    reserve(products.size());
+    for (ProductObject& product : products)
+        add(std::move(product));
+    finish();
+}
+
+void ProductIndex::reserve(std::size_t count)
+{
+    m_all = std::make_shared<std::vector<MenuProduct>>();
+    m_all->reserve(count);
+    m_last.reset();
+    m_texts.starts.reserve(count + 1);
+    m_texts.nameEnds.reserve(count);
+}
+
+void ProductIndex::add(ProductObject&& product)
+{
+    if (!m_all)
+        reserve(0);
+    MenuProduct& kept = m_all->emplace_back(MenuProduct::of(std::move(product)));
+    for (std::optional<QString>* text : {&kept.color, &kept.photo}) {
+        if (*text)
+            *text = *m_shared.insert(**text);
     }
+
+    Texts& texts = m_texts;
+    if (texts.starts.empty())
+        texts.starts.push_back(0);
+    const auto append = [&](const QString& text) {
+        const QString folded = text.toCaseFolded();
+        texts.all.append(reinterpret_cast<const char16_t*>(folded.utf16()), folded.size());
+        texts.all += char16_t(separator.unicode());
+    };
+    append(kept.name);
+    texts.nameEnds.push_back(static_cast<quint32>(texts.all.size() - 1));
+    if (kept.shortName && *kept.shortName != kept.name)
+        append(*kept.shortName);
+    append(kept.code.value_or(QString()));
+    texts.starts.push_back(static_cast<quint32>(texts.all.size()));
+}
+
+void ProductIndex::finish()
+{
+    if (!m_all)
+        reserve(0);
+    m_texts.all.shrink_to_fit();
+    m_shared.clear();
+    // One owner for all, so that a list of thousands touches one count and not thousands.
+    m_products.reserve(m_all->size());
+    for (const MenuProduct& product : *m_all)
+        m_products.emplace_back(m_all, &product);
 }
 
 template <typename Predicate>
@@ -85,42 +117,47 @@ SharedProducts ProductIndex::where(Predicate matches) const
 
 SharedProducts ProductIndex::inCategory(qint64 catId) const
 {
-    return where([&](const ProductObject& product) { return product.categoryId == catId; });
+    return where([&](const MenuProduct& product) { return product.categoryId == catId; });
 }
 
 SharedProducts ProductIndex::inSubcategory(qint64 subId) const
 {
-    return where([&](const ProductObject& product) { return product.subcategoryId == subId; });
+    return where([&](const MenuProduct& product) { return product.subcategoryId == subId; });
 }
 
 SharedProducts ProductIndex::containing(const QString& text) const
 {
-    return search(m_texts, text);
+    return search(text, Within::Texts);
 }
 
 SharedProducts ProductIndex::containingInName(const QString& text) const
 {
-    return search(m_names, text);
+    return search(text, Within::Name);
+}
+
+std::size_t ProductIndex::endOf(std::size_t product, Within within) const
+{
+    return within == Within::Name ? m_texts.nameEnds[product] : m_texts.starts[product + 1] - 1;
 }
 
 template <typename Found>
-void ProductIndex::search(const Texts& texts, const QString& text, Found found) const
+void ProductIndex::search(const QString& text, Within within, Found found) const
 {
+    const Texts& texts = m_texts;
     std::u16string query = text.toCaseFolded().toStdU16String();
-    std::vector<std::uint32_t> matches;
+    std::vector<quint32> matches;
     const auto match = [&](std::size_t product) {
-        matches.push_back(static_cast<std::uint32_t>(product));
+        matches.push_back(static_cast<quint32>(product));
         found(product);
     };
     // Typing on narrows what the last key found, instead of reading the whole menu again.
-    if (m_last.texts == &texts && !m_last.query.empty()
-        && query.find(m_last.query) != std::u16string::npos) {
+    if (m_last && m_last->within == within && !m_last->query.empty()
+        && query.find(m_last->query) != std::u16string::npos) {
         const std::u16string_view all(texts.all);
-        for (const std::uint32_t product : m_last.matches) {
+        for (const quint32 product : m_last->matches) {
             const std::size_t start = texts.starts[product];
-            // Without its separator, so that no match runs into the next product.
-            const std::size_t length = texts.starts[product + 1] - 1 - start;
-            if (all.substr(start, length).find(query) != std::u16string_view::npos)
+            if (all.substr(start, endOf(product, within) - start).find(query)
+                != std::u16string_view::npos)
                 match(product);
         }
     } else {
@@ -132,30 +169,27 @@ void ProductIndex::search(const Texts& texts, const QString& text, Found found) 
                 break;
             while (texts.starts[product + 1] <= at)
                 ++product;
-            // A match must end before the product's separator.
-            if (at + needle.size() < texts.starts[product + 1]) {
+            // A later match in the same product would end later still.
+            if (at + needle.size() <= endOf(product, within))
                 match(product);
-                from = texts.starts[++product];
-            } else {
-                from = at + 1;
-            }
+            from = texts.starts[++product];
         }
     }
-    m_last = {.texts = &texts, .query = std::move(query), .matches = std::move(matches)};
+    m_last = LastSearch{.within = within, .query = std::move(query), .matches = std::move(matches)};
 }
 
 void ProductIndex::containing(const QString& text, ProductsInPlace& found) const
 {
     found.products.clear();
-    found.owner = m_products.empty() ? nullptr : std::shared_ptr<const void>(m_products.front());
-    search(m_texts, text,
+    found.owner = m_all;
+    search(text, Within::Texts,
            [&](std::size_t product) { found.products.push_back(m_products[product].get()); });
 }
 
-SharedProducts ProductIndex::search(const Texts& texts, const QString& text) const
+SharedProducts ProductIndex::search(const QString& text, Within within) const
 {
     SharedProducts found;
-    search(texts, text, [&](std::size_t product) { found.push_back(m_products[product]); });
+    search(text, within, [&](std::size_t product) { found.push_back(m_products[product]); });
     return found;
 }
 

@@ -115,6 +115,18 @@ public:
         return records;
     }
 
+    /// Hands each record to `each` in turn, in one reused place, for a list too long to hold.
+    template <typename Each>
+    void forEach(Each each) const
+    {
+        T record{};
+        for (Statement row = select(-1); row.step();) {
+            record = T{};
+            m_table.read(row, &record);
+            each(record);
+        }
+    }
+
     [[nodiscard]] std::optional<T> first() const
     {
         std::optional<T> record;

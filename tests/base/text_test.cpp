@@ -87,5 +87,32 @@ TEST(JsonReading, ParsesAsTheLibraryDoes)
     EXPECT_FALSE(parseJson(QString("[1]") + QChar(0) + "2"));
 }
 
+TEST(JsonReading, HandsOverTheItemsOfNamedListsAsTheyAreRead)
+{
+    std::vector<std::string> taken;
+    const JsonListItems items{{"data", "more"}, [&](const std::string& list, Json item) {
+                                  if (item == "stop")
+                                      throw JsonError("Stopped");
+                                  taken.push_back(list + ' ' + item.dump());
+                              }};
+    const QByteArray text = R"({"status":true,"data":[{"id":1,"n":{"data":[1,[2]]}},2,[3,[]],{}],)"
+                            R"("other":[5],"inner":{"data":[6]},"more":[],"data":[7],"t":"9"})";
+    EXPECT_EQ(parseJson(text, items).value().dump(),
+              R"({"status":true,"data":[],"other":[5],"inner":{"data":[6]},"more":[],"t":"9"})");
+    EXPECT_THAT(taken, testing::ElementsAre(R"(data {"id":1,"n":{"data":[1,[2]]}})", "data 2",
+                                            "data [3,[]]", "data {}", "data 7"));
+
+    taken.clear();
+    EXPECT_EQ(parseJson(QString(R"([{"data":[1]}])"), items).value().dump(), R"([{"data":[1]}])");
+    EXPECT_EQ(parseJson(QByteArray(R"({"data":{"a":1}})"), items).value().dump(),
+              R"({"data":{"a":1}})");
+    EXPECT_THAT(taken, testing::IsEmpty());
+
+    EXPECT_FALSE(parseJson(QByteArray(R"({"data":[1,{"a":2},)"), items));
+    EXPECT_THAT(taken, testing::ElementsAre("data 1", R"(data {"a":2})"));
+    EXPECT_THROW(std::ignore = parseJson(QByteArray(R"({"data":[8,"stop",9]})"), items), JsonError);
+    EXPECT_EQ(taken.back(), "data 8");
+}
+
 } // namespace
 } // namespace vanu::test

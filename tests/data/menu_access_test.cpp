@@ -29,7 +29,14 @@ protected:
     template <typename List>
     static std::vector<qint64> productIds(const List& products)
     {
-        return fieldsOf(products, &ProductObject::id);
+        std::vector<qint64> ids;
+        for (const auto& product : products) {
+            if constexpr (requires { product->id; })
+                ids.push_back(product->id);
+            else
+                ids.push_back(product.id);
+        }
+        return ids;
     }
 
     std::vector<qint64> kioskCategories()
@@ -153,6 +160,31 @@ TEST_F(MenuAccessTest, ProductsAreFoundByGridCodeAndText)
     EXPECT_THAT(productIds(menu.filterProducts("%")), ElementsAre(3));
     EXPECT_THAT(productIds(menu.productSearch("éclair")), ElementsAre(3, 2));
     EXPECT_THAT(menu.productSearch("a1"), IsEmpty());
+}
+
+TEST_F(MenuAccessTest, TheMenuHoldsEachTextOnceAndTheStoreTheWholeProduct)
+{
+    receive<ProductObject>({
+        {.id = 1,
+         .name = "Tea",
+         .shortName = "Tea",
+         .color = "#AA0000",
+         .vatId = "GST",
+         .isDelete = 0},
+        {.id = 2, .name = "Iced tea", .shortName = "Iced", .color = "#AA0000", .isDelete = 0},
+    });
+    const SharedProducts menu = db.menu().loadAllProducts();
+    ASSERT_EQ(menu.size(), 2U);
+    EXPECT_TRUE(menu[0]->shortName->isSharedWith(menu[0]->name));
+    EXPECT_EQ(*menu[1]->shortName, "Iced");
+    EXPECT_TRUE(menu[0]->color->isSharedWith(*menu[1]->color));
+    EXPECT_THAT(productIds(db.menu().filterProducts("tea")), ElementsAre(1, 2));
+    EXPECT_THAT(productIds(db.menu().filterProducts("iced")), ElementsAre(2));
+
+    const std::vector<ProductObject> whole = db.menu().wholeProducts({menu[1], menu[0]});
+    ASSERT_EQ(whole.size(), 2U);
+    EXPECT_EQ(whole[0].id, 2);
+    EXPECT_EQ(whole[1].vatId, "GST");
 }
 
 TEST_F(MenuAccessTest, TheSearchFollowsEveryChangeOfTheStore)

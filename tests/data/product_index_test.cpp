@@ -25,12 +25,14 @@ TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
         for (qint64 id = 0; ProductObject & product : products) {
             product.id = ++id;
             product.name = text(8);
-            if (random() % 2)
+            if (random() % 3 == 0)
                 product.shortName = text(4);
+            else if (random() % 2)
+                product.shortName = product.name;
             if (random() % 2)
                 product.code = text(4);
         }
-        const ProductIndex index(products);
+        const ProductIndex index{std::vector<ProductObject>(products)};
         ProductsInPlace inPlace;
         QString needle;
         for (int search = 0; search < 20; ++search) {
@@ -68,7 +70,7 @@ TEST(ProductIndexTest, FindsWhatASearchOfEachProductFinds)
             // The same in place, into the room that the round's last search left.
             index.containing(needle, inPlace);
             std::vector<qint64> placed;
-            for (const ProductObject* product : inPlace.products)
+            for (const MenuProduct* product : inPlace.products)
                 placed.push_back(product->id);
             ASSERT_EQ(placed, inTexts) << needle.toStdString();
             ASSERT_EQ(ids(index.containingInName(needle)), inNames) << needle.toStdString();

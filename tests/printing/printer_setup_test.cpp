@@ -24,7 +24,7 @@ protected:
     {
         for (const auto& product : db().menu().loadAllProducts())
             if (product->name == name)
-                return *product;
+                return db().menu().getFoodById(product->id).value();
         throw std::runtime_error("No such product");
     }
 

@@ -138,10 +138,58 @@ TEST_F(DownSync, OneBadRecordFailsTheWholeReply)
     EXPECT_EQ(finish(backOffice.downSync(DownTable::VoidReasons)), SyncOutcome::Failed);
     EXPECT_EQ(stored<VoidReasonObject>(), 0);
 
-    office.put("product", {{"id", 99999}, {"name", 7}});
+    // Batches already stored are undone when the reply turns out wrong after them.
+    Json many = Json::array();
+    for (int id = 1; id <= 2500; ++id) {
+        Json reason = office.rows("voidreason")[0];
+        reason["id"] = id;
+        many.push_back(reason);
+    }
+    const std::pair<const char*, Json> endings[] = {{"lastUpdatedTime", 9}, {"status", "yes"}};
+    for (const auto& [key, value] : endings) {
+        Json reply = {{"status", true}, {"data", many}, {"lastUpdatedTime", "9"}};
+        reply[key] = value;
+        answer("GET", "voidreason", reply);
+        EXPECT_EQ(finish(backOffice.downSync(DownTable::VoidReasons)), SyncOutcome::Failed);
+        EXPECT_EQ(stored<VoidReasonObject>(), 0) << key;
+    }
+    answer("GET", "voidreason", {{"status", true}, {"data", many}, {"lastUpdatedTime", "9"}});
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::VoidReasons)), SyncOutcome::Done);
+    EXPECT_EQ(stored<VoidReasonObject>(), 2500);
+
+    office.put("customers", {{"customer_id", "C1"}, {"name", 7}});
     EXPECT_EQ(finish(backOffice.totalDownSync()), SyncOutcome::Failed);
-    EXPECT_EQ(stored<CustomerObject>(), 0);
-    EXPECT_EQ(allTimes().count("0"), allTimes().size());
+    EXPECT_EQ(stored<ProductObject>() + stored<TicketsObject>(), 0);
+    EXPECT_EQ(timeOf(DownTable::Products), "0");
+}
+
+TEST_F(DownSync, AProductThatCannotBeReadIsLeftOutListedAndTheRestStored)
+{
+    Json broken = office.rows("product")[0];
+    broken["id"] = 99999;
+    broken.erase("cost");
+    office.put("product", broken);
+    const auto listed = [&] {
+        return backOffice.skippedRecords().lines().join('\n').toStdString();
+    };
+
+    EXPECT_EQ(finish(backOffice.totalDownSync()), SyncOutcome::Done);
+    EXPECT_EQ(stored<ProductObject>(), office.count("product") - 1);
+    EXPECT_FALSE(db.menu().getFoodById(99999));
+    EXPECT_NE(timeOf(DownTable::Products), "0");
+    EXPECT_THAT(listed(), testing::AllOf(HasSubstr("Product 99999: "), HasSubstr("cost")));
+
+    Pref::setPref(rowOf(DownTable::Products).timeKey, "0");
+    EXPECT_EQ(finish(backOffice.downSync(DownTable::Products)), SyncOutcome::Done);
+    EXPECT_EQ(stored<ProductObject>(), office.count("product") - 1);
+    EXPECT_THAT(listed(), HasSubstr("Product 99999: "));
+
+    broken["cost"] = 1.5;
+    office.put("product", broken);
+    Pref::setPref(rowOf(DownTable::Products).timeKey, "0");
+    finish(backOffice.downSync(DownTable::Products));
+    EXPECT_TRUE(db.menu().getFoodById(99999));
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 TEST_F(DownSync, WithPeersTicketsAreFetchedOnlyOnce)

@@ -129,6 +129,43 @@ TEST_F(HttpClientTest, DropsAReplyLargerThanItsBound)
     }
 }
 
+TEST_F(HttpClientTest, TakesALongReplyWholeAsItArrivesInPieces)
+{
+    const QByteArray whole = QByteArray("0123456789abcdef").repeated(250'000);
+    for (const QByteArray head : {"HTTP/1.1 200 OK\r\nContent-Length: 4000000\r\n\r\n",
+                                  "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"}) {
+        const QString url = serve([&](QTcpSocket& socket) {
+            socket.write(head);
+            for (qsizetype at = 0; at < whole.size(); at += 300'000)
+                socket.write(whole.mid(at, 300'000));
+            socket.disconnectFromHost();
+        });
+        const HttpResponse response = finish(post(url));
+        EXPECT_TRUE(response.body == whole) << response.body.size();
+        server->close();
+        server = std::make_unique<QTcpServer>();
+    }
+}
+
+TEST_F(HttpClientTest, AReplyReadItemByItemIsDecodedAsAWholeOneIs)
+{
+    const QByteArray bodies[] = {"{\"data\":[\"caf\xe9\"],\"n\":1}",
+                                 "{\"data\":[\"caf\xc3\xa9\"],\"n\":1}"};
+    const QByteArray types[] = {"application/json; charset=ISO-8859-1", "application/json"};
+    for (const QByteArray& body : bodies) {
+        for (const QByteArray& type : types) {
+            const HttpResponse response{.status = 200, .contentType = type, .body = body};
+            Json items = Json::array();
+            const std::optional<Json> rest = response.json(
+                {{"data"}, [&](const std::string&, Json item) { items.push_back(item); }});
+            Json whole = response.json().value();
+            EXPECT_EQ(items, whole["data"]) << body.toStdString() << type.toStdString();
+            whole["data"] = Json::array();
+            EXPECT_EQ(rest, whole);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, KnowsWhenNothingWentOut)
 {
     const QString closedPort = serve({});

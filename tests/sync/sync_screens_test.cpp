@@ -129,11 +129,19 @@ TEST_F(SyncScreens, AManagedSyncAsksAboutARecordItCannotRead)
 
 TEST_F(SyncScreens, DiagnosisReportsWhatItReallyFinds)
 {
+    Json unreadable = shop.backOffice().rows("product")[0];
+    unreadable["id"] = 99999;
+    unreadable.erase("cost");
+    shop.backOffice().put("product", unreadable);
+    Pref::setPref(rowOf(DownTable::Products).timeKey, "0");
+    finish(Registry::find<SyncController>().downSync(DownTable::Products));
+
     Registry::find<Sync>().setOfflineSync(true);
     storeSale(db(), "T1");
     navigator().push(DiagnosisRoute{});
     EXPECT_TRUE(screen.shows("Online"));
     EXPECT_TRUE(screen.has("Remaining Tickets 1"));
+    EXPECT_TRUE(screen.has("Product 99999: ProductObject: \"cost\" is missing"));
     EXPECT_FALSE(screen.has("Disconnected"));
     screen.picture("diagnosis");
 

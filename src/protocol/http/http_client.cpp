@@ -79,10 +79,14 @@ public:
             restartIdleTimer();
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
             refuseBeyond(length.isValid() ? length.toLongLong() : 0);
+            if (length.isValid() && !m_tooLarge)
+                m_received.reserve(length.toLongLong());
         });
+        // Taken as it comes, so that a long reply is never held twice.
         on(&QNetworkReply::readyRead, [this] {
             restartIdleTimer();
-            refuseBeyond(m_reply->bytesAvailable());
+            m_received += m_reply->readAll();
+            refuseBeyond(m_received.size());
         });
         on(&QNetworkReply::finished, [this] { m_ended.complete(); });
         restartIdleTimer();
@@ -106,11 +110,17 @@ public:
         }
         co_return HttpResponse{.status = status(),
                                .contentType = m_reply->rawHeader("Content-Type"),
-                               .body = m_reply->readAll(),
+                               .body = takeBody(),
                                .mayHaveBeenSent = true};
     }
 
 private:
+    QByteArray takeBody()
+    {
+        m_received += m_reply->readAll();
+        return std::exchange(m_received, {});
+    }
+
     void restartIdleTimer()
     {
         m_idleTimer.startOnce(m_idleTimeout, [this] { m_ended.complete(); });
@@ -165,6 +175,7 @@ private:
     qint64 m_largestReply;
     bool m_tooLarge = false;
     OneShotBody m_body;
+    QByteArray m_received;
     QNetworkAccessManager m_manager;
     std::unique_ptr<QNetworkReply> m_reply;
     Completer<> m_ended;
@@ -199,6 +210,15 @@ std::optional<Json> HttpResponse::json() const
             return value;
     }
     return parseJson(text());
+}
+
+std::optional<Json> HttpResponse::json(const JsonListItems& items) const
+{
+    // Checked first, as items handed over cannot be taken back.
+    const auto encoding = declaredEncoding(contentType);
+    if ((!encoding || encoding == QStringConverter::Utf8) && body.isValidUtf8())
+        return parseJson(body, items);
+    return parseJson(text(), items);
 }
 
 QString HttpResponse::problem() const

@@ -46,6 +46,8 @@ struct HttpResponse {
     [[nodiscard]] QString text() const;
     /// The body read as JSON, from its bytes where they are UTF-8; nothing when it is not JSON.
     [[nodiscard]] std::optional<Json> json() const;
+    /// The same, with the named lists handed over item by item and left empty.
+    [[nodiscard]] std::optional<Json> json(const JsonListItems& items) const;
     /// The transport error, or "HTTP status 500".
     [[nodiscard]] QString problem() const;
 };

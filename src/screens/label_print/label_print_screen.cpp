@@ -20,7 +20,7 @@ namespace {
 
 constexpr Milliseconds statusUpdateTime = 3s;
 
-SwitchRow productRow(const ProductObject& product)
+SwitchRow productRow(const MenuProduct& product)
 {
     const bool visible = product.isHidden == 0;
     const bool active = product.is_inactive == 0;
@@ -61,22 +61,26 @@ void LabelPrintScreen::showList()
                                             : m_controller.inactiveProducts());
 }
 
-Task<> LabelPrintScreen::tapped(std::shared_ptr<const ProductObject> product, int index)
+Task<> LabelPrintScreen::tapped(std::shared_ptr<const MenuProduct> product, int index)
 {
     const SwitchRow row = productRow(*product);
     const QRect area({0, 0}, m_list->itemArea(index).size());
     if (const std::optional<int> target = switchAt(row, area, m_list->tapPoint())) {
         if (*target == 0)
-            m_controller.setVisible(*product, !row.switches[0].on);
+            m_controller.setVisible(product->id, !row.switches[0].on);
         else
-            m_controller.setActive(*product, !row.switches[1].on);
+            m_controller.setActive(product->id, !row.switches[1].on);
         co_return;
     }
+    std::optional<ProductObject> whole =
+        Registry::find<DatabaseController>().menu().getFoodById(product->id);
+    if (!whole)
+        co_return;
     if (m_pickProduct) {
-        closeWith(*product);
+        closeWith(*std::move(whole));
         co_return;
     }
-    co_await navigator().show<ProductInfoDialog>(*product, m_controller);
+    co_await navigator().show<ProductInfoDialog>(*std::move(whole), m_controller);
     m_controller.loadProducts();
 }
 

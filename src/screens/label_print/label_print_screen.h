@@ -12,7 +12,7 @@ namespace ui {
 class Tabs;
 }
 
-using ProductList = ui::ListOf<std::shared_ptr<const ProductObject>>;
+using ProductList = ui::ListOf<std::shared_ptr<const MenuProduct>>;
 
 class LabelPrintScreen : public ui::PageOf<ProductObject> {
 public:
@@ -20,7 +20,7 @@ public:
 
 private:
     void back() override;
-    [[nodiscard]] Task<> tapped(std::shared_ptr<const ProductObject> product, int index);
+    [[nodiscard]] Task<> tapped(std::shared_ptr<const MenuProduct> product, int index);
     [[nodiscard]] Task<> openMenu();
     [[nodiscard]] Task<> refreshFromBackOffice();
     void showList();

@@ -67,7 +67,7 @@ PickProducts::PickProducts(const PickProductsRoute& route)
     m_filters = row({}, {.between = gap});
     m_list = new ProductList(
         {.name = "Products", .emptyText = "No products in these categories"},
-        rowLook<std::shared_ptr<const ProductObject>>([this](const auto& product) {
+        rowLook<std::shared_ptr<const MenuProduct>>([this](const auto& product) {
             return RowText{.title = product->name,
                            .icon = contains(m_selected, product->id) ? Icon::CheckBox
                                                                      : Icon::CheckBoxOutlineBlank};

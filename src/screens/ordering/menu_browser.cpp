@@ -16,7 +16,7 @@ namespace vanu {
 namespace {
 
 using namespace ui;
-using ProductInPlace = const ProductObject*;
+using ProductInPlace = const MenuProduct*;
 
 constexpr int tallestTile = 150;
 
@@ -50,6 +50,12 @@ QString priceText(const Cart& cart, const ProductObject& product)
     return price ? moneyText(*price) : QString();
 }
 
+QString priceText(const Cart& cart, const MenuProduct& product)
+{
+    const std::optional<double> price = cart.prices().shownPrice(product);
+    return price ? moneyText(*price) : QString();
+}
+
 MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
     : m_strip(new ScrollArea(column({}), Qt::Horizontal)),
       m_grid(new ListOf<ProductInPlace>({.name = "Products", .emptyIcon = Icon::RestaurantMenu},
@@ -57,7 +63,11 @@ MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
       m_tagId(cart.prices().tagId())
 {
     m_strip->setAccessibleName("Sub-categories");
-    m_grid->onTap([chosen](const ProductInPlace& product, int) { return chosen(*product); });
+    // The menu holds only what its tiles show; the product is read whole as it is chosen.
+    m_grid->onTap([chosen](ProductInPlace product, int) -> Task<> {
+        if (std::optional<ProductObject> whole = menu().getFoodById(product->id))
+            co_await chosen(*std::move(whole));
+    });
     setLayout(column({m_strip, grow(m_grid)}, {.between = 12}));
     cart.follow(*this, [this, &cart] {
         if (std::exchange(m_tagId, cart.prices().tagId()) != cart.prices().tagId())

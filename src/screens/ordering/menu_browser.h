@@ -14,6 +14,7 @@ class Cart;
 
 /// For a tile, under the cart's price tag. Empty when the product has no price of its own.
 [[nodiscard]] QString priceText(const Cart& cart, const ProductObject& product);
+[[nodiscard]] QString priceText(const Cart& cart, const MenuProduct& product);
 
 class MenuBrowser : public QWidget {
 public:
@@ -49,7 +50,7 @@ private:
     void fitGrid();
 
     ui::ScrollArea* m_strip;
-    ui::ListOf<const ProductObject*>* m_grid;
+    ui::ListOf<const MenuProduct*>* m_grid;
     /// Keeps the grid's products alive.
     std::shared_ptr<const void> m_shown;
     /// The next list for the grid; a search of the whole menu fills it without counting each

@@ -14,12 +14,25 @@ constexpr int inset = 12;
 constexpr int footHeight = 24;
 constexpr int narrowTile = 88;
 
-std::optional<QColor> ownColour(const ProductObject& product)
+std::optional<QColor> ownColour(const std::optional<QString>& color)
 {
     // The back office's default, which stands for the theme's own.
-    if (!product.color || *product.color == "#303030")
+    if (!color || *color == "#303030")
         return std::nullopt;
-    return ui::HexColor::fromHex(*product.color);
+    return ui::HexColor::fromHex(*color);
+}
+
+/// For a stored product and for what the menu keeps of one alike.
+template <typename Product>
+MenuTile tileOf(const Product& product, const QString& price)
+{
+    const bool shortName =
+        Pref::get(prefs::showProductShortName) && !product.shortName.value_or("").isEmpty();
+    return {.name = shortName ? *product.shortName : product.name,
+            .price = price,
+            .photo = shownPhoto(product.photo),
+            .colour = ownColour(product.color),
+            .nameSize = textSizeOf(prefs::productNameSize)};
 }
 
 QColor faded(QColor colour, float opacity)
@@ -88,13 +101,12 @@ void paintMark(QPainter& painter, const QRect& foot, const QString& mark)
 
 MenuTile productTile(const ProductObject& product, const QString& price)
 {
-    const bool shortName =
-        Pref::get(prefs::showProductShortName) && !product.shortName.value_or("").isEmpty();
-    return {.name = shortName ? *product.shortName : product.name,
-            .price = price,
-            .photo = shownPhoto(product.photo),
-            .colour = ownColour(product),
-            .nameSize = textSizeOf(prefs::productNameSize)};
+    return tileOf(product, price);
+}
+
+MenuTile productTile(const MenuProduct& product, const QString& price)
+{
+    return tileOf(product, price);
 }
 
 QString shownPhoto(const std::optional<QString>& address)

@@ -1,7 +1,7 @@
 // The tile of a product, combo or modifier in a grid.
 #pragma once
 
-#include "model/product_object.h"
+#include "model/menu_product.h"
 #include "store/pref.h"
 #include "ui/list_view.h"
 #include "ui/painting.h"
@@ -32,6 +32,7 @@ struct MenuTile {
 
 /// With the name, text size, photo and colour that the shop's preferences ask for.
 [[nodiscard]] MenuTile productTile(const ProductObject& product, const QString& price);
+[[nodiscard]] MenuTile productTile(const MenuProduct& product, const QString& price);
 
 /// The address when photos are switched on and it can be loaded, else empty.
 [[nodiscard]] QString shownPhoto(const std::optional<QString>& address);

@@ -8,6 +8,7 @@
 #include "model/printer_object.h"
 #include "protocol/card_terminal/card_connection.h"
 #include "screens/shared/online_widget.h"
+#include "services/backoffice/sync_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/links/own_address.h"
 #include "services/payment/charge.h"
@@ -147,6 +148,18 @@ QWidget* payment()
                         {.around = 4})});
 }
 
+/// Only when a download left some out.
+QWidget* skippedRecords()
+{
+    const QStringList lines = Registry::find<SyncController>().skippedRecords().lines();
+    if (lines.isEmpty())
+        return nullptr;
+    std::vector<Item> rows;
+    for (const QString& line : lines)
+        rows.emplace_back(paragraph(line));
+    return section("Records Left Out, As They Cannot Be Read", rows);
+}
+
 template <typename Record>
 Item countCard(const QString& caption)
 {
@@ -175,9 +188,9 @@ Diagnosis::Diagnosis() : m_counts(row({}))
             line("Vanu Server connectivity", reachability(QUrl(Config::endPoint()).host())),
             line("Internet connectivity", reachability(Deployment::current().internetCheckHost)),
         });
-    compose("Diagonosis",
-            column({network, section("Sync Status", {m_counts}), printers(), payment(), peers()},
-                   {.between = padding}));
+    compose("Diagonosis", column({network, section("Sync Status", {m_counts}), skippedRecords(),
+                                  printers(), payment(), peers()},
+                                 {.between = padding}));
 
     countUnsynced();
     connect(&Registry::find<Sync>(), &Sync::pushNotice, this,

@@ -44,6 +44,7 @@
 #include "model/table_model_object.h"
 #include "model/tickets_object.h"
 #include "model/void_reason_object.h"
+#include "services/backoffice/skipped_records.h"
 
 #include <algorithm>
 #include <array>
@@ -53,18 +54,65 @@ namespace {
 
 using enum EnvelopeKind;
 
+/// Enough records a batch that a transaction's cost is spread thin, and few enough to hold.
+constexpr std::size_t batchSize = 1000;
+
 template <typename Record>
-RecordWriter read(const Json& list)
-{
-    // NOLINTNEXTLINE(*-coroutine-parameters): the database outlives every task.
-    return [records = listFromJson<Record>(list)](DatabaseController& db) mutable -> Task<> {
-        // Only tickets can have to wait, for an answer from staff.
+class BatchSink final : public RecordSink {
+public:
+    BatchSink(DatabaseController& db, SkippedRecords& skipped) : m_db(db), m_skipped(skipped) {}
+
+    void add(const Json& item) override
+    {
+        ++m_received;
+        // One product that cannot be read would otherwise leave a new terminal without a menu.
+        if constexpr (std::same_as<Record, ProductObject>) {
+            const QString id = jsonText(member(item, "id"));
+            try {
+                m_batch.push_back(fromJson<Record>(item));
+            } catch (const JsonError& error) {
+                m_skipped.skip("Product", id, messageOf(error));
+                return;
+            }
+            m_skipped.arrived("Product", id);
+        } else {
+            m_batch.push_back(fromJson<Record>(item));
+        }
+        if (m_batch.size() >= batchSize)
+            flush();
+    }
+
+    void flush() override
+    {
+        if (m_batch.empty())
+            return;
+        if constexpr (std::same_as<Record, TicketsObject>) {
+            for (TicketsObject& ticket :
+                 m_db.downSync().writeUnlessLocked(std::exchange(m_batch, {})))
+                m_locked.push_back(std::move(ticket));
+        } else {
+            m_db.downSync().write(std::exchange(m_batch, {}));
+        }
+    }
+
+    Task<> finish() override
+    {
         if constexpr (std::same_as<Record, TicketsObject>)
-            co_await db.downSync().write(std::move(records));
-        else
-            db.downSync().write(std::move(records));
+            co_await m_db.downSync().writeIfAgreed(std::exchange(m_locked, {}));
         co_return;
-    };
+    }
+
+private:
+    DatabaseController& m_db;
+    SkippedRecords& m_skipped;
+    std::vector<Record> m_batch;
+    std::vector<TicketsObject> m_locked;
+};
+
+template <typename Record>
+std::unique_ptr<RecordSink> sink(DatabaseController& db, SkippedRecords& skipped)
+{
+    return std::make_unique<BatchSink<Record>>(db, skipped);
 }
 
 /// The same service for every flavour, as far as the deployment names one.
@@ -78,86 +126,86 @@ QString customerPromotionBase()
 
 // The time keys are stored on every terminal, so their misspellings stay.
 constexpr auto rows = std::to_array<DownTableRow>({
-    {DownTable::Tables, Constants::TABLES_API, "TABLE_TIME", read<TableModelObject>,
+    {DownTable::Tables, Constants::TABLES_API, "TABLE_TIME", sink<TableModelObject>,
      OptionalStatusAndTime},
-    {DownTable::Categories, Constants::CATEGORY_API, "CATEGORY_TIME", read<CategoryObject>},
+    {DownTable::Categories, Constants::CATEGORY_API, "CATEGORY_TIME", sink<CategoryObject>},
     {DownTable::SubCategories, Constants::SUBCATEGORY_API, "SUBCATEGORY_TIME",
-     read<SubCategoryObject>},
-    {DownTable::Staff, Constants::STAFFS_API, "STAFF_TIME", read<StaffObject>},
-    {DownTable::Products, Constants::FOOD_MENU_API, "PRODUCT_TIME", read<ProductObject>,
+     sink<SubCategoryObject>},
+    {DownTable::Staff, Constants::STAFFS_API, "STAFF_TIME", sink<StaffObject>},
+    {DownTable::Products, Constants::FOOD_MENU_API, "PRODUCT_TIME", sink<ProductObject>,
      OptionalStatusAndTime},
-    {DownTable::Modifiers, Constants::MODIFIER_API, "MODIFIER_TIME", read<ModifiersObject>},
+    {DownTable::Modifiers, Constants::MODIFIER_API, "MODIFIER_TIME", sink<ModifiersObject>},
     {DownTable::ModifierCategories, Constants::MODIFIER_CATEGORY_API, "MODIFIERCATEGORY_TIME",
-     read<ModifierCategoryObject>},
+     sink<ModifierCategoryObject>},
     {DownTable::ProductModifiers, Constants::PRODUCT_MODIFIER_API, "PRODUCTMODIFIER_TIME",
-     read<ProductModifierObject>},
-    {DownTable::VoidReasons, Constants::VOID_REASON_API, "VOIDREASON_TIME", read<VoidReasonObject>},
-    {DownTable::PriceTags, Constants::PRICETAG_API, "PRICETAG_TIME", read<PriceTagObject>},
-    {DownTable::TableGroups, Constants::TABLEGROUP_API, "TABLEGROUP_TIME", read<TableGroupObject>},
-    {DownTable::Tickets, Constants::TICKET_UP_SYNC, "TICKET_TIME", read<TicketsObject>, Strict,
+     sink<ProductModifierObject>},
+    {DownTable::VoidReasons, Constants::VOID_REASON_API, "VOIDREASON_TIME", sink<VoidReasonObject>},
+    {DownTable::PriceTags, Constants::PRICETAG_API, "PRICETAG_TIME", sink<PriceTagObject>},
+    {DownTable::TableGroups, Constants::TABLEGROUP_API, "TABLEGROUP_TIME", sink<TableGroupObject>},
+    {DownTable::Tickets, Constants::TICKET_UP_SYNC, "TICKET_TIME", sink<TicketsObject>, Strict,
      "terminal_id"},
-    {DownTable::Orders, Constants::ORDER_UP_SYNC, "ORDER_TIME", read<OrderObject>, Strict,
+    {DownTable::Orders, Constants::ORDER_UP_SYNC, "ORDER_TIME", sink<OrderObject>, Strict,
      "terminal_id"},
     {DownTable::OrderModifiers, Constants::ORDERMODIFIER_UP_SYNC, "ORDERMODIFIER_TIME",
-     read<OrderModifierObject>},
-    {DownTable::Customers, Constants::CUSTOMER_UP_SYNC, "CUSTOMER_TIME", read<CustomerObject>},
+     sink<OrderModifierObject>},
+    {DownTable::Customers, Constants::CUSTOMER_UP_SYNC, "CUSTOMER_TIME", sink<CustomerObject>},
     {DownTable::ProductPriceTags, Constants::PRODUCTPRICETAG_API, "PRODUCTPRICETAG_TIME",
-     read<ProductPriceTagObject>},
+     sink<ProductPriceTagObject>},
     {DownTable::DirectModifiers,
      {"modifier_map_to_products_getapp"},
      "PRODUC_MODIFIER_DIRECT_MAPPING_TIME",
-     read<ProductModifierDirectMappingObject>},
+     sink<ProductModifierDirectMappingObject>},
     {DownTable::PaymentTypes, Constants::PAYMENTTYPE_API, "PAYMENTTYPE_TIME",
-     read<PaymentTypeObject>},
+     sink<PaymentTypeObject>},
     {DownTable::PaymentRecords, Constants::PAYMENTRECORD_API, "PAYMENTRECORD_TIME",
-     read<PaymentRecordObject>},
+     sink<PaymentRecordObject>},
     {DownTable::ProductModifierCategories, Constants::PRO_MOD_MAP_NEW, "MODCATNEW_TIME",
-     read<ProModiCatObject>},
-    {DownTable::Printers, Constants::PRINTER_SYNC, "PRINTER_TIME", read<PrinterObject>, Unchecked,
+     sink<ProModiCatObject>},
+    {DownTable::Printers, Constants::PRINTER_SYNC, "PRINTER_TIME", sink<PrinterObject>, Unchecked,
      "terminalId"},
-    {DownTable::Sizes, Constants::PRODUCTSIZE_API, "PRODUCTSIZE_TIME", read<SizesObject>},
-    {DownTable::Discounts, Constants::DISCOUNT_SYNC, "DISCOUNT_TIME", read<DiscountObject>},
-    {DownTable::Roles, Constants::ROLE_SYNC, "ROLE_TIME", read<RolesObject>},
-    {DownTable::Promotions, Constants::PROMO_API, "PROMO_TIME", read<PromotionsObject>,
+    {DownTable::Sizes, Constants::PRODUCTSIZE_API, "PRODUCTSIZE_TIME", sink<SizesObject>},
+    {DownTable::Discounts, Constants::DISCOUNT_SYNC, "DISCOUNT_TIME", sink<DiscountObject>},
+    {DownTable::Roles, Constants::ROLE_SYNC, "ROLE_TIME", sink<RolesObject>},
+    {DownTable::Promotions, Constants::PROMO_API, "PROMO_TIME", sink<PromotionsObject>,
      UntypedTime},
     {DownTable::PromotionRules, Constants::PROMOS_RULES_API, "PROMOS_RULES_TIME",
-     read<PromotionRulesObject>, UntypedTime},
-    {DownTable::Combos, Constants::DOWN_SYNC_COMBO_CORE, "COMBO_CORE_TIME", read<ComboObject>},
+     sink<PromotionRulesObject>, UntypedTime},
+    {DownTable::Combos, Constants::DOWN_SYNC_COMBO_CORE, "COMBO_CORE_TIME", sink<ComboObject>},
     {DownTable::ComboProducts, Constants::DOWN_SYNC_COMBO_PROD, "COMBO_PROD_TIME",
-     read<ComboProductMappingObject>},
-    {DownTable::ComboGroups, Constants::COMBO_GROUP_GET, "COMBO_GROUP_TIME", read<ComboGroupObject>,
+     sink<ComboProductMappingObject>},
+    {DownTable::ComboGroups, Constants::COMBO_GROUP_GET, "COMBO_GROUP_TIME", sink<ComboGroupObject>,
      AllOptional},
     {DownTable::ComboGroupProducts, Constants::COMBO_GROUP_PRODUCTS_GET,
-     "COMBO_GROUP_PRODUCTS_TIME", read<ComboGroupProductObject>},
+     "COMBO_GROUP_PRODUCTS_TIME", sink<ComboGroupProductObject>},
     {DownTable::ComboCategories, Constants::DOWN_SYNC_COMBO_CATEGORY,
-     "COMBO_CATEGORY_GROUPING_TIME", read<ComboCategoryGroupingObject>, OnlyWithData},
-    {DownTable::QuickNotes, Constants::QUICK_NOTE, "QUIKNOTE_TIME", read<QuickNoteRoot>},
+     "COMBO_CATEGORY_GROUPING_TIME", sink<ComboCategoryGroupingObject>, OnlyWithData},
+    {DownTable::QuickNotes, Constants::QUICK_NOTE, "QUIKNOTE_TIME", sink<QuickNoteRoot>},
     {DownTable::ProductCombos, Constants::DOWN_SYNC_COMBO_PRODUCT_MAPPING,
-     "PRODUCT_COMBO_MAPPING_TIME", read<ProductsComboObject>},
+     "PRODUCT_COMBO_MAPPING_TIME", sink<ProductsComboObject>},
     {DownTable::CategoryAvailability, Constants::CATEGORY_AVAILABILITY,
-     "CATEGORY_AVAILABILITY_TIME", read<CategoryAvailability>},
+     "CATEGORY_AVAILABILITY_TIME", sink<CategoryAvailability>},
     {DownTable::ExcludedModifiers,
      {"get_productsize_excluded"},
      "EXLCUDED_SIZE_TIME",
-     read<SizeExcludedModifiersObject>},
-    {DownTable::ProductTags, Constants::PRODUCT_TAG, "PRODUCT_TAG_TIME", read<ProductTagObject>,
+     sink<SizeExcludedModifiersObject>},
+    {DownTable::ProductTags, Constants::PRODUCT_TAG, "PRODUCT_TAG_TIME", sink<ProductTagObject>,
      UntypedTime},
-    {DownTable::Files, Constants::FILES_API, "FILES_TIME", read<FilesObject>},
+    {DownTable::Files, Constants::FILES_API, "FILES_TIME", sink<FilesObject>},
     {DownTable::DataExclusions,
      {"dataexclusions"},
      "DATA_EXCLUSION_TIME",
-     read<DataExlusionObject>},
+     sink<DataExlusionObject>},
     {DownTable::Surcharges,
      {"get_surcharge_mobile"},
      "SURCHARGE_TIME",
-     read<SurchargeObject>,
+     sink<SurchargeObject>,
      AllOptional},
     {DownTable::CustomerPromotions,
      {"down-sync-customer-promotion", customerPromotionBase},
      "CUSTOMER_PROMO_TIME",
-     read<CustomerPromotions>,
+     sink<CustomerPromotions>,
      AllOptional},
-    {DownTable::Attendance, Constants::ATTENDANCE_API, "ATTENDACE_TIME", read<AttendanceObject>},
+    {DownTable::Attendance, Constants::ATTENDANCE_API, "ATTENDACE_TIME", sink<AttendanceObject>},
     {DownTable::Preferences, Constants::PREF_UP_SYNC, "PREF_TIME", nullptr, Unchecked,
      "terminalId"},
 });

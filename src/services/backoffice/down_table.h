@@ -5,7 +5,7 @@
 #include "config/rest_path.h"
 #include "services/backoffice/envelope.h"
 
-#include <functional>
+#include <memory>
 #include <span>
 
 namespace vanu {
@@ -57,16 +57,39 @@ enum class DownTable {
     Attendance,
 };
 
-/// Holds records that have been read, and stores them in one transaction. Keep it until that ends.
-using RecordWriter = std::function<Task<>(DatabaseController&)>;
+class SkippedRecords;
+
+/// Takes one table's records as its reply is read, and stores them a batch at a time, so that a
+/// reply of any length is never held as records whole. Use it within one transaction, and call
+/// `finish` once that is committed.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+
+    /// Throws JsonError for a record that cannot be read, unless its table leaves such records
+    /// out.
+    virtual void add(const Json& item) = 0;
+    /// Stores what is not stored yet.
+    virtual void flush() = 0;
+    /// What waits for the commit: the ticket on the payment screen is stored only if staff agree.
+    virtual Task<> finish() = 0;
+
+    /// How many items came, readable or not.
+    [[nodiscard]] std::size_t received() const { return m_received; }
+
+protected:
+    std::size_t m_received = 0;
+};
+
+using SinkMaker = std::unique_ptr<RecordSink> (*)(DatabaseController& db, SkippedRecords& skipped);
 
 struct DownTableRow {
     DownTable table;
     RestPath path;
     /// The preference that holds the "lastUpdatedTime" of the last stored reply.
     const char* timeKey;
-    /// One unreadable record throws JsonError. Null for the preferences, which are no list.
-    RecordWriter (*read)(const Json& list);
+    /// Null for the preferences, which are no list.
+    SinkMaker sink;
     EnvelopeKind envelope = EnvelopeKind::Strict;
     /// The name under which the request carries the terminal's id, if it does.
     const char* terminalKey = nullptr;

@@ -24,17 +24,27 @@ QString withoutQuery(const QString& url)
     throw Error(message);
 }
 
-Task<Json> getDecoded(HttpRequest request)
+Task<HttpResponse> getReply(HttpRequest request)
 {
-    const HttpResponse response = co_await HttpClient::send(request);
+    HttpResponse response = co_await HttpClient::send(request);
     if (!response.isSuccess())
         fail(request.url, response);
+    co_return response;
+}
+
+Json decoded(const QString& url, const HttpResponse& response, const JsonListItems* items)
+{
     if (!response.contentType.toLower().contains("json"))
-        co_return Json(response.text());
-    std::optional<Json> decoded = response.json();
+        return Json(response.text());
+    std::optional<Json> decoded = items ? response.json(*items) : response.json();
     if (!decoded)
-        throw Error(withoutQuery(request.url) + ": The reply is not JSON");
-    co_return *std::move(decoded);
+        throw Error(withoutQuery(url) + ": The reply is not JSON");
+    return *std::move(decoded);
+}
+
+Task<Json> getDecoded(HttpRequest request)
+{
+    co_return decoded(request.url, co_await getReply(request), nullptr);
 }
 
 Task<HttpResponse> sendOrThrow(HttpRequest request)
@@ -64,6 +74,17 @@ HttpHeaders NetworkUtil::getHeader()
 Task<Json> NetworkUtil::fetch(QString url, Milliseconds timeout)
 {
     return getDecoded({.url = std::move(url), .headers = getHeader(), .idleTimeout = timeout});
+}
+
+Task<HttpResponse> NetworkUtil::fetchReply(QString url)
+{
+    return getReply({.url = std::move(url), .headers = getHeader()});
+}
+
+Json NetworkUtil::decode(const QString& url, const HttpResponse& response,
+                         const JsonListItems& items)
+{
+    return decoded(url, response, &items);
 }
 
 Task<std::optional<Json>> NetworkUtil::get(QString url, Milliseconds timeout)

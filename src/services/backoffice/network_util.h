@@ -25,6 +25,13 @@ namespace NetworkUtil {
 /// The decoded reply, or its text when it is not declared as JSON. Throws Error when no reply
 /// arrives, when its status is not 2xx, and when its JSON is malformed.
 [[nodiscard]] Task<Json> fetch(QString url, Milliseconds timeout = HttpRequest::defaultTimeout);
+/// `fetch` in two steps, for a reply too long to hold decoded: the reply, which throws as `fetch`
+/// does when none arrives or its status is not 2xx, and then `decode`.
+[[nodiscard]] Task<HttpResponse> fetchReply(QString url);
+/// Hands over the named lists item by item as it reads them (`HttpResponse::json`). Throws
+/// Error when the JSON is malformed; a reply not declared as JSON gives its text.
+[[nodiscard]] Json decode(const QString& url, const HttpResponse& response,
+                          const JsonListItems& items);
 /// Like `fetch`, but a failure goes to the crash reporter and gives nothing.
 [[nodiscard]] Task<std::optional<Json>> get(QString url,
                                             Milliseconds timeout = HttpRequest::defaultTimeout);

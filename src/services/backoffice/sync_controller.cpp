@@ -12,6 +12,7 @@
 #include "store/pref_keys.h"
 
 #include <array>
+#include <map>
 
 namespace vanu {
 namespace {
@@ -35,28 +36,6 @@ constexpr auto salesTables = std::to_array<SalesTable>({
     {DownTable::Attendance, "attendance_timestamp", "attendance", "lastUpdateAttendancedTime"},
     {DownTable::Products, "product_timestamp", "products", "lastProductUpdatedTime"},
 });
-
-/// The combined down-sync's reply, read whole before any of it is stored.
-struct AllDownSyncResponse {
-    struct Changes {
-        DownTable table;
-        RecordWriter write;
-        QString time;
-    };
-    std::vector<Changes> tables;
-
-    static AllDownSyncResponse fromJson(const Json& reply)
-    {
-        const JsonReader reader(reply, "The reply");
-        std::ignore = reader.required<bool>("status");
-        AllDownSyncResponse response;
-        for (const SalesTable& part : salesTables)
-            response.tables.push_back({part.table,
-                                       rowOf(part.table).read(reader.list(part.listKey)),
-                                       reader.required<QString>(part.timeKey)});
-        return response;
-    }
-};
 
 enum class OnFailure { Log, Report };
 
@@ -156,19 +135,28 @@ Task<SyncOutcome> SyncController::fetchTable(DownTableRow row)
         co_return SyncOutcome::NotNeeded;
 
     const quint64 generation = m_generation;
-    const Json reply = co_await NetworkUtil::fetch(addressOf(row));
+    const QString address = addressOf(row);
+    const HttpResponse response = co_await NetworkUtil::fetchReply(address);
     requireCurrent(generation);
     if (row.table == DownTable::Preferences) {
-        storePreferences(row, reply);
+        storePreferences(row, NetworkUtil::decode(address, response, {}));
         co_return SyncOutcome::Done;
     }
 
-    const Envelope envelope = Envelope::fromJson(reply, row.envelope);
+    // The records are stored as the reply is read, and undone with it if any of it is wrong.
+    const std::unique_ptr<RecordSink> sink = row.sink(m_db, m_skipped);
+    const JsonListItems items{{"data"}, [&](const std::string&, Json item) { sink->add(item); }};
+    Json rest;
+    Envelope envelope;
+    m_db.transaction([&] {
+        rest = NetworkUtil::decode(address, response, items);
+        envelope = Envelope::fromJson(rest, row.envelope);
+        sink->flush();
+    });
     if (envelope.data) {
-        const RecordWriter write = row.read(*envelope.data);
-        co_await write(m_db);
+        co_await sink->finish();
         requireCurrent(generation);
-        if (!envelope.data->empty())
+        if (sink->received() > 0)
             announceArrival(row.table);
     }
     if (envelope.data || row.envelope != EnvelopeKind::OnlyWithData)
@@ -193,13 +181,34 @@ Task<SyncOutcome> SyncController::fetchSalesTables()
     qCDebug(logSync) << "getLastSyncTime(TICKET_TIME)" << query.front().second;
 
     const quint64 generation = m_generation;
-    const auto response = AllDownSyncResponse::fromJson(
-        co_await NetworkUtil::fetch(Constants::ALL_DOWN_SYNC.url(query)));
+    const QString address = Constants::ALL_DOWN_SYNC.url(query);
+    const HttpResponse response = co_await NetworkUtil::fetchReply(address);
     requireCurrent(generation);
-    for (const auto& [table, write, time] : response.tables) {
-        co_await write(m_db);
+
+    // Each list is stored as it is read, all in one transaction, undone if any of the reply is
+    // wrong.
+    std::map<std::string, std::unique_ptr<RecordSink>> sinks;
+    JsonListItems items;
+    for (const SalesTable& part : salesTables) {
+        sinks[part.listKey] = rowOf(part.table).sink(m_db, m_skipped);
+        items.listKeys.emplace_back(part.listKey);
+    }
+    items.take = [&](const std::string& listKey, Json item) { sinks.at(listKey)->add(item); };
+    std::vector<QString> times;
+    m_db.transaction([&] {
+        const Json rest = NetworkUtil::decode(address, response, items);
+        const JsonReader reader(rest, "The reply");
+        std::ignore = reader.required<bool>("status");
+        for (const SalesTable& part : salesTables) {
+            std::ignore = reader.list(part.listKey);
+            times.push_back(reader.required<QString>(part.timeKey));
+            sinks.at(part.listKey)->flush();
+        }
+    });
+    for (std::size_t index = 0; index < salesTables.size(); ++index) {
+        co_await sinks.at(salesTables[index].listKey)->finish();
         requireCurrent(generation);
-        storeTime(rowOf(table), time);
+        storeTime(rowOf(salesTables[index].table), times[index]);
     }
     DatabaseHelper::fireProductCatChange();
     co_return SyncOutcome::Done;

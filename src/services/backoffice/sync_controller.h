@@ -11,6 +11,7 @@
 #include "services/backoffice/coupon.h"
 #include "services/backoffice/down_table.h"
 #include "services/backoffice/kiosk_images.h"
+#include "services/backoffice/skipped_records.h"
 #include "services/backoffice/sync_outcome.h"
 #include "services/backoffice/up_table.h"
 #include "services/backoffice/voucher.h"
@@ -39,7 +40,13 @@ public:
     [[nodiscard]] static QString getLastSyncTime(const QString& key);
     /// Replies to the requests made so far will store nothing. Call it with every time reset, wipe
     /// and sign-out.
-    void discardPendingReplies() { ++m_generation; }
+    void discardPendingReplies()
+    {
+        ++m_generation;
+        m_skipped.clear();
+    }
+    /// What downloads left out since, as it could not be read.
+    [[nodiscard]] const SkippedRecords& skippedRecords() const { return m_skipped; }
 
     // Up. The sync engine holds the table's lock and decides whether anything may be sent.
 
@@ -116,6 +123,7 @@ private:
 
     DatabaseController& m_db;
     quint64 m_generation = 0;
+    SkippedRecords m_skipped;
 };
 
 } // namespace vanu

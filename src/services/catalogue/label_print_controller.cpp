@@ -33,18 +33,20 @@ void LabelPrintController::setProducts(SharedProducts products)
         m_changed();
 }
 
-void LabelPrintController::setVisible(const ProductObject& product, bool visible)
+void LabelPrintController::setVisible(qint64 productId, bool visible)
 {
-    ProductObject changed = product;
-    changed.isHidden = visible ? 0 : 1;
-    store(std::move(changed));
+    if (std::optional<ProductObject> changed = m_db.menu().getFoodById(productId)) {
+        changed->isHidden = visible ? 0 : 1;
+        store(*std::move(changed));
+    }
 }
 
-void LabelPrintController::setActive(const ProductObject& product, bool active)
+void LabelPrintController::setActive(qint64 productId, bool active)
 {
-    ProductObject changed = product;
-    changed.is_inactive = active ? 0 : 1;
-    store(std::move(changed));
+    if (std::optional<ProductObject> changed = m_db.menu().getFoodById(productId)) {
+        changed->is_inactive = active ? 0 : 1;
+        store(*std::move(changed));
+    }
 }
 
 void LabelPrintController::store(ProductObject product)

@@ -30,8 +30,8 @@ public:
     [[nodiscard]] const SharedProducts& inactiveProducts() const { return m_inactive; }
 
     /// Stores the product with the flag, marked unsynced, and lists every product again.
-    void setVisible(const ProductObject& product, bool visible);
-    void setActive(const ProductObject& product, bool active);
+    void setVisible(qint64 productId, bool visible);
+    void setActive(qint64 productId, bool active);
 
     /// The product picker's products: those of the printer's categories, narrowed by the chosen
     /// category and sub-category.

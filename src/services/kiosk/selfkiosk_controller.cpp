@@ -48,10 +48,12 @@ std::vector<CategoryObject> SelfkioskController::getCategory()
 
 std::vector<ProductObject> SelfkioskController::getProducts()
 {
+    SharedProducts listed = m_db.menu().getAllProductsSortedByCategory();
+    std::erase_if(listed, [](const auto& product) { return isSet(product->isHidden); });
     std::vector<ProductObject> products;
-    for (const auto& product : m_db.menu().getAllProductsSortedByCategory()) {
-        if (isListed(*product))
-            products.push_back(product->withoutQuantityQuestions());
+    for (const ProductObject& product : m_db.menu().wholeProducts(listed)) {
+        if (isListed(product))
+            products.push_back(product.withoutQuantityQuestions());
     }
     return products;
 }
@@ -62,9 +64,10 @@ std::vector<ProductObject> SelfkioskController::searchProducts(const QString& te
     for (const CategoryObject& category : getCategory())
         offered << category.catId;
     std::vector<ProductObject> products;
-    for (const auto& product : m_db.menu().productSearch(text)) {
-        if (isOnSale(*product) && product->categoryId && offered.contains(*product->categoryId))
-            products.push_back(product->withoutQuantityQuestions());
+    for (const ProductObject& product :
+         m_db.menu().wholeProducts(m_db.menu().productSearch(text))) {
+        if (isOnSale(product) && product.categoryId && offered.contains(*product.categoryId))
+            products.push_back(product.withoutQuantityQuestions());
     }
     return products;
 }

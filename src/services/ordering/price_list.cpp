@@ -30,10 +30,15 @@ std::optional<qint64> PriceList::tagId() const
 
 std::optional<double> PriceList::tagPrice(const ProductObject& product) const
 {
-    if (!m_tag || product.asksPrice())
+    return tagPrice(product.id, product.asksPrice());
+}
+
+std::optional<double> PriceList::tagPrice(qint64 productId, bool asksPrice) const
+{
+    if (!m_tag || asksPrice)
         return std::nullopt;
-    const auto tagged = m_db->menu().getProductPriceTagByTagIdAndProductId(m_tag->id, product.id);
-    if (!tagged || tagged->price <= 0 || !m_db->menu().getSizeByProduct(product.id).empty())
+    const auto tagged = m_db->menu().getProductPriceTagByTagIdAndProductId(m_tag->id, productId);
+    if (!tagged || tagged->price <= 0 || !m_db->menu().getSizeByProduct(productId).empty())
         return std::nullopt;
     return tagged->price;
 }
@@ -45,9 +50,20 @@ double PriceList::priceOf(const ProductObject& product) const
 
 std::optional<double> PriceList::shownPrice(const ProductObject& product) const
 {
-    if (const double price = priceOf(product); price > 0)
+    return shownPrice(product.id, priceOf(product));
+}
+
+std::optional<double> PriceList::shownPrice(const MenuProduct& product) const
+{
+    return shownPrice(product.id,
+                      tagPrice(product.id, product.asksPrice()).value_or(product.salePrice));
+}
+
+std::optional<double> PriceList::shownPrice(qint64 productId, double price) const
+{
+    if (price > 0)
         return price;
-    const std::vector<SizesObject> sizes = m_db->menu().getSizeByProduct(product.id);
+    const std::vector<SizesObject> sizes = m_db->menu().getSizeByProduct(productId);
     if (sizes.empty())
         return std::nullopt;
     return std::ranges::min(sizes, {}, &SizesObject::sizeAmount).sizeAmount;

@@ -1,6 +1,7 @@
 // What products cost under one price tag, or under none.
 #pragma once
 
+#include "model/menu_product.h"
 #include "model/order_model.h"
 
 namespace vanu {
@@ -23,11 +24,15 @@ public:
     [[nodiscard]] double priceOf(const ProductObject& product) const;
     /// For a tile: that price or, where there is none, the price of the cheapest size.
     [[nodiscard]] std::optional<double> shownPrice(const ProductObject& product) const;
+    [[nodiscard]] std::optional<double> shownPrice(const MenuProduct& product) const;
 
     /// Gives the line its product's price on this list, and the tag when the price is the tag's.
     void price(OrderModel& line) const;
 
 private:
+    [[nodiscard]] std::optional<double> tagPrice(qint64 productId, bool asksPrice) const;
+    [[nodiscard]] std::optional<double> shownPrice(qint64 productId, double price) const;
+
     DatabaseController* m_db;
     std::optional<PriceTagObject> m_tag;
 };
