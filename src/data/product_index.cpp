@@ -150,8 +150,10 @@ void ProductIndex::search(const QString& text, Within within, Found found) const
         matches.push_back(static_cast<quint32>(product));
         found(product);
     };
-    // Typing on narrows what the last key found, instead of reading the whole menu again.
+    // Typing on narrows what the last key found, instead of reading the whole menu again; but
+    // one pass over all texts is quicker than a look at each of most of the products.
     if (m_last && m_last->within == within && !m_last->query.empty()
+        && m_last->matches.size() < m_products.size() / 8
         && query.find(m_last->query) != std::u16string::npos) {
         const std::u16string_view all(texts.all);
         for (const quint32 product : m_last->matches) {
