@@ -6,6 +6,11 @@
 #include "store/identity.h"
 #include "ui/navigator.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+
+#include <map>
+
 namespace vanu::test {
 namespace {
 
@@ -127,6 +132,48 @@ TEST_F(KdsScreen, ARewrittenLineOrModifierRedrawsOnlyItsOwnCard)
     EXPECT_TRUE(runUntil([&] { return screen.shows("Soy milk (2)"); }))
         << screen.text().toStdString();
     EXPECT_EQ(cardOf("T2"), other) << "the card of the unchanged ticket is kept";
+}
+
+/// The parts of each card that were drawn, by ticket.
+class CardPaints : public QObject {
+public:
+    CardPaints() { qApp->installEventFilter(this); }
+    ~CardPaints() override { qApp->removeEventFilter(this); }
+
+    mutable std::map<QString, QRegion> drawn;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* card = dynamic_cast<KdsTicketCard*>(watched);
+        if (card && event->type() == QEvent::Paint)
+            drawn[card->ticket().ticketId()] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(KdsScreen, DrawsOnlyWhatChanged)
+{
+    for (int index = 0; index < 12; ++index)
+        arrive({.ticketId = QString("K%1").arg(index), .age = std::chrono::minutes(20 - index)});
+    ASSERT_TRUE(runUntil([] { return cardOf("K0") != nullptr; }));
+    {
+        const CardPaints paints;
+        arrive({.ticketId = "New"});
+        ASSERT_TRUE(runUntil([this] { return screen.shows("Running ( 13 )"); }));
+        // The scroll mark at the right edge, which the new card lengthens, may be drawn over.
+        std::erase_if(paints.drawn, [](const auto& entry) {
+            return entry.first == "New" || entry.second.boundingRect().width() <= 4;
+        });
+        EXPECT_EQ(paints.drawn.size(), 0) << "cards that did not change are drawn again";
+    }
+    const CardPaints paints;
+    clock.advance(1s);
+    settle();
+    const KdsTicketCard* first = cardOf("K0");
+    ASSERT_TRUE(paints.drawn.contains("K0")) << "the age goes on";
+    EXPECT_LT(paints.drawn.at("K0").boundingRect().height(), first->height() / 3)
+        << "only the header is drawn at a tick";
 }
 
 TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)

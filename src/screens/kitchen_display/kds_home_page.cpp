@@ -118,11 +118,10 @@ KdsHomePage::KdsHomePage()
                                      m_completed, new OnlineWidget, stretch(), clearAll, settings});
 
     m_grid = new KdsGrid;
+    m_grid->setAccessibleName("Tickets");
     m_empty = label("No Data To Show", text::title, Qt::AlignCenter);
-    auto* body =
-        new ScrollArea(column({m_grid, grow(m_empty), stretch()}, {.between = 0, .around = 2}));
-    body->setAccessibleName("Tickets");
-    setLayout(column({bar, grow(body)}, {.between = 0}));
+    auto* body = column({grow(m_grid), grow(m_empty)}, {.between = 0, .around = 2});
+    setLayout(column({bar, grow(group(body))}, {.between = 0}));
 
     m_refresher.follow(m_kds, &KdsController::changed);
     auto& db = Registry::find<DatabaseController>();
@@ -230,8 +229,12 @@ void KdsHomePage::rebuild(bool fresh)
 
 void KdsHomePage::tick()
 {
-    for (KdsTicketCard* card : m_grid->cards())
-        card->update();
+    for (KdsTicketCard* card : m_grid->visibleCards()) {
+        if (card->look().saving)
+            card->update();
+        else
+            card->updateAge();
+    }
 }
 
 void KdsHomePage::select(std::optional<QString> ticketId)
@@ -243,12 +246,8 @@ void KdsHomePage::select(std::optional<QString> ticketId)
         const QString& id = card->ticket().ticketId();
         if (id == before || id == m_selected)
             card->setLook({.selected = id == m_selected});
-        if (id == m_selected) {
-            for (QWidget* parent = card->parentWidget(); parent; parent = parent->parentWidget()) {
-                if (auto* area = qobject_cast<QScrollArea*>(parent))
-                    area->ensureWidgetVisible(card, 0, 8);
-            }
-        }
+        if (id == m_selected)
+            m_grid->ensureWidgetVisible(card, 0, 8);
     }
 }
 

@@ -343,8 +343,16 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     return laid;
 }
 
-void KdsTicketCard::paintEvent(QPaintEvent*)
+void KdsTicketCard::updateAge()
 {
+    // The band's colour follows the age too.
+    update(0, 0, width(), static_cast<int>(std::ceil(m_layout.headerHeight)) + 2);
+}
+
+void KdsTicketCard::paintEvent(QPaintEvent* event)
+{
+    // The clock redraws only the header: what lies outside the region is not drawn at all.
+    const QRectF dirty = event->rect();
     if (m_layout.dark != isDark())
         relayout();
     QPainter painter(this);
@@ -363,6 +371,8 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
         const Layout& laid = m_layout;
         paintHeader(painter, laid);
         for (const Piece& piece : laid.pieces) {
+            if (!piece.area.intersects(dirty))
+                continue;
             if (piece.text.isEmpty()) {
                 painter.fillRect(piece.area, piece.colour);
                 continue;
@@ -372,7 +382,7 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
             painter.drawText(piece.area, piece.flags, piece.text);
         }
         for (const Hit& hit : laid.hits) {
-            if (hit.target != Target::Tick)
+            if (hit.target != Target::Tick || !hit.area.intersects(dirty))
                 continue;
             const QRectF box = hit.area.adjusted(3, 3, -3, -3);
             const QColor fill = m_look.wholeView ? kds::orange : isDark() ? kds::white : kds::black;
@@ -386,7 +396,8 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
                 painter.drawText(box, Qt::AlignCenter, glyph(ui::Icon::Check));
             }
         }
-        paintButtons(painter, laid);
+        if (laid.bumpButton.united(laid.expandButton).intersects(dirty))
+            paintButtons(painter, laid);
         paintStamps(painter);
     }
 

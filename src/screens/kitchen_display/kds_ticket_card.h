@@ -36,6 +36,9 @@ public:
     [[nodiscard]] const KdsCardLook& look() const { return m_look; }
     void setLook(KdsCardLook look);
 
+    /// Draws the age and its colour again, and nothing else.
+    void updateAge();
+
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
