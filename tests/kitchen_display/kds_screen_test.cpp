@@ -217,6 +217,51 @@ TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)
     EXPECT_TRUE(screen.shows("No Data To Show"));
 }
 
+TEST_F(KdsScreen, TheKeysActOnlyOnTheTabInView)
+{
+    arrive({.ticketId = "A"});
+    arrive({.ticketId = "B", .writeKds = {QString::number(utils::getCurrentTerminal())}});
+    press(Qt::Key_6);
+    ASSERT_EQ(page()->selectedTicketId(), "A");
+    ASSERT_TRUE(runUntil([] { return cardOf("A") != nullptr; }));
+    const QColor outline = cardOf("A")->grab().toImage().pixelColor(2, cardOf("A")->height() / 2);
+    EXPECT_EQ(outline, QColor(0x21, 0x96, 0xF3)) << "not the red of an overdue ticket";
+
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(page()->selectedTicketId(), std::nullopt);
+    press(Qt::Key_Enter);
+    kds().loadData();
+    EXPECT_EQ(pendingIds(), QStringList({"A"})) << "Enter bumped a card that is not in view";
+    press(Qt::Key_6);
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(runUntil([] { return pendingIds() == QStringList({"A", "B"}); }));
+}
+
+TEST_F(KdsScreen, ALongTicketKeepsItsButtonOnScreen)
+{
+    arrive(
+        {.ticketId = "Long",
+         .lines = std::vector<Line>(
+             60, Line{.productId = 101,
+                      .modifiers = {{.id = 1, .quantity = 1, .name = "Oat milk", .price = 0.8}}}),
+         .type = orderTypes::takeout});
+    ASSERT_TRUE(runUntil([] { return cardOf("Long") != nullptr; }));
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1080, 1920)}) {
+        screen.resize(size.width(), size.height());
+        const KdsTicketCard* card = cardOf("Long");
+        const QRect onScreen(card->mapTo(page(), QPoint()), card->size());
+        EXPECT_LE(onScreen.bottom(), page()->height()) << size.width() << "x" << size.height();
+        EXPECT_TRUE(screen.offers("Done", "#Long"));
+        EXPECT_TRUE(screen.has("more lines")) << size.width();
+    }
+    screen.picture("kitchen-long-ticket");
+    screen.resize(1366, 768);
+    press(Qt::Key_6);
+    press(Qt::Key_5, true);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<WholeItem*>(navigator().top()) != nullptr; }));
+    EXPECT_FALSE(screen.has("more lines")) << "the whole ticket shows all";
+}
+
 TEST_F(KdsScreen, OpensTheWholeTicketAndComesBackToOneDisplay)
 {
     arrive({.ticketId = "W", .lines = {{.productId = 101, .note = "no foam"}, {.productId = 405}}});

@@ -19,8 +19,9 @@ KdsGrid::KdsGrid() : m_sheet(new QWidget)
     // time a card makes it taller, where only the new part needs drawing.
     setWidgetResizable(false);
     m_sheet->setAttribute(Qt::WA_StaticContents);
-    m_sheet->setAutoFillBackground(false);
     setWidget(m_sheet);
+    // The display's own background shows through.
+    m_sheet->setAutoFillBackground(false);
 }
 
 void KdsGrid::setCards(std::vector<KdsTicketCard*> cards)
@@ -50,7 +51,10 @@ void KdsGrid::place()
     const int width = viewport()->width();
     const int columnWidth = std::max(1, (width - (columns - 1) * spacing) / columns);
     std::array<int, columns> heights{};
+    // Each card keeps its button in sight.
+    const int most = std::max(240, viewport()->height() - 2 * spacing);
     for (KdsTicketCard* card : m_cards) {
+        card->setMostHeight(most);
         const auto shortest = std::ranges::min_element(heights);
         const auto column = static_cast<int>(shortest - heights.begin());
         const int height = card->heightForWidth(columnWidth);

@@ -180,8 +180,20 @@ std::vector<QString> KdsHomePage::shownIds() const
     return ids;
 }
 
+std::optional<QString> KdsHomePage::selectedInView() const
+{
+    const std::vector<QString> ids = shownIds();
+    if (m_selected && std::ranges::find(ids, *m_selected) != ids.end())
+        return m_selected;
+    return std::nullopt;
+}
+
 void KdsHomePage::showTab(int tab)
 {
+    // The keys act on the cards in view: a selection left on the other tab would bump a ticket
+    // that nobody sees.
+    if (tab != m_tab)
+        m_selected.reset();
     m_tab = tab;
     m_running->setSelected(tab == 0);
     m_completed->setSelected(tab == 1);
@@ -281,8 +293,8 @@ void KdsHomePage::keyPressEvent(QKeyEvent* event)
 {
     switch (kdsKeyOf(*event)) {
     case KdsKey::Toggle:
-        if (m_selected)
-            toggle(*m_selected);
+        if (const std::optional<QString> shown = selectedInView())
+            toggle(*shown);
         break;
     case KdsKey::Next:
         select(kds::nextTicket(shownIds(), m_selected));
@@ -292,8 +304,8 @@ void KdsHomePage::keyPressEvent(QKeyEvent* event)
         break;
     case KdsKey::ExpandReplacing:
     case KdsKey::ExpandOver:
-        if (m_selected)
-            expand(*m_selected, kdsKeyOf(*event) == KdsKey::ExpandReplacing);
+        if (const std::optional<QString> shown = selectedInView())
+            expand(*shown, kdsKeyOf(*event) == KdsKey::ExpandReplacing);
         break;
     case KdsKey::SwitchTab:
         showTab(1 - m_tab);
