@@ -105,25 +105,6 @@ std::vector<OrderObject> OrderLineAccess::getOrdersByTicketId(const QString& tic
     return m_db.box<OrderObject>().query().equal(&OrderObject::ticketId, ticketId).find();
 }
 
-std::vector<LineFigures> OrderLineAccess::lineFiguresOf(const QStringList& ticketIds) const
-{
-    std::vector<LineFigures> lines;
-    Statement row = m_db.store().database().prepare(
-        "SELECT ticketId, voidItem, productCount, tempRate, rateOfDiscount,"
-        " comboBatchId IS NOT NULL FROM OrderObject"
-        " WHERE ticketId IN (SELECT value FROM json_each(?)) ORDER BY id",
-        {jsonText(ticketIds)});
-    while (row.step()) {
-        lines.push_back({.ticketId = row.text(0),
-                         .voidItem = static_cast<int>(row.integer(1)),
-                         .productCount = row.real(2),
-                         .tempRate = row.real(3),
-                         .rateOfDiscount = row.real(4),
-                         .inCombo = row.integer(5) != 0});
-    }
-    return lines;
-}
-
 std::optional<OrderObject> OrderLineAccess::getOrderByIdOrder(const QString& orderId) const
 {
     return m_db.box<OrderObject>().findBy(&OrderObject::orderId, orderId);

@@ -19,16 +19,6 @@ struct LineOrigin {
     qint64 userId = 0;
 };
 
-/// What the figures of a period read of a line.
-struct LineFigures {
-    QString ticketId;
-    int voidItem = 0;
-    double productCount = 0;
-    double tempRate = 0;
-    double rateOfDiscount = 0;
-    bool inCombo = false;
-};
-
 /// Each write is one transaction, after which the records are relayed. A change of a line or
 /// modifier that is not stored throws Error. The ticket's subtotal is the caller's business.
 class OrderLineAccess {
@@ -36,8 +26,6 @@ public:
     explicit OrderLineAccess(DatabaseController& db) : m_db(db) {}
 
     [[nodiscard]] std::vector<OrderObject> getOrdersByTicketId(const QString& ticketId) const;
-    /// The lines of all those tickets at once, in stored order, reading only what figures need.
-    [[nodiscard]] std::vector<LineFigures> lineFiguresOf(const QStringList& ticketIds) const;
     [[nodiscard]] std::optional<OrderObject> getOrderByIdOrder(const QString& orderId) const;
     [[nodiscard]] std::optional<OrderModel> getOrderById(const QString& orderId) const;
     [[nodiscard]] std::vector<OrderModifierObject> getModifiersOf(const QString& orderId) const;

@@ -413,6 +413,34 @@ std::vector<PaymentRecordObject> PaymentAccess::getPaymentRecords(const Period& 
         .find();
 }
 
+std::vector<PaymentSums> PaymentAccess::sumsOf(const Period& period) const
+{
+    static const std::string sql =
+        "SELECT name, terminalId, refund = 1, substr(recordId, 1, 2) = 'VA',"
+        " name = ? AND substr(recordId, 1, 4) = ?, min(id), count(*), total(amount),"
+        " total(cashOut), total(CASE WHEN amount < 0 THEN -amount END),"
+        " total(CASE WHEN amount >= 0 THEN amount END)"
+        " FROM PaymentRecordObject WHERE date BETWEEN ? AND ?"
+        " GROUP BY 1, 2, 3, 4, 5 ORDER BY 6";
+    std::vector<PaymentSums> sums;
+    for (Statement row = m_db.store().database().prepare(
+             sql, {QString(paymentNames::cashMovement), QString(cashMovementPrefix),
+                   period.start.toMSecsSinceEpoch(), period.end.toMSecsSinceEpoch()});
+         row.step();) {
+        sums.push_back({.name = row.text(0),
+                        .terminalId = row.integer(1),
+                        .refund = row.integer(2) != 0,
+                        .voucherSale = row.integer(3) != 0,
+                        .cashMovement = row.integer(4) != 0,
+                        .count = static_cast<int>(row.integer(6)),
+                        .amount = row.real(7),
+                        .cashOut = row.real(8),
+                        .takenOut = row.real(9),
+                        .putIn = row.real(10)});
+    }
+    return sums;
+}
+
 std::vector<PaymentRecordObject> PaymentAccess::withdrawCashRecord(const Period& period) const
 {
     std::vector<PaymentRecordObject> records = getPaymentRecords(period);

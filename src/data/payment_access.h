@@ -11,6 +11,22 @@ namespace vanu {
 
 class DatabaseController;
 
+/// What a report adds up of the payment records of one kind, name and terminal, in the order
+/// that the kinds were first met.
+struct PaymentSums {
+    QString name;
+    qint64 terminalId = 0;
+    bool refund = false;
+    bool voucherSale = false;
+    bool cashMovement = false;
+    int count = 0;
+    double amount = 0;
+    double cashOut = 0;
+    /// The magnitude of the negative amounts, minus zero included, and the sum of the others.
+    double takenOut = 0;
+    double putIn = 0;
+};
+
 struct TicketPayment {
     QString ticketId;
     /// The journal's attempt that this payment ends; it becomes "recorded" with the record.
@@ -150,6 +166,8 @@ public:
     }
     /// The cash movements.
     [[nodiscard]] std::vector<PaymentRecordObject> withdrawCashRecord(const Period& period) const;
+    /// Summed in the store, in the order of the first record of each.
+    [[nodiscard]] std::vector<PaymentSums> sumsOf(const Period& period) const;
     [[nodiscard]] std::vector<DrawerObject> getDrawerRecord(const Period& period) const;
     /// Those offered at the terminal.
     [[nodiscard]] std::vector<PaymentTypeObject> getAllPaymentType() const;

@@ -128,6 +128,73 @@ Tickets TicketListAccess::filterTicketsByDateAllTickets(const Period& period,
     return filterTicketsByDate(period, statuses, std::nullopt);
 }
 
+std::vector<TicketSums> TicketListAccess::sumsByStatusAndTerminal(const Period& period,
+                                                                  const QStringList& statuses) const
+{
+    // A kiosk order that never took its money is no sale, nor a void of one.
+    static const std::string placedOnly =
+        std::string(" AND NOT (substr(ticket.ticketId, 1, ")
+        + std::to_string(std::string_view(kioskTicketPrefix).size()) + ") = '" + kioskTicketPrefix
+        + "' AND (ticket.ticketStatus = '" + ticketStatuses::hold + "' OR (ticket.ticketStatus = '"
+        + ticketStatuses::voided + "' AND ticket.voidReason = '" + kioskNotTakenReason + "')))";
+    // Plain sums, which the store adds up fastest; the amounts are worked out of them below.
+    static const std::string ticketsSql =
+        "SELECT ticketStatus, terminalId, count(*), total(subtotal), total(subtotal * surcharge),"
+        " total(subtotal * gratuity), total(subtotal * discount), total(paid), total(guest),"
+        " count(guest) FROM TicketsObject AS ticket WHERE payAt BETWEEN ? AND ?"
+        " AND ticketStatus IN (SELECT value FROM json_each(?))"
+        + placedOnly + " GROUP BY 1, 2";
+    // Only the voided and the discounted lines count.
+    static const std::string linesSql =
+        "SELECT ticket.ticketStatus, ticket.terminalId,"
+        " total(CASE WHEN line.voidItem = 1 THEN line.productCount END),"
+        " total(CASE WHEN line.voidItem = 1 THEN line.tempRate * line.productCount END),"
+        " total(CASE WHEN line.rateOfDiscount > 0"
+        "  THEN line.rateOfDiscount * line.tempRate / 100.0 * line.productCount END),"
+        " total(CASE WHEN line.rateOfDiscount > 0 AND line.comboBatchId IS NOT NULL"
+        "  THEN line.rateOfDiscount * line.tempRate / 100.0 * line.productCount END)"
+        " FROM TicketsObject AS ticket JOIN OrderObject AS line ON line.ticketId = ticket.ticketId"
+        " WHERE ticket.payAt BETWEEN ? AND ?"
+        " AND ticket.ticketStatus IN (SELECT value FROM json_each(?))"
+        " AND (line.voidItem = 1 OR line.rateOfDiscount > 0)"
+        + placedOnly + " GROUP BY 1, 2";
+    const std::vector<SqlValue> bounds{period.start.toMSecsSinceEpoch(),
+                                       period.end.toMSecsSinceEpoch(), jsonText(statuses)};
+    Database& database = m_db.store().database();
+    std::vector<TicketSums> sums;
+    for (Statement row = database.prepare(ticketsSql, bounds); row.step();) {
+        const double subtotal = row.real(3);
+        const double surcharge = row.real(4) / 100;
+        const double gratuity = row.real(5) / 100;
+        const double discount = row.real(6) / 100;
+        const qint64 count = row.integer(2);
+        const double guests = row.real(8);
+        sums.push_back({.status = row.text(0),
+                        .terminalId = row.integer(1),
+                        .count = static_cast<int>(count),
+                        .subtotal = subtotal,
+                        .total = subtotal + surcharge + gratuity - discount,
+                        .paid = row.real(7),
+                        .discount = discount,
+                        .surcharge = surcharge,
+                        .gratuity = gratuity,
+                        .guests = guests + static_cast<double>(count - row.integer(9)),
+                        .statedGuests = guests});
+    }
+    for (Statement row = database.prepare(linesSql, bounds); row.step();) {
+        const auto found = std::ranges::find_if(sums, [&](const TicketSums& sum) {
+            return sum.status == row.text(0) && sum.terminalId == row.integer(1);
+        });
+        if (found == sums.end())
+            continue;
+        found->voidCount = row.real(2);
+        found->voidValue = row.real(3);
+        found->lineDiscount = row.real(4);
+        found->comboDiscount = row.real(5);
+    }
+    return sums;
+}
+
 Tickets TicketListAccess::filterTicketsByDateOnly(const Period& period) const
 {
     return query().within(&Ticket::payAt, period).find();

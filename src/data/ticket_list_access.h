@@ -22,6 +22,30 @@ struct PaidTicketFilter {
     bool withPaid = true;
 };
 
+/// What a report adds up of the tickets of one status and terminal, their stored lines included.
+struct TicketSums {
+    QString status;
+    qint64 terminalId = 0;
+    int count = 0;
+    double subtotal = 0;
+    /// Subtotal with surcharge and gratuity, less the discount.
+    double total = 0;
+    double paid = 0;
+    // Amounts, not percentages.
+    double discount = 0;
+    double surcharge = 0;
+    double gratuity = 0;
+    /// A ticket that states none counts as one guest.
+    double guests = 0;
+    /// A ticket that states none counts as none.
+    double statedGuests = 0;
+    // Of the lines.
+    double voidCount = 0;
+    double voidValue = 0;
+    double lineDiscount = 0;
+    double comboDiscount = 0;
+};
+
 /// Training tickets are listed like any other. Without a stated order, lists are in stored order.
 class TicketListAccess {
 public:
@@ -62,6 +86,9 @@ public:
     [[nodiscard]] Tickets filterTicketsByDateAllTickets(const Period& period,
                                                         const QStringList& statuses) const;
     [[nodiscard]] Tickets filterTicketsByDateOnly(const Period& period) const;
+    /// Summed in the store, one entry for each status and terminal that has such tickets.
+    [[nodiscard]] std::vector<TicketSums>
+    sumsByStatusAndTerminal(const Period& period, const QStringList& statuses) const;
 
     /// Any stored ticket, for a trial print.
     [[nodiscard]] std::optional<TicketsObject> anyTicket() const;

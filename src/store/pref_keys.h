@@ -35,6 +35,8 @@ inline constexpr TextPref subPosPort{"SUB_POS_PORT", "4999"};
 inline constexpr TextPref subIps{"SUB_IPS_NEW"};
 inline constexpr TextPref cashUpSkipTerminals{"CASHUP_SKIP_TERMINALS"};
 inline constexpr TextPref selectedExclusionTerminals{"SELECTED_EXCLUSION_TERMINALS"};
+/// The shop's terminals as the back office last listed them, as JSON.
+inline constexpr TextPref shopTerminals{"SHOP_TERMINALS"};
 
 // Ticket creation and the menu
 inline constexpr BoolPref centralShortId{"CENTRAL_SHORT_ID"};

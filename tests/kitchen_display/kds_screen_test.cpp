@@ -6,6 +6,11 @@
 #include "store/identity.h"
 #include "ui/navigator.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+
+#include <map>
+
 namespace vanu::test {
 namespace {
 
@@ -129,6 +134,48 @@ TEST_F(KdsScreen, ARewrittenLineOrModifierRedrawsOnlyItsOwnCard)
     EXPECT_EQ(cardOf("T2"), other) << "the card of the unchanged ticket is kept";
 }
 
+/// The parts of each card that were drawn, by ticket.
+class CardPaints : public QObject {
+public:
+    CardPaints() { qApp->installEventFilter(this); }
+    ~CardPaints() override { qApp->removeEventFilter(this); }
+
+    mutable std::map<QString, QRegion> drawn;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* card = dynamic_cast<KdsTicketCard*>(watched);
+        if (card && event->type() == QEvent::Paint)
+            drawn[card->ticket().ticketId()] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(KdsScreen, DrawsOnlyWhatChanged)
+{
+    for (int index = 0; index < 12; ++index)
+        arrive({.ticketId = QString("K%1").arg(index), .age = std::chrono::minutes(20 - index)});
+    ASSERT_TRUE(runUntil([] { return cardOf("K0") != nullptr; }));
+    {
+        const CardPaints paints;
+        arrive({.ticketId = "New"});
+        ASSERT_TRUE(runUntil([this] { return screen.shows("Running ( 13 )"); }));
+        // The scroll mark at the right edge, which the new card lengthens, may be drawn over.
+        std::erase_if(paints.drawn, [](const auto& entry) {
+            return entry.first == "New" || entry.second.boundingRect().width() <= 4;
+        });
+        EXPECT_EQ(paints.drawn.size(), 0) << "cards that did not change are drawn again";
+    }
+    const CardPaints paints;
+    clock.advance(1s);
+    settle();
+    const KdsTicketCard* first = cardOf("K0");
+    ASSERT_TRUE(paints.drawn.contains("K0")) << "the age goes on";
+    EXPECT_LT(paints.drawn.at("K0").boundingRect().height(), first->height() / 3)
+        << "only the header is drawn at a tick";
+}
+
 TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)
 {
     const QString here = QString::number(utils::getCurrentTerminal());
@@ -168,6 +215,51 @@ TEST_F(KdsScreen, BumpsRecallsAndMovesWithTheBumpBar)
     screen.tap("Clear");
     ASSERT_TRUE(runUntil([] { return pendingIds().isEmpty() && completedIds().size() == 3; }));
     EXPECT_TRUE(screen.shows("No Data To Show"));
+}
+
+TEST_F(KdsScreen, TheKeysActOnlyOnTheTabInView)
+{
+    arrive({.ticketId = "A"});
+    arrive({.ticketId = "B", .writeKds = {QString::number(utils::getCurrentTerminal())}});
+    press(Qt::Key_6);
+    ASSERT_EQ(page()->selectedTicketId(), "A");
+    ASSERT_TRUE(runUntil([] { return cardOf("A") != nullptr; }));
+    const QColor outline = cardOf("A")->grab().toImage().pixelColor(2, cardOf("A")->height() / 2);
+    EXPECT_EQ(outline, QColor(0x21, 0x96, 0xF3)) << "not the red of an overdue ticket";
+
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(page()->selectedTicketId(), std::nullopt);
+    press(Qt::Key_Enter);
+    kds().loadData();
+    EXPECT_EQ(pendingIds(), QStringList({"A"})) << "Enter bumped a card that is not in view";
+    press(Qt::Key_6);
+    press(Qt::Key_Enter);
+    ASSERT_TRUE(runUntil([] { return pendingIds() == QStringList({"A", "B"}); }));
+}
+
+TEST_F(KdsScreen, ALongTicketKeepsItsButtonOnScreen)
+{
+    arrive(
+        {.ticketId = "Long",
+         .lines = std::vector<Line>(
+             60, Line{.productId = 101,
+                      .modifiers = {{.id = 1, .quantity = 1, .name = "Oat milk", .price = 0.8}}}),
+         .type = orderTypes::takeout});
+    ASSERT_TRUE(runUntil([] { return cardOf("Long") != nullptr; }));
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080), QSize(1080, 1920)}) {
+        screen.resize(size.width(), size.height());
+        const KdsTicketCard* card = cardOf("Long");
+        const QRect onScreen(card->mapTo(page(), QPoint()), card->size());
+        EXPECT_LE(onScreen.bottom(), page()->height()) << size.width() << "x" << size.height();
+        EXPECT_TRUE(screen.offers("Done", "#Long"));
+        EXPECT_TRUE(screen.has("more lines")) << size.width();
+    }
+    screen.picture("kitchen-long-ticket");
+    screen.resize(1366, 768);
+    press(Qt::Key_6);
+    press(Qt::Key_5, true);
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<WholeItem*>(navigator().top()) != nullptr; }));
+    EXPECT_FALSE(screen.has("more lines")) << "the whole ticket shows all";
 }
 
 TEST_F(KdsScreen, OpensTheWholeTicketAndComesBackToOneDisplay)

@@ -150,9 +150,18 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     // Every key of the dialog's keypad is whole on a till's screens, and a whole touch target.
     for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
         screen.resize(size.width(), size.height());
-        const auto* pad = navigator().top()->findChild<ui::KeyPad*>();
+        // Neither class declares itself to Qt's casts, so they are found by the language's own.
+        const ui::KeyPad* pad = nullptr;
+        for (const QWidget* child : navigator().top()->findChildren<QWidget*>()) {
+            if ((pad = dynamic_cast<const ui::KeyPad*>(child)))
+                break;
+        }
         ASSERT_NE(pad, nullptr);
-        const QList<ui::KeyButton*> keys = pad->findChildren<ui::KeyButton*>();
+        QList<const ui::KeyButton*> keys;
+        for (const QWidget* child : pad->findChildren<QWidget*>()) {
+            if (const auto* key = dynamic_cast<const ui::KeyButton*>(child))
+                keys << key;
+        }
         ASSERT_GE(keys.size(), 15);
         for (const ui::KeyButton* key : keys) {
             if (!key->isVisibleTo(pad))

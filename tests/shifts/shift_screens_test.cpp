@@ -86,6 +86,30 @@ TEST_F(ShiftScreens, TheReportShowsAndPrintsTheDay)
     EXPECT_THAT(paper, HasSubstr("Terminal Name Courtyard"));
 }
 
+TEST_F(ShiftScreens, TheReportOpensOnTheKeptTerminalListAndAsksForItOnceShown)
+{
+    openTill();
+    const std::size_t before = shop.backOffice().requests("POST", "getallterminal").size();
+    const auto asked = [&] {
+        return shop.backOffice().requests("POST", "getallterminal").size() - before;
+    };
+    screen.tap("More");
+    screen.tap("Terminal Report");
+    ASSERT_TRUE(screen.shows("Courtyard"));
+    EXPECT_EQ(asked(), 1U) << "a terminal that never had the list waits for it";
+    screen.tap("Back");
+
+    shop.backOffice().inject({.kind = sandbox::Fault::Fail, .path = "getallterminal"});
+    screen.tap("More");
+    screen.tap("Terminal Report");
+    ASSERT_TRUE(screen.shows("Courtyard"));
+    EXPECT_TRUE(screen.shows("Ticket Count\n0"));
+    EXPECT_EQ(asked(), 1U) << "the kept list serves at once";
+    clock.advance(1s);
+    ASSERT_TRUE(runUntil([&] { return asked() == 2U; }));
+    EXPECT_TRUE(screen.shows("Courtyard")) << "a list that cannot be fetched leaves the one kept";
+}
+
 TEST_F(ShiftScreens, AnOpenShiftKeepsSellingAfterARestartWithTheBackOfficeDown)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);

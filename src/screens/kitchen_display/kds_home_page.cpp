@@ -118,11 +118,10 @@ KdsHomePage::KdsHomePage()
                                      m_completed, new OnlineWidget, stretch(), clearAll, settings});
 
     m_grid = new KdsGrid;
+    m_grid->setAccessibleName("Tickets");
     m_empty = label("No Data To Show", text::title, Qt::AlignCenter);
-    auto* body =
-        new ScrollArea(column({m_grid, grow(m_empty), stretch()}, {.between = 0, .around = 2}));
-    body->setAccessibleName("Tickets");
-    setLayout(column({bar, grow(body)}, {.between = 0}));
+    auto* body = column({grow(m_grid), grow(m_empty)}, {.between = 0, .around = 2});
+    setLayout(column({bar, grow(group(body))}, {.between = 0}));
 
     m_refresher.follow(m_kds, &KdsController::changed);
     auto& db = Registry::find<DatabaseController>();
@@ -181,8 +180,20 @@ std::vector<QString> KdsHomePage::shownIds() const
     return ids;
 }
 
+std::optional<QString> KdsHomePage::selectedInView() const
+{
+    const std::vector<QString> ids = shownIds();
+    if (m_selected && std::ranges::find(ids, *m_selected) != ids.end())
+        return m_selected;
+    return std::nullopt;
+}
+
 void KdsHomePage::showTab(int tab)
 {
+    // The keys act on the cards in view: a selection left on the other tab would bump a ticket
+    // that nobody sees.
+    if (tab != m_tab)
+        m_selected.reset();
     m_tab = tab;
     m_running->setSelected(tab == 0);
     m_completed->setSelected(tab == 1);
@@ -230,8 +241,12 @@ void KdsHomePage::rebuild(bool fresh)
 
 void KdsHomePage::tick()
 {
-    for (KdsTicketCard* card : m_grid->cards())
-        card->update();
+    for (KdsTicketCard* card : m_grid->visibleCards()) {
+        if (card->look().saving)
+            card->update();
+        else
+            card->updateAge();
+    }
 }
 
 void KdsHomePage::select(std::optional<QString> ticketId)
@@ -243,12 +258,8 @@ void KdsHomePage::select(std::optional<QString> ticketId)
         const QString& id = card->ticket().ticketId();
         if (id == before || id == m_selected)
             card->setLook({.selected = id == m_selected});
-        if (id == m_selected) {
-            for (QWidget* parent = card->parentWidget(); parent; parent = parent->parentWidget()) {
-                if (auto* area = qobject_cast<QScrollArea*>(parent))
-                    area->ensureWidgetVisible(card, 0, 8);
-            }
-        }
+        if (id == m_selected)
+            m_grid->ensureWidgetVisible(card, 0, 8);
     }
 }
 
@@ -282,8 +293,8 @@ void KdsHomePage::keyPressEvent(QKeyEvent* event)
 {
     switch (kdsKeyOf(*event)) {
     case KdsKey::Toggle:
-        if (m_selected)
-            toggle(*m_selected);
+        if (const std::optional<QString> shown = selectedInView())
+            toggle(*shown);
         break;
     case KdsKey::Next:
         select(kds::nextTicket(shownIds(), m_selected));
@@ -293,8 +304,8 @@ void KdsHomePage::keyPressEvent(QKeyEvent* event)
         break;
     case KdsKey::ExpandReplacing:
     case KdsKey::ExpandOver:
-        if (m_selected)
-            expand(*m_selected, kdsKeyOf(*event) == KdsKey::ExpandReplacing);
+        if (const std::optional<QString> shown = selectedInView())
+            expand(*shown, kdsKeyOf(*event) == KdsKey::ExpandReplacing);
         break;
     case KdsKey::SwitchTab:
         showTab(1 - m_tab);

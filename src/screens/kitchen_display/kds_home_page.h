@@ -51,6 +51,8 @@ private:
     [[nodiscard]] const std::vector<KdsTicket>& shownTickets() const;
     [[nodiscard]] std::vector<QString> shownIds() const;
     void select(std::optional<QString> ticketId);
+    /// The selection, when its ticket is on the tab in view.
+    [[nodiscard]] std::optional<QString> selectedInView() const;
     void toggle(const QString& ticketId);
     void expand(const QString& ticketId, bool replacing);
     [[nodiscard]] Task<> confirmClearAll();

@@ -14,6 +14,8 @@ inline const QColor yellow{0xFF, 0xEB, 0x3B};
 inline const QColor orange{0xFF, 0x98, 0x00};
 inline const QColor headerColor{0x35, 0x35, 0x35};
 inline const QColor alertColor{0xFF, 0x30, 0x08};
+/// The cards that the keys act on: blue, so that it cannot be read as an overdue red.
+inline const QColor selection{0x21, 0x96, 0xF3};
 inline const QColor black{0, 0, 0};
 inline const QColor white{0xFF, 0xFF, 0xFF};
 

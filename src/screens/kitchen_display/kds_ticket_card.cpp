@@ -116,6 +116,16 @@ QColor KdsTicketCard::cardText() const
     return isDark() ? kds::textColor : kds::black;
 }
 
+void KdsTicketCard::setMostHeight(int height)
+{
+    if (height == m_mostHeight)
+        return;
+    m_mostHeight = height;
+    relayout();
+    updateGeometry();
+    update();
+}
+
 int KdsTicketCard::heightForWidth(int width) const
 {
     // The grid asks again at every change of the display; the card is laid out for its own width.
@@ -274,13 +284,21 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     laid.pieces.push_back({QRectF(margin, y, inner, 1), {}, {}, kds::withOpacity(text, 0.3), 0});
     y += 7;
 
+    const QString note = ticket.co_ref_note.value_or(QString());
+    const QString noteWords = "Order note:  " + note;
+    const QFont noteFont = cardFont(16, QFont::Light);
+    const qreal noteHeight = note.isEmpty() ? 0 : textHeight(noteFont, inner, noteWords) + 6;
+
     const bool mini = Pref::get(prefs::kdsMiniMode);
     const bool reduced = Pref::get(prefs::kdsReduced);
     const qreal linesTop = y;
     if (!mini) {
         const bool alternative = !m_look.wholeView && Pref::get(prefs::kdsAlternativeCount);
         const double noteSize = kds::kitchenNoteSize.read();
+        // Where each line's block begins, in case the card must stop before it.
+        std::vector<std::pair<std::size_t, qreal>> starts;
         for (const kds::LineBlock& block : m_ticket.lines) {
+            starts.emplace_back(laid.pieces.size(), y);
             const OrderModel& line = block.line;
             const qreal left = margin + (block.indented ? comboIndent : 0);
             const qreal width = margin + inner - left;
@@ -327,19 +345,40 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
             }
             y += 4;
         }
+        // A card taller than the display would take its button out of sight.
+        const qreal tail = noteHeight + std::max(24.0, kds::doneButtonHeight.read()) + margin;
+        if (m_mostHeight > 0 && !m_look.wholeView && y + tail > m_mostHeight && !starts.empty()) {
+            const QFont moreFont = cardFont(kds::productSize.read(), QFont::DemiBold);
+            const auto moreText = [](std::size_t hidden) {
+                return QString("+ %1 more %2").arg(hidden).arg(hidden == 1 ? "line" : "lines");
+            };
+            const qreal limit =
+                m_mostHeight - tail - textHeight(moreFont, inner, moreText(starts.size())) - 4;
+            std::size_t kept = 0;
+            while (kept < starts.size()
+                   && (kept + 1 < starts.size() ? starts[kept + 1].second : y) <= limit)
+                ++kept;
+            kept = std::min(kept, starts.size() - 1);
+            const qreal cut = starts[kept].second;
+            laid.pieces.resize(starts[kept].first);
+            std::erase_if(laid.hits, [&](const Hit& hit) { return hit.area.top() >= cut; });
+            const std::size_t hidden = starts.size() - kept;
+            const QString more = moreText(hidden);
+            const qreal height = textHeight(moreFont, inner, more);
+            laid.pieces.push_back({QRectF(margin, cut, inner, height), more, moreFont, text,
+                                   Qt::AlignLeft | Qt::TextWordWrap});
+            y = cut + height + 4;
+        }
     }
     if (!mini && !reduced)
         y = std::max(y, linesTop + linesMinimum);
 
-    if (const QString note = ticket.co_ref_note.value_or(QString()); !note.isEmpty()) {
-        const QString words = "Order note:  " + note;
-        const QFont font = cardFont(16, QFont::Light);
-        const qreal height = textHeight(font, inner, words);
+    if (!note.isEmpty()) {
         laid.pieces.push_back(
-            {QRectF(margin, y, inner, height), words, font,
+            {QRectF(margin, y, inner, noteHeight - 6), noteWords, noteFont,
              isDark() ? kds::withOpacity(kds::white, 0.7) : kds::withOpacity(kds::black, 0.87),
              Qt::AlignLeft | Qt::TextWordWrap});
-        y += height + 6;
+        y += noteHeight;
     }
 
     const qreal buttonHeight = std::max(24.0, kds::doneButtonHeight.read());
@@ -353,8 +392,16 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
     return laid;
 }
 
-void KdsTicketCard::paintEvent(QPaintEvent*)
+void KdsTicketCard::updateAge()
 {
+    // The band's colour follows the age too.
+    update(0, 0, width(), static_cast<int>(std::ceil(m_layout.headerHeight)) + 2);
+}
+
+void KdsTicketCard::paintEvent(QPaintEvent* event)
+{
+    // The clock redraws only the header: what lies outside the region is not drawn at all.
+    const QRectF dirty = event->rect();
     if (m_layout.dark != isDark())
         relayout();
     QPainter painter(this);
@@ -372,7 +419,11 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
     } else {
         const Layout& laid = m_layout;
         paintHeader(painter, laid);
+        // Beneath the text, so that a stamp never hides a line.
+        paintStamps(painter);
         for (const Piece& piece : laid.pieces) {
+            if (!piece.area.intersects(dirty))
+                continue;
             if (piece.text.isEmpty()) {
                 painter.fillRect(piece.area, piece.colour);
                 continue;
@@ -382,7 +433,7 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
             painter.drawText(piece.area, piece.flags, piece.text);
         }
         for (const Hit& hit : laid.hits) {
-            if (hit.target != Target::Tick)
+            if (hit.target != Target::Tick || !hit.area.intersects(dirty))
                 continue;
             const QRectF box = hit.area.adjusted(3, 3, -3, -3);
             const QColor fill = m_look.wholeView ? kds::orange : isDark() ? kds::white : kds::black;
@@ -396,16 +447,17 @@ void KdsTicketCard::paintEvent(QPaintEvent*)
                 painter.drawText(box, Qt::AlignCenter, glyph(ui::Icon::Check));
             }
         }
-        paintButtons(painter, laid);
-        paintStamps(painter);
+        if (laid.bumpButton.united(laid.expandButton).intersects(dirty))
+            paintButtons(painter, laid);
     }
 
     const bool selected = m_look.selected || m_look.wholeView;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(selected ? QPen(kds::red, 3) : QPen(kds::withOpacity(kds::white, 0.53), 0.5));
+    painter.setPen(selected ? QPen(kds::selection, 4)
+                            : QPen(kds::withOpacity(kds::white, 0.53), 0.5));
     painter.drawRoundedRect(card, radius, radius);
     if (hasFocus() || (selected && m_hovered)) {
-        painter.fillPath(shape, kds::withOpacity(kds::red, 0.15));
+        painter.fillPath(shape, kds::withOpacity(kds::selection, 0.15));
     } else if (m_hovered) {
         painter.fillPath(shape, kds::withOpacity(isDark() ? kds::white : kds::black, 0.06));
     }

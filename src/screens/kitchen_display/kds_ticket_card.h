@@ -36,6 +36,13 @@ public:
     [[nodiscard]] const KdsCardLook& look() const { return m_look; }
     void setLook(KdsCardLook look);
 
+    /// The most the card may take: the lines that would make it taller give way to a note that
+    /// there are more, and the whole ticket shows them. 0 for no bound.
+    void setMostHeight(int height);
+
+    /// Draws the age and its colour again, and nothing else.
+    void updateAge();
+
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
@@ -95,6 +102,7 @@ private:
     std::vector<QWidget*> m_spots;
     QWidget* m_reading;
     bool m_hovered = false;
+    int m_mostHeight = 0;
 };
 
 } // namespace vanu

@@ -1,6 +1,7 @@
 #include "screens/shifts/terminal_report.h"
 
 #include "base/clock.h"
+#include "base/completer.h"
 #include "base/date_text.h"
 #include "base/log.h"
 #include "base/money.h"
@@ -17,6 +18,7 @@
 #include "ui/alert_box.h"
 #include "ui/app_bar.h"
 #include "ui/button.h"
+#include "ui/figure_table.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/progress.h"
@@ -36,36 +38,42 @@ QString dollars(double amount)
     return Config::currency() + amountText(amount);
 }
 
-void addRow(QBoxLayout& rows, const QString& label, const QString& value, bool bold = false)
+void addRow(ui::FigureTable& rows, const QString& label, const QString& value, bool bold = false)
 {
-    const ui::TextStyle style = bold ? sectionStyle : rowStyle;
-    auto* line =
-        ui::row({ui::grow(ui::label(label, style)), ui::label(value, style, Qt::AlignRight)});
-    ui::append(rows, line);
+    rows.addFigure(label, value, bold ? sectionStyle : rowStyle);
 }
 
-void addSection(QBoxLayout& rows, const QString& title)
+void addSection(ui::FigureTable& rows, const QString& title)
 {
-    ui::append(rows, ui::label(title, sectionStyle, Qt::AlignCenter));
+    rows.addTitle(title, sectionStyle);
 }
 
-void addTerminalBlock(QBoxLayout& rows, const TerminalBlock& block)
+void addTerminalBlock(ui::FigureTable& rows, const TerminalBlock& block)
 {
     const ReportTotals& totals = block.totals;
-    ui::append(rows, ui::label(block.name, {21, QFont::DemiBold}, Qt::AlignCenter));
-    ui::append(rows, ui::divider());
+    rows.addTitle(block.name, {21, QFont::DemiBold});
+    rows.addDivider();
     addSection(rows, "Receivables");
     addRow(rows, "Unpaid", dollars(totals.terminalUnpaidDue));
     addRow(rows, "Pay Later Account", dollars(totals.terminalPayLaterDue));
-    ui::append(rows, ui::divider());
+    rows.addDivider();
     addSection(rows, "Payments");
     addRow(rows, "Cash", dollars(totals.terminalCash));
     addRow(rows, "EFTPOS", dollars(totals.terminalEftpos));
     for (const auto& [name, amount] : totals.terminalOtherPayments)
         addRow(rows, name, dollars(amount));
-    ui::append(rows, ui::divider());
+    rows.addDivider();
     addRow(rows, "Total Income", dollars(totals.terminalPayments), true);
-    ui::append(rows, ui::divider());
+    rows.addDivider();
+}
+
+constexpr Milliseconds listRefresh = 1s;
+
+bool sameTerminals(const std::vector<TerminalObject>& one, const std::vector<TerminalObject>& other)
+{
+    return std::ranges::equal(one, other, [](const TerminalObject& a, const TerminalObject& b) {
+        return a.id == b.id && a.name == b.name;
+    });
 }
 
 QDateTime startOfToday()
@@ -84,7 +92,7 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
       m_loading(ui::group(
           ui::row({ui::stretch(), ui::label("Cooking Report please wait...", {30, QFont::Normal}),
                    new ui::Spinner, ui::stretch()}))),
-      m_rows(ui::column({}))
+      m_figures(new ui::FigureTable)
 {
     m_startButton->setAccessibleName("Start");
     m_endButton->setAccessibleName("End");
@@ -93,8 +101,9 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
     auto* bar =
         ui::row({ui::grow(m_startButton), ui::label("To", ui::text::muted), ui::grow(m_endButton)});
     // The amounts end clear of the scroll bar.
-    m_rows->setContentsMargins(0, 0, 2 * ui::gap, 0);
-    auto* scroller = new ui::ScrollArea(m_rows);
+    QBoxLayout* figures = ui::column({m_figures, ui::stretch()});
+    figures->setContentsMargins(0, 0, 2 * ui::gap, 0);
+    auto* scroller = new ui::ScrollArea(figures);
     m_report = ui::group(ui::column({bar, ui::grow(scroller)}, {.around = 12}));
     m_loading->hide();
     setLayout(ui::column(
@@ -111,24 +120,44 @@ void TerminalReport::opened()
 
 Task<> TerminalReport::loadData()
 {
-    m_loading->show();
-    m_report->hide();
-    std::vector<TerminalObject> terminals =
-        co_await Registry::find<GlobalStateController>().loadTerminals();
+    if (m_route.startTime)
+        m_period.start = fromMicroseconds(*m_route.startTime);
+    if (m_route.endTime)
+        m_period.end = fromMicroseconds(*m_route.endTime);
+    showPeriod();
+    auto& state = Registry::find<GlobalStateController>();
+    // The list kept from the last time serves at once, and is asked for again once the report is
+    // on screen. Only a terminal that has never had it waits for it.
+    const std::optional<std::vector<TerminalObject>> stored =
+        GlobalStateController::storedTerminals();
+    if (stored) {
+        keepTerminals(*stored);
+        compute();
+        m_report->show();
+        co_await delay(listRefresh);
+    } else {
+        m_loading->show();
+        m_report->hide();
+    }
+    std::vector<TerminalObject> fetched = co_await state.loadTerminals();
+    const bool changed = !stored || !sameTerminals(fetched, *stored);
+    // A list that cannot be fetched leaves the one kept.
+    if (changed && (!stored || !fetched.empty())) {
+        keepTerminals(std::move(fetched));
+        compute();
+    }
+    m_loading->hide();
+    m_report->show();
+}
+
+void TerminalReport::keepTerminals(std::vector<TerminalObject> terminals)
+{
     std::ranges::sort(terminals, {}, &TerminalObject::name);
     const std::vector<qint64> excluded = UiUtil::getExcludedTerminals();
     std::erase_if(terminals, [&](const TerminalObject& terminal) {
         return std::ranges::find(excluded, terminal.id) != excluded.end();
     });
     m_terminals = std::move(terminals);
-    if (m_route.startTime)
-        m_period.start = fromMicroseconds(*m_route.startTime);
-    if (m_route.endTime)
-        m_period.end = fromMicroseconds(*m_route.endTime);
-    showPeriod();
-    compute();
-    m_loading->hide();
-    m_report->show();
 }
 
 Task<> TerminalReport::choose(bool start)
@@ -178,14 +207,14 @@ void TerminalReport::showPeriod()
 void TerminalReport::showFigures()
 {
     const ReportTotals& all = m_totals;
-    QBoxLayout& rows = *m_rows;
-    ui::clear(rows);
-    ui::append(rows, ui::label("***Terminal Report***", {20, QFont::Medium}, Qt::AlignCenter));
-    ui::append(rows, ui::divider());
+    ui::FigureTable& rows = *m_figures;
+    rows.clear();
+    rows.addTitle("***Terminal Report***", {20, QFont::Medium});
+    rows.addDivider();
     addRow(rows, "Terminal Name", "");
     addRow(rows, "Start Date", dateText(m_period.start, "dd-MM-yyy"));
     addRow(rows, "End Date", dateText(m_period.end, "dd-MM-yyy"));
-    ui::append(rows, ui::divider());
+    rows.addDivider();
     addSection(rows, "Total Sales ( All Terminal )");
     addRow(rows, "Gross Sales", dollars(all.allGrossSales));
     addRow(rows, "Discount", dollars(all.allDiscount));
@@ -207,7 +236,7 @@ void TerminalReport::showFigures()
     for (const auto& [name, amount] : all.allOtherPayments)
         addRow(rows, name, dollars(amount));
     addRow(rows, "Total Payment Sum", dollars(all.allPayments));
-    ui::append(rows, ui::divider());
+    rows.addDivider();
     for (const TerminalBlock& block : m_blocks)
         addTerminalBlock(rows, block);
     addSection(rows, "General");
@@ -217,9 +246,9 @@ void TerminalReport::showFigures()
     addRow(rows, "Void Totals", dollars(all.terminalVoidValue));
     addRow(rows, "Refund count", QString::number(all.refundCount));
     addRow(rows, "Open Drawer Count", QString::number(all.drawerOpenings.size()));
-    ui::append(rows, ui::divider());
-    ui::append(rows, ui::label("Powered by " + Config::poweredBy(), rowStyle, Qt::AlignCenter));
-    ui::append(rows, ui::stretch());
+    rows.addDivider();
+    rows.addTitle("Powered by " + Config::poweredBy(), rowStyle);
+    rows.showEntries();
 }
 
 Task<> TerminalReport::printReport()

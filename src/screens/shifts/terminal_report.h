@@ -7,13 +7,12 @@
 #include "services/shifts/report_print.h"
 #include "ui/page.h"
 
-class QBoxLayout;
-
 namespace vanu {
 
 namespace ui {
 class Button;
-}
+class FigureTable;
+} // namespace ui
 
 class TerminalReport : public ui::Page {
 public:
@@ -24,6 +23,8 @@ protected:
 
 private:
     [[nodiscard]] Task<> loadData();
+    /// Sorted by name, without the terminals excluded from the report.
+    void keepTerminals(std::vector<TerminalObject> terminals);
     [[nodiscard]] Task<> choose(bool start);
     void filterTicket();
     void compute();
@@ -42,7 +43,7 @@ private:
     ui::Button* m_endButton;
     QWidget* m_loading;
     QWidget* m_report;
-    QBoxLayout* m_rows;
+    ui::FigureTable* m_figures;
 };
 
 } // namespace vanu

@@ -22,14 +22,19 @@ QString doneMarkKey(const QString& lineId)
     return lineId + "ORDER_ID";
 }
 
-/// Sorts the pointers rather than the tickets, which are costly to move.
-std::vector<KdsTicket> sortedByCreation(std::vector<const KdsTicket*> tickets)
+/// Oldest first, and in stored order where two were made at the same moment, so that cards keep
+/// their places from one reload to the next. Sorts the pointers, then moves each ticket once.
+std::vector<KdsTicket> sortedByCreation(const std::vector<KdsTicket*>& tickets)
 {
-    std::ranges::sort(tickets, {}, [](const KdsTicket* held) { return held->ticket.createAt; });
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(tickets.size());
+    for (std::size_t place = 0; place < tickets.size(); ++place)
+        order.emplace_back(tickets[place]->ticket.createAt, place);
+    std::ranges::sort(order);
     std::vector<KdsTicket> sorted;
     sorted.reserve(tickets.size());
-    for (const KdsTicket* held : tickets)
-        sorted.push_back(*held);
+    for (const auto& [createAt, place] : order)
+        sorted.push_back(std::move(*tickets[place]));
     return sorted;
 }
 
@@ -88,19 +93,41 @@ std::vector<std::pair<QString, KdsController::Stamp>> KdsController::stamps(qint
         + window + ") GROUP BY line.ticketId";
     Database& database = m_db.store().database();
     std::vector<std::pair<QString, Stamp>> found;
-    std::unordered_map<QString, std::size_t> places;
-    for (Statement rows = database.prepare(ticketsSql, {from, to}); rows.step();) {
-        places.emplace(rows.text(0), found.size());
+    for (Statement rows = database.prepare(ticketsSql, {from, to}); rows.step();)
         found.emplace_back(rows.text(0), Stamp{.revision = rows.integer(1)});
+    // A part read for an older window lacks the tickets that have come into this one since, and
+    // such a ticket is prepared again, which is always right. So a part is read again only when
+    // its table has been written.
+    if (from < m_partsFrom) {
+        m_lineStamps.read = false;
+        m_modifierStamps.read = false;
     }
-    for (const auto& [sql, part] :
-         {std::pair{&linesSql, &Stamp::lines}, std::pair{&modifiersSql, &Stamp::modifiers}}) {
-        for (Statement rows = database.prepare(*sql, {from, to}); rows.step();) {
-            if (const auto place = places.find(rows.text(0)); place != places.end())
-                found[place->second].second.*part = {rows.real(1), rows.real(2), rows.real(3)};
-        }
+    m_partsFrom = from;
+    refreshPart(m_lineStamps, m_db.box<OrderObject>().version(), linesSql, from, to);
+    refreshPart(m_modifierStamps, m_db.box<OrderModifierObject>().version(), modifiersSql, from,
+                to);
+    for (auto& [ticketId, stamp] : found) {
+        if (const auto lines = m_lineStamps.byTicket.find(ticketId);
+            lines != m_lineStamps.byTicket.end())
+            stamp.lines = lines->second;
+        if (const auto modifiers = m_modifierStamps.byTicket.find(ticketId);
+            modifiers != m_modifierStamps.byTicket.end())
+            stamp.modifiers = modifiers->second;
     }
     return found;
+}
+
+void KdsController::refreshPart(PartStamps& part, quint64 version, const std::string& sql,
+                                qint64 from, qint64 to)
+{
+    if (part.read && part.version == version)
+        return;
+    part.byTicket.clear();
+    for (Statement rows = m_db.store().database().prepare(sql, {from, to}); rows.step();)
+        part.byTicket.emplace(rows.text(0),
+                              std::array<double, 3>{rows.real(1), rows.real(2), rows.real(3)});
+    part.version = version;
+    part.read = true;
 }
 
 quint64 KdsController::sourcesVersion()
@@ -123,11 +150,18 @@ void KdsController::loadData()
     const qint64 from = now - 2 * hour;
     const qint64 to = now + 24 * hour;
     const std::vector<std::pair<QString, Stamp>> stamped = stamps(from, to);
-    // Only the tickets written since the last reload are read whole and prepared again.
+    // Only the tickets written since the last reload are read whole and prepared again; the
+    // others are taken over as they are.
+    std::unordered_map<QString, KdsTicket> before;
+    for (auto* list : {&m_pending, &m_completed}) {
+        for (KdsTicket& held : *list)
+            before.emplace(held.ticketId(), std::move(held));
+    }
     QStringList written;
     for (const auto& [ticketId, stamp] : stamped) {
-        const auto before = m_prepared.find(ticketId);
-        if (before == m_prepared.end() || before->second.stamp != stamp)
+        const auto prepared = m_prepared.find(ticketId);
+        if (prepared == m_prepared.end() || prepared->second.stamp != stamp
+            || (prepared->second.shown && !before.contains(ticketId)))
             written.push_back(ticketId);
     }
     std::unordered_map<QString, TicketsObject> fetched;
@@ -137,26 +171,34 @@ void KdsController::loadData()
             fetched.emplace(ticket.ticketId, std::move(ticket));
     }
     std::unordered_map<QString, Prepared> prepared;
-    std::vector<const KdsTicket*> pending;
-    std::vector<const KdsTicket*> completed;
+    std::vector<KdsTicket> fresh;
+    fresh.reserve(fetched.size());
+    std::vector<KdsTicket*> pending;
+    std::vector<KdsTicket*> completed;
     for (const auto& [ticketId, stamp] : stamped) {
         Prepared entry;
+        KdsTicket* held = nullptr;
         if (const auto stored = fetched.find(ticketId); stored != fetched.end()) {
             entry = {.stamp = stamp, .done = isCompletedHere(stored->second)};
-            entry.held = prepare(stored->second, filter, !entry.done);
-            if (entry.held)
-                entry.held->revision = ++m_revisions;
-        } else if (const auto before = m_prepared.find(ticketId); before != m_prepared.end()) {
-            entry = std::move(before->second);
+            if (std::optional<KdsTicket> made = prepare(stored->second, filter, !entry.done)) {
+                made->revision = ++m_revisions;
+                held = &fresh.emplace_back(*std::move(made));
+                entry.shown = true;
+            }
+        } else if (const auto kept = m_prepared.find(ticketId);
+                   kept != m_prepared.end() && (!kept->second.shown || before.contains(ticketId))) {
+            entry = kept->second;
+            if (entry.shown)
+                held = &before.at(ticketId);
         } else {
             continue; // Gone between the two reads.
         }
-        const Prepared& kept = prepared.emplace(ticketId, std::move(entry)).first->second;
-        if (kept.held)
-            (kept.done ? completed : pending).push_back(&*kept.held);
+        if (held)
+            (entry.done ? completed : pending).push_back(held);
+        prepared.emplace(ticketId, entry);
     }
-    m_pending = sortedByCreation(std::move(pending));
-    m_completed = sortedByCreation(std::move(completed));
+    m_pending = sortedByCreation(pending);
+    m_completed = sortedByCreation(completed);
     m_prepared = std::move(prepared);
     playSoundOnCountChange();
     emit changed();

@@ -82,12 +82,21 @@ private:
         Stamp stamp;
         /// Bumped by this terminal.
         bool done = false;
-        /// Empty when the ticket was left out for having no lines.
-        std::optional<KdsTicket> held;
+        /// False when the ticket was left out for having no lines.
+        bool shown = false;
+    };
+    /// What the lines and modifiers of the window's tickets were when their table was last read.
+    struct PartStamps {
+        quint64 version = 0;
+        bool read = false;
+        std::unordered_map<QString, std::array<double, 3>> byTicket;
     };
 
     /// The tickets last written in the window, in the order they were stored.
     [[nodiscard]] std::vector<std::pair<QString, Stamp>> stamps(qint64 from, qint64 to);
+    /// Reads the lines' or modifiers' part of the stamps again only when their table was written.
+    void refreshPart(PartStamps& part, quint64 version, const std::string& sql, qint64 from,
+                     qint64 to);
     /// Whether the products, customers, tables or combos that cards show have been written.
     [[nodiscard]] quint64 sourcesVersion();
     [[nodiscard]] std::optional<KdsTicket> prepare(const TicketsObject& ticket,
@@ -101,6 +110,10 @@ private:
     std::vector<KdsTicket> m_pending;
     std::vector<KdsTicket> m_completed;
     std::unordered_map<QString, Prepared> m_prepared;
+    PartStamps m_lineStamps;
+    PartStamps m_modifierStamps;
+    /// The window that the part stamps were read for.
+    qint64 m_partsFrom = 0;
     std::vector<qint64> m_preparedFilter;
     quint64 m_preparedSources = 0;
     quint64 m_revisions = 0;

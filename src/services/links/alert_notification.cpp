@@ -4,15 +4,27 @@
 #include "platform/chime.h"
 #include "platform/speaker.h"
 
+#include <QHash>
+
 namespace vanu {
 namespace {
+
+/// Made once for each sound: a kitchen rings at every ticket.
+QByteArray chimeOf(const QString& file, std::initializer_list<Note> notes)
+{
+    static QHash<QString, QByteArray> made;
+    auto found = made.find(file);
+    if (found == made.end())
+        found = made.insert(file, chime(notes));
+    return *found;
+}
 
 /// The back office's recording, or our own chime where the installation has no object storage.
 void playOnce(const QString& file, std::initializer_list<Note> notes)
 {
     const QString& storage = Deployment::current().objectStorage;
     if (storage.isEmpty())
-        Speaker::current().play({.source = file + ".wav", .content = chime(notes)});
+        Speaker::current().play({.source = file + ".wav", .content = chimeOf(file, notes)});
     else
         Speaker::current().play({.source = storage + file + ".mp3"});
 }
@@ -39,7 +51,7 @@ void AlertNotification::ringFor(Milliseconds duration)
     m_stopTimer.startOnce(duration, [this] { stopNotification(); });
     Speaker::current().play({
         .source = QUrl("notification.wav"),
-        .content = chime({{784, 180ms}, {988, 180ms}, {1175, 560ms}, {0, 330ms}}),
+        .content = chimeOf("notification", {{784, 180ms}, {988, 180ms}, {1175, 560ms}, {0, 330ms}}),
         .repeats = true,
     });
 }

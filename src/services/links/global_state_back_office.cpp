@@ -75,7 +75,24 @@ Task<> GlobalStateController::checkStatus()
 
 Task<std::vector<TerminalObject>> GlobalStateController::loadTerminals()
 {
-    co_return (co_await m_backOffice.getAllTerminals()).value_or(std::vector<TerminalObject>());
+    std::optional<std::vector<TerminalObject>> terminals = co_await m_backOffice.getAllTerminals();
+    if (!terminals)
+        co_return std::vector<TerminalObject>();
+    Pref::set(prefs::shopTerminals, QString::fromStdString(toJson(*terminals).dump()));
+    co_return *std::move(terminals);
+}
+
+std::optional<std::vector<TerminalObject>> GlobalStateController::storedTerminals()
+{
+    const std::optional<Json> stored = parseJson(Pref::get(prefs::shopTerminals).toUtf8());
+    if (!stored || !stored->is_array())
+        return std::nullopt;
+    try {
+        return listFromJson<TerminalObject>(*stored);
+    } catch (const std::exception& error) {
+        qCWarning(logLinks) << "The stored terminal list cannot be read:" << error.what();
+        return std::nullopt;
+    }
 }
 
 void GlobalStateController::listenForResponse()

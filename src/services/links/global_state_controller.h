@@ -58,8 +58,10 @@ public:
     /// Pings the back office now and every 30 minutes.
     void refreshTerminals();
     [[nodiscard]] static Task<> checkStatus();
-    /// Empty on any failure.
+    /// Empty on any failure. A list that came is kept for `storedTerminals`.
     [[nodiscard]] Task<std::vector<TerminalObject>> loadTerminals();
+    /// As the back office last listed them; nothing when it never has.
+    [[nodiscard]] static std::optional<std::vector<TerminalObject>> storedTerminals();
     /// The device's id for the registration.
     [[nodiscard]] static QString getUniqueId();
 

@@ -30,36 +30,10 @@ void addTo(PaymentsByType& payments, const QString& name, double amount)
         found->second += amount;
 }
 
-double percentOf(const TicketsObject& ticket, double percent)
-{
-    return percent * ticket.subtotal / 100;
-}
-
-// The figures read the stored lines alone: a report of a busy day would otherwise look up the
-// product, price tag and modifiers of every line.
-double lineDiscount(const LineFigures& line)
-{
-    const double rate = line.rateOfDiscount;
-    return rate > 0 ? rate * line.tempRate / 100 * line.productCount : 0;
-}
-
 /// Every status that some figure reads.
 const QStringList reportedStatuses{ticketStatuses::unpaid, ticketStatuses::paid,
                                    ticketStatuses::later,  ticketStatuses::refund,
                                    ticketStatuses::hold,   ticketStatuses::voided};
-
-bool isIn(const QStringList& statuses, const std::optional<QString>& status)
-{
-    return status && statuses.contains(*status);
-}
-
-double sumOfDues(const std::vector<const TicketsObject*>& tickets)
-{
-    double sum = 0;
-    for (const TicketsObject* ticket : tickets)
-        sum += ticketFigures::due(*ticket);
-    return sum;
-}
 
 } // namespace
 
@@ -100,142 +74,94 @@ Report::getRecordsOf(const Period& period,
                      const std::vector<std::optional<qint64>>& terminalIds) const
 {
     const DayRecords day = read(period);
-
-    // The same sets, in the same order, as a query for each would give, so that every sum adds
-    // up in the same order and comes to the same figure.
-    const QStringList open = openStatuses();
-    const auto sortInto = [&](TicketSets& sets, const TicketsObject& ticket,
-                              const QStringList& saleStatuses) {
-        if (isIn(saleStatuses, ticket.ticketStatus))
-            sets.sales.push_back(&ticket);
-        if (isIn(open, ticket.ticketStatus))
-            sets.open.push_back(&ticket);
-        if (isIn(laterStatuses, ticket.ticketStatus))
-            sets.later.push_back(&ticket);
-        if (isIn(voidStatuses, ticket.ticketStatus))
-            sets.voided.push_back(&ticket);
-    };
-    TicketSets all;
-    std::vector<TicketSets> terminals(terminalIds.size());
-    for (const TicketsObject& ticket : day.tickets) {
-        sortInto(all, ticket, allSaleStatuses);
-        for (std::size_t index = 0; index < terminalIds.size(); ++index) {
-            if (!terminalIds[index] || ticket.terminalId == *terminalIds[index])
-                sortInto(terminals[index], ticket, terminalSaleStatuses);
-        }
-    }
-
     ReportTotals common;
     common.drawerOpenings = day.drawerOpenings;
-    const CashMovements movements = sumOfMovements(day.cashMovements);
-    common.cashInTotal = movements.in;
-    common.cashOutTotal = movements.out;
-    addAllFigures(common, day, all);
+    addAllFigures(common, day);
 
     std::vector<ReportTotals> figures;
     figures.reserve(terminalIds.size());
-    for (std::size_t index = 0; index < terminalIds.size(); ++index) {
-        ReportTotals& totals = figures.emplace_back(common);
-        addTerminalFigures(totals, day, terminals[index], terminalIds[index]);
-    }
+    for (const std::optional<qint64>& terminalId : terminalIds)
+        addTerminalFigures(figures.emplace_back(common), day, terminalId);
     return figures;
 }
 
 Report::DayRecords Report::read(const Period& period) const
 {
     DayRecords day;
-    day.tickets = m_db.ticketLists().filterTicketsByDateAllTickets(period, reportedStatuses);
-    std::erase_if(day.tickets, isUnplacedKioskOrder);
-    QStringList ticketIds;
-    ticketIds.reserve(static_cast<qsizetype>(day.tickets.size()));
-    for (const TicketsObject& ticket : day.tickets)
-        ticketIds << ticket.ticketId;
-    if (!ticketIds.isEmpty()) {
-        for (LineFigures& line : m_db.lines().lineFiguresOf(ticketIds))
-            day.lines[line.ticketId].push_back(std::move(line));
-    }
-    day.payments = m_db.payments().filterPaymentsByDate(period);
-    // The cash movements are among the records, as `withdrawCashRecord` finds them.
-    std::ranges::copy_if(day.payments, std::back_inserter(day.cashMovements),
-                         &PaymentRecordObject::isCashMovement);
+    // The store sums the tickets and their lines; only the voided tickets are listed, for print.
+    day.tickets = m_db.ticketLists().sumsByStatusAndTerminal(period, reportedStatuses);
+    day.voided = m_db.ticketLists().filterTicketsByDateAllTickets(period, voidStatuses);
+    std::erase_if(day.voided, isUnplacedKioskOrder);
+    day.payments = m_db.payments().sumsOf(period);
     day.drawerOpenings = m_db.payments().getDrawerRecord(period);
     return day;
 }
 
-const std::vector<LineFigures>& Report::DayRecords::linesOf(const TicketsObject& ticket) const
+void Report::addAllFigures(ReportTotals& totals, const DayRecords& day)
 {
-    static const std::vector<LineFigures> none;
-    const auto found = lines.constFind(ticket.ticketId);
-    return found == lines.cend() ? none : *found;
-}
-
-void Report::addAllFigures(ReportTotals& totals, const DayRecords& day, const TicketSets& all)
-{
-    totals.allTicketCount = static_cast<int>(all.sales.size() + all.voided.size());
-    for (const PaymentRecordObject& record : day.payments) {
-        if (record.isCashMovement())
+    for (const PaymentSums& record : day.payments) {
+        // The cash movements are among the records, as `withdrawCashRecord` finds them.
+        if (record.cashMovement) {
+            totals.cashInTotal += record.putIn;
+            totals.cashOutTotal += record.takenOut;
             continue;
+        }
         const double amount = record.amount;
-        if (record.recordId.startsWith(voucherSalePrefix))
+        if (record.voucherSale)
             totals.voucherSales += amount;
-        if (record.refund == 1)
-            ++totals.refundCount;
+        if (record.refund)
+            totals.refundCount += record.count;
         if (record.name == paymentNames::cash) {
             totals.allCash += amount;
         } else if (record.name == paymentNames::card) {
             totals.allEftpos += amount;
-            totals.allEftposCashOut += record.cashOut.value_or(0);
+            totals.allEftposCashOut += record.cashOut;
         } else if (record.name == refundName) {
             totals.allRefunds += amount;
         } else {
             addTo(totals.allOtherPayments, record.name, amount);
         }
         totals.allPayments += amount;
-        if (record.refund == 1)
+        if (record.refund)
             totals.allRefunds += amount;
     }
 
+    const QStringList open = openStatuses();
     double salesPart = 0;
     double grossPart = 0;
-    for (const TicketsObject* ticket : all.sales) {
-        if (ticket->ticketStatus != ticketStatuses::voided)
-            salesPart += ticketFigures::total(*ticket);
-        totals.allDiscount += percentOf(*ticket, ticket->discount);
-        grossPart += ticket->subtotal;
-        for (const LineFigures& line : day.linesOf(*ticket)) {
-            if (line.voidItem == 1) {
-                totals.allVoidCount += line.productCount;
-                totals.allVoidValue += line.tempRate * line.productCount;
-            }
-            if (line.rateOfDiscount > 0) {
-                const double discount = lineDiscount(line);
-                totals.allDiscount += discount;
-                grossPart += discount;
-                if (line.inCombo)
-                    totals.allComboDiscount += discount;
-            }
+    for (const TicketSums& sums : day.tickets) {
+        if (allSaleStatuses.contains(sums.status)) {
+            totals.allTicketCount += sums.count;
+            salesPart += sums.total;
+            totals.allDiscount += sums.discount + sums.lineDiscount;
+            grossPart += sums.subtotal + sums.lineDiscount;
+            totals.allComboDiscount += sums.comboDiscount;
+            totals.allVoidCount += sums.voidCount;
+            totals.allVoidValue += sums.voidValue;
+            totals.allSurcharge += sums.surcharge;
+            totals.allGratuity += sums.gratuity;
         }
-        totals.allSurcharge += percentOf(*ticket, ticket->surcharge);
-        totals.allGratuity += percentOf(*ticket, ticket->gratuity);
+        if (open.contains(sums.status))
+            totals.allUnpaidDue += sums.total - sums.paid;
+        if (laterStatuses.contains(sums.status))
+            totals.allPayLaterDue += sums.total - sums.paid;
+        if (voidStatuses.contains(sums.status)) {
+            totals.allTicketCount += sums.count;
+            totals.allVoidCount += sums.voidCount;
+            totals.allVoidValue += sums.voidValue;
+        }
     }
-
-    totals.allUnpaidDue = sumOfDues(all.open);
-    totals.allPayLaterDue = sumOfDues(all.later);
-    for (const TicketsObject* ticket : all.voided)
-        addVoidedLines(day.linesOf(*ticket), totals.allVoidCount, totals.allVoidValue);
-
     totals.allGrossSales =
         grossPart + totals.allSurcharge + totals.allGratuity + totals.allVoidValue;
     totals.allNetSales = salesPart + totals.allRefunds;
 }
 
 void Report::addTerminalFigures(ReportTotals& totals, const DayRecords& day,
-                                const TicketSets& terminal, std::optional<qint64> terminalId)
+                                std::optional<qint64> terminalId)
 {
-    totals.terminalTicketCount = static_cast<int>(terminal.sales.size() + terminal.voided.size());
     if (terminalId) {
-        for (const PaymentRecordObject& record : day.payments) {
-            if (record.isCashMovement() || record.terminalId != *terminalId)
+        for (const PaymentSums& record : day.payments) {
+            if (record.cashMovement || record.terminalId != *terminalId)
                 continue;
             const double amount = record.amount;
             if (record.name == paymentNames::cash) {
@@ -251,39 +177,40 @@ void Report::addTerminalFigures(ReportTotals& totals, const DayRecords& day,
                 addTo(totals.terminalOtherPayments, record.name, amount);
                 totals.terminalPayments += amount;
             }
-            if (record.refund == 1)
+            if (record.refund)
                 totals.terminalRefunds += amount;
         }
     }
 
-    for (const TicketsObject* ticket : terminal.sales) {
-        totals.terminalSubtotal += ticket->subtotal;
-        totals.terminalSales += ticketFigures::total(*ticket);
-        totals.terminalGratuity += percentOf(*ticket, ticket->gratuity);
-        totals.terminalDiscount += percentOf(*ticket, ticket->discount);
-        totals.terminalSurcharge += percentOf(*ticket, ticket->surcharge);
-        totals.terminalGuests += ticket->guest.value_or(1);
-        addVoidedLines(day.linesOf(*ticket), totals.terminalVoidCount, totals.terminalVoidValue);
-    }
-
-    totals.terminalUnpaidDue = sumOfDues(terminal.open);
-    totals.terminalPayLaterDue = sumOfDues(terminal.later);
-
-    totals.terminalVoidTickets.reserve(terminal.voided.size());
-    for (const TicketsObject* ticket : terminal.voided) {
-        totals.terminalGuests += ticket->guest.value_or(0);
-        addVoidedLines(day.linesOf(*ticket), totals.terminalVoidCount, totals.terminalVoidValue);
-        totals.terminalVoidTickets.push_back(*ticket);
-    }
-}
-
-void Report::addVoidedLines(const std::vector<LineFigures>& lines, double& count, double& value)
-{
-    for (const LineFigures& line : lines) {
-        if (line.voidItem == 1) {
-            count += line.productCount;
-            value += line.tempRate * line.productCount;
+    const QStringList open = openStatuses();
+    for (const TicketSums& sums : day.tickets) {
+        if (terminalId && sums.terminalId != *terminalId)
+            continue;
+        if (terminalSaleStatuses.contains(sums.status)) {
+            totals.terminalTicketCount += sums.count;
+            totals.terminalSubtotal += sums.subtotal;
+            totals.terminalSales += sums.total;
+            totals.terminalGratuity += sums.gratuity;
+            totals.terminalDiscount += sums.discount;
+            totals.terminalSurcharge += sums.surcharge;
+            totals.terminalGuests += sums.guests;
+            totals.terminalVoidCount += sums.voidCount;
+            totals.terminalVoidValue += sums.voidValue;
         }
+        if (open.contains(sums.status))
+            totals.terminalUnpaidDue += sums.total - sums.paid;
+        if (laterStatuses.contains(sums.status))
+            totals.terminalPayLaterDue += sums.total - sums.paid;
+        if (voidStatuses.contains(sums.status)) {
+            totals.terminalTicketCount += sums.count;
+            totals.terminalGuests += sums.statedGuests;
+            totals.terminalVoidCount += sums.voidCount;
+            totals.terminalVoidValue += sums.voidValue;
+        }
+    }
+    for (const TicketsObject& ticket : day.voided) {
+        if (!terminalId || ticket.terminalId == *terminalId)
+            totals.terminalVoidTickets.push_back(ticket);
     }
 }
 

@@ -2,7 +2,8 @@
 // voucher sales, cash in and out and drawer openings, for one terminal and for all of them.
 #pragma once
 
-#include "data/order_line_access.h"
+#include "data/payment_access.h"
+#include "data/ticket_list_access.h"
 #include "model/drawer_object.h"
 #include "model/payment_record_object.h"
 #include "model/period.h"
@@ -97,29 +98,18 @@ public:
     getRecordsOf(const Period& period, const std::vector<std::optional<qint64>>& terminalIds) const;
 
 private:
-    /// What the period's figures are made of, read once.
+    /// What the period's figures are made of, read once: the tickets and their lines as sums.
     struct DayRecords {
-        std::vector<TicketsObject> tickets;
-        QHash<QString, std::vector<LineFigures>> lines;
-        std::vector<PaymentRecordObject> payments;
-        std::vector<PaymentRecordObject> cashMovements;
+        std::vector<TicketSums> tickets;
+        std::vector<TicketsObject> voided;
+        std::vector<PaymentSums> payments;
         std::vector<DrawerObject> drawerOpenings;
-
-        [[nodiscard]] const std::vector<LineFigures>& linesOf(const TicketsObject& ticket) const;
-    };
-    /// The tickets that each kind of figure reads, in stored order.
-    struct TicketSets {
-        std::vector<const TicketsObject*> sales;
-        std::vector<const TicketsObject*> open;
-        std::vector<const TicketsObject*> later;
-        std::vector<const TicketsObject*> voided;
     };
 
     [[nodiscard]] DayRecords read(const Period& period) const;
-    static void addAllFigures(ReportTotals& totals, const DayRecords& day, const TicketSets& all);
+    static void addAllFigures(ReportTotals& totals, const DayRecords& day);
     static void addTerminalFigures(ReportTotals& totals, const DayRecords& day,
-                                   const TicketSets& terminal, std::optional<qint64> terminalId);
-    static void addVoidedLines(const std::vector<LineFigures>& lines, double& count, double& value);
+                                   std::optional<qint64> terminalId);
 
     DatabaseController& m_db;
 };
