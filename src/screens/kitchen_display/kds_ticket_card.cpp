@@ -171,7 +171,15 @@ void KdsTicketCard::relayout()
         return;
     for (const Hit& hit : m_layout.hits) {
         auto* spot = new TapSpot(this, [this, hit] { act(hit); });
-        spot->setGeometry(hit.area.toAlignedRect().adjusted(-4, -4, 4, 4));
+        QRect area = hit.area.toAlignedRect().adjusted(-4, -4, 4, 4);
+        if (hit.target == Target::Tick) {
+            // A fingertip around the box, reaching no further right than before.
+            const QPoint centre = area.center();
+            area.setSize(area.size().expandedTo(QSize(ui::touchSize, ui::touchSize)));
+            area.moveCenter(centre);
+            area.moveRight(hit.area.toAlignedRect().right() + 4);
+        }
+        spot->setGeometry(area);
         switch (hit.target) {
         case Target::Toggle:
             spot->setText(KdsController::isCompletedHere(m_ticket.ticket) ? "Move To Pending"
@@ -332,7 +340,8 @@ KdsTicketCard::Layout KdsTicketCard::lay(int width) const
             if (line.id) {
                 const QRectF box(margin + inner - checkSize, lineTop, checkSize, checkSize);
                 laid.hits.push_back({box, Target::Tick, *line.id, done, words});
-                y = std::max(y, box.bottom() + 2);
+                // The small box takes a fingertip's room, which the next line leaves free.
+                y = std::max(y, lineTop + ui::touchSize - 4);
             }
             if (line.size && !line.size->isEmpty())
                 add("         " + *line.size, cardFont(noteSize, QFont::Light), text, width);
