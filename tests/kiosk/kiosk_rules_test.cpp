@@ -1,6 +1,7 @@
 #include "base/money.h"
 #include "model/pro_modi_cat_object.h"
 #include "screens/kiosk/kiosk_look.h"
+#include "screens/kiosk/kiosk_tiles.h"
 #include "services/kiosk/kiosk_combo_builder.h"
 #include "services/kiosk/kiosk_order.h"
 #include "services/kiosk/kiosk_prefs.h"
@@ -308,6 +309,18 @@ TEST_F(KioskRules, SuggestOnlyWhatIsOnSale)
     kiosk.deleteSuggestedProducts("99");
     Pref::set(prefs::kioskSelectedProducts, "32,word,,99");
     ASSERT_EQ(kiosk.getAllSuggestedProducts().size(), 1U);
+}
+
+TEST_F(KioskRules, ACategoryTileIsAsHighAsTheShopSays)
+{
+    for (const auto& [stored, height] : std::vector<std::pair<QString, int>>{
+             {"60", 60}, {"40", 40}, {" 70 ", 70}, {"80.5", 81}, {"tall", 60}, {"", 60}}) {
+        Pref::set(prefs::kioskCategoryHeight, stored);
+        EXPECT_EQ(categoryTileHeight(), height) << stored.toStdString();
+    }
+    // In the staff's mode the toggle takes the tile's start, and the rest of it selects.
+    EXPECT_TRUE(isOnCategoryToggle({30, 20}));
+    EXPECT_FALSE(isOnCategoryToggle({120, 20}));
 }
 
 } // namespace

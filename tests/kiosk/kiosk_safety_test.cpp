@@ -3,6 +3,7 @@
 #include "services/kiosk/kiosk_menu.h"
 #include "ui/navigator.h"
 
+#include <QAbstractItemView>
 #include <QRegularExpression>
 
 namespace vanu::test {
@@ -16,13 +17,22 @@ TEST_F(KioskSafety, StaffModesAskForAPin)
     screen.longPress("Home");
     EXPECT_TRUE(screen.shows("Enter your PIN"));
     screen.tapKeys(sandbox::cafe::managerPin);
-    // In the staff's mode a tap on an entry hides it on the kiosk, for good.
+    // In the staff's mode a tap on an entry still opens it; its toggle hides it on the kiosk, for
+    // good.
     EXPECT_TRUE(screen.shows("Bakery\nShown"));
     screen.tap("Bakery", "Categories");
+    EXPECT_TRUE(screen.shows("Croissant"));
+    EXPECT_TRUE(screen.has("Bakery\nShown"));
+    QPoint toggle = screen.placeOf("Bakery", "Categories");
+    for (const QAbstractItemView* list : navigator().top()->findChildren<QAbstractItemView*>()) {
+        if (list->accessibleName() == "Categories")
+            toggle.setX(list->mapTo(list->window(), QPoint(30, 0)).x());
+    }
+    screen.tapAt(toggle);
     EXPECT_TRUE(screen.shows("Bakery\nHidden"));
     screen.longPress("Home");
     EXPECT_FALSE(screen.has("Enter your PIN"));
-    EXPECT_TRUE(waitUntil([&] { return !screen.has("Bakery"); }));
+    EXPECT_TRUE(waitUntil([&] { return !screen.text("Categories").contains("Bakery"); }));
     EXPECT_TRUE(utils::isKioskEntityHidden("CATEGORY", "6"));
 
     for (int tap = 0; tap < 7; ++tap)
@@ -89,10 +99,12 @@ TEST_F(KioskSafety, NeverShowsWhatIsHiddenAndNeverSellsWhatIsSwitchedOff)
     EXPECT_TRUE(screen.shows("Burger Meal"));
     EXPECT_FALSE(screen.has("Morning Tea for Two"));
 
+    // The search finds it too, as not to be had.
     screen.tap("SEARCH FOOD");
     screen.tapKeys("ICED");
     EXPECT_TRUE(screen.shows("Iced Latte"));
-    EXPECT_FALSE(screen.has("Iced Chocolate"));
+    EXPECT_TRUE(
+        screen.text().contains(QRegularExpression("Iced Chocolate\n\\S+\nCurrently Unavailable")));
 }
 
 } // namespace

@@ -79,11 +79,11 @@ KioskHome::KioskHome(KioskOrderStart start)
 
     m_column->onTap([this](const CategoryTile&, int row) {
         const int entry = m_listed.at(row);
-        if (!m_editingHidden) {
+        if (!m_editingHidden || !isOnCategoryToggle(m_column->tapPoint())) {
             select(entry);
             return;
         }
-        // The staff's mode: a tap switches the entry.
+        // The staff's mode: the toggle switches the entry.
         const auto [kind, id] = m_entries.at(entry).hideKey();
         utils::changeKioskEntity(kind, id, !utils::isKioskEntityHidden(kind, id));
         showEntries();

@@ -182,6 +182,9 @@ QString describeKioskTile(const KioskTile& tile)
     return lines.join('\n');
 }
 
+/// Left of the name, in the staff's mode.
+constexpr int categoryToggleWidth = 44;
+
 void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& cell)
 {
     const QRect area = cell.area.adjusted(4, 2, -4, -2);
@@ -195,19 +198,22 @@ void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& 
     QRect content = area.adjusted(14, 6, -8, -6);
     if (tile.editing) {
         QRect toggle = content;
-        toggle.setWidth(44);
+        toggle.setWidth(categoryToggleWidth);
         ui::drawIcon(painter, toggle, tile.hidden ? ui::Icon::AddCircle : ui::Icon::RemoveCircle,
                      tile.hidden ? Tone::Success : Tone::Danger, 36);
         content.setLeft(toggle.right() + 6);
     }
-    if (!tile.image.isEmpty() && content.height() > 110) {
-        QRect picture = content;
-        picture.setHeight(content.height() - 64);
+    const ui::TextStyle style =
+        kiosk::text::strong.in(tile.selected ? Tone::AccentText : Tone::Text);
+    // The category's picture takes the height that one line of the name leaves. Without one the
+    // name has the whole tile, where a plate too small to read would only squeeze it.
+    constexpr int smallestPicture = 12;
+    if (QRect picture = content;
+        !tile.image.isEmpty() && content.height() - ui::lineHeight(style) - 4 >= smallestPicture) {
+        picture.setHeight(content.height() - ui::lineHeight(style) - 4);
         paintPicture(painter, tile.image, picture, ui::Icon::Restaurant);
         content.setTop(picture.bottom() + 4);
     }
-    const ui::TextStyle style =
-        kiosk::text::strong.in(tile.selected ? Tone::AccentText : Tone::Text);
     painter.setOpacity(tile.editing && tile.hidden ? 0.5 : 1);
     ui::drawWrappedText(painter, content, tile.name,
                         ui::fittedToWords(tile.name, style, content.width()), Qt::AlignCenter);
@@ -319,8 +325,14 @@ void KioskPhoto::paintEvent(QPaintEvent*)
 
 int categoryTileHeight()
 {
-    const double stored = parseDouble(Pref::get(prefs::kioskCategoryHeight)).value_or(60);
-    return std::max(kiosk::target + 24, static_cast<int>(stored));
+    const double stored = parseDouble(Pref::get(prefs::kioskCategoryHeight).trimmed()).value_or(60);
+    return std::max(1, static_cast<int>(std::lround(stored)));
+}
+
+bool isOnCategoryToggle(QPoint inTile)
+{
+    // The toggle's column, from the tile's edge to the name's margin.
+    return inTile.x() < 4 + 14 + categoryToggleWidth + 6;
 }
 
 } // namespace vanu

@@ -95,5 +95,7 @@ private:
 
 /// The height of a category tile: "KIOSK_CATEGORY_HEIGHT", never below a customer's target.
 [[nodiscard]] int categoryTileHeight();
+/// Whether a tap at that place of a category tile, in the staff's mode, is on its hide toggle.
+[[nodiscard]] bool isOnCategoryToggle(QPoint inTile);
 
 } // namespace vanu

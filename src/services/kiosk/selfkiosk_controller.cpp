@@ -66,7 +66,8 @@ std::vector<ProductObject> SelfkioskController::searchProducts(const QString& te
     std::vector<ProductObject> products;
     for (const ProductObject& product :
          m_db.menu().wholeProducts(m_db.menu().productSearch(text))) {
-        if (isOnSale(product) && product.categoryId && offered.contains(*product.categoryId))
+        // A switched-off product is found, and shown as not to be had.
+        if (isListed(product) && product.categoryId && offered.contains(*product.categoryId))
             products.push_back(product.withoutQuantityQuestions());
     }
     return products;

@@ -18,7 +18,8 @@ public:
     /// Not deleted, hidden or excluded, by category. Switched-off ones are listed too, for the menu
     /// to show as not to be had.
     [[nodiscard]] std::vector<ProductObject> getProducts();
-    /// The products named like `text` that are on sale in a category the kiosk offers.
+    /// The products named like `text` in a category that the kiosk offers; switched-off ones
+    /// too, to show as not to be had.
     [[nodiscard]] std::vector<ProductObject> searchProducts(const QString& text);
     /// The active combos named like `text`, outside switched-off combo categories.
     [[nodiscard]] std::vector<ComboObject> searchCombos(const QString& text);
