@@ -215,8 +215,16 @@ void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& 
         content.setTop(picture.bottom() + 4);
     }
     painter.setOpacity(tile.editing && tile.hidden ? 0.5 : 1);
-    ui::drawWrappedText(painter, content, tile.name,
-                        ui::fittedToWords(tile.name, style, content.width()), Qt::AlignCenter);
+    ui::TextStyle fitted = ui::fittedToWords(tile.name, style, content.width());
+    // Where its lines do not fit the tile's height, the name is made smaller to take fewer.
+    constexpr int least = 14;
+    const auto linesOf = [&](const ui::TextStyle& in) {
+        return static_cast<int>(
+            ui::wholeWordLines(tile.name, in, {0, 0, content.width(), 1000}).size());
+    };
+    while (fitted.size > least && linesOf(fitted) * ui::lineHeight(fitted) > content.height())
+        --fitted.size;
+    ui::drawWrappedText(painter, content, tile.name, fitted, Qt::AlignCenter);
     painter.setOpacity(1);
 }
 
