@@ -185,6 +185,32 @@ QString describeKioskTile(const KioskTile& tile)
 /// Left of the name, in the staff's mode.
 constexpr int categoryToggleWidth = 44;
 
+/// Broken between words, and where its lines do not fit the height, smaller to take fewer. Kept,
+/// since the column is painted again at every tap.
+ui::TextStyle fittedToTile(const QString& name, const ui::TextStyle& style, QSize room)
+{
+    static QHash<QString, int> sizes;
+    const QString key =
+        QString("%1 %2 %3 %4").arg(style.size).arg(room.width()).arg(room.height()).arg(name);
+    ui::TextStyle fitted = style;
+    if (const auto known = sizes.constFind(key); known != sizes.constEnd()) {
+        fitted.size = *known;
+        return fitted;
+    }
+    fitted = ui::fittedToWords(name, style, room.width());
+    constexpr int least = 14;
+    const auto linesOf = [&](const ui::TextStyle& in) {
+        return static_cast<int>(ui::wholeWordLines(name, in, {0, 0, room.width(), 1000}).size());
+    };
+    while (fitted.size > least && linesOf(fitted) * ui::lineHeight(fitted) > room.height())
+        --fitted.size;
+    constexpr int mostKept = 2000;
+    if (sizes.size() > mostKept)
+        sizes.clear();
+    sizes.insert(key, fitted.size);
+    return fitted;
+}
+
 void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& cell)
 {
     const QRect area = cell.area.adjusted(4, 2, -4, -2);
@@ -215,16 +241,8 @@ void paintCategory(QPainter& painter, const CategoryTile& tile, const ui::Cell& 
         content.setTop(picture.bottom() + 4);
     }
     painter.setOpacity(tile.editing && tile.hidden ? 0.5 : 1);
-    ui::TextStyle fitted = ui::fittedToWords(tile.name, style, content.width());
-    // Where its lines do not fit the tile's height, the name is made smaller to take fewer.
-    constexpr int least = 14;
-    const auto linesOf = [&](const ui::TextStyle& in) {
-        return static_cast<int>(
-            ui::wholeWordLines(tile.name, in, {0, 0, content.width(), 1000}).size());
-    };
-    while (fitted.size > least && linesOf(fitted) * ui::lineHeight(fitted) > content.height())
-        --fitted.size;
-    ui::drawWrappedText(painter, content, tile.name, fitted, Qt::AlignCenter);
+    ui::drawWrappedText(painter, content, tile.name, fittedToTile(tile.name, style, content.size()),
+                        Qt::AlignCenter);
     painter.setOpacity(1);
 }
 
