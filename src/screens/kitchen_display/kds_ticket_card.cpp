@@ -5,6 +5,7 @@
 #include "screens/kitchen_display/kds_palette.h"
 #include "services/kitchen_display/kds_prefs.h"
 #include "ui/icon.h"
+#include "ui/painting.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -433,7 +434,7 @@ void KdsTicketCard::paintHeader(QPainter& painter, const Layout& laid) const
     const QRectF titleArea(band.left() + margin, band.top(), ageArea.left() - 34 - margin,
                            band.height());
     painter.drawText(titleArea, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetricsF(titleFont).elidedText(title, Qt::ElideRight, titleArea.width()));
+                     ui::elided(title, titleFont, titleArea.width()));
 }
 
 void KdsTicketCard::paintButtons(QPainter& painter, const Layout& laid) const
