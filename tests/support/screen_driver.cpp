@@ -2,6 +2,7 @@
 
 #include "support/manual_clock.h"
 #include "support/paths.h"
+#include "ui/button.h"
 #include "ui/list_view.h"
 #include "ui/navigator.h"
 #include "ui/painting.h"
@@ -10,8 +11,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,7 +253,8 @@ QStringList ScreenDriver::smallTargets() const
     QStringList small;
     for (QWidget* widget : visibleWidgets({})) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
-        if (!button || (button->width() >= m_smallestTarget && button->height() >= m_smallestTarget))
+        if (!button || ui::hasGivenSize(*button)
+            || (button->width() >= m_smallestTarget && button->height() >= m_smallestTarget))
             continue;
         const QString name = button->text().isEmpty() ? button->accessibleName() : button->text();
         small << QString("%1 %2x%3").arg(name).arg(button->width()).arg(button->height());

@@ -26,8 +26,7 @@ void write(QPainter& painter, const QRectF& area, const QString& text, const QFo
     painter.setFont(font);
     painter.setPen(colour);
     const bool wraps = (flags & Qt::TextWordWrap) != 0;
-    painter.drawText(area, flags,
-                     wraps ? text : ui::elided(text, font, area.width()));
+    painter.drawText(area, flags, wraps ? text : ui::elided(text, font, area.width()));
 }
 
 void strike(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,
