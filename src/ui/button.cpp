@@ -226,4 +226,18 @@ Button* iconButton(Icon icon, const QString& name, Action action, ButtonStyle st
     return made;
 }
 
+namespace {
+constexpr const char* givenSize = "vanuGivenSize";
+} // namespace
+
+void keepGivenSize(QWidget& control)
+{
+    control.setProperty(givenSize, true);
+}
+
+bool hasGivenSize(const QWidget& control)
+{
+    return control.property(givenSize).toBool();
+}
+
 } // namespace vanu::ui

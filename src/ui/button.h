@@ -91,4 +91,9 @@ private:
 [[nodiscard]] Button* iconButton(Icon icon, const QString& name, Action action,
                                  ButtonStyle style = ButtonStyle::Normal);
 
+/// Marks a control whose size the design fixes, even below a fingertip (the customer display's
+/// 30 px full-screen toggle), so that the screen checks take that size as meant.
+void keepGivenSize(QWidget& control);
+[[nodiscard]] bool hasGivenSize(const QWidget& control);
+
 } // namespace vanu::ui

@@ -12,8 +12,15 @@ public:
 
     void hideDate() { m_date->hide(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showTime();
+    /// Smaller, where the time would not fit whole.
+    void fitTime();
+
+    TextStyle m_timeStyle;
 
     Label* m_time;
     Label* m_date;

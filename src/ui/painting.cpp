@@ -230,13 +230,33 @@ void drawIcon(QPainter& painter, const QRect& area, Icon icon, Tone tone, int si
     painter.drawPixmap(QPointF(centre.x() - side / 2.0, centre.y() - side / 2.0), picture);
 }
 
+namespace {
+std::function<void(const QString&, int)>& elisionWatcher()
+{
+    static std::function<void(const QString&, int)> watcher;
+    return watcher;
+}
+} // namespace
+
+QString elided(const QString& text, const QFont& font, qreal width)
+{
+    const QString fitted = QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
+    if (fitted != text && elisionWatcher())
+        elisionWatcher()(text, QFontInfo(font).pixelSize());
+    return fitted;
+}
+
+void watchElisions(std::function<void(const QString& text, int pixelSize)> watcher)
+{
+    elisionWatcher() = std::move(watcher);
+}
+
 void drawText(QPainter& painter, const QRect& area, const QString& text, const TextStyle& style,
               Qt::Alignment alignment)
 {
     Face& used = face(style);
     const bool fits = used.shaped(text).width() <= area.width();
-    used.shaped(fits ? text
-                     : QFontMetrics(used.font()).elidedText(text, Qt::ElideRight, area.width()))
+    used.shaped(fits ? text : elided(text, used.font(), area.width()))
         .draw(painter, area, style.tone, alignment);
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <functional>
+
 namespace vanu::ui {
 
 inline constexpr Qt::Alignment alignStart = Qt::AlignLeft | Qt::AlignVCenter;
@@ -21,6 +23,12 @@ void outlineRounded(QPainter& painter, const QRectF& area, Tone tone, int radius
 void shadePressed(QPainter& painter, const QRectF& area, int radius = cornerRadius);
 
 void drawIcon(QPainter& painter, const QRect& area, Icon icon, Tone tone, int size = 24);
+
+/// The text as it fits in one line of that width: whole, or cut with "…".
+[[nodiscard]] QString elided(const QString& text, const QFont& font, qreal width);
+/// Hears every text that `elided` cuts, with the pixel size it is drawn in. Null stops it. For
+/// the checks that nothing a customer must read, such as a price, is cut.
+void watchElisions(std::function<void(const QString& text, int pixelSize)> watcher);
 
 /// One line, cut with "…" where it does not fit.
 void drawText(QPainter& painter, const QRect& area, const QString& text, const TextStyle& style,

@@ -88,8 +88,6 @@ protected:
 
     void pictures(const QString& name)
     {
-        if (!ScreenDriver::takesPictures())
-            return;
         for (const auto& [suffix, size] :
              {std::pair{"", QSize(1366, 768)}, std::pair{"-small", QSize(1024, 768)},
               std::pair{"-portrait", QSize(1080, 1920)}}) {

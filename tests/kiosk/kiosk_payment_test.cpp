@@ -109,12 +109,10 @@ TEST_F(KioskPayments, WithoutACardBackEndTheCardChoiceOnlySaysSo)
     Pref::set(prefs::paymentType, "CASH");
     screen.tap("Pay by EFTPOS");
     EXPECT_TRUE(screen.shows(paymentText::cardsNotTakenHere));
-    if (ScreenDriver::takesPictures()) {
-        screen.resize(1080, 1920);
-        screen.picture("kiosk-cards-not-taken");
-        screen.resize(810, 1440);
-        screen.picture("kiosk-cards-not-taken-small");
-    }
+    screen.resize(1080, 1920);
+    screen.picture("kiosk-cards-not-taken");
+    screen.resize(810, 1440);
+    screen.picture("kiosk-cards-not-taken-small");
     screen.tap("OK");
     EXPECT_TRUE(screen.shows("Proceed to Pay"));
     EXPECT_TRUE(tickets().empty());

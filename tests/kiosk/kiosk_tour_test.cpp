@@ -23,6 +23,7 @@ protected:
     /// At the kiosk's usual size, on a smaller screen and on its side, in both of its themes.
     void shoot(const QString& name)
     {
+        screen.expectTargetsOf(64);
         screen.resize(1920, 1080);
         screen.picture("kiosk-" + name + "-landscape");
         screen.resize(810, 1440);
@@ -34,8 +35,6 @@ protected:
 
 TEST_F(KioskTour, PicturesEveryScreenAndDialog)
 {
-    if (!ScreenDriver::takesPictures())
-        GTEST_SKIP() << "Set VANU_PICTURES to take the pictures";
     // Two drinks of the burger meal are switched off, one by the back office, one here.
     shop.backOffice().put("product", {{"id", 205}, {"is_inactive", 2}});
     shop.backOffice().put("product", {{"id", 202}, {"is_inactive", 1}});

@@ -21,8 +21,6 @@ protected:
     /// At the kitchen's two usual sizes.
     void pictures(const QString& name)
     {
-        if (!ScreenDriver::takesPictures())
-            return;
         screen.picture(name);
         screen.resize(1920, 1080);
         screen.picture(name + "-1920");

@@ -62,8 +62,6 @@ void pictureOf(ScreenDriver& screen, const QString& name, Route route = {})
 
 TEST_F(SettingsHub, EveryPageInTheTour)
 {
-    if (!ScreenDriver::takesPictures())
-        GTEST_SKIP() << "Only for the tour";
     Pref::setPrefBool("PAGER_ON_POS", true);
     Pref::setPrefBool("dining_CUSTOMER_INFO_MANDATORY", true);
     pictureOf<AdvancedSettingsRoute>(screen, "settings-advanced");

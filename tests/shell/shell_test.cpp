@@ -119,7 +119,7 @@ TEST_F(Shell, ARestartUnlocksByPinWhileTheBackOfficeIsSilent)
     screen.press(Qt::Key_Escape);
     screen.tapKeys("0000");
     EXPECT_TRUE(screen.has("You Have Entered An Incorrect Pin"));
-    screen.picture("pin-lock-wrong-pin");
+    screen.pictureAtEverySize("pin-lock-wrong-pin");
     screen.type(cafe::cashierPin);
     clock.advance(2s);
 

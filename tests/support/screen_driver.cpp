@@ -2,15 +2,22 @@
 
 #include "support/manual_clock.h"
 #include "support/paths.h"
+#include "ui/button.h"
 #include "ui/list_view.h"
 #include "ui/navigator.h"
+#include "ui/painting.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 
@@ -246,7 +253,8 @@ QStringList ScreenDriver::smallTargets() const
     QStringList small;
     for (QWidget* widget : visibleWidgets({})) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
-        if (!button || (button->width() >= 48 && button->height() >= 48))
+        if (!button || ui::hasGivenSize(*button)
+            || (button->width() >= m_smallestTarget && button->height() >= m_smallestTarget))
             continue;
         const QString name = button->text().isEmpty() ? button->accessibleName() : button->text();
         small << QString("%1 %2x%3").arg(name).arg(button->width()).arg(button->height());
@@ -281,8 +289,95 @@ bool ScreenDriver::takesPictures()
     return qEnvironmentVariableIsSet("VANU_PICTURES");
 }
 
+namespace {
+
+bool isControl(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget)
+           || qobject_cast<const QPlainTextEdit*>(&widget)
+           || qobject_cast<const QComboBox*>(&widget)
+           || qobject_cast<const QAbstractSpinBox*>(&widget)
+           || qobject_cast<const QAbstractSlider*>(&widget)
+           || qobject_cast<const QAbstractScrollArea*>(&widget);
+}
+
+QString nameOf(const QWidget& widget)
+{
+    const QStringList texts = textsOf(const_cast<QWidget&>(widget));
+    const QString text = texts.isEmpty() ? QString() : texts.front();
+    return QString("\"%1\" (%2)")
+        .arg(text.isEmpty() ? widget.accessibleName() : text.left(40),
+             widget.metaObject()->className());
+}
+
+/// The part of `top` in which the widget can be seen; a scrolled list shows the rest by scrolling,
+/// so within one only the list itself must fit.
+std::optional<QRect> roomOf(const QWidget& widget, const QWidget& top)
+{
+    QRect room = top.rect();
+    for (const QWidget* parent = widget.parentWidget(); parent && parent != &top;
+         parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent)
+            return std::nullopt;
+        room &= QRect(parent->mapTo(&top, QPoint()), parent->size());
+    }
+    return room;
+}
+
+bool showsMoney(const QString& text)
+{
+    static const QRegularExpression money(R"(\$\s*-?\d|\d\.\d\d(?!\d))");
+    return money.match(text).hasMatch();
+}
+
+} // namespace
+
+QStringList ScreenDriver::layoutFaults() const
+{
+    QStringList faults;
+    ui::View* top = navigator().top();
+    if (!top)
+        return faults;
+    for (QWidget* widget : visibleWidgets({})) {
+        if (widget == top || !isControl(*widget))
+            continue;
+        const std::optional<QRect> room = roomOf(*widget, *top);
+        const QRect place(widget->mapTo(top, QPoint()), widget->size());
+        if (room && !room->contains(place))
+            faults << QString("outside its page: %1 at %2,%3 %4x%5, room %6,%7 %8x%9")
+                          .arg(nameOf(*widget))
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .arg(room->x())
+                          .arg(room->y())
+                          .arg(room->width())
+                          .arg(room->height());
+    }
+    // Painting is where a text learns that it does not fit.
+    constexpr int titleSize = 20;
+    QStringList cut;
+    ui::watchElisions([&](const QString& text, int pixelSize) {
+        if ((showsMoney(text) || pixelSize >= titleSize) && !cut.contains(text))
+            cut << text;
+    });
+    std::ignore = top->grab();
+    ui::watchElisions(nullptr);
+    for (const QString& text : cut)
+        faults << "cut with \"…\": " + text;
+    for (const QString& small : smallTargets())
+        faults << "smaller than " + QString::number(m_smallestTarget) + " px: " + small;
+    return faults;
+}
+
 void ScreenDriver::picture(const QString& name)
 {
+    const QStringList faults = layoutFaults();
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(name) << " at " << navigator().width() << "x"
+                                  << navigator().height() << ":\n"
+                                  << qPrintable(faults.join('\n'));
     if (!takesPictures())
         return;
     const QDir folder(buildPath("tour"));

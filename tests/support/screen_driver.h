@@ -45,9 +45,15 @@ public:
     /// Whether an enabled control of that name is there at this moment.
     [[nodiscard]] bool offers(const QString& name, const QString& within = {}) const;
 
-    /// The buttons in view that are narrower or lower than a fingertip (48 by 48), with their
-    /// sizes.
+    /// The buttons in view that are narrower or lower than a fingertip (48 by 48, or the size
+    /// given to `expectTargetsOf`), with their sizes.
     [[nodiscard]] QStringList smallTargets() const;
+    /// For faces used at arm's length, such as the kiosk's.
+    void expectTargetsOf(int pixels) { m_smallestTarget = pixels; }
+    /// What a person would wince at on the top page or dialog as it is now: a control that lies
+    /// partly outside it, a price or a title cut with "…", a target smaller than a fingertip.
+    /// `picture` fails the test when there is any, at whatever size the window has.
+    [[nodiscard]] QStringList layoutFaults() const;
 
     /// Whether the named control paints its whole face, so that a person sees how far it takes
     /// taps: it differs from what lies beside it, halfway up each of its sides.
@@ -61,6 +67,9 @@ public:
     /// Also as NAME-small and NAME-portrait, and leaves the window at its usual size.
     void pictureAtEverySize(const QString& name);
     [[nodiscard]] static bool takesPictures();
+
+private:
+    int m_smallestTarget = 48;
 };
 
 } // namespace vanu::test

@@ -1,5 +1,7 @@
 #include "screens/customer_display/display_painting.h"
 
+#include "ui/painting.h"
+
 #include <QFontMetricsF>
 
 namespace vanu {
@@ -24,9 +26,7 @@ void write(QPainter& painter, const QRectF& area, const QString& text, const QFo
     painter.setFont(font);
     painter.setPen(colour);
     const bool wraps = (flags & Qt::TextWordWrap) != 0;
-    painter.drawText(area, flags,
-                     wraps ? text
-                           : QFontMetricsF(font).elidedText(text, Qt::ElideRight, area.width()));
+    painter.drawText(area, flags, wraps ? text : ui::elided(text, font, area.width()));
 }
 
 void strike(QPainter& painter, const QRectF& area, const QString& text, const QFont& font,

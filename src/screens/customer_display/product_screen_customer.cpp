@@ -5,6 +5,7 @@
 #include "screens/customer_display/payment_outcome_view.h"
 #include "screens/shared/photo_cache.h"
 #include "ui/alert_box.h"
+#include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/icon.h"
 #include "ui/label.h"
@@ -89,6 +90,7 @@ ProductScreenCustomer::ProductScreenCustomer(CustomerDisplayController& display,
     m_logo = logo;
     auto* fullScreen = new Spot(this);
     fullScreen->setAccessibleName("Full screen");
+    ui::keepGivenSize(*fullScreen); // 30 pixels high, in the corner
     fullScreen->tapped = [this] {
         QWidget* window = this->window();
         window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);

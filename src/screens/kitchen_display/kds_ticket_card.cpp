@@ -8,6 +8,7 @@
 #include "services/printing/prepared_ticket.h"
 #include "services/printing/print_prefs.h"
 #include "ui/icon.h"
+#include "ui/painting.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -504,7 +505,7 @@ void KdsTicketCard::paintHeader(QPainter& painter, const Layout& laid) const
     const QRectF titleArea(band.left() + margin, band.top(), ageArea.left() - 34 - margin,
                            band.height());
     painter.drawText(titleArea, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetricsF(titleFont).elidedText(title, Qt::ElideRight, titleArea.width()));
+                     ui::elided(title, titleFont, titleArea.width()));
 }
 
 void KdsTicketCard::paintButtons(QPainter& painter, const Layout& laid) const

@@ -95,7 +95,7 @@ void ProductScreen::build()
     m_cart = makeCartPanel();
     connect(m_menu, &MenuPanel::comboModeChanged, m_bar, &OrderBar::showComboMode);
 
-    m_sides = row({grow(m_menu), grow(m_cart)}, {.between = 12});
+    m_sides = row({grow(m_menu), grow(m_cart)}, {.between = padding});
     QBoxLayout* body = column({grow(m_sides)}, {.between = 12});
     body->setContentsMargins(padding, 12, padding, padding);
     setLayout(column({m_bar, grow(body)}, {.between = 0}));

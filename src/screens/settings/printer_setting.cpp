@@ -209,7 +209,18 @@ void PrinterSetting::opened()
 void PrinterSetting::arrange(bool portrait)
 {
     m_portrait = portrait;
+    m_stacked = portrait || width() < narrowWidth;
     refresh();
+}
+
+void PrinterSetting::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    const bool stacked = m_portrait || width() < narrowWidth;
+    if (stacked != m_stacked) {
+        m_stacked = stacked;
+        refresh();
+    }
 }
 
 void PrinterSetting::refresh()
@@ -233,12 +244,12 @@ void PrinterSetting::refresh()
                 close();
         });
     QBoxLayout* content =
-        m_portrait ? column({layoutForm(), divider(), printerForm(), save, stretch()},
-                            {.between = 16, .around = 24})
-                   : column({row({grow(printerForm(), 2), divider(), grow(layoutForm(), 3)},
-                                 {.between = 24}),
-                             save},
-                            {.between = 16, .around = 24});
+        m_stacked ? column({layoutForm(), divider(), printerForm(), save, stretch()},
+                           {.between = 16, .around = 24})
+                  : column({row({grow(printerForm(), 2), divider(), grow(layoutForm(), 3)},
+                                {.between = 24}),
+                            save},
+                           {.between = 16, .around = 24});
     append(*m_body, grow(new ScrollArea(content)));
 }
 

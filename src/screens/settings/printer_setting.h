@@ -17,6 +17,9 @@ public:
 private:
     void opened() override;
     void arrange(bool portrait) override;
+    /// Below this width the two forms stand one above the other, so that no caption is cut.
+    static constexpr int narrowWidth = 1280;
+    void resizeEvent(QResizeEvent* event) override;
     /// Builds both forms again from the state; text fields keep their own text.
     void refresh();
     [[nodiscard]] QLayout* printerForm();
@@ -35,6 +38,7 @@ private:
     std::optional<QString> m_usbPicked;
     bool m_layoutTitle = false;
     bool m_portrait = false;
+    bool m_stacked = false;
     QBoxLayout* m_body;
 };
 

@@ -35,17 +35,17 @@ SettingsPage::SettingsPage(PageOptions options, std::vector<SettingRow> rows)
         column({m_search, card, space(120), stretch()}, {.between = padding, .around = padding}));
     auto* scroll = new ScrollArea(row({stretch(), grow(content, 40), stretch()}, {.between = 0}));
 
+    // The main button keeps a column of its own at the bottom right, so that on a narrow screen
+    // it covers none of the rows' switches.
     auto* layers = new QGridLayout;
+    layers->setSpacing(0);
     layers->addWidget(scroll, 0, 0);
-    QWidget* floating = nullptr;
-    if (options.floatingButton) {
-        floating = group(column({options.floatingButton}, {.around = padding * 2}));
-        layers->addWidget(floating, 0, 0, Qt::AlignRight | Qt::AlignBottom);
-    }
+    layers->setColumnStretch(0, 1);
+    if (options.floatingButton)
+        layers->addWidget(group(column({options.floatingButton}, {.around = padding * 2})), 0, 1,
+                          Qt::AlignRight | Qt::AlignBottom);
     setLayout(
         column({new AppBar(options.title, options.barControls), grow(layers)}, {.between = 0}));
-    if (floating)
-        floating->raise();
     redraw();
 }
 
