@@ -21,9 +21,10 @@ protected:
     }
 
     /// At the kiosk's usual size, on a smaller screen and on its side, in both of its themes.
-    void shoot(const QString& name)
+    /// Customers reach at arm's length; the staff's pages have the till's targets.
+    void shoot(const QString& name, bool forStaff = false)
     {
-        screen.expectTargetsOf(64);
+        screen.expectTargetsOf(forStaff ? 48 : 64);
         screen.resize(1920, 1080);
         screen.picture("kiosk-" + name + "-landscape");
         screen.resize(810, 1440);
@@ -168,10 +169,10 @@ TEST_F(KioskTour, PicturesEveryScreenAndDialog)
 
     navigator().open(std::make_unique<SelfKoskSettings>());
     EXPECT_TRUE(screen.shows("Self Kiosk Settings"));
-    shoot("settings");
+    shoot("settings", true);
     screen.tap("Self kiosk Image");
     EXPECT_TRUE(screen.shows("Self kiosk carosal"));
-    shoot("images");
+    shoot("images", true);
     navigator().popTo(KioskRoute::name);
 
     shop.eventServer().takeDown();

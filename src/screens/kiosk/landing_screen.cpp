@@ -184,7 +184,8 @@ Button* choiceButton(const QString& text, Icon icon, Action action)
                                .iconSize = 96,
                                .iconAbove = true},
                               std::move(action));
-    made->setMinimumWidth(380);
+    // Two side by side on the narrowest kiosk screen, 810 wide.
+    made->setMinimumWidth(340);
     return made;
 }
 

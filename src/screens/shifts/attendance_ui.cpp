@@ -60,14 +60,22 @@ void paintTile(QPainter& painter, const StaffObject& member, QDate day, const ui
         mark = " Paid Break";
     else if (summary.onBreak)
         mark = " Unpaid Break";
-    const int markWidth = mark.isEmpty() ? 0 : ui::textWidth(mark, ui::text::caption);
-    ui::drawText(painter, line.adjusted(0, 0, -(markWidth + 28), 0), member.name,
-                 {20, QFont::DemiBold});
+    constexpr ui::TextStyle nameStyle{20, QFont::DemiBold};
+    int markWidth = mark.isEmpty() ? 0 : ui::textWidth(mark, ui::text::caption);
+    // A narrow tile keeps the whole name and puts the break's mark beneath it.
+    const bool markBelow =
+        markWidth > 0 && ui::textWidth(member.name, nameStyle) + markWidth + 28 > line.width();
+    QRect markLine = line.adjusted(line.width() - markWidth, 0, 0, 0);
+    if (markBelow) {
+        markLine = line.translated(0, 22).adjusted(line.width() - markWidth, 0, 0, 0);
+        markWidth = 0;
+    }
+    ui::drawText(painter, line.adjusted(0, 0, -(markWidth + 28), 0), member.name, nameStyle);
     ui::drawIcon(painter, {line.right() - markWidth - 24, line.top(), 24, 28}, icon, tone, 20);
     if (!mark.isEmpty())
-        ui::drawText(painter, line.adjusted(line.width() - markWidth, 0, 0, 0), mark,
-                     ui::text::caption);
-    const QRect rest(area.left(), line.bottom(), area.width(), area.bottom() - line.bottom());
+        ui::drawText(painter, markLine, mark, ui::text::caption);
+    const int restTop = markBelow ? markLine.bottom() : line.bottom();
+    const QRect rest(area.left(), restTop, area.width(), area.bottom() - restTop);
     ui::drawText(painter, rest, printDuration(summary.totalDuration), {28, QFont::Bold},
                  Qt::AlignCenter);
 }

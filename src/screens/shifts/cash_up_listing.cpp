@@ -65,7 +65,7 @@ std::vector<QWidget*> headings()
     constexpr ui::TextStyle style{25, QFont::Normal, ui::Tone::Muted};
     std::vector<QWidget*> titles;
     for (const char* title : {"Type", "Terminal Name", "Staff Name", "Date & Time"})
-        titles.push_back(ui::label(title, style));
+        titles.push_back(ui::paragraph(title, style));
     for (const char* title : {"Print", "View"})
         titles.push_back(ui::label(title, style, Qt::AlignCenter));
     return titles;
