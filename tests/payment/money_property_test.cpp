@@ -229,23 +229,32 @@ protected:
         return record.name == paymentNames::card || record.name == paymentNames::crypto
                || record.name == paymentNames::gateway;
     }
-    [[nodiscard]] static qint64 bankedCentsOf(const std::vector<PaymentRecordObject>& records,
-                                              qint64 terminal)
+    /// Of the records that both terminals hold, each counted once by its id, wherever it is
+    /// stored: both terminals run in this process, so a record does not tell by its terminal which
+    /// one wrote it.
+    [[nodiscard]] static qint64 bankedCentsOf(const std::vector<PaymentRecordObject>& here,
+                                              const std::vector<PaymentRecordObject>& there)
     {
-        qint64 sum = 0;
-        for (const PaymentRecordObject& record : records) {
-            if (isBanked(record) && record.terminalId == terminal)
-                sum += toCents(record.amount) + toCents(record.cashOut.value_or(0));
+        std::map<QString, qint64> banked;
+        for (const auto* records : {&here, &there}) {
+            for (const PaymentRecordObject& record : *records) {
+                if (isBanked(record))
+                    banked.emplace(record.recordId,
+                                   toCents(record.amount) + toCents(record.cashOut.value_or(0)));
+            }
         }
+        qint64 sum = 0;
+        for (const auto& [recordId, cents] : banked)
+            sum += cents;
         return sum;
     }
-    /// The records of both terminals, each as its own store holds them, on a ticket or on none.
+    /// On a ticket, or on none.
     [[nodiscard]] qint64 bankedCentsOn(const QString& id)
     {
-        return bankedCentsOf(db.payments().getPaymentRecordByTicket(id), ownTerminal)
-               + bankedCentsOf(second.payments().getPaymentRecordByTicket(id), secondTerminal);
+        return bankedCentsOf(db.payments().getPaymentRecordByTicket(id),
+                             second.payments().getPaymentRecordByTicket(id));
     }
-    /// Every such record of both terminals stored since the sequence began.
+    /// Every such record stored since the sequence began.
     [[nodiscard]] qint64 bankedCents()
     {
         const auto since = [](DatabaseController& store, qint64 id) {
@@ -254,8 +263,8 @@ protected:
                 .greater(&PaymentRecordObject::id, id)
                 .find();
         };
-        return bankedCentsOf(since(db, lastRecordBefore.first), ownTerminal)
-               + bankedCentsOf(since(second, lastRecordBefore.second), secondTerminal);
+        return bankedCentsOf(since(db, lastRecordBefore.first),
+                             since(second, lastRecordBefore.second));
     }
     [[nodiscard]] static qint64 lastRecordOf(DatabaseController& store)
     {
@@ -347,7 +356,7 @@ protected:
             for (const MoneyAttemptObject& a : store->box<MoneyAttemptObject>()
                                                    .query()
                                                    .orderByDescending(&MoneyAttemptObject::id)
-                                                   .find(12))
+                                                   .find(30))
                 qWarning() << "attempt" << a.attemptId << a.road << a.backEnd << a.state
                            << a.ticketId.value_or("") << a.cents << a.reference
                            << a.recordId.value_or("");
@@ -443,6 +452,8 @@ protected:
             ASSERT_THAT(store->journal().openAttempts(), testing::IsEmpty()) << "left open";
             ASSERT_THAT(store->journal().awaitedOnline(), testing::IsEmpty()) << "still awaited";
         }
+        if (charged() != bankedCents())
+            dumpBooks();
         ASSERT_EQ(charged(), bankedCents()) << "taken and never recorded";
         for (const QString& id : tickets) {
             if (!pooled.contains(id))
@@ -971,9 +982,8 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             return;
         // Every hundredth sequence counts the books whole, and not only its own.
         if (seed % 100 == 0) {
-            ASSERT_EQ(bank.chargedCents(),
-                      bankedCentsOf(db.box<PaymentRecordObject>().all(), ownTerminal)
-                          + bankedCentsOf(second.box<PaymentRecordObject>().all(), secondTerminal));
+            ASSERT_EQ(bank.chargedCents(), bankedCentsOf(db.box<PaymentRecordObject>().all(),
+                                                         second.box<PaymentRecordObject>().all()));
         }
     }
     const auto records = db.box<PaymentRecordObject>().all();
