@@ -146,9 +146,10 @@ protected:
         }
     }
 
-    /// The payment, with the customer's phone doing as `phone` says with the code or page.
-    template <typename T>
-    T withPhone(Task<T> task, Phone phone)
+    /// The payment that `start` begins, with the customer's phone doing as `phone` says with the
+    /// code or page.
+    template <typename Start>
+    auto withPhone(const Start& start, Phone phone)
     {
         using enum sandbox::PaymentScript::Outcome;
         dialogs.address.clear();
@@ -156,6 +157,7 @@ protected:
             bank.script({.outcome = random() % 4 ? Approve : Decline});
         else if (phone != Phone::WalksAway)
             bank.script({.held = true});
+        auto task = start();
         for (int round = 0; dialogs.address.isEmpty() && !task.isReady() && round < 2000; ++round)
             turn();
         if (!dialogs.address.isEmpty() && phone != Phone::WalksAway) {
@@ -641,9 +643,12 @@ protected:
             const Phone phone = anyPhone();
             lastStep += QString(" %1 phone %2").arg(name).arg(int(phone));
             attempt([&] {
+                const QString tendered = amountUpTo(dueOn(id));
                 withPhone(
-                    payments->settle(
-                        {.ticketId = id, .paymentName = name, .tendered = amountUpTo(dueOn(id))}),
+                    [&] {
+                        return payments->settle(
+                            {.ticketId = id, .paymentName = name, .tendered = tendered});
+                    },
                     phone);
             });
             break;
@@ -666,7 +671,8 @@ protected:
                 std::optional<SaleCharge> sale;
                 if (name == QString(paymentNames::crypto)
                     || name == QString(paymentNames::gateway)) {
-                    sale = withPhone(vouchers.takeSale(customerId, value, name, {}), anyPhone());
+                    sale = withPhone([&] { return vouchers.takeSale(customerId, value, name, {}); },
+                                     anyPhone());
                 } else {
                     if (name == QString(paymentNames::card))
                         bank.script(cardScript(outcomes[random() % 3], 80));
@@ -776,8 +782,9 @@ protected:
                     bank.script(cardScript(outcomes[random() % outcomes.size()], 100));
                     std::ignore = fast(kiosk.place(std::move(draft), KioskPayment::Card));
                 } else {
-                    std::ignore =
-                        withPhone(kiosk.place(std::move(draft), KioskPayment::Wallet), anyPhone());
+                    std::ignore = withPhone(
+                        [&] { return kiosk.place(std::move(draft), KioskPayment::Wallet); },
+                        anyPhone());
                 }
             });
             owner = QString();
