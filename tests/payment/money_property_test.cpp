@@ -735,17 +735,8 @@ protected:
             break;
         case 22: {
             // Pay all of the customer's account tickets, as the list was loaded.
-            std::vector<TicketsObject> later;
             qint64 owed = 0;
-            for (const QString& ticket : tickets) {
-                const std::optional<TicketsObject> stored = db.tickets().getTicketById(ticket);
-                if (stored && stored->ticketStatus == ticketStatuses::later
-                    && stored->customerId == customerId) {
-                    later.push_back(*stored);
-                    owed += db.payments().dueCents(ticket);
-                    pooled.insert(ticket);
-                }
-            }
+            const std::vector<TicketsObject> later = laterTickets(owed);
             const bool byCard = random() % 2;
             if (byCard) {
                 chooseBackEnd(backEnds[random() % backEnds.size()]);
@@ -768,11 +759,6 @@ protected:
         case 23: {
             // A kiosk order paid by card or by the wallet.
             const bool byCard = random() % 2;
-            const double price = 3 + static_cast<double>(random() % 2500) / 100;
-            KioskDraft draft{.ticket = KioskCheckout::draftOf({cartLine("Burger", price)},
-                                                              "kiosk_takeout", {}, {}, 0, {}),
-                             .total = price,
-                             .toPay = price};
             KioskCheckout kiosk{db, payments->taker(), events, printing};
             const qint64 lastTicket = lastTicketId();
             lastStep += byCard ? " kiosk card" : " kiosk wallet";
@@ -780,19 +766,14 @@ protected:
                 if (byCard) {
                     chooseBackEnd(backEnds[random() % backEnds.size()]);
                     bank.script(cardScript(outcomes[random() % outcomes.size()], 100));
-                    std::ignore = fast(kiosk.place(std::move(draft), KioskPayment::Card));
+                    std::ignore = fast(kiosk.place(kioskDraft(), KioskPayment::Card));
                 } else {
-                    std::ignore = withPhone(
-                        [&] { return kiosk.place(std::move(draft), KioskPayment::Wallet); },
-                        anyPhone());
+                    std::ignore =
+                        withPhone([&] { return kiosk.place(kioskDraft(), KioskPayment::Wallet); },
+                                  anyPhone());
                 }
             });
-            owner = QString();
-            for (const TicketsObject& order :
-                 db.box<TicketsObject>().query().greater(&TicketsObject::id, lastTicket).find()) {
-                if (order.ticketId.startsWith(kioskTicketPrefix))
-                    owner = kioskOrders.emplace_back(order.ticketId);
-            }
+            owner = newKioskOrder(lastTicket);
             break;
         }
         case 24: {
@@ -815,31 +796,47 @@ protected:
             break;
         }
         case 25: {
-            // The power goes while a card or a phone is paying.
-            const bool byPhone = random() % 2;
-            lastStep += byPhone ? " restart while a phone pays" : " restart while a card pays";
+            // The power goes while a card or a phone is paying, on any road.
+            const auto road = random() % 5;
+            const bool byPhone = road == 1;
+            lastStep += QString(" restart while paying on road %1").arg(road);
+            dialogs.address.clear();
             if (byPhone) {
                 bank.script({.held = true});
             } else {
                 chooseBackEnd(backEnds[random() % backEnds.size()]);
                 bank.script({.outcome = Approve, .held = true});
             }
-            dialogs.address.clear();
-            const std::size_t before = bank.transactions().size();
-            auto paying = payments->settle(
-                {.ticketId = id,
-                 .paymentName = byPhone ? paymentNames::crypto : paymentNames::card,
-                 .tendered = amountUpTo(dueOn(id))});
-            for (int round = 0; round < 400 && !paying.isReady(); ++round) {
-                if (byPhone && !dialogs.address.isEmpty()) {
-                    fast(HttpClient::send({.url = dialogs.address}));
-                    dialogs.address.clear();
+            const QString tendered = amountUpTo(dueOn(id));
+            const qint64 lastTicket = lastTicketId();
+            KioskCheckout kiosk{db, payments->taker(), events, printing};
+            attempt([&] {
+                if (road == 0 || road == 1) {
+                    interrupt(payments->settle({.ticketId = id,
+                                                .paymentName = byPhone ? paymentNames::crypto
+                                                                       : paymentNames::card,
+                                                .tendered = tendered}),
+                              byPhone);
+                    return;
                 }
-                if (bank.transactions().size() > before)
-                    break;
-                turn();
-            }
-            restartAndResolve();
+                owner = QString();
+                if (road == 2) {
+                    interrupt(vouchers.takeSale(customerId, 20, paymentNames::card, {}), false);
+                } else if (road == 3) {
+                    qint64 owed = 0;
+                    interrupt(accounts->payAll(customerId, laterTickets(owed),
+                                               fromCents(owed + 500), paymentNames::card, {}),
+                              false);
+                } else {
+                    interrupt(kiosk.place(kioskDraft(), KioskPayment::Card), false);
+                }
+            });
+            if (road == 4)
+                owner = newKioskOrder(lastTicket);
+            // A road that refused at once restarts all the same.
+            if (!interrupted)
+                restartAndResolve();
+            interrupted = false;
             break;
         }
         default:
@@ -848,6 +845,61 @@ protected:
         }
         std::ignore = takeCrashReports();
         return owner;
+    }
+
+    /// Until the bank has been asked, then the power goes.
+    template <typename T>
+    void interrupt(Task<T> task, bool byPhone)
+    {
+        const std::size_t before = bank.transactions().size();
+        for (int round = 0; round < 400 && !task.isReady(); ++round) {
+            if (byPhone && !dialogs.address.isEmpty()) {
+                fast(HttpClient::send({.url = dialogs.address}));
+                dialogs.address.clear();
+            }
+            if (bank.transactions().size() > before)
+                break;
+            turn();
+        }
+        // The task outlives the restart, which stops it where it is.
+        restartAndResolve();
+        interrupted = true;
+    }
+    /// The customer's account tickets as they are stored here, and what they owe; from then on
+    /// they are paid over several.
+    std::vector<TicketsObject> laterTickets(qint64& owed)
+    {
+        std::vector<TicketsObject> later;
+        for (const QString& ticket : tickets) {
+            const std::optional<TicketsObject> stored = db.tickets().getTicketById(ticket);
+            if (stored && stored->ticketStatus == ticketStatuses::later
+                && stored->customerId == customerId) {
+                later.push_back(*stored);
+                owed += db.payments().dueCents(ticket);
+                pooled.insert(ticket);
+            }
+        }
+        return later;
+    }
+    /// One line at a random price.
+    KioskDraft kioskDraft()
+    {
+        const double price = 3 + static_cast<double>(random() % 2500) / 100;
+        return {.ticket = KioskCheckout::draftOf({cartLine("Burger", price)}, "kiosk_takeout", {},
+                                                 {}, 0, {}),
+                .total = price,
+                .toPay = price};
+    }
+    /// The kiosk order stored since that ticket, if any, which its checks then count.
+    QString newKioskOrder(qint64 lastTicket)
+    {
+        QString found;
+        for (const TicketsObject& order :
+             db.box<TicketsObject>().query().greater(&TicketsObject::id, lastTicket).find()) {
+            if (order.ticketId.startsWith(kioskTicketPrefix))
+                found = kioskOrders.emplace_back(order.ticketId);
+        }
+        return found;
     }
 
     /// On one till or the other, chosen at random.
@@ -944,6 +996,7 @@ protected:
     /// Of vouchers made and not yet claimed.
     std::vector<QString> voucherCodes;
     std::mt19937 engine;
+    bool interrupted = false;
     /// What the latest step did, for the trace of a failure.
     QString lastStep;
 };
