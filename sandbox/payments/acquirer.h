@@ -58,6 +58,8 @@ public:
 
     /// Scripts queue up, one for each transaction.
     void script(PaymentScript script) { m_scripts.push_back(script); }
+    /// Drops the scripts that no transaction has taken.
+    void forgetScripts() { m_scripts.clear(); }
     /// Decides the held transactions and ends all garbling.
     void heal();
 

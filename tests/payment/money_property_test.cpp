@@ -1,12 +1,21 @@
-// Random sequences of what staff do with money, on this terminal and on a second one whose relay is
-// late and out of order, with the books checked after every step. MONEY_SEEDS=n runs n sequences.
+// Random sequences of what staff and customers do with money, on this terminal and on a second one
+// whose relay is late and out of order, with the books checked after every step: card payments on
+// every back end, wallet codes and gateway pages closed or paid late, vouchers sold and claimed, an
+// account topped up and spent on both tills and paid off by pay all, kiosk orders, refunds of
+// returned lines and restarts, some in the middle of a payment. MONEY_SEEDS=n runs n sequences,
+// from MONEY_FIRST_SEED on.
 #include "data/edit_stamp.h"
 #include "model/money_attempt_object.h"
 #include "payment/payment_fixture.h"
+#include "protocol/http/http_client.h"
+#include "services/customers/account_payment.h"
+#include "services/customers/voucher_controller.h"
+#include "services/kiosk/kiosk_checkout.h"
 #include "support/manual_clock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <random>
@@ -30,19 +39,37 @@ public:
     std::vector<std::pair<QString, Json>> held;
 };
 
-/// Staff who answer what a device asks about by what the bank did: they read the machine.
+/// Staff who answer what a device or a phone asks about by what the bank did: they read the
+/// machine, or the customer's phone, for the amount that they are asked about.
 class HonestStaff : public ScriptedPrompts {
 public:
-    explicit HonestStaff(std::function<bool()> charged) : m_charged(std::move(charged)) {}
+    explicit HonestStaff(std::function<bool(std::optional<qint64>)> charged)
+        : m_charged(std::move(charged))
+    {}
 
     Task<bool> paymentAlert(QString content, QString) override
     {
         shown << content;
-        co_return m_charged();
+        static const QRegularExpression amount(R"(\$(\d+\.\d\d))");
+        const QRegularExpressionMatch found = amount.match(content);
+        co_return m_charged(found.hasMatch() ? std::optional(toCents(found.captured(1).toDouble()))
+                                             : std::nullopt);
     }
 
 private:
-    std::function<bool()> m_charged;
+    std::function<bool(std::optional<qint64>)> m_charged;
+};
+
+/// Which of a customer's ways of paying by phone.
+enum class Phone {
+    /// Scans the code or opens the page and pays it.
+    Pays,
+    /// Starts paying; the bank takes its time, and the code or page is closed meanwhile.
+    ClosedWhilePaying,
+    /// Starts paying; the bank takes its time, past the code's or page's own.
+    PaysLate,
+    /// Never pays.
+    WalksAway,
 };
 
 class MoneyProperty : public PaymentFixture {
@@ -50,6 +77,7 @@ protected:
     MoneyProperty()
     {
         Pref::set(prefs::localSync, true);
+        Pref::set(prefs::walletMerchant, "cafe-wallet");
         db.setRelaySender(&toSecond);
         asSecond([&] { second.initialiseDbs(Folders::under(folder.filePath("second"))); });
         second.setRelaySender(&toFirst);
@@ -66,25 +94,33 @@ protected:
     {
         payments.emplace(PaymentContext{db, backOffice, events, sounds, printing, staff, dialogs},
                          folders.documents);
+        // The roads whose money belongs to no ticket or to several, joined as at start-up.
+        vouchers.joinPayments(*payments, printing);
+        accounts.emplace(db, *payments);
     }
 
     /// Runs the task, letting the clock run on in large steps whenever nothing happens.
     template <typename T>
     T fast(Task<T> task)
     {
-        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
         for (int round = 0; !task.isReady(); ++round) {
             if (round > 20000)
                 throw std::runtime_error("A payment did not end");
-            const bool busy =
-                QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (!busy) {
-                QThread::usleep(200);
-                manual->advance(250ms);
-            }
+            turn();
         }
         return std::move(task).operator co_await().await_resume();
+    }
+    /// One turn of the event loop, and the clock runs on if nothing happened.
+    void turn()
+    {
+        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
+        const bool busy =
+            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!busy) {
+            QThread::usleep(200);
+            manual->advance(250ms);
+        }
     }
     void idle(Milliseconds duration)
     {
@@ -93,6 +129,65 @@ protected:
             QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
             manual->advance(250ms);
         }
+    }
+    /// The background checks of awaited pages and codes ask their services `rounds` times.
+    void lateChecks(int rounds)
+    {
+        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
+        for (int round = 0; round < rounds; ++round) {
+            manual->advance(PaymentRecovery::lateCheckInterval);
+            for (int spin = 0; spin < 40; ++spin) {
+                if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+                    if (spin > 4)
+                        break;
+                    QThread::usleep(200);
+                }
+            }
+        }
+    }
+
+    /// The payment that `start` begins, with the customer's phone doing as `phone` says with the
+    /// code or page.
+    template <typename Start>
+    auto withPhone(const Start& start, Phone phone)
+    {
+        using enum sandbox::PaymentScript::Outcome;
+        dialogs.address.clear();
+        if (phone == Phone::Pays)
+            bank.script({.outcome = random() % 4 ? Approve : Decline});
+        else if (phone != Phone::WalksAway)
+            bank.script({.held = true});
+        auto task = start();
+        for (int round = 0; dialogs.address.isEmpty() && !task.isReady() && round < 2000; ++round)
+            turn();
+        if (!dialogs.address.isEmpty() && phone != Phone::WalksAway) {
+            fast(HttpClient::send({.url = dialogs.address}));
+            if (phone == Phone::ClosedWhilePaying && dialogs.close)
+                dialogs.close();
+        }
+        return fast(std::move(task));
+    }
+    [[nodiscard]] Phone anyPhone()
+    {
+        static constexpr std::array phones{Phone::Pays, Phone::Pays, Phone::ClosedWhilePaying,
+                                           Phone::PaysLate, Phone::WalksAway};
+        return phones[random() % phones.size()];
+    }
+    /// A card back end; Windcave surcharges at times, with the setting that takes it on.
+    void chooseBackEnd(const char* backEnd)
+    {
+        Pref::set(prefs::paymentType, backEnd);
+        Pref::set(prefs::surchargeEnable,
+                  backEnd == QString(cardBackEnd::windcave) && random() % 3 == 0);
+    }
+    /// A card payment's script, with what the back end chosen adds to an approved one, of up to
+    /// `most` cents. An open attempt knows no surcharge until it is answered.
+    sandbox::PaymentScript cardScript(sandbox::PaymentScript::Outcome outcome, qint64 most)
+    {
+        const qint64 cents = static_cast<qint64>(random() % 3) * most / 2;
+        const bool adds =
+            Pref::get(prefs::surchargeEnable) && outcome == sandbox::PaymentScript::Approve;
+        return {.outcome = outcome, .surchargeCents = adds ? cents : 0};
     }
 
     void asSecond(const std::function<void()>& action)
@@ -113,40 +208,73 @@ protected:
             to.relay().receive(type, data);
         }
     }
+    /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
+    /// holder has the records of the one who held before.
+    void deliverAll()
+    {
+        deliver(toSecond, second, toSecond.held.size());
+        asSecond([&] { deliver(toFirst, db, toFirst.held.size()); });
+    }
     void drain()
     {
         for (int round = 0; round < 10; ++round) {
             idle(1500ms);
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
-            deliver(toSecond, second, toSecond.held.size());
-            asSecond([&] { deliver(toFirst, db, toFirst.held.size()); });
+            deliverAll();
         }
     }
 
-    /// The card records of both terminals, each as its own store holds them, counted over the
-    /// current sequence's tickets, on top of what the earlier ones left.
-    [[nodiscard]] qint64 cardCents()
+    /// Money that a bank, a gateway or a wallet took.
+    [[nodiscard]] static bool isBanked(const PaymentRecordObject& record)
     {
-        qint64 sum = cardCentsBefore;
-        for (const QString& id : tickets)
-            sum += cardCentsOn(id);
-        return sum;
+        return record.name == paymentNames::card || record.name == paymentNames::crypto
+               || record.name == paymentNames::gateway;
     }
-    [[nodiscard]] qint64 cardCentsOn(const QString& id)
+    /// Of the records that both terminals hold, each counted once by its id, wherever it is
+    /// stored: both terminals run in this process, so a record does not tell by its terminal which
+    /// one wrote it.
+    [[nodiscard]] static qint64 bankedCentsOf(const std::vector<PaymentRecordObject>& here,
+                                              const std::vector<PaymentRecordObject>& there)
     {
-        return cardCentsOf(db.payments().getPaymentRecordByTicket(id), ownTerminal)
-               + cardCentsOf(second.payments().getPaymentRecordByTicket(id), secondTerminal);
-    }
-    [[nodiscard]] static qint64 cardCentsOf(const std::vector<PaymentRecordObject>& records,
-                                            qint64 terminal)
-    {
-        qint64 sum = 0;
-        for (const PaymentRecordObject& record : records) {
-            if (record.name == paymentNames::card && record.terminalId == terminal)
-                sum += toCents(record.amount) + toCents(record.cashOut.value_or(0));
+        std::map<QString, qint64> banked;
+        for (const auto* records : {&here, &there}) {
+            for (const PaymentRecordObject& record : *records) {
+                if (isBanked(record))
+                    banked.emplace(record.recordId,
+                                   toCents(record.amount) + toCents(record.cashOut.value_or(0)));
+            }
         }
+        qint64 sum = 0;
+        for (const auto& [recordId, cents] : banked)
+            sum += cents;
         return sum;
+    }
+    /// On a ticket, or on none.
+    [[nodiscard]] qint64 bankedCentsOn(const QString& id)
+    {
+        return bankedCentsOf(db.payments().getPaymentRecordByTicket(id),
+                             second.payments().getPaymentRecordByTicket(id));
+    }
+    /// Every such record stored since the sequence began.
+    [[nodiscard]] qint64 bankedCents()
+    {
+        const auto since = [](DatabaseController& store, qint64 id) {
+            return store.box<PaymentRecordObject>()
+                .query()
+                .greater(&PaymentRecordObject::id, id)
+                .find();
+        };
+        return bankedCentsOf(since(db, lastRecordBefore.first),
+                             since(second, lastRecordBefore.second));
+    }
+    [[nodiscard]] static qint64 lastRecordOf(DatabaseController& store)
+    {
+        const auto last = store.box<PaymentRecordObject>()
+                              .query()
+                              .orderByDescending(&PaymentRecordObject::id)
+                              .first();
+        return last ? last->id : 0;
     }
     /// What the bank charged, net of refunds, in the transactions that the steps on the ticket
     /// started.
@@ -159,56 +287,119 @@ protected:
         }
         return sum;
     }
-    [[nodiscard]] qint64 charged() const
+    [[nodiscard]] qint64 charged() const { return bank.chargedCents(firstTransaction); }
+    void beginSequence(int seed)
     {
-        return chargedBefore + bank.chargedCents(firstTransaction);
-    }
-    void carryOn()
-    {
-        const qint64 card = cardCents();
-        chargedBefore = charged();
-        cardCentsBefore = card;
+        lastRecordBefore = {lastRecordOf(db), lastRecordOf(second)};
         firstTransaction = bank.transactions().size();
         tickets.clear();
+        kioskOrders.clear();
+        pooled.clear();
         transactionOwners.clear();
+        customerId = QString("c-%1").arg(seed);
+        db.customers().addCustomer({.customerId = customerId, .name = "Ana Road"});
     }
-    void beginSequence()
-    {
-        cardCentsBefore = cardCentsOf(db.box<PaymentRecordObject>().all(), ownTerminal)
-                          + cardCentsOf(second.box<PaymentRecordObject>().all(), secondTerminal);
-        firstTransaction = bank.transactions().size();
-        chargedBefore = bank.chargedCents();
-        tickets.clear();
-        transactionOwners.clear();
-    }
-    /// Of both terminals; on one ticket, or on any.
+    /// Of both terminals, open or awaited from a phone (as one that staff said was not paid is);
+    /// on one ticket, or on any.
     [[nodiscard]] qint64 openCents(const std::optional<QString>& id = {})
     {
         qint64 sum = 0;
         for (DatabaseController* store : {&db, &second}) {
-            for (const MoneyAttemptObject& attempt : store->journal().openAttempts()) {
+            std::map<QString, MoneyAttemptObject> open;
+            for (const MoneyAttemptObject& attempt : store->journal().openAttempts())
+                open.emplace(attempt.attemptId, attempt);
+            for (const MoneyAttemptObject& attempt : store->journal().awaitedOnline())
+                open.emplace(attempt.attemptId, attempt);
+            for (const auto& [attemptId, attempt] : open) {
                 if (!id || attempt.ticketId == id)
-                    sum += attempt.cents + attempt.cashOutCents;
+                    sum += attempt.cents + attempt.cashOutCents + attempt.surchargeCents;
             }
         }
         return sum;
+    }
+
+    [[nodiscard]] static double credit(DatabaseController& store, const QString& customer)
+    {
+        const auto found = store.customers().getCustomerById(customer);
+        return found ? found->credit : 0;
+    }
+    /// The customer's credit on that terminal is its base and the credit records there after it,
+    /// and never below nothing.
+    void checkCredit(DatabaseController& store, const char* which)
+    {
+        const std::optional<CustomerObject> customer =
+            store.customers().getCustomerById(customerId);
+        if (!customer)
+            return;
+        qint64 sum = toCents(customer->creditBase);
+        for (const PaymentRecordObject& record :
+             store.box<PaymentRecordObject>()
+                 .query()
+                 .equal(&PaymentRecordObject::customerId, customerId)
+                 .find()) {
+            if (record.isCreditMovement()
+                && record.date.value_or(0) > customer->creditBaseAt.value_or(0))
+                sum += toCents(record.amount);
+        }
+        ASSERT_EQ(toCents(customer->credit), sum) << which << ": the credit is not its records";
+        ASSERT_GE(toCents(customer->credit), 0) << which << ": credit spent that was not there";
+    }
+
+    /// For the trace of a failure.
+    void dumpBooks()
+    {
+        for (std::size_t index = firstTransaction; index < bank.transactions().size(); ++index) {
+            const sandbox::Transaction& t = bank.transactions()[index];
+            qWarning() << "bank" << index << t.service << t.reference << t.cents << t.cashOutCents
+                       << t.script.surchargeCents << "decided" << t.decided << "charged"
+                       << t.isCharged() << "for" << transactionOwners[index];
+        }
+        for (DatabaseController* store : {&db, &second}) {
+            for (const MoneyAttemptObject& a : store->box<MoneyAttemptObject>()
+                                                   .query()
+                                                   .orderByDescending(&MoneyAttemptObject::id)
+                                                   .find(30))
+                qWarning() << "attempt" << a.attemptId << a.road << a.backEnd << a.state
+                           << a.ticketId.value_or("") << a.cents << a.reference
+                           << a.recordId.value_or("");
+            for (const PaymentRecordObject& r :
+                 store->box<PaymentRecordObject>()
+                     .query()
+                     .greater(&PaymentRecordObject::id,
+                              store == &db ? lastRecordBefore.first : lastRecordBefore.second)
+                     .find())
+                qWarning() << "record" << r.recordId << r.name << r.amount << r.terminalId
+                           << r.ticketId.value_or("") << r.customerId.value_or("");
+        }
     }
 
     /// What must hold after every step.
     void checkBooks(const QString& step)
     {
         SCOPED_TRACE(step.toStdString());
-        // Money moved by a device has its record, or an attempt that is still open; money
-        // given back has its record.
-        const qint64 unrecorded = charged() - cardCents();
-        ASSERT_GE(unrecorded, 0);
-        ASSERT_LE(unrecorded, openCents());
-        // So too on each ticket: its records are what the bank charged and gave back for it.
-        for (const QString& id : tickets) {
-            const qint64 unrecordedOn = chargedOn(id) - cardCentsOn(id);
+        // Money moved by a bank, a gateway or a wallet has its record, or an attempt that is still
+        // open; money given back has its record.
+        const qint64 unrecorded = charged() - bankedCents();
+        if (qEnvironmentVariableIsSet("MONEY_TRACE")
+            && (unrecorded < 0 || unrecorded > openCents()))
+            dumpBooks();
+        ASSERT_GE(unrecorded, 0) << "recorded more than was charged";
+        ASSERT_LE(unrecorded, openCents()) << "charged, unrecorded";
+        // So too on each ticket that one payment at a time pays: its records are what the bank
+        // charged and gave back for it.
+        const auto checkOn = [&](const QString& id) {
+            if (pooled.contains(id))
+                return;
+            const qint64 unrecordedOn = chargedOn(id) - bankedCentsOn(id);
             ASSERT_GE(unrecordedOn, 0) << id.toStdString() << " recorded more than was charged";
             ASSERT_LE(unrecordedOn, openCents(id)) << id.toStdString() << " charged, unrecorded";
-        }
+        };
+        for (const QString& id : tickets)
+            checkOn(id);
+        for (const QString& id : kioskOrders)
+            checkOn(id);
+        if (HasFatalFailure())
+            return;
         for (const QString& id : tickets) {
             const std::optional<TicketsObject> stored = db.tickets().getTicketById(id);
             ASSERT_TRUE(stored);
@@ -230,6 +421,8 @@ protected:
                         &PaymentRecordObject::recordId, attempt.recordId.value_or("")));
             }
         }
+        checkCredit(db, "first");
+        checkCredit(second, "second");
     }
     /// Once both terminals have heard everything.
     void checkAgreement()
@@ -243,16 +436,51 @@ protected:
             const qint64 taken = db.payments().takenCents(id);
             ASSERT_EQ(taken, second.payments().takenCents(id));
             ASSERT_EQ(toCents(here->paid), taken);
-            if (toCents(there->paid) != taken) {
-                for (const auto& r : db.payments().getPaymentRecordByTicket(id))
-                    qWarning() << "A" << r.recordId << r.name << r.amount << r.terminalId;
-                for (const auto& r : second.payments().getPaymentRecordByTicket(id))
-                    qWarning() << "B" << r.recordId << r.name << r.amount << r.terminalId;
-                qWarning() << "A paid" << here->paid << here->ticketStatus.value_or("")
-                           << here->updateAt << "B paid" << there->paid
-                           << there->ticketStatus.value_or("") << there->updateAt;
-            }
             ASSERT_EQ(toCents(there->paid), taken);
+        }
+        ASSERT_EQ(toCents(credit(db, customerId)), toCents(credit(second, customerId)))
+            << "the two tills differ on the credit";
+    }
+    /// Once every page and code has had its window: all that was taken is recorded, on the
+    /// ticket it was taken for, and every voucher sold is made.
+    void checkClosed()
+    {
+        bank.heal();
+        lateChecks(
+            static_cast<int>(PaymentRecovery::lateWindow / PaymentRecovery::lateCheckInterval) + 6);
+        // Anything nobody answered for is put to staff, who read the machine.
+        restartAndResolve();
+        for (DatabaseController* store : {&db, &second}) {
+            ASSERT_THAT(store->journal().openAttempts(), testing::IsEmpty()) << "left open";
+            ASSERT_THAT(store->journal().awaitedOnline(), testing::IsEmpty()) << "still awaited";
+        }
+        if (charged() != bankedCents())
+            dumpBooks();
+        ASSERT_EQ(charged(), bankedCents()) << "taken and never recorded";
+        for (const QString& id : tickets) {
+            if (!pooled.contains(id))
+                ASSERT_EQ(chargedOn(id), bankedCentsOn(id)) << id.toStdString();
+        }
+        for (const QString& id : kioskOrders) {
+            ASSERT_EQ(chargedOn(id), bankedCentsOn(id)) << id.toStdString();
+            const std::optional<TicketsObject> order = db.tickets().getTicketById(id);
+            ASSERT_TRUE(order);
+            // Paid and sent, or withdrawn with nothing taken.
+            if (db.payments().takenCents(id) > 0)
+                ASSERT_EQ(order->ticketStatus, ticketStatuses::paid) << id.toStdString();
+            else
+                ASSERT_EQ(order->ticketStatus, ticketStatuses::voided) << id.toStdString();
+        }
+        for (const PaymentRecordObject& record :
+             db.box<PaymentRecordObject>()
+                 .query()
+                 .greater(&PaymentRecordObject::id, lastRecordBefore.first)
+                 .find()) {
+            if (record.recordId.startsWith(voucherSalePrefix) && record.terminalId == ownTerminal)
+                ASSERT_FALSE(shop.backOffice()
+                                 .find("vouchers", "payment_id", record.recordId.toStdString())
+                                 .empty())
+                    << "sold, never made: " << record.recordId.toStdString();
         }
     }
 
@@ -277,15 +505,17 @@ protected:
         return amountText(fromCents(1 + static_cast<qint64>(random() % top)));
     }
 
-    void step(const QString& id)
+    /// Gives the ticket that the step's bank transactions were for, when not `id`; "" for none.
+    std::optional<QString> step(const QString& id)
     {
         using enum sandbox::PaymentScript::Outcome;
         static constexpr std::array backEnds{cardBackEnd::tcpTerminal, cardBackEnd::windcave,
                                              cardBackEnd::smartConnect};
         static constexpr std::array outcomes{Approve, Approve, Decline, DropLink, Busy, Cancel};
+        std::optional<QString> owner;
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
-        const auto kind = random() % 15;
+        const auto kind = random() % 26;
         lastStep = QString::number(kind);
         switch (kind) {
         case 0:
@@ -297,8 +527,8 @@ protected:
         case 4: {
             const char* backEnd = backEnds[random() % backEnds.size()];
             const auto outcome = outcomes[random() % outcomes.size()];
-            Pref::set(prefs::paymentType, backEnd);
-            bank.script({.outcome = outcome});
+            chooseBackEnd(backEnd);
+            bank.script(cardScript(outcome, 50));
             lastStep += QString(" card %1 outcome %2").arg(backEnd).arg(int(outcome));
             const bool cashOut = random() % 5 == 0;
             fast(payments->settle({.ticketId = id,
@@ -318,11 +548,9 @@ protected:
         }
         case 6:
             attempt([&] {
-                const auto ticket = db.tickets().getTicketById(id);
                 db.tickets().updateTicketParams(
                     id, {.adjustments = {.discount = static_cast<double>(random() % 60)},
                          .discountReason = QString()});
-                std::ignore = ticket;
             });
             break;
         case 7:
@@ -400,6 +628,7 @@ protected:
                     return;
                 const char* backEnd = backEnds[random() % 2];
                 Pref::set(prefs::paymentType, backEnd);
+                Pref::set(prefs::surchargeEnable, false);
                 bank.script({.outcome = secondOutcomes[random() % secondOutcomes.size()]});
                 lastStep += QString(" second card %1").arg(backEnd);
                 fast(secondPayments->settle({.ticketId = id,
@@ -407,11 +636,288 @@ protected:
                                              .tendered = amountUpTo(bill->dueCents())}));
             });
             break;
+        case 14:
+        case 15: {
+            // The customer pays the ticket by phone.
+            const char* name = random() % 2 ? paymentNames::crypto : paymentNames::gateway;
+            const Phone phone = anyPhone();
+            lastStep += QString(" %1 phone %2").arg(name).arg(int(phone));
+            attempt([&] {
+                const QString tendered = amountUpTo(dueOn(id));
+                withPhone(
+                    [&] {
+                        return payments->settle(
+                            {.ticketId = id, .paymentName = name, .tendered = tendered});
+                    },
+                    phone);
+            });
+            break;
+        }
+        case 16:
+            // The phones that took their time are done, and the background checks hear of it.
+            bank.heal();
+            lateChecks(1 + static_cast<int>(random() % 4));
+            break;
+        case 17: {
+            // A voucher sold, on any back end.
+            static constexpr std::array names{paymentNames::cash, paymentNames::card,
+                                              paymentNames::crypto, paymentNames::gateway};
+            const char* name = names[random() % names.size()];
+            const double value = 5 + static_cast<double>(random() % 30);
+            chooseBackEnd(backEnds[random() % backEnds.size()]);
+            lastStep += QString(" voucher sale %1 %2").arg(name).arg(value);
+            owner = QString();
+            attempt([&] {
+                std::optional<SaleCharge> sale;
+                if (name == QString(paymentNames::crypto)
+                    || name == QString(paymentNames::gateway)) {
+                    sale = withPhone([&] { return vouchers.takeSale(customerId, value, name, {}); },
+                                     anyPhone());
+                } else {
+                    if (name == QString(paymentNames::card))
+                        bank.script(cardScript(outcomes[random() % 3], 80));
+                    sale = fast(vouchers.takeSale(customerId, value, name, {}));
+                }
+                if (sale->sale
+                    && fast(vouchers.createVoucher(*sale->sale)).outcome
+                           == VoucherCreation::Outcome::Created)
+                    voucherCodes.push_back(sale->sale->code);
+            });
+            break;
+        }
+        case 18: {
+            // A voucher claimed on the ticket, as the voucher dialog claims it.
+            const std::optional<Bill> bill = Bill::load(db, id);
+            if (voucherCodes.empty() || !bill || bill->isWithdrawn() || bill->dueCents() <= 0)
+                break;
+            const std::size_t pick = random() % voucherCodes.size();
+            const QString code = voucherCodes[pick];
+            voucherCodes.erase(voucherCodes.begin() + static_cast<std::ptrdiff_t>(pick));
+            lastStep += " voucher claim " + code;
+            attempt([&] {
+                const std::optional<Voucher> voucher = fast(vouchers.checkVoucher(code));
+                if (!voucher)
+                    return;
+                const double due = fromCents(bill->dueCents());
+                const VoucherClaim claim =
+                    fast(vouchers.claimVoucher(code, due, *voucher, customerId, id));
+                if (!claim.claimed)
+                    return;
+                if (claim.remainder)
+                    voucherCodes.push_back(claim.remainder->voucherCode);
+                std::ignore = recordVoucherPayment(
+                    db, id, fromCents(std::min(toCents(voucher->value), toCents(due))),
+                    claim.attemptId);
+            });
+            break;
+        }
+        case 19:
+            // A top-up on either till, before the relay has told the other.
+            onEither([&](DatabaseController& till) {
+                till.customers().addCreditToCustomer(customerId, static_cast<double>(random() % 40),
+                                                     "Cash");
+            });
+            break;
+        case 20:
+        case 21:
+            // The ticket goes on the account, paid from the credit as far as it goes, on either
+            // till. Spending holds the customer across the shop: what the other till spent has
+            // arrived by then.
+            deliverAll();
+            onEither([&](DatabaseController& till) {
+                attempt([&] {
+                    const qint64 before = toCents(credit(till, customerId));
+                    const qint64 used = toCents(till.payments().payLater(id, customerId));
+                    EXPECT_LE(used, before) << "spent more than the credit";
+                    EXPECT_GE(used, 0);
+                });
+            });
+            break;
+        case 22: {
+            // Pay all of the customer's account tickets, as the list was loaded.
+            qint64 owed = 0;
+            const std::vector<TicketsObject> later = laterTickets(owed);
+            const bool byCard = random() % 2;
+            if (byCard) {
+                chooseBackEnd(backEnds[random() % backEnds.size()]);
+                bank.script(cardScript(outcomes[random() % 4], 60));
+            }
+            const qint64 cents =
+                1 + static_cast<qint64>(random() % std::max<qint64>(owed + 1000, 100));
+            lastStep += QString(" pay all %1 of %2 over %3").arg(cents).arg(owed).arg(later.size());
+            owner = QString();
+            // Another till may pay one of them meanwhile.
+            if (random() % 2)
+                deliver(toFirst, db, toFirst.held.size());
+            attempt([&] {
+                std::ignore =
+                    fast(accounts->payAll(customerId, later, fromCents(cents),
+                                          byCard ? paymentNames::card : paymentNames::cash, {}));
+            });
+            break;
+        }
+        case 23: {
+            // A kiosk order paid by card or by the wallet.
+            const bool byCard = random() % 2;
+            KioskCheckout kiosk{db, payments->taker(), events, printing};
+            const qint64 lastTicket = lastTicketId();
+            lastStep += byCard ? " kiosk card" : " kiosk wallet";
+            attempt([&] {
+                if (byCard) {
+                    chooseBackEnd(backEnds[random() % backEnds.size()]);
+                    bank.script(cardScript(outcomes[random() % outcomes.size()], 100));
+                    std::ignore = fast(kiosk.place(kioskDraft(), KioskPayment::Card));
+                } else {
+                    std::ignore =
+                        withPhone([&] { return kiosk.place(kioskDraft(), KioskPayment::Wallet); },
+                                  anyPhone());
+                }
+            });
+            owner = newKioskOrder(lastTicket);
+            break;
+        }
+        case 24: {
+            // Lines returned, and what was paid for them given back in cash.
+            const std::vector<OrderModel> lines = db.tickets().getTickets(id);
+            const qint64 taken = db.payments().takenCents(id);
+            if (lines.empty())
+                break;
+            const OrderModel& line = lines.at(random() % lines.size());
+            const int units = 1 + static_cast<int>(random() % std::max(1, int(line.count)));
+            lastStep += QString(" return %1 of a line").arg(units);
+            attempt([&] {
+                db.payments().refundTickets(
+                    {.ticketId = id,
+                     .selected = {{line, static_cast<double>(units)}},
+                     .amount =
+                         fromCents(taken > 0 ? static_cast<qint64>(random() % (taken + 1)) : 0),
+                     .paymentName = "Cash"});
+            });
+            break;
+        }
+        case 25: {
+            // The power goes while a card or a phone is paying, on any road.
+            const auto road = random() % 5;
+            const bool byPhone = road == 1;
+            lastStep += QString(" restart while paying on road %1").arg(road);
+            dialogs.address.clear();
+            if (byPhone) {
+                bank.script({.held = true});
+            } else {
+                chooseBackEnd(backEnds[random() % backEnds.size()]);
+                bank.script({.outcome = Approve, .held = true});
+            }
+            const QString tendered = amountUpTo(dueOn(id));
+            const qint64 lastTicket = lastTicketId();
+            KioskCheckout kiosk{db, payments->taker(), events, printing};
+            attempt([&] {
+                if (road == 0 || road == 1) {
+                    interrupt(payments->settle({.ticketId = id,
+                                                .paymentName = byPhone ? paymentNames::crypto
+                                                                       : paymentNames::card,
+                                                .tendered = tendered}),
+                              byPhone);
+                    return;
+                }
+                owner = QString();
+                if (road == 2) {
+                    interrupt(vouchers.takeSale(customerId, 20, paymentNames::card, {}), false);
+                } else if (road == 3) {
+                    qint64 owed = 0;
+                    interrupt(accounts->payAll(customerId, laterTickets(owed),
+                                               fromCents(owed + 500), paymentNames::card, {}),
+                              false);
+                } else {
+                    interrupt(kiosk.place(kioskDraft(), KioskPayment::Card), false);
+                }
+            });
+            if (road == 4)
+                owner = newKioskOrder(lastTicket);
+            // A road that refused at once restarts all the same.
+            if (!interrupted)
+                restartAndResolve();
+            interrupted = false;
+            break;
+        }
         default:
             deliver(toSecond, second, random() % 4);
             asSecond([&] { deliver(toFirst, db, random() % 4); });
         }
         std::ignore = takeCrashReports();
+        return owner;
+    }
+
+    /// Until the bank has been asked, then the power goes.
+    template <typename T>
+    void interrupt(Task<T> task, bool byPhone)
+    {
+        const std::size_t before = bank.transactions().size();
+        for (int round = 0; round < 400 && !task.isReady(); ++round) {
+            if (byPhone && !dialogs.address.isEmpty()) {
+                fast(HttpClient::send({.url = dialogs.address}));
+                dialogs.address.clear();
+            }
+            if (bank.transactions().size() > before)
+                break;
+            turn();
+        }
+        // The task outlives the restart, which stops it where it is.
+        restartAndResolve();
+        interrupted = true;
+    }
+    /// The customer's account tickets as they are stored here, and what they owe; from then on
+    /// they are paid over several.
+    std::vector<TicketsObject> laterTickets(qint64& owed)
+    {
+        std::vector<TicketsObject> later;
+        for (const QString& ticket : tickets) {
+            const std::optional<TicketsObject> stored = db.tickets().getTicketById(ticket);
+            if (stored && stored->ticketStatus == ticketStatuses::later
+                && stored->customerId == customerId) {
+                later.push_back(*stored);
+                owed += db.payments().dueCents(ticket);
+                pooled.insert(ticket);
+            }
+        }
+        return later;
+    }
+    /// One line at a random price.
+    KioskDraft kioskDraft()
+    {
+        const double price = 3 + static_cast<double>(random() % 2500) / 100;
+        return {.ticket = KioskCheckout::draftOf({cartLine("Burger", price)}, "kiosk_takeout", {},
+                                                 {}, 0, {}),
+                .total = price,
+                .toPay = price};
+    }
+    /// The kiosk order stored since that ticket, if any, which its checks then count.
+    QString newKioskOrder(qint64 lastTicket)
+    {
+        QString found;
+        for (const TicketsObject& order :
+             db.box<TicketsObject>().query().greater(&TicketsObject::id, lastTicket).find()) {
+            if (order.ticketId.startsWith(kioskTicketPrefix))
+                found = kioskOrders.emplace_back(order.ticketId);
+        }
+        return found;
+    }
+
+    /// On one till or the other, chosen at random.
+    void onEither(const std::function<void(DatabaseController&)>& action)
+    {
+        if (random() % 2) {
+            lastStep += " first";
+            action(db);
+        } else {
+            lastStep += " second";
+            asSecond([&] { action(second); });
+        }
+    }
+    [[nodiscard]] qint64 lastTicketId()
+    {
+        const auto last =
+            db.box<TicketsObject>().query().orderByDescending(&TicketsObject::id).first();
+        return last ? last->id : 0;
     }
 
     /// Refusals are part of the game; only the books count.
@@ -425,6 +931,8 @@ protected:
 
     void restartAndResolve()
     {
+        // As after a power cut: whatever was under way stops where it was.
+        cancelAllWaits();
         bank.heal();
         startHere();
         dialogs.queriesLastPayment = true;
@@ -436,29 +944,59 @@ protected:
             fast(secondPayments->recoverInterruptedPayment());
         });
         std::ignore = takeCrashReports();
-        EXPECT_THAT(db.journal().openAttempts(), testing::IsEmpty()) << "after a restart";
+        // Only pages and codes that a phone may still pay are left, for their window.
+        for (const MoneyAttemptObject& open : db.journal().openAttempts())
+            EXPECT_TRUE(PaymentJournal::isAwaitedOnline(open))
+                << "after a restart: " << open.attemptId.toStdString() << ' '
+                << open.state.toStdString();
         EXPECT_THAT(second.journal().openAttempts(), testing::IsEmpty()) << "on the second";
     }
 
     std::mt19937::result_type random() { return engine(); }
 
-    HonestStaff staff{[this] { return charged() > cardCents(); }};
+    /// Whether money is charged and unrecorded, of that amount if one is asked about.
+    [[nodiscard]] bool unrecordedCharge(std::optional<qint64> cents)
+    {
+        if (charged() <= bankedCents())
+            return false;
+        if (!cents)
+            return true;
+        for (std::size_t index = firstTransaction; index < bank.transactions().size(); ++index) {
+            const sandbox::Transaction& transaction = bank.transactions()[index];
+            if (transaction.isCharged() && transaction.cents == *cents)
+                return true;
+        }
+        return false;
+    }
+
+    HonestStaff staff{[this](std::optional<qint64> cents) { return unrecordedCharge(cents); }};
     /// The index of each bank transaction of the sequence, and the ticket of the step that
-    /// started it.
+    /// started it ("" for none).
     std::map<std::size_t, QString> transactionOwners;
-    qint64 cardCentsBefore = 0;
-    qint64 chargedBefore = 0;
+    /// The newest record of each terminal before the sequence began.
+    std::pair<qint64, qint64> lastRecordBefore;
     std::size_t firstTransaction = 0;
     HeldRelay toSecond;
     HeldRelay toFirst;
     ScriptedPrompts secondPrompts;
     DatabaseController second{secondPrompts};
-    HonestStaff secondStaff{[this] { return charged() > cardCents(); }};
+    HonestStaff secondStaff{
+        [this](std::optional<qint64> cents) { return unrecordedCharge(cents); }};
     ScriptedPaymentPrompts secondDialogs;
     std::optional<PaymentController> secondPayments;
+    VoucherController vouchers{db, backOffice, staff};
+    std::optional<AccountPayment> accounts;
     qint64 ownTerminal = 0;
     std::vector<QString> tickets;
+    std::vector<QString> kioskOrders;
+    /// Tickets that a payment over several has paid, whose bank money is counted only shop-wide.
+    std::set<QString> pooled;
+    /// The customer of the sequence.
+    QString customerId;
+    /// Of vouchers made and not yet claimed.
+    std::vector<QString> voucherCodes;
     std::mt19937 engine;
+    bool interrupted = false;
     /// What the latest step did, for the trace of a failure.
     QString lastStep;
 };
@@ -469,28 +1007,27 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                               ? qEnvironmentVariableIntValue("MONEY_SEEDS")
                               : 12;
     const int firstSeed = std::max(1, qEnvironmentVariableIntValue("MONEY_FIRST_SEED"));
+    int steps = 0;
     for (int seed = firstSeed; seed < firstSeed + sequences; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine.seed(static_cast<std::mt19937::result_type>(seed));
-        // Every hundredth sequence counts the books whole, and not only its own tickets.
-        if (seed % 100 == 0)
-            beginSequence();
-        else
-            carryOn();
+        beginSequence(seed);
         const QString first = newTicket();
         const QString other = newTicket();
         drain();
-        const int steps = 8 + static_cast<int>(random() % 16);
-        for (int n = 0; n < steps; ++n) {
+        const int count = 8 + static_cast<int>(random() % 16);
+        for (int n = 0; n < count; ++n, ++steps) {
             const QString& on = random() % 3 ? first : other;
             const std::size_t before = bank.transactions().size();
-            step(on);
+            const std::optional<QString> owner = step(on);
+            // A script that no transaction took would decide a later step's.
+            bank.forgetScripts();
             for (std::size_t index = before; index < bank.transactions().size(); ++index)
-                transactionOwners[index] = on;
+                transactionOwners[index] = owner.value_or(on);
             if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                 qInfo() << "step" << n << lastStep << "shown" << staff.shown << "journal"
-                        << db.box<MoneyAttemptObject>().all().size() << "charged" << charged()
-                        << "recorded" << cardCents();
+                        << db.journal().openAttempts().size() << "charged" << charged()
+                        << "recorded" << bankedCents();
                 staff.shown.clear();
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
@@ -499,21 +1036,28 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
         }
         restartAndResolve();
         checkBooks(QString("seed %1 after the restart").arg(seed));
+        checkClosed();
         checkAgreement();
         if (HasFatalFailure())
             return;
+        // Every hundredth sequence counts the books whole, and not only its own.
+        if (seed % 100 == 0) {
+            ASSERT_EQ(bank.chargedCents(), bankedCentsOf(db.box<PaymentRecordObject>().all(),
+                                                         second.box<PaymentRecordObject>().all()));
+        }
     }
     const auto records = db.box<PaymentRecordObject>().all();
     const auto attempts = db.box<MoneyAttemptObject>().all();
     RecordProperty("sequences", sequences);
+    RecordProperty("steps", steps);
     RecordProperty("device transactions", static_cast<int>(bank.transactions().size()));
     RecordProperty("payment records", static_cast<int>(records.size()));
     RecordProperty("journal attempts", static_cast<int>(attempts.size()));
     const auto secondAttempts = second.box<MoneyAttemptObject>().all();
     RecordProperty("second terminal's attempts", static_cast<int>(secondAttempts.size()));
-    qInfo() << sequences << "sequences," << bank.transactions().size() << "device transactions,"
-            << records.size() << "records," << attempts.size() << "attempts here,"
-            << secondAttempts.size() << "on the second terminal";
+    qInfo() << sequences << "sequences," << steps << "steps," << bank.transactions().size()
+            << "device transactions," << records.size() << "records," << attempts.size()
+            << "attempts here," << secondAttempts.size() << "on the second terminal";
 }
 
 } // namespace
