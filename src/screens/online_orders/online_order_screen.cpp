@@ -81,6 +81,7 @@ OnlineOrderScreen::OnlineOrderScreen()
                {.between = 0}));
 
     auto* refresher = new Refresher(*this, [this] { showLists(); });
+    refresher->setParent(this);
     refresher->follow(m_orders, &OnlineOrderController::changed);
     showLists();
     showValues();
