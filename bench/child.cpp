@@ -31,7 +31,12 @@ Child::Child(const QString& program, const QStringList& arguments)
 
 Child::~Child()
 {
-    m_process.kill();
+    // The child stops when its requests end, and closes its store as a terminal does; killed, it
+    // would leave its log of commits for the next rows' commits to fold in.
+    constexpr int patienceMs = 20000;
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished(patienceMs))
+        m_process.kill();
     m_process.waitForFinished();
 }
 

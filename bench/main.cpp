@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -40,11 +42,13 @@ constexpr Row rows[] = {
     {"down_sync", "ms", 2, in<downSync, &Shops::big>},
     {"growth", "ms", 1.5, [](Shops& shops) { return growth(shops.big(), shops.cafe()); }},
     {"memory", "MB", 4, in<memory, &Shops::big>},
-    {"memory_drift", "MB", 1.1, in<memoryDrift, &Shops::big>},
     {"report", "ms", 4, in<report, &Shops::big>},
     {"kitchen_display", "ms", 6, in<kitchenDisplay, &Shops::big>},
     {"kiosk_menu", "ms", 5, in<kioskMenu, &Shops::big>},
     {"settings_search", "ms", 4, in<settingsSearch, &Shops::big>},
+    // Last of the big shop's rows: its thousand sales of today would be on the kitchen display
+    // and in the report of the rows after it.
+    {"memory_drift", "MB", 1.1, in<memoryDrift, &Shops::big>},
     {"huge_cold_start", "ms", 4, in<coldStart, &Shops::huge>},
     {"huge_open_ordering", "ms", 15, in<openOrdering, &Shops::huge>},
     {"huge_tap_to_paint", "ms", 4, in<tapToPaint, &Shops::huge>},
@@ -67,6 +71,8 @@ std::vector<Row> rowsNamed(const QStringList& names)
 
 Json measure(const Row& row, Shops& shops)
 {
+    // What the rows before wrote is on the disk before this one times anything.
+    ::sync();
     const auto [ours, floor, note] = row.measure(shops);
     const double ratio = ours / floor;
     std::printf("%-18s %9.3f %9.3f  %-4s %6.2f %8g  %-6s  %s\n", row.name, ours, floor, row.unit,

@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
@@ -182,6 +184,8 @@ QString copyOfCached(const QString& folder, const ShopSize& size)
 {
     std::filesystem::copy(cached(size).toStdString(), folder.toStdString(),
                           std::filesystem::copy_options::recursive);
+    // The copy's gigabyte would otherwise go to the disk while a row times its commits.
+    ::sync();
     return folder;
 }
 
