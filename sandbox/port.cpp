@@ -37,17 +37,31 @@ Port::Port(quint16 preferred)
         reserved = probe.listen(QHostAddress("127.0.0.2"), number) && (probe.close(), true)
                    && reserve(number);
     }
-    if (!reserved && !reserve(0))
-        throw Error("No free loopback port: " + m_reservation.errorString());
+    if (!reserved) {
+        // The system's choice, when the claims of others leave none here.
+        m_claim.abort();
+        if (!reserve(0))
+            throw Error("No free loopback port: " + m_reservation.errorString());
+    }
     m_number = m_reservation.localPort();
 }
 
-// The reservation stays while the port is open too, so no other process can ever slip in.
+// The reservation stays while the port is open too, so no other process can ever slip in. It
+// lets this process's listeners share the port, and so would let another process's reservation
+// share it too; the claim on the same number for datagrams, which nothing here uses, is
+// exclusive, and settles which process has it.
 bool Port::reserve(quint16 number)
 {
-    return m_reservation.state() == QAbstractSocket::BoundState
-           || m_reservation.bind(QHostAddress(QHostAddress::LocalHost), number,
-                                 QAbstractSocket::ReuseAddressHint);
+    if (m_claim.state() != QAbstractSocket::BoundState && number != 0
+        && !m_claim.bind(QHostAddress(QHostAddress::LocalHost), number,
+                         QAbstractSocket::DontShareAddress))
+        return false;
+    if (m_reservation.state() == QAbstractSocket::BoundState
+        || m_reservation.bind(QHostAddress(QHostAddress::LocalHost), number,
+                              QAbstractSocket::ReuseAddressHint))
+        return true;
+    m_claim.abort();
+    return false;
 }
 
 void Port::open()

@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 
 #include <map>
 
@@ -33,6 +34,7 @@ private:
 
     QTcpServer m_server;
     QTcpSocket m_reservation;
+    QUdpSocket m_claim;
     quint16 m_number = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "protocol/http/http_client.h"
+#include "sandbox/port.h"
 #include "sandbox/practice_shop.h"
 #include "support/base_fixture.h"
 
@@ -123,6 +124,19 @@ TEST_F(PracticeShopTest, StampsARowAnewWhenItsPortWasTaken)
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(textOf(changed[0]["portNum"]).toInt(), shop->port("kitchenPrinter").number());
     EXPECT_EQ(changed[0]["header"], "Pass");
+}
+
+// Test processes reserve their ports side by side: none may be given a number another holds.
+TEST_F(PracticeShopTest, AReservedPortIsNotGivenTwiceEvenWhenClosedAgain)
+{
+    Port first;
+    EXPECT_NE(Port(first.number()).number(), first.number());
+    first.open();
+    first.close();
+    EXPECT_NE(Port(first.number()).number(), first.number());
+
+    QTcpServer listener; // as a till takes it
+    EXPECT_TRUE(listener.listen(QHostAddress::LocalHost, first.number()));
 }
 
 TEST_F(PracticeShopTest, AChangedPreferenceSurvivesTheTerminalsOlderCopy)
