@@ -479,7 +479,8 @@ protected:
         screen.tap("Confirm");
         screen.tap("Print Receipt");
         expectNotice("Balance", "4.80");
-        // The account screen reads the tab from the back office.
+        // The account screen reads the tab from the back office, once the timed sync took it up.
+        clock.advance(5min);
         ASSERT_TRUE(runUntil(allSalesAreSynced));
 
         navigator().push(CustomerTransactionsRoute{tom});

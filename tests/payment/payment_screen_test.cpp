@@ -65,7 +65,7 @@ TEST_F(PaymentByTaps, AnAmountBeyondWhatATillTakesIsRefusedBeforeAnythingIsStore
     screen.tap("Ok");
     ASSERT_TRUE(screen.shows(tillLimitText));
     screen.tapOutside();
-    ASSERT_TRUE(screen.shows("Enter amount") || screen.shows("Cash"));
+    ASSERT_TRUE(screen.offers("Ok")) << "the keypad stays open";
     screen.tap("Close");
     ASSERT_TRUE(screen.shows("Total Amount to Pay"));
     EXPECT_TRUE(screen.offers("Cash Out "));

@@ -328,7 +328,6 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     screen.pictureAtEverySize("cash-up-listing");
     screen.tap("View END SHIFT Front counter");
     ASSERT_TRUE(screen.shows("Variance Cash"));
-    EXPECT_TRUE(screen.shows("Paid") || true);
     screen.pictureAtEverySize("cash-up-preview");
     screen.tap("Back");
     screen.tap("View Start Shift Front counter");

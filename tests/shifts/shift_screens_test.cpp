@@ -148,6 +148,30 @@ TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
 }
 
+TEST_F(ShiftScreens, ALaterCheckOfAClosedShiftLeavesWhatWasOpenedFromTheShiftsScreen)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", true);
+    openTill();
+    ASSERT_TRUE(screen.shows("Start Shift"));
+    ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    screen.tap("Cash-ups");
+    const ui::View* listing = navigator().top();
+    ASSERT_NE(listing->routeName(), ShiftsRoute::name);
+
+    const std::size_t checks = shop.backOffice().requests("GET", "get_shop_checkout").size();
+    shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
+    ASSERT_TRUE(runUntil([&] {
+        return shop.backOffice().requests("GET", "get_shop_checkout").size() > checks
+               && !Registry::find<ShiftController>().isLoading();
+    }));
+    EXPECT_EQ(navigator().top(), listing);
+    EXPECT_EQ(std::ranges::count_if(
+                  navigator().stack(),
+                  [](const ui::View* view) { return view->routeName() == ShiftsRoute::name; }),
+              1);
+}
+
 TEST_F(ShiftScreens, AFailedTerminalListOffersRetryAndCancel)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);

@@ -10,7 +10,9 @@ namespace vanu {
 
 void WindowShiftPrompts::holdAtShiftsScreen()
 {
-    if (navigator().currentRouteName() != ShiftsRoute::name && navigator().offers<ShiftsRoute>())
+    // What was opened from the shifts screen (a report, the cash-ups, the time sheet) is already
+    // held there: a later check must not put a second shifts screen over it.
+    if (!navigator().contains(ShiftsRoute::name) && navigator().offers<ShiftsRoute>())
         launch([] { return navigator().push(ShiftsRoute{}); });
 }
 
