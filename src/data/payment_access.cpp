@@ -121,9 +121,9 @@ void PaymentAccess::settleTickets()
             const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
             const double subtotal = subtotalOf(lines);
             const double paid = recordedAmount(ticket.ticketId);
-            // A ticket without lines is not free: they are still on their way here.
-            if (lines.empty()
-                || toCents(paid) < toCents(ticketTotal(subtotal, adjustmentsOf(ticket))))
+            // A ticket without lines is not free: they are still on their way here. Returned
+            // lines are owed no more.
+            if (lines.empty() || toCents(paid) < owedTotalCents(ticket))
                 continue;
             updateTicketPayment({.ticketId = ticket.ticketId,
                                  .ticketStatus = ticketStatuses::paid,
@@ -276,10 +276,9 @@ qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
     const std::optional<QString>& status = ticket.ticketStatus;
     if (status == ticketStatuses::refund)
         return 0;
-    // By the lines, as the screens show the total.
-    TicketsObject shown = ticket;
-    shown.subtotal = subtotalOf(m_db.tickets().getTickets(ticket.ticketId));
-    return std::max<qint64>(0, takenCents(ticket.ticketId) - storedTotalCents(shown));
+    // Against what the lines still owe: returned lines were given back, and lines on their way
+    // here are owed by the stored subtotal.
+    return std::max<qint64>(0, takenCents(ticket.ticketId) - owedTotalCents(ticket));
 }
 
 qint64 PaymentAccess::overRefundedCents(const QString& ticketId) const

@@ -6,6 +6,7 @@
 // from MONEY_FIRST_SEED on.
 #include "data/edit_stamp.h"
 #include "model/money_attempt_object.h"
+#include "model/pricing.h"
 #include "payment/payment_fixture.h"
 #include "protocol/http/http_client.h"
 #include "services/customers/account_payment.h"
@@ -406,8 +407,14 @@ protected:
             const qint64 taken = db.payments().takenCents(id);
             // A peer's copy may say more while its records are on their way, never less.
             ASSERT_GE(toCents(stored->paid), taken);
-            const qint64 total = toCents(
-                ticketTotal(subtotalOf(db.tickets().getTickets(id)), adjustmentsOf(*stored)));
+            // What the lines still owe: returned units were given back.
+            double kept = 0;
+            for (const OrderModel& line : db.tickets().getTickets(id)) {
+                const double units = line.count - line.refund.value_or(0);
+                if (!line.isVoid() && units > 0)
+                    kept += lineAmount(line, units);
+            }
+            const qint64 total = toCents(ticketTotal(kept, adjustmentsOf(*stored)));
             const bool counts = stored->ticketStatus != ticketStatuses::refund
                                 && stored->ticketStatus != ticketStatuses::voided
                                 && stored->ticketStatus != ticketStatuses::merged;

@@ -16,6 +16,7 @@ public:
     void twoTillsRefundOneTicketWhileTheirLinkIsDown();
     void aCardRefundOnATicketPaidPartInCash();
     void aRecoveryOnThePaymentScreenLeavesTheTicketOverpaid();
+    void aPaymentAfterReturnedLinesWereRefundedIsOverpaid();
 
 protected:
     bool refund(const QString& method, double amount)
@@ -107,6 +108,18 @@ void RefundRows::aRecoveryOnThePaymentScreenLeavesTheTicketOverpaid()
     EXPECT_EQ(bank.transactions().size(), 1U);
 }
 
+void RefundRows::aPaymentAfterReturnedLinesWereRefundedIsOverpaid()
+{
+    pay("Cash", "32.40");
+    const OrderModel burgers = db.tickets().getTickets(ticketId).front();
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{burgers, 2}}, .amount = 24, .paymentName = "Cash"});
+    EXPECT_EQ(mark(), "");
+    // Another till's payment that crossed the refund: the cake was already paid for.
+    peerPays(5);
+    EXPECT_EQ(mark(), "Overpaid by $5.00");
+}
+
 class RefundRowsTable : public RefundRows, public testing::WithParamInterface<RefundRows::Row> {};
 
 TEST_P(RefundRowsTable, EndsSoundAndSaysSo)
@@ -120,6 +133,8 @@ const RefundRows::Row rows[] = {
     {"ACardRefundOnATicketPaidPartInCash", &RefundRows::aCardRefundOnATicketPaidPartInCash},
     {"ARecoveryOnThePaymentScreenLeavesTheTicketOverpaid",
      &RefundRows::aRecoveryOnThePaymentScreenLeavesTheTicketOverpaid},
+    {"APaymentAfterReturnedLinesWereRefundedIsOverpaid",
+     &RefundRows::aPaymentAfterReturnedLinesWereRefundedIsOverpaid},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefundRowsTable, testing::ValuesIn(rows),
