@@ -6,6 +6,7 @@
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
+#include "services/kiosk/kiosk_prefs.h"
 #include "services/kitchen_display/kds_controller.h"
 #include "services/shifts/report.h"
 
@@ -355,6 +356,12 @@ public:
         EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
 
         // At the kiosk: the customer closes it, and another customer pays by code meanwhile.
+        Pref::set(prefs::newOrderOnKioskNotification, true);
+        int newOrders = 0;
+        QObject::connect(&events, &EventController::emitted,
+                         [&](const QString&, const Json& payload) {
+                             newOrders += payload == "NEW_ORDER" ? 1 : 0;
+                         });
         dialogs.address.clear();
         bank.script({.held = true});
         KioskCheckout checkout = kiosk();
@@ -377,6 +384,7 @@ public:
             [&] { return storedTicket(paidLate).ticketStatus == ticketStatuses::paid; }));
         EXPECT_EQ(db.payments().takenCents(paidLate), 3240);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 1U);
+        EXPECT_EQ(newOrders, 1) << "the main terminal hears of the late order";
         EXPECT_TRUE(relayed(paidLate));
         // The code nobody paid is withdrawn once its time is up, and asks nobody.
         clock.advance(PaymentRecovery::lateWindow);

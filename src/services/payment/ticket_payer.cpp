@@ -4,6 +4,8 @@
 #include "base/money.h"
 #include "data/database_controller.h"
 #include "model/money_attempt_object.h"
+#include "services/kiosk/kiosk_prefs.h"
+#include "services/links/event_controller.h"
 #include "services/payment/payment_in_flight.h"
 #include "services/payment/payment_taker.h"
 #include "services/printing/print_controller.h"
@@ -198,6 +200,11 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
 
 void TicketPayer::printSettledTicket(const TicketsObject& ticket)
 {
+    // A kiosk order paid after its customer left is placed now, and the main terminal hears of
+    // it as of any other.
+    if (ticket.ticketId.startsWith(kioskTicketPrefix)
+        && Pref::get(prefs::newOrderOnKioskNotification))
+        m_context.events.newKioskOrderNotificationPush();
     runReportingErrors([&] {
         m_context.printer.printToKitchen(ticket.ticketId);
         if (Pref::get(prefs::autoPrintReceipt))
