@@ -1,6 +1,7 @@
 #include "data/product_index.h"
 
 #include <array>
+#include <utility>
 
 namespace vanu {
 namespace {
@@ -145,18 +146,28 @@ void ProductIndex::search(const QString& text, Within within, Found found) const
 {
     const Texts& texts = m_texts;
     std::u16string query = text.toCaseFolded().toStdU16String();
+    // Taken out, so that a search cut short leaves none to narrow from.
+    std::optional<LastSearch> last = std::exchange(m_last, std::nullopt);
+    // Typing on narrows what the last key found, instead of reading the whole menu again; but
+    // one pass over all texts is quicker than a look at each of most of the products.
+    const bool narrows = last && last->within == within && !last->query.empty()
+                         && last->matches.size() < m_products.size() / 8
+                         && query.find(last->query) != std::u16string::npos;
+    // Most keys find about as many products as the last: the room of its matches serves again.
     std::vector<quint32> matches;
+    if (last && !narrows) {
+        matches = std::move(last->matches);
+        matches.clear();
+    } else {
+        matches.reserve(last ? last->matches.size() : 0);
+    }
     const auto match = [&](std::size_t product) {
         matches.push_back(static_cast<quint32>(product));
         found(product);
     };
-    // Typing on narrows what the last key found, instead of reading the whole menu again; but
-    // one pass over all texts is quicker than a look at each of most of the products.
-    if (m_last && m_last->within == within && !m_last->query.empty()
-        && m_last->matches.size() < m_products.size() / 8
-        && query.find(m_last->query) != std::u16string::npos) {
+    if (narrows) {
         const std::u16string_view all(texts.all);
-        for (const quint32 product : m_last->matches) {
+        for (const quint32 product : last->matches) {
             const std::size_t start = texts.starts[product];
             if (all.substr(start, endOf(product, within) - start).find(query)
                 != std::u16string_view::npos)
