@@ -46,6 +46,20 @@ protected:
         finish(payments->recoverInterruptedPayment());
     }
 
+    /// The tickets owed on the account, newest first, as pay all lists them.
+    [[nodiscard]] std::vector<TicketsObject> putOnAccount(std::initializer_list<QString> ticketIds)
+    {
+        std::vector<TicketsObject> owed;
+        for (const QString& id : ticketIds) {
+            TicketsObject ticket = storedTicket(id);
+            ticket.ticketStatus = ticketStatuses::later;
+            ticket.customerId = customerId;
+            db.box<TicketsObject>().put(ticket);
+            owed.push_back(ticket);
+        }
+        return owed;
+    }
+
     [[nodiscard]] std::vector<PaymentRecordObject> sales()
     {
         std::vector<PaymentRecordObject> found = db.box<PaymentRecordObject>().all();
@@ -175,14 +189,7 @@ TEST_F(MoneyRoads, PayAllChargedAsTheTerminalStoppedIsSpreadAtTheNextStart)
 {
     const QString older = ticketId;
     const QString newer = sendTicket({cartLine("Cake", 8.4)});
-    std::vector<TicketsObject> later;
-    for (const QString& id : {newer, older}) {
-        TicketsObject ticket = storedTicket(id);
-        ticket.ticketStatus = ticketStatuses::later;
-        ticket.customerId = customerId;
-        db.box<TicketsObject>().put(ticket);
-        later.push_back(ticket);
-    }
+    const std::vector<TicketsObject> later = putOnAccount({newer, older});
     bank.script({.outcome = Script::Approve, .held = true});
     auto paid = accounts->payAll(customerId, later, 50, "EFTPOS", {.honoursEftposSwitch = false});
     awaitTransactions(1);
@@ -448,14 +455,7 @@ public:
         // Pay all: the first ticket paid holds the surcharge, and no credit comes of it.
         const QString older = ticketId;
         const QString newer = sendTicket({cartLine("Cake", 8.4)});
-        std::vector<TicketsObject> later;
-        for (const QString& id : {newer, older}) {
-            TicketsObject owing = storedTicket(id);
-            owing.ticketStatus = ticketStatuses::later;
-            owing.customerId = customerId;
-            db.box<TicketsObject>().put(owing);
-            later.push_back(owing);
-        }
+        const std::vector<TicketsObject> later = putOnAccount({newer, older});
         bank.script({.surchargeCents = 50});
         ASSERT_TRUE(finish(accounts->payAll(customerId, later, 50, "EFTPOS", {})).recorded);
         EXPECT_EQ(db.payments().takenCents(newer), 890);
