@@ -2,6 +2,7 @@
 #include "base/json.h"
 #include "base/money.h"
 #include "base/number_text.h"
+#include "base/typed_entry.h"
 #include "support/base_fixture.h"
 
 #include <cmath>
@@ -112,6 +113,49 @@ TEST(JsonReading, HandsOverTheItemsOfNamedListsAsTheyAreRead)
     EXPECT_THAT(taken, testing::ElementsAre("data 1", R"(data {"a":2})"));
     EXPECT_THROW(std::ignore = parseJson(QByteArray(R"({"data":[8,"stop",9]})"), items), JsonError);
     EXPECT_EQ(taken.back(), "data 8");
+}
+
+TEST(TypedEntry, ReadsOneWayAndRefusesWhatIsOutOfBounds)
+{
+    const EntryBounds money{.field = "Gratuity"};
+    const EntryBounds percent{.field = "Discount", .kind = EntryKind::Percent};
+    const EntryBounds topUp{.field = "Add Credit", .zero = false};
+    const EntryBounds guests{.field = "Guests", .kind = EntryKind::Count};
+    const EntryBounds priceChange{.field = "Price", .negative = true};
+    struct Case {
+        const EntryBounds& bounds;
+        const char* typed;
+        std::optional<double> value;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {money, " 12.5 ", 12.5, ""},
+        {money, ".5", 0.5, ""},
+        {money, "999999.99", 999'999.99, ""},
+        {money, "1,2,3", std::nullopt, "Gratuity: \"1,2,3\" is not a number."},
+        {money, "1e20", std::nullopt, "Gratuity: \"1e20\" is not a number."},
+        {money, "99999999999", std::nullopt,
+         "Gratuity: This amount is too large. A till takes at most 999,999.99."},
+        {money, "-5", std::nullopt, "Gratuity cannot be below 0."},
+        {money, "", std::nullopt, "Gratuity: enter a number."},
+        {money, "nan", std::nullopt, "Gratuity: \"nan\" is not a number."},
+        {priceChange, "-5", -5, ""},
+        {percent, "100", 100, ""},
+        {percent, "100.5", std::nullopt, "Discount is at most 100 %."},
+        {percent, "-5", std::nullopt, "Discount cannot be below 0."},
+        {topUp, "0", std::nullopt, "Add Credit must be more than 0."},
+        {topUp, "0.00", std::nullopt, "Add Credit must be more than 0."},
+        {guests, "4", 4, ""},
+        {guests, "2.5", std::nullopt, "Guests must be a whole number."},
+        {guests, "-5", std::nullopt, "Guests cannot be below 0."},
+    };
+    for (const Case& c : cases) {
+        const Entry entry = readEntry(QString(c.typed), c.bounds);
+        EXPECT_EQ(entry.value, c.value) << c.typed;
+        EXPECT_EQ(entry.problem, c.problem) << c.typed;
+    }
+    EXPECT_EQ(readEntry(u"", {.field = "Tip", .blankIsZero = true}).value, 0.0);
+    EXPECT_FALSE(checkEntry(std::numeric_limits<double>::infinity(), money).ok());
 }
 
 } // namespace
