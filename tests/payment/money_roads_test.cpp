@@ -329,7 +329,7 @@ public:
     {
         Pref::set(prefs::paymentType, "CASH");
         EXPECT_FALSE(KioskCheckout::takesCards());
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         EXPECT_THAT(kioskTickets(), IsEmpty());
         EXPECT_THAT(prompts.shown, ElementsAre(paymentText::cardsNotTakenHere));
 
@@ -337,10 +337,10 @@ public:
         Pref::setAll({{prefs::paymentType, cardBackEnd::tcpTerminal},
                       {prefs::cardTerminalIp, "1"},
                       {prefs::cardTerminalPort, "1"}});
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         Pref::removePref(prefs::cardTerminalIp.key);
         Pref::removePref(prefs::cardTerminalPort.key);
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         EXPECT_THAT(bank.transactions(), IsEmpty());
         EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
         EXPECT_EQ(today().allVoidCount, 0);
@@ -375,7 +375,7 @@ public:
         auto placing = checkout.place(kioskDraft(), KioskPayment::Wallet);
         customerStartsPaying();
         dialogs.close();
-        EXPECT_FALSE(finish(std::move(placing)));
+        EXPECT_TRUE(finish(std::move(placing)).awaited);
         ASSERT_EQ(kioskTickets().size(), 1U);
         const QString paidLate = kioskTickets().front().ticketId;
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::hold);
@@ -383,7 +383,7 @@ public:
         auto abandoned = checkout.place(kioskDraft(), KioskPayment::Wallet);
         ASSERT_TRUE(waitUntil([&] { return !dialogs.address.isEmpty(); })) << "not held up";
         dialogs.close();
-        EXPECT_FALSE(finish(std::move(abandoned)));
+        EXPECT_TRUE(finish(std::move(abandoned)).awaited);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
 
         bank.heal();
@@ -446,7 +446,7 @@ public:
         // A kiosk order: paid, and its total is what the bank took.
         bank.script({.surchargeCents = 50});
         const std::optional<TicketsObject> placed =
-            finish(kiosk().place(kioskDraft(), KioskPayment::Card));
+            finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket;
         ASSERT_TRUE(placed);
         EXPECT_EQ(db.payments().takenCents(placed->ticketId), 3290);
         EXPECT_EQ(toCents(ticketTotal(placed->subtotal, adjustmentsOf(*placed))), 3290);
@@ -523,7 +523,7 @@ public:
         EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
         EXPECT_EQ(today().allTicketCount, before.allTicketCount);
         bank.heal();
-        EXPECT_FALSE(finish(std::move(placing)));
+        EXPECT_FALSE(finish(std::move(placing)).ticket);
 
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::voided);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
