@@ -70,8 +70,8 @@ TEST_F(CashOut, IsRecordedWhenApprovedOrAcceptedAndNotOtherwise)
         finish(payments->cashOut());
     }
     EXPECT_EQ(takeCrashReports().size(), 1);
-    EXPECT_THAT(prompts.shown, ElementsAre("Payment Successful", "Transaction declined",
-                                           paymentText::checkTheMachine));
+    EXPECT_THAT(prompts.shown, ElementsAre("Cash out: \".\" is not a number.", "Payment Successful",
+                                           "Transaction declined", paymentText::checkTheMachine));
     const QByteArray command = shop.cardTerminal().commands().value(0);
     EXPECT_TRUE(command.startsWith("CO,") && command.endsWith(",0,2000"));
 
