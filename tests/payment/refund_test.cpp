@@ -10,17 +10,6 @@ class Refunds : public PaymentFixture {
 protected:
     /// A card refund needs a card payment to go back to.
     Refunds() { peerPays(32.4, paymentNames::card); }
-
-    [[nodiscard]] Task<bool> beginRefund(const QString& method, double amount)
-    {
-        prompts.answers = {true};
-        dialogs.refundMethod = method;
-        return payments->refund({.ticketId = ticketId, .amount = amount});
-    }
-    bool refund(const QString& method, double amount)
-    {
-        return finish(beginRefund(method, amount));
-    }
 };
 
 TEST_F(Refunds, NothingIsRecordedWithoutAnAmountAConfirmationOrAWayToPay)
