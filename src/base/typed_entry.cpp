@@ -44,10 +44,13 @@ Entry readEntry(QStringView text, const EntryBounds& bounds)
     if (trimmed.isEmpty()) {
         if (bounds.blankIsZero)
             return checkEntry(0, bounds);
-        return refused(QString("%1: enter a number.").arg(bounds.field));
+        return refused(bounds.notANumberText ? QString(bounds.notANumberText)
+                                             : QString("%1: enter a number.").arg(bounds.field));
     }
     const std::optional<double> value =
         plainNumber.match(trimmed).hasMatch() ? parseDouble(trimmed) : std::nullopt;
+    if (!value && bounds.notANumberText)
+        return refused(bounds.notANumberText);
     if (!value)
         return refused(QString("%1: \"%2\" is not a number.").arg(bounds.field, trimmed));
     return checkEntry(*value, bounds);
@@ -65,6 +68,8 @@ Entry checkEntry(double value, const EntryBounds& bounds)
     if (bounds.kind == EntryKind::Count && value != std::trunc(value))
         return refused(QString("%1 must be a whole number.").arg(bounds.field));
     const double most = ceilingOf(bounds);
+    if (bounds.tooLargeText && (std::abs(value) > most || exceedsTillLimit(value)))
+        return refused(bounds.tooLargeText);
     if (bounds.kind == EntryKind::Money && !bounds.most) {
         if (exceedsTillLimit(value))
             return refused(QString("%1: %2").arg(bounds.field, tillLimitText));

@@ -31,6 +31,10 @@ struct EntryBounds {
     std::optional<double> most;
     /// A field left empty reads as 0 (and is then checked as 0).
     bool blankIsZero = false;
+    /// Where the screen has its own words for a text that is no number, or a value above the
+    /// ceiling, they stand in place of the general ones.
+    const char* notANumberText = nullptr;
+    const char* tooLargeText = nullptr;
 };
 
 /// The value, or why it was refused. A refused value is never stored, posted or sent.

@@ -7,8 +7,11 @@
 namespace vanu::entryFields {
 
 // Adjustments of a ticket or a line. Saving an empty field takes the adjustment off.
-inline const EntryBounds discount{
-    .field = "Discount", .kind = EntryKind::Percent, .blankIsZero = true};
+inline const EntryBounds discount{.field = "Discount",
+                                  .kind = EntryKind::Percent,
+                                  .blankIsZero = true,
+                                  .notANumberText = "Invalid Discount",
+                                  .tooLargeText = "Discount can't be greater than order value"};
 inline const EntryBounds surcharge{
     .field = "Surcharge", .kind = EntryKind::Percent, .blankIsZero = true};
 inline const EntryBounds gratuity{
@@ -34,7 +37,8 @@ inline const EntryBounds splitCount{
     .field = "Split count", .kind = EntryKind::Count, .zero = false};
 // Money put on an account, or paid for a voucher or an amount of the customer's choosing: 0
 // would be a record of nothing.
-inline const EntryBounds credit{.field = "Amount", .zero = false};
+inline const EntryBounds credit{
+    .field = "Amount", .zero = false, .notANumberText = "Enter a valid amount"};
 inline const EntryBounds sale{.field = "Tendered Amount", .zero = false};
 
 // The drawer.

@@ -217,7 +217,7 @@ TEST_F(OrderingScreen, BadInputAndAFailedSaveKeepTheCart)
     screen.tap("Discount");
     screen.tapKeys("120");
     screen.tap("Save");
-    EXPECT_TRUE(screen.shows("Discount is at most 100 %."));
+    EXPECT_TRUE(screen.shows("Discount can't be greater than order value"));
     screen.tapOutside();
     screen.tap("Close");
 

@@ -183,7 +183,7 @@ TEST_F(CheckoutRules, ADiscountReachesWhatItsPresetNames)
         checkout.discountTicket({.percent = row.percent, .metaData = row.metaData});
         EXPECT_EQ(checkout.due(), row.due);
         EXPECT_EQ(roundToCents(storedTicket(checkout.ticketId()).subtotal), row.subtotal);
-        EXPECT_EQ(said("Discount is at most 100 %."), row.percent == "150");
+        EXPECT_EQ(said("Discount can't be greater than order value"), row.percent == "150");
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(CheckoutRules, LineChangesAreCheckedAndStoreTheNewSubtotal)
     const auto subtotal = [&] { return roundToCents(storedTicket(checkout.ticketId()).subtotal); };
 
     checkout.discountOrder(burger, ".");
-    EXPECT_TRUE(said("Discount: \".\" is not a number."));
+    EXPECT_TRUE(said("Invalid Discount"));
     checkout.discountOrder(burger, "101");
     checkout.changePrice(burger, "");
     EXPECT_EQ(subtotal(), 32.4);
