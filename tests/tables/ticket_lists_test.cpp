@@ -259,7 +259,7 @@ TEST_F(TicketLists, OfTwoTillsRefundingOneTicketAtOnceExactlyOneRefunds)
     };
     const auto fromOtherTill = [](const char* event, Json data) {
         const Json body{{"event", event}, {"data", std::move(data)}, {"my_ip", "127.0.0.2"}};
-        finish(Registry::find<MyCommandL>().execute(jsonBytes(body), "127.0.0.2"));
+        finish(Registry::find<RelayCommand>().execute(jsonBytes(body), "127.0.0.2"));
     };
     for (const char* id : {"1", "2"}) {
         order({.ticketId = id, .items = {{longBlack, 1}}});
