@@ -141,6 +141,26 @@ TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
     }
 }
 
+TEST_F(PeerRelayTest, AnotherShopsRecordsAreRefusedBeforeAnythingIsStored)
+{
+    Pref::set(prefs::userId, "207");
+    const std::pair<const char*, Json> records[] = {
+        {"TICKET", toJson(TicketsObject{.ticketId = "t", .userId = 9})},
+        {"ORDER", toJson(OrderObject{.orderId = "o", .userId = 9})},
+        {"ORDER_MODIFIER", toJson(OrderModifierObject{.ordermodifierId = "m", .userId = 9})},
+        {"PAYMENT_RECORD", toJson(PaymentRecordObject{.recordId = "p", .userId = 9})},
+        {"CUSTOMER", toJson(CustomerObject{.customerId = "c", .userId = 9})},
+        {"ATTENDANCE", toJson(AttendanceObject{.attendanceId = "a", .userId = 9})},
+    };
+    for (const auto& [type, record] : records) {
+        EXPECT_THROW(std::ignore = db.relay().read(type, record), RefusedRecord) << type;
+        Json ours = record;
+        ours[type == std::string_view("ATTENDANCE") ? "userId" : "user_id"] = 207;
+        EXPECT_TRUE(db.relay().read(type, ours)) << type;
+    }
+    EXPECT_FALSE(db.tickets().getTicketById("t"));
+}
+
 TEST_F(PeerRelayTest, APeersRecordKeepsLocalIdsAndPromotionProgress)
 {
     db.payments().withdrawCash(5, "");
