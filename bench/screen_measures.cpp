@@ -38,7 +38,7 @@ double millisecondsOfBareReport(const SQLite::Database& store, const Period& day
     });
 }
 
-/// A ticket of five lines that the till has sent, as the relay hands it over.
+/// A ticket of five lines that the till has sent, as the relay hands over what arrives together.
 void arriveFromTill(const QString& ticketId, const TicketsObject& like,
                     const std::vector<OrderObject>& lines)
 {
@@ -51,14 +51,15 @@ void arriveFromTill(const QString& ticketId, const TicketsObject& like,
     ticket.ticketStatus = ticketStatuses::unpaid;
     ticket.writeKds = {};
     ticket.createAt = ticket.updateAt = Clock::nowMs();
-    relay.updateTicketFromLocalSync(ticket);
+    std::vector<ReceivedRecord> burst{*relay.read(relayTypes::ticket, toJson(ticket))};
     for (int number = 0; OrderObject line : lines) {
         line.id = 0;
         line.ticketId = ticketId;
         line.orderId = line.transId = ticketId + '-' + QString::number(++number);
         line.updateAt = Clock::nowMs();
-        relay.updateOrderFromLocalSync(line);
+        burst.push_back(*relay.read(relayTypes::order, toJson(line)));
     }
+    relay.storeReceived(burst);
 }
 
 } // namespace

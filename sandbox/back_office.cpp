@@ -79,11 +79,18 @@ void BackOffice::setPreference(const QString& key, const Json& value)
     put("pref", {{"key", key}, {"value", value}});
 }
 
+void BackOffice::setTerminalPreferences(qint64 terminalId, const Json& values)
+{
+    m_terminalPreferences[terminalId] = values;
+}
+
 Json BackOffice::preferences(qint64 terminalId) const
 {
     const Json copy = find("terminal_pref", "terminal_id", terminalId);
     Json values = member(copy, "prefdata").is_object() ? copy["prefdata"] : Json::object();
     values.update(m_ledger.settings("pref", idFrom(member(copy, "fetched"))));
+    if (const auto own = m_terminalPreferences.find(terminalId); own != m_terminalPreferences.end())
+        values.update(own->second);
     return values;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <map>
+
 namespace vanu::sandbox {
 
 /// Tables go by the names in table_list.cpp, which for a synced table is its path: "product",
@@ -41,6 +43,8 @@ public:
 
     /// For every terminal. It holds over what a terminal posts until that terminal has fetched it.
     void setPreference(const QString& key, const Json& value);
+    /// For one terminal, in every full copy of its preferences that it fetches.
+    void setTerminalPreferences(qint64 terminalId, const Json& values);
     /// The back office's copy of one terminal's preferences.
     [[nodiscard]] Json preferences(qint64 terminalId) const;
 
@@ -51,6 +55,8 @@ public:
     int kioskBufferMinutes = 15;
 
 private:
+    std::map<qint64, Json> m_terminalPreferences;
+
     QString routedPath(const QString& path) const override;
     bool admits(const Request& request) const override;
 

@@ -31,6 +31,10 @@ ShopOptions readOptions()
         {"products", "Pad the menu to N products.", "N", "0"},
         {"terminal", "Add a terminal named NAME unless the shop has one, as for a kitchen display.",
          "NAME"},
+        {"relay",
+         "Let the terminal named NAME relay its sales to the other terminals given so, at "
+         "ADDRESS: it switches Local Sync on and lists them.",
+         "NAME=ADDRESS"},
         {"shop-wide-numbers",
          "Number every terminal's tickets from the shop's one counter, as a shop of several "
          "terminals does."},
@@ -40,12 +44,20 @@ ShopOptions readOptions()
     const std::optional<int> products = parseInt(parser.value("products"));
     if (!parser.isSet("dir") || !products)
         parser.showHelp(2);
+    std::map<QString, QString> relayAddresses;
+    for (const QString& terminal : parser.values("relay")) {
+        const qsizetype equals = terminal.lastIndexOf('=');
+        if (equals <= 0)
+            parser.showHelp(2);
+        relayAddresses[terminal.left(equals)] = terminal.mid(equals + 1);
+    }
     return {.directory = parser.value("dir"),
             .folder = parser.value("shop"),
             .products = *products,
             .terminals = parser.values("terminal"),
             .console = say,
-            .shopWideNumbers = parser.isSet("shop-wide-numbers")};
+            .shopWideNumbers = parser.isSet("shop-wide-numbers"),
+            .relayAddresses = std::move(relayAddresses)};
 }
 
 void introduce(const BackOffice& office)

@@ -30,6 +30,7 @@ PracticeShop::PracticeShop(ShopOptions options) : m_options(withDirectoryMade(st
         m_backOffice.addTerminal(name);
     if (m_options.shopWideNumbers)
         m_backOffice.setPreference("CENTRAL_SHORT_ID", true);
+    linkTerminals();
 
     const Json addresses = deployment();
     m_ports.save();
@@ -80,7 +81,23 @@ Json PracticeShop::deployment()
         {"internetCheckHost", "127.0.0.1"},
         {"cardTerminalRelay", m_cardRelay.url("/")},
         {"serviceCode", cafe::serviceCode},
+        // A practice shop stays on this machine, whatever network it is on.
+        {"relayBindAddress", "127.0.0.1"},
     };
+}
+
+void PracticeShop::linkTerminals()
+{
+    for (const auto& [name, address] : m_options.relayAddresses) {
+        Json others = Json::array();
+        for (const auto& [otherName, otherAddress] : m_options.relayAddresses) {
+            if (otherName != name)
+                others.push_back({{"ip", otherAddress}, {"name", otherName}});
+        }
+        m_backOffice.setTerminalPreferences(
+            m_backOffice.addTerminal(name),
+            {{"LOCAL_SYNC", true}, {"SUB_IPS_NEW", jsonText(others).toStdString()}});
+    }
 }
 
 QString PracticeShop::pathOf(const QString& file) const

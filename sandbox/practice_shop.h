@@ -31,6 +31,9 @@ struct ShopOptions {
     std::function<void(const QString&)> console = [](const QString&) {};
     /// Every terminal takes its tickets' numbers from the shop's counter ("CENTRAL_SHORT_ID").
     bool shopWideNumbers = false;
+    /// Terminals by name, added unless the shop has them, and the addresses at which they relay
+    /// their sales to each other: each switches "Local Sync" on and lists the others.
+    std::map<QString, QString> relayAddresses;
 };
 
 /// Serves from the thread's event loop as soon as it is constructed, and throws if it cannot.
@@ -70,6 +73,7 @@ public:
     [[nodiscard]] Port& port(const QString& name) { return m_ports[name]; }
 
 private:
+    void linkTerminals();
     [[nodiscard]] QString pathOf(const QString& file) const;
 
     ShopOptions m_options;

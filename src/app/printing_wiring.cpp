@@ -12,7 +12,7 @@ void wirePrinting()
 {
     auto& state = Registry::find<GlobalStateController>();
     auto& events = Registry::find<EventController>();
-    auto& peers = Registry::find<MyCommandL>();
+    auto& peers = Registry::find<RelayCommand>();
     auto& printing = Registry::find<PrintController>();
 
     QObject::connect(&events, &EventController::printJobRelayed,
@@ -21,13 +21,13 @@ void wirePrinting()
                      std::bind_front(&PrintController::printRelayedTicket, &printing));
     QObject::connect(&state, &GlobalStateController::adminAlertAcknowledged,
                      std::bind_front(&PrintController::messagePrint, &printing));
-    QObject::connect(&peers, &MyCommandL::kitchenPrintRequested,
+    QObject::connect(&peers, &RelayCommand::kitchenPrintRequested,
                      [&printing](const QString& ticketId, bool reprintKot, bool fromOnlineOrder) {
                          printing.printToKitchen(ticketId, {.fromOnlineOrder = fromOnlineOrder,
                                                             .fromRelayPos = true,
                                                             .reprintKot = reprintKot});
                      });
-    QObject::connect(&peers, &MyCommandL::receiptPrintRequested,
+    QObject::connect(&peers, &RelayCommand::receiptPrintRequested,
                      [&printing](const TicketsObject& ticket) {
                          printing.printToPrinter(ticket, {.fromRelayPos = true});
                      });

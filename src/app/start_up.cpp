@@ -41,7 +41,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
     registry.create<NetworkController>();
     auto& backOffice = registry.create<SyncController>(db);
     auto& globalState = registry.create<GlobalStateController>(backOffice, prompts);
-    registry.create<MyCommandL>(db, globalState);
+    registry.create<RelayCommand>(db, globalState);
     auto& events = registry.create<EventController>(prompts);
     auto& printing = registry.create<PrintController>(db, globalState, events, prompts,
                                                       registry.create<WindowPrintPrompts>());
@@ -75,7 +75,7 @@ void launchPrecheck(Registry& registry, const Folders& folders, Prompts& prompts
 void startJobs()
 {
     Registry::find<DatabaseController>().startJobs();
-    Registry::find<GlobalStateController>().onInit(Registry::find<MyCommandL>());
+    Registry::find<GlobalStateController>().onInit(Registry::find<RelayCommand>());
     Registry::find<GlobalStateController>().getTheme();
     Registry::find<Sync>().initSync();
 }

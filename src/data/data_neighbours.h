@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vanu {
 
@@ -38,6 +40,13 @@ public:
     [[nodiscard]] virtual QStringList peerAddresses() = 0;
     /// Queues the record for every peer. Sends nothing while local sync is off.
     virtual void emitSocketDataForSlaves(const QString& event, const Json& data) = 0;
+    /// Queues records of one commit to go out together, {event, data} each, so that a peer can
+    /// store them together.
+    virtual void emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records)
+    {
+        for (const auto& [event, data] : records)
+            emitSocketDataForSlaves(event, data);
+    }
     /// Ends when the record has gone to that one peer, or has failed to.
     [[nodiscard]] virtual Task<> emitSocketData(QString event, Json data, QString address) = 0;
 };

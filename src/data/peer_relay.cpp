@@ -2,10 +2,13 @@
 
 #include "base/log.h"
 #include "base/money.h"
+#include "base/number_text.h"
 #include "data/database_controller.h"
 #include "store/identity.h"
+#include "store/pref_keys.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace vanu {
@@ -16,8 +19,20 @@ struct RelayKind {
     const char* type;
     bool (*exists)(DatabaseController&, const QString& key);
     std::optional<Json> (*load)(DatabaseController&, const QString& key);
-    QString (*receive)(PeerRelay&, const Json& data);
+    /// Throws JsonError, or RefusedRecord for another shop's record.
+    ReceivedRecord (*read)(const char* type, const Json& data);
 };
+
+/// A shop's terminals share their sales with each other alone.
+template <typename T>
+void checkShop(const T& record, const char* type)
+{
+    // A terminal that has not signed in to its account yet knows of no shop.
+    const qint64 shop = parseInt64(Pref::get(prefs::userId)).value_or(0);
+    if (shop != 0 && !(record.userId == shop))
+        throw RefusedRecord(
+            QString("A %1 of another shop, %2").arg(type).arg(Json(record.userId).dump().c_str()));
+}
 
 template <typename T, QString T::* key, void (PeerRelay::*receiver)(T)>
 constexpr RelayKind kindOf(const char* type)
@@ -30,10 +45,15 @@ constexpr RelayKind kindOf(const char* type)
                 const std::optional<T> record = db.box<T>().findBy(key, value);
                 return record ? std::optional<Json>(std::in_place, toJson(*record)) : std::nullopt;
             },
-            [](PeerRelay& relay, const Json& data) {
-                const T record = fromJson<T>(data);
-                (relay.*receiver)(record);
-                return record.*key;
+            [](const char* relayType, const Json& data) {
+                T record = fromJson<T>(data);
+                checkShop(record, relayType);
+                const QString id = record.*key;
+                return ReceivedRecord{.type = relayType,
+                                      .key = id,
+                                      .store = [record = std::move(record)](PeerRelay& relay) {
+                                          (relay.*receiver)(record);
+                                      }};
             }};
 }
 
@@ -185,10 +205,35 @@ void PeerRelay::updateAttendanceFromLocalSync(AttendanceObject attendance)
     merge(m_db.box<AttendanceObject>(), attendance, &AttendanceObject::attendanceId);
 }
 
-std::optional<QString> PeerRelay::receive(const QString& type, const Json& data)
+std::optional<ReceivedRecord> PeerRelay::read(const QString& type, const Json& data)
 {
     const RelayKind* kind = findKind(type);
-    return kind ? std::optional(kind->receive(*this, data)) : std::nullopt;
+    return kind ? std::optional(kind->read(kind->type, data)) : std::nullopt;
+}
+
+std::vector<bool> PeerRelay::storeReceived(const std::vector<ReceivedRecord>& records)
+{
+    std::vector<bool> stored(records.size(), false);
+    m_db.transaction([&] {
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            // Each in a transaction of its own inside, so that one that fails undoes only itself.
+            try {
+                m_db.transaction([&] { records[index].store(*this); });
+                stored[index] = true;
+            } catch (...) {
+                reportCurrentException();
+            }
+        }
+    });
+    return stored;
+}
+
+std::optional<QString> PeerRelay::receive(const QString& type, const Json& data)
+{
+    std::optional<ReceivedRecord> record = read(type, data);
+    if (!record || !storeReceived({*record}).front())
+        return std::nullopt;
+    return record->key;
 }
 
 void PeerRelay::updateModel(const QString& type, const QString& typeId, const QString& ip)
@@ -227,22 +272,29 @@ void PeerRelay::deliverAfterCommit(const char* type, const QString& key)
     m_db.store().database().afterCommit([this, delivery] { deliverDue(); });
 }
 
-// Takes all the records of a commit together, so that their rows cost one transaction.
+// Takes all the records of a commit together, so that their rows cost one transaction and the
+// peers hear of them at once.
 void PeerRelay::deliverDue()
 {
     if (m_due.empty())
         return;
-    RelaySender* sender = UiUtil::isLocalSyncEnabled() ? m_db.relaySender() : nullptr;
+    const bool sending = UiUtil::isLocalSyncEnabled() && m_db.relaySender();
+    std::vector<std::pair<QString, Json>> records;
     std::vector<SyncEnsure> stored;
+    std::set<std::pair<QString, QString>> taken;
     for (const std::weak_ptr<SyncEnsure>& due : std::exchange(m_due, {})) {
         const std::shared_ptr<SyncEnsure> delivery = due.lock();
         const RelayKind* kind = delivery ? findKind(delivery->type) : nullptr;
-        if (!kind || !kind->exists(m_db, delivery->typeId))
+        // A record written twice in one commit goes once, as it is stored now.
+        if (!kind || !taken.insert({delivery->type, delivery->typeId}).second
+            || !kind->exists(m_db, delivery->typeId))
             continue;
-        if (sender)
-            sender->emitSocketDataForSlaves(delivery->type, *kind->load(m_db, delivery->typeId));
+        if (sending)
+            records.emplace_back(delivery->type, *kind->load(m_db, delivery->typeId));
         stored.push_back(*delivery);
     }
+    if (!records.empty())
+        m_db.relaySender()->emitAllForSlaves(records);
     m_db.sideStore().addSyncModels(stored);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/error_report.h"
 #include "base/task.h"
 #include "model/attendance_object.h"
 #include "model/order_modifier_object.h"
@@ -10,12 +11,29 @@
 #include "model/sync_ensure.h"
 #include "model/tickets_object.h"
 
+#include <functional>
 #include <list>
 #include <memory>
 
 namespace vanu {
 
 class DatabaseController;
+class PeerRelay;
+
+/// A record that a peer sent, read and checked, waiting to be stored.
+struct ReceivedRecord {
+    /// One of `relayTypes`.
+    QString type;
+    /// What the acknowledgement names.
+    QString key;
+    std::function<void(PeerRelay&)> store;
+};
+
+/// A peer's record that this terminal must not store, such as another shop's.
+class RefusedRecord : public Error {
+public:
+    using Error::Error;
+};
 
 class PeerRelay {
 public:
@@ -42,8 +60,13 @@ public:
     void updateCustomerFromLocalSync(CustomerObject customer);
     void updateAttendanceFromLocalSync(AttendanceObject attendance);
 
-    /// Reads and stores a record of one of the `relayTypes`, and gives the key to acknowledge;
-    /// nothing for any other type. Throws JsonError when the record cannot be read.
+    /// Reads a record of one of the `relayTypes`; nothing for any other type. Throws JsonError
+    /// when the record cannot be read, and RefusedRecord when it is not this shop's.
+    [[nodiscard]] std::optional<ReceivedRecord> read(const QString& type, const Json& data);
+    /// Stores records that arrived together in one transaction, so that they cost the disk one
+    /// wait. A record whose storing fails is left out, and reported. Gives whether each is stored.
+    std::vector<bool> storeReceived(const std::vector<ReceivedRecord>& records);
+    /// Reads and stores one record, and gives the key to acknowledge.
     std::optional<QString> receive(const QString& type, const Json& data);
     /// The peer at `ip` has acknowledged the record.
     void updateModel(const QString& type, const QString& typeId, const QString& ip);

@@ -3,6 +3,7 @@
 #include "store/store_model.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace vanu {
@@ -18,6 +19,10 @@ bool isAcknowledgedByAll(const SyncEnsure& row, const QStringList& peers)
 void SideStoreController::initSideStore(const QString& documentsFolder)
 {
     m_store.emplace(documentsFolder + "/default.sqlite", getSideStoreModel());
+    // Earlier versions queued a row each time a record was relayed, and the re-send job sent the
+    // record once for each. The newest row stands for what was sent last.
+    store().database().execute("DELETE FROM SyncEnsure WHERE id NOT IN (SELECT max(id) FROM "
+                               "SyncEnsure GROUP BY type, typeId)");
 }
 
 void SideStoreController::clearDatabase()
@@ -39,7 +44,16 @@ void SideStoreController::addSyncModel(const QString& type, const QString& typeI
 
 void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
 {
-    store().database().transactionWithoutFlush([&] { store().box<SyncEnsure>().putAll(rows); });
+    std::map<QString, QStringList> keysByType;
+    for (const SyncEnsure& row : rows)
+        keysByType[row.type] << row.typeId;
+    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    store().database().transactionWithoutFlush([&] {
+        // What was sent before is sent again, and its acknowledgements are to come afresh.
+        for (const auto& [type, keys] : keysByType)
+            queue.query().oneOf(&SyncEnsure::typeId, keys).equal(&SyncEnsure::type, type).remove();
+        queue.putAll(rows);
+    });
 }
 
 void SideStoreController::updateModel(const QString& type, const QString& typeId, const QString& ip,

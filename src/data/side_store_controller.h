@@ -24,7 +24,7 @@ public:
     // A sale must not wait for the disk once more for every row and every acknowledgement, so a
     // power cut may cost the queue its last changes. The records still go up to the back office.
 
-    /// Queues a further row, even when the record already has one.
+    /// Queues a row for the record in place of any that it had.
     void addSyncModel(const QString& type, const QString& typeId);
     void addSyncModels(const std::vector<SyncEnsure>& rows);
     /// Notes a peer's acknowledgement on the record's oldest row that lacks it.

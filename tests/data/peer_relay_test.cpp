@@ -1,5 +1,7 @@
 #include "support/data_fixture.h"
 
+#include <QFileInfo>
+
 namespace vanu::test {
 namespace {
 
@@ -75,24 +77,38 @@ TEST_F(PeerRelayTest, TrainingSalesStayHereAndSyncOffOnlyQueues)
     EXPECT_THAT(resend(), IsEmpty());
 }
 
-TEST_F(PeerRelayTest, EachRowIsResentToThePeersThatHaveNotAcknowledgedIt)
+TEST_F(PeerRelayTest, EachRecordHasOneRowThatIsResentToThePeersThatHaveNotAcknowledgedIt)
 {
     db.customers().addCustomer({.customerId = "c"});
     db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ana"; });
+    ASSERT_EQ(rows().size(), 1U) << "the edit is sent in place of the first copy";
     for (int repeat = 0; repeat < 3; ++repeat)
         db.relay().updateModel("CUSTOMER", "c", "127.0.0.22");
-    db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
-    EXPECT_TRUE(rows()[0].done && !rows()[1].done);
+    EXPECT_FALSE(rows()[0].done);
     EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2"));
 
     db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
+    EXPECT_TRUE(rows()[0].done);
     EXPECT_THAT(resend(), IsEmpty());
 
     sender.peers = {"127.0.0.2", "127.0.0.3"};
     db.startJobs();
     clock.advance(20min);
-    EXPECT_EQ(sender.resent, QStringList(5 + 4, "CUSTOMER to 127.0.0.3"));
-    EXPECT_EQ(rows()[1].attemptCount, 5);
+    EXPECT_EQ(sender.resent, QStringList(4, "CUSTOMER to 127.0.0.3"));
+    EXPECT_EQ(rows()[0].attemptCount, 5);
+}
+
+TEST_F(PeerRelayTest, AStoredQueueWithTwoRowsForARecordKeepsItsNewest)
+{
+    const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
+    queue.putAll({{.type = "ORDER", .typeId = "o"},
+                  {.type = "ORDER_MODIFIER", .typeId = "o"},
+                  {.ips = {"127.0.0.2"}, .type = "ORDER", .typeId = "o"}});
+    db.sideStore().initSideStore(QFileInfo(db.sideStore().store().database().path()).path());
+
+    ASSERT_EQ(rows().size(), 2U);
+    EXPECT_EQ(rows()[0].type, "ORDER_MODIFIER");
+    EXPECT_THAT(rows()[1].ips, ElementsAre("127.0.0.2")) << "the row of what was sent last";
 }
 
 TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
@@ -123,6 +139,26 @@ TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
                     && stored.isSync == merge.sync)
             << merge.receivedStatus << " over " << merge.localStatus;
     }
+}
+
+TEST_F(PeerRelayTest, AnotherShopsRecordsAreRefusedBeforeAnythingIsStored)
+{
+    Pref::set(prefs::userId, "207");
+    const std::pair<const char*, Json> records[] = {
+        {"TICKET", toJson(TicketsObject{.ticketId = "t", .userId = 9})},
+        {"ORDER", toJson(OrderObject{.orderId = "o", .userId = 9})},
+        {"ORDER_MODIFIER", toJson(OrderModifierObject{.ordermodifierId = "m", .userId = 9})},
+        {"PAYMENT_RECORD", toJson(PaymentRecordObject{.recordId = "p", .userId = 9})},
+        {"CUSTOMER", toJson(CustomerObject{.customerId = "c", .userId = 9})},
+        {"ATTENDANCE", toJson(AttendanceObject{.attendanceId = "a", .userId = 9})},
+    };
+    for (const auto& [type, record] : records) {
+        EXPECT_THROW(std::ignore = db.relay().read(type, record), RefusedRecord) << type;
+        Json ours = record;
+        ours[type == std::string_view("ATTENDANCE") ? "userId" : "user_id"] = 207;
+        EXPECT_TRUE(db.relay().read(type, ours)) << type;
+    }
+    EXPECT_FALSE(db.tickets().getTicketById("t"));
 }
 
 TEST_F(PeerRelayTest, APeersRecordKeepsLocalIdsAndPromotionProgress)

@@ -68,7 +68,7 @@ TEST_F(KdsAndTill, ABumpGoesBackToTheTillAndLeavesItsSaleToUpload)
     db().relay().receive("TICKET", toJson(relayed));
     const ProductObject longBlack = db().box<ProductObject>().get(102).value();
     db().lines().createOrders({{.count = 1, .tempRate = 4.8, .menu = longBlack}},
-                              {.ticketId = "SALE"});
+                              {.ticketId = "SALE", .userId = sandbox::cafe::accountId});
     kds().loadData();
     ASSERT_EQ(pendingIds(), QStringList({"SALE"}));
     screen.tap("Done", "#SALE");

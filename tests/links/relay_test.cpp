@@ -2,6 +2,7 @@
 #include "links/link_fixture.h"
 #include "protocol/terminal_link/tcp.h"
 #include "services/links/relay_command.h"
+#include "support/log_capture.h"
 
 namespace vanu::test {
 namespace {
@@ -20,12 +21,12 @@ protected:
                       {prefs::subIps, R"([{"ip":"127.0.0.3"},{"ip":"127.0.0.2"}])"}});
         peer.listen({"127.0.0.2", port},
                     [this](const LinkDelivery& delivery) { heard << delivery.message.body; });
-        QObject::connect(&command, &MyCommandL::kitchenPrintRequested,
+        QObject::connect(&command, &RelayCommand::kitchenPrintRequested,
                          [this](const QString& id, bool reprint, bool online) {
                              printed
                                  << QString("kitchen %1 %2 %3").arg(id).arg(reprint).arg(online);
                          });
-        QObject::connect(&command, &MyCommandL::receiptPrintRequested,
+        QObject::connect(&command, &RelayCommand::receiptPrintRequested,
                          [this](auto& ticket) { printed << "receipt " + ticket.ticketId; });
     }
 
@@ -39,6 +40,7 @@ protected:
     {
         TicketsObject ticket = storedTicket(sendTicket({cartLine("Scone", 5)}));
         ticket.ticketId = id;
+        ticket.userId = sandbox::cafe::accountId;
         return toJson(ticket);
     }
 
@@ -46,7 +48,7 @@ protected:
     QStringList heard;
     QStringList printed;
     Tcp peer;
-    MyCommandL command{db, state};
+    RelayCommand command{db, state};
 };
 
 TEST_F(TerminalRelay, SendsInOrderPastADeadPeerAndStopsWhenSwitchedOff)
@@ -79,10 +81,14 @@ TEST_F(TerminalRelay, KeepsItsPeersWhenTheStoredListIsEmptyOrLacksAnAddress)
     EXPECT_THAT(state.subIps(), IsEmpty());
 }
 
-TEST_F(TerminalRelay, AcknowledgesOnlyWhatItHasStored)
+TEST_F(TerminalRelay, AcknowledgesOnlyWhatItHasStoredAndLogsWhatItRefuses)
 {
-    EXPECT_THROW(receive("TICKET", {{"ticket_id", 5}}), JsonError);
-    EXPECT_THROW(finish(command.execute("not JSON", "127.0.0.2")), JsonError);
+    const LogCapture log;
+    receive("TICKET", {{"ticket_id", 5}});
+    finish(command.execute("not JSON", "127.0.0.2"));
+    EXPECT_TRUE(log.contains("Refused a message from 127.0.0.2"));
+    // A stranger's frames must not rotate the real reports out of their file.
+    EXPECT_THAT(takeCrashReports(), IsEmpty());
     receive("NOW_I_AM_AWAKE", nullptr);
     EXPECT_NE(Pref::get(prefs::lastUpdated), "0");
 
@@ -103,34 +109,111 @@ TEST_F(TerminalRelay, PrintsWhatAPeerAsksFor)
     EXPECT_THAT(printed, ElementsAre("kitchen T1 1 0", "receipt " + id));
 }
 
-TEST_F(TerminalRelay, AStrangerMayOnlyPingWhateverAddressItClaims)
+TEST_F(TerminalRelay, StoresWhatArrivesTogetherAtOnceAndAcknowledgesItOnceStored)
 {
-    const QString stranger = "127.0.0.66";
+    const auto arrive = [&](const char* event, const Json& data) {
+        return command.execute(
+            jsonBytes(Json{{"event", event}, {"data", data}, {"my_ip", "127.0.0.2"}}), "127.0.0.2");
+    };
+    const auto linesStored = [&] {
+        return db.box<OrderObject>().query().equal(&OrderObject::ticketId, "T1").count();
+    };
     const Json ticket = peersTicket("T1");
+    QList<qsizetype> linesWithTheTicket;
+    QObject::connect(&db, &DatabaseController::ticketsChanged, &command,
+                     [&] { linesWithTheTicket << linesStored(); });
+    std::vector<Task<>> burst;
+    burst.push_back(arrive("TICKET", ticket));
+    for (const char* orderId : {"L1", "L2"}) {
+        burst.push_back(arrive("ORDER", toJson(OrderObject{.orderId = orderId,
+                                                           .ticketId = "T1",
+                                                           .userId = sandbox::cafe::accountId})));
+    }
+    for (Task<>& arrival : burst)
+        finish(std::move(arrival));
+
+    EXPECT_THAT(linesWithTheTicket, ElementsAre(2)) << "the ticket lands with its lines";
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard.filter("ACKNOWLEDGE").size(), 3);
+}
+
+/// Whom this terminal hears, and whom it answers. The listed peer is 127.0.0.2.
+TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAStrangerNames)
+{
+    Tcp third;
+    QStringList thirdHeard;
+    third.listen({"127.0.0.5", port},
+                 [&](const LinkDelivery& delivery) { thirdHeard << delivery.message.body; });
+    Tcp stranger;
+    QStringList strangerHeard;
+    stranger.listen({"127.0.0.66", port},
+                    [&](const LinkDelivery& delivery) { strangerHeard << delivery.message.body; });
+    const QString local = sendTicket({cartLine("Scone", 5)});
+    const double paidBefore = storedTicket(local).paid;
+    const Json ticket = peersTicket("T1");
+    Json foreignTicket = ticket;
+    foreignTicket["user_id"] = 999;
+    const PaymentRecordObject payment{
+        .recordId = "R1", .name = "Cash", .amount = 4.5, .ticketId = local, .userId = 999};
     db.sideStore().clearDatabase();
     db.sideStore().addSyncModel("TICKET", "mine");
-    receive("TICKET", ticket, stranger);
-    receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}}, stranger);
-    finish(command.execute(
-        R"({"event":"ACKNOWLEDGE","data":"127.0.0.2","type":"TICKET","typeId":"mine"})", stranger));
-    EXPECT_FALSE(db.tickets().getTicketById("T1"));
-    EXPECT_THAT(printed, IsEmpty());
-    EXPECT_THAT(db.sideStore().getUnSyncedModels({"127.0.0.2"}).at(0).ips, IsEmpty());
 
-    receive("PING_BACK_ME", "127.0.0.2", stranger);
-    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
-    EXPECT_EQ(heard[0], R"({"event":"PING_BACK_ME_REPLY","data":"127.0.0.1","name":"Courtyard"})");
+    const QString listed = R"([{"ip":"127.0.0.3"},{"ip":"127.0.0.2"}])";
+    const struct {
+        const char* name;
+        QString peers;
+        const char* from;
+        const char* event;
+        Json data;
+        bool stored;
+        /// Who hears back: the listed peer, the stranger, the third address or nobody.
+        const char* answered;
+    } cases[] = {
+        {"listed peer", listed, "127.0.0.2", "TICKET", ticket, true, "peer"},
+        {"unlisted address", listed, "127.0.0.66", "TICKET", ticket, false, ""},
+        {"empty list", "[]", "127.0.0.2", "TICKET", ticket, false, ""},
+        {"another shop's ticket", listed, "127.0.0.2", "TICKET", foreignTicket, false, ""},
+        {"another shop's payment", listed, "127.0.0.2", "PAYMENT_RECORD", toJson(payment), false,
+         ""},
+        {"a ping naming a third address", listed, "127.0.0.66", "PING_BACK_ME", "127.0.0.5", false,
+         "stranger"},
+        {"a ping naming a listed peer", listed, "127.0.0.66", "PING_BACK_ME", "127.0.0.2", false,
+         "peer"},
+    };
+    for (const auto& trust : cases) {
+        SCOPED_TRACE(trust.name);
+        Pref::set(prefs::subIps, trust.peers);
+        db.box<TicketsObject>().query().equal(&TicketsObject::ticketId, "T1").remove();
+        heard.clear();
+        thirdHeard.clear();
+        strangerHeard.clear();
 
-    QString replied;
-    QObject::connect(
-        &DatabaseHelper::instance(), &DatabaseHelper::pingReplies, &command,
-        [&](const QString& address, const QString& name) { replied = address + name; });
-    finish(command.execute(heard[0].toUtf8(), stranger));
-    EXPECT_TRUE(waitUntil([&] { return replied == "127.0.0.1Courtyard"; }));
+        receive(trust.event, trust.data, trust.from);
+        receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}}, trust.from);
+        finish(command.execute(
+            R"({"event":"ACKNOWLEDGE","data":"127.0.0.2","type":"TICKET","typeId":"mine"})",
+            trust.from));
+        for (const char* address : {"127.0.0.2", "127.0.0.5", "127.0.0.66"})
+            finish(state.sendDirectly(address, "last"));
+        ASSERT_TRUE(waitUntil([&] {
+            return heard.contains("\"last\"") && thirdHeard.contains("\"last\"")
+                   && strangerHeard.contains("\"last\"");
+        }));
 
-    Pref::set(prefs::subIps, "[]");
-    receive("TICKET", ticket, stranger);
-    EXPECT_TRUE(db.tickets().getTicketById("T1"));
+        const bool heardHere = trust.stored || trust.answered == std::string_view("peer");
+        EXPECT_EQ(db.tickets().getTicketById("T1").has_value(), trust.stored);
+        EXPECT_EQ(storedTicket(local).paid, paidBefore) << "the money is this shop's records'";
+        EXPECT_EQ(heard.size(), heardHere ? 2 : 1) << heard.join(' ').toStdString();
+        EXPECT_EQ(strangerHeard.size(), trust.answered == std::string_view("stranger") ? 2 : 1);
+        EXPECT_EQ(thirdHeard.size(), 1) << "nobody calls an address that a stranger names";
+        const bool isFromPeer =
+            trust.from == std::string_view("127.0.0.2") && trust.peers == listed;
+        EXPECT_EQ(printed.size(), isFromPeer ? 1 : 0);
+        EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.2"}).empty(), isFromPeer);
+        printed.clear();
+        db.sideStore().clearDatabase();
+        db.sideStore().addSyncModel("TICKET", "mine");
+    }
 }
 
 TEST_F(TerminalRelay, AMessageRefusedForABadFieldChangesNothing)
@@ -143,15 +226,18 @@ TEST_F(TerminalRelay, AMessageRefusedForABadFieldChangesNothing)
         {"RELEASE_TICKET", {{"ticketId", 7}}},
         {"PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", 7}}},
     };
+    const LogCapture log;
     for (const auto& [event, data] : refused)
-        EXPECT_THROW(receive(event, data), JsonError) << event << data.dump();
+        receive(event, data);
+    EXPECT_TRUE(log.contains("Refused a message from 127.0.0.2"));
     EXPECT_FALSE(state.isHeldByPeer("T1")) << "the hold was never granted";
     EXPECT_THAT(printed, IsEmpty());
 
     // A record whose sender cannot be answered is not stored either.
     const Json body{{"event", "TICKET"}, {"data", ticket}, {"my_ip", 12}};
-    EXPECT_THROW(finish(command.execute(jsonBytes(body), "127.0.0.2")), JsonError);
+    finish(command.execute(jsonBytes(body), "127.0.0.2"));
     EXPECT_FALSE(db.tickets().getTicketById("T1"));
+    EXPECT_THAT(takeCrashReports(), IsEmpty());
 
     EXPECT_TRUE(finish(state.holdTicketShopWide("T1"))) << "nothing stands in its way";
 }

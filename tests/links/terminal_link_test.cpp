@@ -3,6 +3,7 @@
 #include "protocol/terminal_link/tcp.h"
 #include "sandbox/port.h"
 #include "support/base_fixture.h"
+#include "support/log_capture.h"
 
 #include <QTcpSocket>
 
@@ -10,7 +11,7 @@ namespace vanu::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(LinkFrame, CountsBytesAndSurvivesACutAnywhere)
 {
@@ -93,8 +94,9 @@ TEST_F(TerminalLink, ReassemblesInterleavedFramesAndClosesTheirConnections)
     EXPECT_EQ(command.runs.last(), "127.0.0.1 slow");
 }
 
-TEST_F(TerminalLink, DropsBadFramesAndServesTheNext)
+TEST_F(TerminalLink, DropsBadFramesWithALineInTheLogAndServesTheNext)
 {
+    const LogCapture log;
     const std::pair<QByteArray, const char*> cases[] = {
         {"GET / HTTP/1.1\r\n", "length"},          {"-5\n", "length"},
         {QByteArray(50, '1'), "length"},           {"999999999\n", "too large"},
@@ -103,8 +105,10 @@ TEST_F(TerminalLink, DropsBadFramesAndServesTheNext)
     };
     for (const auto& [bytes, complaint] : cases) {
         ASSERT_TRUE(getsClosed(*write(bytes))) << bytes.constData();
-        EXPECT_THAT(takeCrashReports().join(' ').toStdString(), HasSubstr(complaint));
+        EXPECT_TRUE(log.contains(complaint)) << complaint;
     }
+    // Anyone on the network could send these, and rotate the real reports out of their file.
+    EXPECT_THAT(takeCrashReports(), IsEmpty());
     expectServed();
     EXPECT_EQ(deliveries, 1);
 }

@@ -14,6 +14,9 @@ void AppFixture::launch()
     m_application.emplace(LaunchOptions{.folders = Folders::under(dataFolder()),
                                         .deploymentFile = shop.deploymentFile(),
                                         .windowSize = QSize(1366, 768)});
+    // Switched on, the relay listens on the port that the shop has kept for it, never on one that
+    // another program may hold.
+    Pref::set(prefs::subPosPort, QString::number(shop.port("relay").number()));
 }
 
 void AppFixture::start()

@@ -80,8 +80,9 @@ std::optional<PeerStep> nextPeerStep()
         }
         return true;
     };
-    // The parent may take its time between steps.
-    while (!waitUntil(hasLine)) {
+    // The parent may take its time between steps, while this terminal goes on storing and
+    // answering what its peers send.
+    while (!runUntil(hasLine)) {
     }
     const qsizetype end = input.indexOf('\n');
     if (end < 0)

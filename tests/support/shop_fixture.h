@@ -12,7 +12,13 @@ namespace vanu::test {
 
 class ShopFixture : public DataFixture {
 protected:
-    ShopFixture() { Deployment::setCurrent(Deployment::load(shop.deploymentFile())); }
+    ShopFixture()
+    {
+        Deployment::setCurrent(Deployment::load(shop.deploymentFile()));
+        // A terminal that switches the relay on listens on the port that the shop has kept for it,
+        // never on one that another program may hold.
+        Pref::set(prefs::subPosPort, QString::number(shop.port("relay").number()));
+    }
 
     /// As after the login and the registration.
     static void signIn(qint64 terminalId)

@@ -155,6 +155,25 @@ TEST_F(PracticeShopTest, AChangedPreferenceSurvivesTheTerminalsOlderCopy)
     EXPECT_FALSE(office().preferences(cafe::secondTerminalId).contains("DARK_THEME"));
 }
 
+TEST_F(PracticeShopTest, SetsUpItsTerminalsToHearEachOtherOnLoopbackOnly)
+{
+    EXPECT_EQ(shop->deployment()["relayBindAddress"], "127.0.0.1");
+
+    shop.reset();
+    shop.emplace(
+        ShopOptions{.directory = folder.path(),
+                    .relayAddresses = {{"Front counter", "127.0.1.1"}, {"Kitchen", "127.0.1.2"}}});
+    const Json kitchen = office().find("terminal", "name", "Kitchen");
+    ASSERT_FALSE(kitchen.is_null()) << "the shop adds the terminal it links";
+    const Json prefs =
+        ask("pref?timestamp=0&terminalId=" + textOf(kitchen["id"]))["data"]["prefdata"];
+    EXPECT_EQ(prefs["LOCAL_SYNC"], true);
+    EXPECT_EQ(prefs["SUB_IPS_NEW"], R"([{"ip":"127.0.1.1","name":"Front counter"}])");
+    EXPECT_EQ(office().preferences(cafe::frontCounterId)["SUB_IPS_NEW"],
+              R"([{"ip":"127.0.1.2","name":"Kitchen"}])");
+    EXPECT_FALSE(office().preferences(cafe::secondTerminalId).contains("LOCAL_SYNC"));
+}
+
 TEST_F(PracticeShopTest, MisbehavesToOrder)
 {
     office().inject({.kind = Fault::Fail, .path = "ticket", .times = 1});

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QTcpSocket>
 
 namespace vanu::test {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(TicketLists, OfTwoTillsRefundingOneTicketAtOnceExactlyOneRefunds)
     };
     const auto fromOtherTill = [](const char* event, Json data) {
         const Json body{{"event", event}, {"data", std::move(data)}, {"my_ip", "127.0.0.2"}};
-        finish(Registry::find<MyCommandL>().execute(jsonBytes(body), "127.0.0.2"));
+        finish(Registry::find<RelayCommand>().execute(jsonBytes(body), "127.0.0.2"));
     };
     for (const char* id : {"1", "2"}) {
         order({.ticketId = id, .items = {{longBlack, 1}}});
@@ -349,6 +350,10 @@ TEST_F(TicketLists, ATicketIsSentAgainToTheOtherTerminals)
     screen.tap("PAID");
 
     Pref::set(prefs::localSync, true);
+    // It listens on the port that the shop keeps for it, which no other program holds.
+    QTcpSocket probe;
+    probe.connectToHost("127.0.0.1", shop.port("relay").number());
+    EXPECT_TRUE(probe.waitForConnected(1000));
     const auto restore = qScopeGuard([real = db().relaySender()] { db().setRelaySender(real); });
     db().setRelaySender(&peers);
     screen.tap("Send to other terminals");

@@ -106,8 +106,9 @@ void Tcp::read(Connection& connection)
     try {
         message = connection.frame.append(connection.socket->readAll());
     } catch (const MessageFormatException& error) {
+        // Anyone on the network can send one, so it is no fault of this terminal's to report.
         release(connection);
-        reportError("Dropped a frame from " + sender + ". " + messageOf(error));
+        qCWarning(logLinks).noquote() << "Dropped a frame from" << sender << messageOf(error);
     }
     if (message) {
         release(connection);

@@ -16,13 +16,18 @@ namespace vanu {
 
 Task<> GlobalStateController::emitSocketDataForSlaves(QString event, Json data)
 {
+    co_await emitAllForSlaves({{std::move(event), std::move(data)}});
+}
+
+Task<> GlobalStateController::emitAllForSlaves(std::vector<std::pair<QString, Json>> events)
+{
     // With the relay off, each record of a busy day would otherwise wait out the queue's pause.
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     co_await m_emitQueue.add([&] {
         if (m_subIps.isEmpty())
             reloadPeerAddresses();
-        return relay(event, data, m_subIps);
+        return relayAll(events, m_subIps);
     });
 }
 
@@ -77,14 +82,24 @@ void GlobalStateController::startRelayListener(Milliseconds alertAfter)
 
 Task<> GlobalStateController::relay(QString event, Json data, QStringList addresses)
 {
+    return relayAll({{std::move(event), std::move(data)}}, std::move(addresses));
+}
+
+Task<> GlobalStateController::relayAll(std::vector<std::pair<QString, Json>> events,
+                                       QStringList addresses)
+{
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
-    const Json body{{"event", event}, {"data", data}, {"my_ip", Utils::staticGetIpAddress()}};
+    const QString own = Utils::staticGetIpAddress();
     for (const QString& address : addresses) {
-        try {
-            co_await sendDirectly(address, body);
-        } catch (const Error& error) {
-            qCDebug(logLinks) << messageOf(error); // The re-send job offers the record again.
+        for (auto& [event, data] : events) {
+            try {
+                co_await sendDirectly(address, {{"event", event}, {"data", data}, {"my_ip", own}});
+            } catch (const Error& error) {
+                // The re-send job offers the records again.
+                qCDebug(logLinks) << messageOf(error);
+                break;
+            }
         }
     }
 }

@@ -17,6 +17,11 @@ void PeerLink::emitSocketDataForSlaves(const QString& event, const Json& data)
     launch([this, event, data] { return m_state.emitSocketDataForSlaves(event, data); });
 }
 
+void PeerLink::emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records)
+{
+    launch([this, records] { return m_state.emitAllForSlaves(records); });
+}
+
 Task<> PeerLink::emitSocketData(QString event, Json data, QString address)
 {
     return m_state.emitSocketData(std::move(event), std::move(data), std::move(address));

@@ -14,6 +14,7 @@ public:
 
     QStringList peerAddresses() override;
     void emitSocketDataForSlaves(const QString& event, const Json& data) override;
+    void emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records) override;
     Task<> emitSocketData(QString event, Json data, QString address) override;
 
 private:

@@ -16,10 +16,10 @@ Json storedPeers()
 
 bool isTrustedPeer(const QString& address)
 {
-    const Json peers = storedPeers();
-    return peers.empty() || std::ranges::any_of(peers, [&](const Json& peer) {
-               return QHostAddress(textOf(member(peer, "ip")).trimmed()) == QHostAddress(address);
-           });
+    const QHostAddress sender(address);
+    return !sender.isNull() && std::ranges::any_of(storedPeers(), [&](const Json& peer) {
+        return QHostAddress(textOf(member(peer, "ip")).trimmed()) == sender;
+    });
 }
 
 } // namespace vanu

@@ -8,8 +8,8 @@ namespace vanu {
 /// A list of {"ip", "name"}; empty when the preference holds anything but a list.
 [[nodiscard]] Json storedPeers();
 
-/// Whether records and print requests are taken from that address: from anywhere while no peer is
-/// listed, and otherwise from the listed ones only.
+/// Whether that address is one of the listed terminals, whose records and requests are taken.
+/// With none listed, none is.
 [[nodiscard]] bool isTrustedPeer(const QString& address);
 
 } // namespace vanu

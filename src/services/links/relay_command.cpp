@@ -10,16 +10,35 @@
 #include "store/pref_keys.h"
 
 namespace vanu {
+namespace {
 
-Task<> MyCommandL::execute(QByteArray body, QString sender)
+void logRefusal(const QString& sender, const Error& error)
+{
+    qCWarning(logLinks).noquote() << "Refused a message from" << sender << messageOf(error);
+}
+
+} // namespace
+
+Task<> RelayCommand::execute(QByteArray body, QString sender)
 {
     Pref::set(prefs::lastUpdated, QString::number(Clock::nowMs()));
+    try {
+        co_await apply(std::move(body), sender);
+    } catch (const JsonError& error) {
+        logRefusal(sender, error);
+    } catch (const RefusedRecord& error) {
+        logRefusal(sender, error);
+    }
+}
+
+Task<> RelayCommand::apply(QByteArray body, QString sender)
+{
     const Json message = parseJson(body).value_or(Json());
     const JsonReader reader(message, "Relay message");
     const QString event = reader.optional<QString>("event").value_or("");
 
     if (event == relayEvents::ping) {
-        co_await answerPing(reader.required<QString>("data"));
+        co_await answerPing(reader.required<QString>("data"), sender);
     } else if (event == relayEvents::pingReply) {
         qCDebug(logLinks) << "reply ping";
         DatabaseHelper::firePingReply(reader.required<QString>("data"),
@@ -31,7 +50,7 @@ Task<> MyCommandL::execute(QByteArray body, QString sender)
     }
 }
 
-Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
+Task<> RelayCommand::applyFromPeer(QString event, Json message, QString sender)
 {
     const JsonReader reader(message, "Relay message");
     // Every field is read before anything changes, so that a message refused for a bad field
@@ -50,10 +69,9 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
             const QString requestId = hold.required<QString>("requestId");
             // The answer goes to the terminal that asked, at the address it asked from.
             const bool granted = m_state.grantHold(request);
-            co_await m_state.sendDirectly(
-                sender, {{"event", relayEvents::holdTicketReply},
-                         {"data", {{"requestId", requestId}, {"granted", granted}}},
-                         {"my_ip", Utils::staticGetIpAddress()}});
+            co_await reply(sender, {{"event", relayEvents::holdTicketReply},
+                                    {"data", {{"requestId", requestId}, {"granted", granted}}},
+                                    {"my_ip", Utils::staticGetIpAddress()}});
         } else if (event == relayEvents::holdTicketReply) {
             m_state.holdAnswered(hold.required<QString>("requestId"), hold["granted"] == true);
         } else {
@@ -66,13 +84,17 @@ Task<> MyCommandL::applyFromPeer(QString event, Json message, QString sender)
                                  reader.required<QString>("data"));
     } else if (event == relayEvents::print) {
         print(reader["data"]);
-    } else if (const std::optional<QString> id = m_db.relay().receive(event, reader["data"])) {
-        DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
-        co_await replyBack(senderAddress.value_or(""), event, *id);
+    } else if (std::optional<ReceivedRecord> record = m_db.relay().read(event, reader["data"])) {
+        const QString key = record->key;
+        if (co_await store(*std::move(record)))
+            co_await reply(senderAddress.value_or(""), {{"event", relayEvents::acknowledge},
+                                                        {"data", Utils::staticGetIpAddress()},
+                                                        {"type", event},
+                                                        {"typeId", key}});
     }
 }
 
-void MyCommandL::print(const Json& request)
+void RelayCommand::print(const Json& request)
 {
     const JsonReader reader(request, "Print request");
     if (reader["TYPE"] == "KITCHEN") {
@@ -84,19 +106,50 @@ void MyCommandL::print(const Json& request)
     }
 }
 
-Task<> MyCommandL::replyBack(QString address, QString type, QString id)
+Task<bool> RelayCommand::store(ReceivedRecord record)
 {
-    return m_state.sendDirectly(address, {{"event", relayEvents::acknowledge},
-                                          {"data", Utils::staticGetIpAddress()},
-                                          {"type", type},
-                                          {"typeId", id}});
+    const Completer<bool> stored;
+    m_arrivals.push_back({std::move(record), stored});
+    // A ticket's lines and modifiers come one message after another.
+    if (!m_burstTimer.isActive())
+        m_burstTimer.startOnce(burstWindow, [this] { storeArrivals(); });
+    co_return co_await stored.wait();
 }
 
-Task<> MyCommandL::answerPing(QString address)
+void RelayCommand::storeArrivals()
 {
-    return m_state.sendDirectly(address, {{"event", relayEvents::pingReply},
-                                          {"data", Utils::staticGetIpAddress()},
-                                          {"name", Pref::get(prefs::terminalName)}});
+    const std::vector<Arrival> arrivals = std::exchange(m_arrivals, {});
+    std::vector<ReceivedRecord> records;
+    for (const Arrival& arrival : arrivals)
+        records.push_back(arrival.record);
+    std::vector<bool> stored(arrivals.size(), false);
+    try {
+        stored = m_db.relay().storeReceived(records);
+    } catch (...) {
+        reportCurrentException();
+    }
+    if (std::ranges::find(stored, true) != stored.end())
+        DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
+    for (std::size_t index = 0; index < arrivals.size(); ++index)
+        arrivals[index].stored.complete(stored[index]);
+}
+
+Task<> RelayCommand::answerPing(QString named, QString sender)
+{
+    // A stranger would otherwise have this terminal call any address it likes.
+    const QString address = isTrustedPeer(named) ? named : sender;
+    co_await reply(address, {{"event", relayEvents::pingReply},
+                             {"data", Utils::staticGetIpAddress()},
+                             {"name", Pref::get(prefs::terminalName)}});
+}
+
+Task<> RelayCommand::reply(QString address, Json body)
+{
+    try {
+        co_await m_state.sendDirectly(address, std::move(body));
+    } catch (const Error& error) {
+        qCWarning(logLinks).noquote() << messageOf(error);
+    }
 }
 
 } // namespace vanu
