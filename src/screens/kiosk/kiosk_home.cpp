@@ -338,7 +338,8 @@ void KioskHome::showChips()
 
 void KioskHome::showSummary()
 {
-    m_cartCount->setText(QString::number(entryCount(m_order->lines)));
+    // Lines, not units: each pick of a combo is a line of its own.
+    m_cartCount->setText(QString::number(m_order->lines.size()));
     m_total->setText(moneyText(kioskTotal(m_order->lines)));
 }
 
