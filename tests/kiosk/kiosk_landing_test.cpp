@@ -1,4 +1,5 @@
 // The landing screen's choice as a customer meets it: where the finger goes, and what can be read.
+#include "base/error_report.h"
 #include "kiosk/kiosk_fixture.h"
 #include "ui/navigator.h"
 #include "ui/theme.h"
@@ -50,6 +51,28 @@ protected:
         return (lighter + 0.05) / (darker + 0.05);
     }
 
+    /// Between the face of the named control and what lies just beside it, halfway up its sides.
+    static double faceContrast(const QString& name)
+    {
+        settle();
+        const QWidget* control = nullptr;
+        for (const QWidget* widget : navigator().top()->findChildren<QWidget*>()) {
+            if (widget->isVisible()
+                && (widget->accessibleName() == name
+                    || widget->property("text").toString() == name))
+                control = widget;
+        }
+        if (!control)
+            throw Error("No control is named " + name);
+        const QImage window = navigator().grab().toImage();
+        const QRect area(control->mapTo(&navigator(), QPoint()), control->size());
+        const int middle = area.center().y();
+        return std::min(contrast(window.pixelColor(area.left() + 3, middle),
+                                 window.pixelColor(area.left() - 2, middle)),
+                        contrast(window.pixelColor(area.right() - 3, middle),
+                                 window.pixelColor(area.right() + 2, middle)));
+    }
+
     static QLabel* labelReading(const QString& text)
     {
         for (QLabel* label : navigator().top()->findChildren<QLabel*>()) {
@@ -92,6 +115,21 @@ TEST_F(KioskLanding, TheQuestionReadsOnTheLightestPicture)
     ASSERT_NE(question, nullptr);
     // Large bold letters read at 3 to 1.
     EXPECT_GE(contrast(ui::colour(ui::Tone::OnAlarm), commonestColourOf(*question)), 3.0);
+}
+
+TEST_F(KioskLanding, ThePagerKeysShowTheirFacesInEitherTheme)
+{
+    openKiosk();
+    screen.tapAt({540, 1700});
+    screen.tap("EAT IN");
+    ASSERT_TRUE(screen.shows(" Enter Your "));
+    // A face of its own, as the keys of the menu's search have; on the page's background they
+    // had none in the light theme.
+    for (const bool dark : {true, false}) {
+        ui::applyTheme(dark);
+        for (const char* key : {"Q", "5", "#"})
+            EXPECT_GE(faceContrast(key), 1.08) << key << (dark ? " dark" : " light");
+    }
 }
 
 } // namespace
