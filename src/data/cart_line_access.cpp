@@ -69,7 +69,21 @@ std::optional<SubCategoryObject> CartLineAccess::getSubCategoryById(const OrderM
 
 bool CartLineAccess::isCompleted(const OrderModel& line)
 {
-    return Pref::getPrefBool(line.id.value_or(QString()) + "ORDER_ID");
+    return line.id && Pref::getPrefBool(doneMarkKey(*line.id));
+}
+
+QString CartLineAccess::doneMarkKey(const QString& lineId)
+{
+    return lineId + "ORDER_ID";
+}
+
+void CartLineAccess::removeDoneMarks(const QStringList& lineIds)
+{
+    std::vector<PrefChange> removals;
+    removals.reserve(lineIds.size());
+    for (const QString& lineId : lineIds)
+        removals.emplace_back(doneMarkKey(lineId), std::nullopt);
+    Pref::setAll(removals);
 }
 
 Json CartLineAccess::toJson(const OrderModel& line) const

@@ -20,6 +20,10 @@ public:
     [[nodiscard]] std::optional<SubCategoryObject> getSubCategoryById(const OrderModel& line) const;
     /// A cook has marked the line done on this terminal's kitchen display.
     [[nodiscard]] static bool isCompleted(const OrderModel& line);
+    /// The preference that holds a line's done mark, which lives only on this terminal.
+    [[nodiscard]] static QString doneMarkKey(const QString& lineId);
+    /// For lines that are no longer stored.
+    static void removeDoneMarks(const QStringList& lineIds);
 
     /// For the customer display, the export and the e-mailed invoice.
     [[nodiscard]] Json toJson(const OrderModel& line) const;

@@ -10,6 +10,8 @@ struct PurgeStep {
     const char* relayType;
     /// Takes the cut-off and gives the keys of the records it removed.
     const char* sql;
+    /// It removes order lines, whose done marks go with them.
+    bool removesLines = false;
 };
 
 // Each step keeps what belongs to a record that the step before it kept. A training record is no
@@ -33,7 +35,8 @@ constexpr PurgeStep purgeSteps[] = {
           AND NOT EXISTS (SELECT 1 FROM TicketsObject WHERE ticketId = line.ticketId)
           AND NOT EXISTS (SELECT 1 FROM OrderModifierObject
                           WHERE orderId = line.orderId AND +isSync = 0 AND NOT trainingMode)
-        RETURNING orderId)"},
+        RETURNING orderId)",
+     true},
     {relayTypes::orderModifier, R"(
         DELETE FROM OrderModifierObject AS extra
         WHERE createAt < ? AND (isSync IS NOT 0 OR trainingMode)
@@ -45,6 +48,15 @@ constexpr PurgeStep purgeSteps[] = {
           AND NOT EXISTS (SELECT 1 FROM TicketsObject WHERE ticketId = payment.ticketId)
         RETURNING recordId)"},
 };
+
+/// The first column of every row that the SQL gives.
+QStringList keysOf(Database& database, const char* sql, const std::vector<SqlValue>& values = {})
+{
+    QStringList keys;
+    for (Statement found = database.prepare(sql, values); found.step();)
+        keys << found.text(0);
+    return keys;
+}
 
 template <typename... Records>
 void removeTrainingRecords(DatabaseController& db)
@@ -60,13 +72,14 @@ void Housekeeping::cleanup(qint64 cutoff)
         m_db.customers().foldCreditRecordsBefore(cutoff);
         Database& database = m_db.store().database();
         for (const PurgeStep& step : purgeSteps) {
-            QStringList keys;
-            for (Statement removed = database.prepare(step.sql, {cutoff}); removed.step();)
-                keys << removed.text(0);
+            const QStringList keys = keysOf(database, step.sql, {cutoff});
             if (keys.isEmpty())
                 continue;
-            database.afterCommit(
-                [this, &step, keys] { m_db.sideStore().removeSyncModels(step.relayType, keys); });
+            database.afterCommit([this, &step, keys] {
+                m_db.sideStore().removeSyncModels(step.relayType, keys);
+                if (step.removesLines)
+                    CartLineAccess::removeDoneMarks(keys);
+            });
             m_db.announce(&DatabaseController::ticketsChanged);
         }
     });
@@ -76,14 +89,20 @@ void Housekeeping::deleteDb()
 {
     // The stamps go first: should the wipe be cut short, too much comes down and not too little.
     resetDownSyncStamps();
+    const QStringList lines = keysOf(m_db.store().database(), "SELECT orderId FROM OrderObject");
     m_db.store().clear();
     m_db.sideStore().clearDatabase();
+    CartLineAccess::removeDoneMarks(lines);
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 
 void Housekeeping::deleteTrainingData()
 {
     m_db.transaction([&] {
+        Database& database = m_db.store().database();
+        const QStringList lines =
+            keysOf(database, "SELECT orderId FROM OrderObject WHERE trainingMode");
+        database.afterCommit([lines] { CartLineAccess::removeDoneMarks(lines); });
         removeTrainingRecords<TicketsObject, OrderObject, OrderModifierObject, PaymentRecordObject>(
             m_db);
         m_db.announce(&DatabaseController::ticketsChanged);

@@ -12,7 +12,8 @@ public:
     explicit Housekeeping(DatabaseController& db) : m_db(db) {}
 
     /// Removes the sales records from before the cut-off (epoch milliseconds), with their delivery
-    /// rows. Whatever the back office has not accepted stays, and so does its whole ticket.
+    /// rows and the done marks of their lines. Whatever the back office has not accepted stays,
+    /// and so does its whole ticket. Each wipe too takes the done marks of the lines it removes.
     void cleanup(qint64 cutoff);
     /// Empties both stores and sets the down-sync stamps back, so that everything comes down anew.
     void deleteDb();

@@ -55,6 +55,24 @@ protected:
         EXPECT_EQ(keysOf(db.box<PaymentRecordObject>(), &PaymentRecordObject::recordId), keys);
     }
 
+    static void markDone(const QStringList& lineIds)
+    {
+        for (const QString& lineId : lineIds)
+            Pref::setPrefBool(CartLineAccess::doneMarkKey(lineId), true);
+    }
+
+    /// The lines that a kitchen display has marked done, of those `store` makes.
+    static QStringList doneMarks()
+    {
+        QStringList marked;
+        for (const char* lineId : {"old", "recent", "ticket", "line", "modifier", "payment",
+                                   "training", "real", "sale"}) {
+            if (Pref::contains(CartLineAccess::doneMarkKey(lineId)))
+                marked << lineId;
+        }
+        return marked;
+    }
+
     QStringList queuedKeys()
     {
         return keysOf(db.sideStore().store().box<SyncEnsure>(), &SyncEnsure::typeId);
@@ -75,24 +93,30 @@ TEST_F(HousekeepingTest, TheNightlyPurgeKeepsWholeEverySaleThatIsRecentOrNotAcce
 
     clock.advance(1min);
     EXPECT_EQ(db.box<TicketsObject>().query().count(), 7);
+    markDone({"old", "recent", "training"});
     clock.advance(2min);
 
     const QStringList kept{"recent", "ticket", "line", "modifier", "payment"};
     expectWholeSales(kept);
     EXPECT_EQ(queuedKeys(), kept);
+    // A kitchen display's marks of the lines go with them.
+    EXPECT_EQ(doneMarks(), QStringList{"recent"});
 }
 
 TEST_F(HousekeepingTest, TheTrainingWipeTakesOnlyTrainingSales)
 {
     store({.key = "real"});
     store({.key = "training", .training = true});
+    markDone({"real", "training"});
     db.housekeeping().deleteTrainingData();
     expectWholeSales({"real"});
+    EXPECT_EQ(doneMarks(), QStringList{"real"});
 }
 
 TEST_F(HousekeepingTest, TheFullWipeEmptiesBothStoresAndAsksForEverythingAgain)
 {
     store({.key = "sale"});
+    markDone({"sale"});
     (void)cartLine("Latte", 5);
     EXPECT_EQ(db.menu().filterProducts("Latte").size(), 1U);
     Pref::setPref("PRODUCT_TIME", "1773135660");
@@ -104,6 +128,7 @@ TEST_F(HousekeepingTest, TheFullWipeEmptiesBothStoresAndAsksForEverythingAgain)
     EXPECT_TRUE(queuedKeys().isEmpty() && db.menu().filterProducts("Latte").empty());
     EXPECT_EQ(Pref::getPref("PRODUCT_TIME", ""), "0");
     EXPECT_EQ(Pref::getPref("ORDER_ALERT_TIME", ""), "15");
+    EXPECT_EQ(doneMarks(), QStringList());
 }
 
 } // namespace

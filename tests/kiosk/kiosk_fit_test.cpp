@@ -148,5 +148,29 @@ TEST_F(KioskFit, EveryScreenFitsFromASmallPortraitScreenToOneOnItsSide)
     EXPECT_TRUE(found().isEmpty()) << found().join('\n').toStdString();
 }
 
+TEST_F(KioskFit, ACategoryOfManySubCategoriesWrapsItsChips)
+{
+    for (const int subId : {5, 6, 7, 8, 9}) {
+        shop.backOffice().put("subcategory",
+                              {{"sub_id", subId},
+                               {"user_id", sandbox::cafe::accountId},
+                               {"category_id", 1},
+                               {"sub_name", "Single origin " + std::to_string(subId)},
+                               {"position", subId},
+                               {"is_delete", 0},
+                               {"created_at", "2026-01-05T20:00:00.000000Z"},
+                               {"updated_at", "2026-01-05T20:00:00.000000Z"}});
+    }
+    startTakeAway();
+    Pref::set(prefs::autoBackNavSelfKiosk, false);
+    screen.tap("Coffee");
+    ASSERT_TRUE(screen.shows("Single origin 9"));
+    look("coffee");
+    EXPECT_TRUE(found().isEmpty()) << found().join('\n').toStdString();
+    screen.expectTargetsOf(64);
+    screen.resize(810, 1440);
+    screen.picture("kiosk-many-chips-small");
+}
+
 } // namespace
 } // namespace vanu::test

@@ -46,6 +46,9 @@ TEST_F(KioskJourney, TakesAnOrderByTaps)
     screen.tap("No Thanks");
     screen.picture("kiosk-journey-flatwhite");
     screen.tap("Add To Order");
+    ASSERT_TRUE(screen.shows("View My Orders"));
+    // The badge counts lines: each of the meal's four and the coffee.
+    EXPECT_TRUE(screen.has("Cart summary\n5\n")) << screen.text().toStdString();
     screen.tap("View My Orders");
     screen.picture("kiosk-journey-cart");
     screen.tap("TEN OFF");

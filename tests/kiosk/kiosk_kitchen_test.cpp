@@ -11,7 +11,12 @@ using KioskKitchen = KdsFixture;
 TEST_F(KioskKitchen, AnEatInOrderShowsItsPagerAndNotTheTableItIsKeptOn)
 {
     openDisplay();
-    arrive({.ticketId = "K1", .type = orderTypes::kioskDineIn, .tableId = 1, .pagerNo = "12"});
+    arrive({.ticketId = "K1",
+            .lines = {{.productId = 101, .size = "Large"}, {.productId = 405}},
+            .type = orderTypes::kioskDineIn,
+            .tableId = 1,
+            .pagerNo = "12",
+            .readyAt = Clock::nowMs() + 15 * 60'000});
     arrive({.ticketId = "T1", .tableId = 1, .pagerNo = "B7"});
     EXPECT_TRUE(screen.shows("Running ( 2 )"));
     const QString cards = screen.text();
@@ -20,7 +25,11 @@ TEST_F(KioskKitchen, AnEatInOrderShowsItsPagerAndNotTheTableItIsKeptOn)
     // A till's table is a real one, and stays beside its pager.
     EXPECT_TRUE(cards.contains("Dining Table 1"));
     EXPECT_TRUE(cards.contains("Pager B7"));
+    EXPECT_TRUE(cards.contains("Delivery Time ")) << cards.toStdString();
     screen.picture("kitchen-kiosk-pager");
+    screen.resize(1920, 1080);
+    screen.picture("kitchen-kiosk-pager-1920");
+    screen.resize(1366, 768);
 
     // In the shop's own word for it.
     Pref::set(prefs::pagerLabel, "Buzzer");

@@ -109,13 +109,6 @@ TEST_F(KioskRules, TotalCouponsAndChips)
     EXPECT_EQ(amountText(kioskTotal({line})), "11.00");
     EXPECT_EQ(amountText(kioskTotal({line}, 10)), "9.90");
 
-    // The badge counts what the cart lists: lines, not units, and a combo once.
-    std::vector<OrderModel> lines{{.count = 1}, {.count = 2}, {.count = 3}};
-    EXPECT_EQ(entryCount(lines), 3);
-    for (const char* batch : {"7", "7", "7", "8"})
-        lines.push_back({.count = 1, .comboBatch = QString(batch)});
-    EXPECT_EQ(entryCount(lines), 5);
-
     const auto coupon = [](int min, int max, int isDelete = 0, int isKiosk = 1) {
         CouponData made{.isDelete = isDelete, .isKiosk = isKiosk};
         made.rules.minOrderValue = min;

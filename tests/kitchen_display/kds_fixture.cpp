@@ -40,6 +40,7 @@ void KdsFixture::arrive(const Ticket& ticket)
                               .payAt = made,
                               .updateAt = Clock::nowMs(),
                               .co_ref_note = ticket.note,
+                              .kioskBufferTime = ticket.readyAt,
                               .pagerNo = ticket.pagerNo,
                               .writeKds = ticket.writeKds});
     db().lines().createOrders(lines, {.ticketId = ticket.ticketId});

@@ -35,6 +35,8 @@ protected:
         QStringList writeKds;
         qint64 terminalId = sandbox::cafe::frontCounterId;
         std::optional<QString> pagerNo;
+        /// When a kiosk's order is to be ready.
+        std::optional<qint64> readyAt;
     };
 
     /// Opens the display as the café's second terminal, "Courtyard".

@@ -85,6 +85,10 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.resize(1024, 768);
     screen.picture("ordering-small");
     EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());
+    // The sub-categories cut at the edge say that there are more, and take a tap to show them.
+    screen.tap("Scroll on");
+    EXPECT_TRUE(screen.offers("Kids", "Sub-categories"));
+    screen.picture("ordering-small-scrolled");
     screen.resize(1080, 1920);
     screen.picture("ordering-portrait");
     EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());

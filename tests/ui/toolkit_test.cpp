@@ -5,6 +5,7 @@
 #include "ui/list_view.h"
 #include "ui/loading.h"
 #include "ui/number_dialog.h"
+#include "ui/side_strip.h"
 #include "ui/snackbar.h"
 
 #include <QScrollBar>
@@ -172,6 +173,44 @@ TEST_F(Toolkit, DraggingAListScrollsItAndTapsNothing)
     screen.doubleTap("Item 499");
     screen.longPress("Item 3");
     EXPECT_THAT(tapped, testing::ElementsAre("Item 499", "Item 499", "held Item 3"));
+}
+
+TEST_F(Toolkit, AStripThatScrollsSidewaysShowsAnArrowWhereThereIsMore)
+{
+    std::vector<Item> chips;
+    for (const char* name : {"All", "Espresso bar", "Filter", "Tea", "Kids", "Cold brew"}) {
+        Button* chip = button({.text = name, .style = ButtonStyle::Chip}, {});
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        chips.push_back(chip);
+    }
+    auto* chipStrip = new SideStrip(row(chips));
+    openPage({row({withWidth(420, chipStrip), stretch()}), stretch()});
+    ScrollArea* strip = &chipStrip->area();
+    const auto whollyInView = [&](const QString& name) {
+        for (const auto* chip : strip->widget()->findChildren<QAbstractButton*>()) {
+            if (chip->text() == name)
+                return strip->viewport()->rect().contains(
+                    QRect(chip->mapTo(strip->viewport(), QPoint()), chip->size()));
+        }
+        return false;
+    };
+
+    EXPECT_FALSE(screen.offers("Scroll back"));
+    ASSERT_TRUE(screen.offers("Scroll on"));
+    EXPECT_FALSE(whollyInView("Cold brew"));
+    screen.tap("Scroll on");
+    EXPECT_TRUE(whollyInView("Kids"));
+    EXPECT_TRUE(whollyInView("Cold brew"));
+    EXPECT_FALSE(screen.offers("Scroll on")) << "at the end";
+    screen.tap("Scroll back");
+    EXPECT_TRUE(whollyInView("All"));
+    EXPECT_FALSE(screen.offers("Scroll back"));
+
+    // A strip with room for all of them has none.
+    window.resize(1920, 768);
+    chipStrip->setFixedWidth(1200);
+    settle();
+    EXPECT_FALSE(screen.offers("Scroll on") || screen.offers("Scroll back"));
 }
 
 TEST_F(Toolkit, TheKeyboardWorksAKeypadAndStaysInsideItsDialog)

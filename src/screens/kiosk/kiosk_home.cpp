@@ -17,6 +17,7 @@
 #include "services/kiosk/selfkiosk_controller.h"
 #include "services/sync/sync.h"
 #include "ui/field.h"
+#include "ui/flow_layout.h"
 #include "ui/key_pad.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -103,7 +104,8 @@ KioskHome::KioskHome(KioskOrderStart start)
         m_searching = !text.isEmpty();
         showContent();
     });
-    m_chips->setLayout(row({}, {.between = 10}));
+    // They wrap, so that the last is never cut however many the category has.
+    m_chips->setLayout(new FlowLayout(10));
     m_titleBand = new Panel(column({m_title}, {.around = 12}), Tone::Surface, 0);
 
     m_grid->onTap([this](const KioskTile& tile, int index) -> Task<> {
@@ -312,7 +314,7 @@ void KioskHome::showContent()
 
 void KioskHome::showChips()
 {
-    QBoxLayout& chips = *static_cast<QBoxLayout*>(m_chips->layout());
+    QLayout& chips = *m_chips->layout();
     clear(chips);
     const KioskMenuEntry* entry = m_selected >= 0 ? &m_entries.at(m_selected) : nullptr;
     const bool shown = m_search->text().trimmed().isEmpty() && entry && entry->category
@@ -330,15 +332,15 @@ void KioskHome::showChips()
         made->setSelected(m_subCategory == subId);
         return made;
     };
-    append(chips, chip("All", std::nullopt));
+    chips.addWidget(chip("All", std::nullopt));
     for (const SubCategoryObject& sub : m_subCategories)
-        append(chips, chip(sub.subName, sub.subId));
-    append(chips, stretch());
+        chips.addWidget(chip(sub.subName, sub.subId));
 }
 
 void KioskHome::showSummary()
 {
-    m_cartCount->setText(QString::number(entryCount(m_order->lines)));
+    // Lines, not units: each pick of a combo is a line of its own.
+    m_cartCount->setText(QString::number(m_order->lines.size()));
     m_total->setText(moneyText(kioskTotal(m_order->lines)));
 }
 

@@ -47,6 +47,15 @@ public:
         });
     }
 
+    /// Keeps the choice in one place, whatever the headline of the picture: a customer's finger
+    /// is already on its way as the pictures turn.
+    void holdInPlace(QWidget* choice)
+    {
+        choice->setParent(this);
+        m_choice = choice;
+        placeChoice();
+    }
+
     void setImages(std::vector<KioskImage> images)
     {
         m_images = std::move(images);
@@ -131,6 +140,19 @@ protected:
     {
         QWidget::resizeEvent(event);
         fitHeadline();
+        placeChoice();
+    }
+
+    /// In the middle of the screen, by the size of the screen alone.
+    void placeChoice()
+    {
+        if (!m_choice)
+            return;
+        const int across = std::min(choiceWidth, width() - 2 * choiceMargin);
+        const int high = m_choice->hasHeightForWidth() ? m_choice->heightForWidth(across)
+                                                       : m_choice->sizeHint().height();
+        m_choice->setGeometry((width() - across) / 2, (height() - high) / 2, across, high);
+        m_choice->raise();
     }
 
 public:
@@ -139,12 +161,16 @@ public:
     /// Around the page, and around the headline within it.
     static constexpr int pageMargin = 32;
     static constexpr int headlineMargin = 48;
+    static constexpr int choiceMargin = 16;
+    /// Room for the question on one line, where the screen has it.
+    static constexpr int choiceWidth = 960;
 
     /// The headline's two lines, which the owner places.
     Label* m_first = label({}, firstLine);
     Label* m_second = paragraph({}, secondLine);
 
 private:
+    QWidget* m_choice = nullptr;
     std::vector<KioskImage> m_images;
     std::size_t m_current = 0;
     Timer m_turn;
@@ -233,15 +259,17 @@ LandingScreen::LandingScreen()
     Label* heading =
         paragraph("HOW WOULD YOU LIKE YOUR ORDER ?", kiosk::text::headline, Qt::AlignHCenter);
     heading->setTextStyle(kiosk::text::headline.in(Tone::OnAlarm));
-    m_choice = group(
+    // On a scrim of its own, so that the white question reads on the lightest of pictures.
+    m_choice = new Panel(
         column({heading, row({stretch(), eatInButton, takeOutButton, stretch()}, {.between = 32})},
-               {.between = 40}));
+               {.between = 32, .around = 24}),
+        Tone::Scrim);
     m_choice->hide();
-    QWidget* headline = group(column({m_carousel->m_first, m_carousel->m_second}, {.between = 0}));
-    headline->setContentsMargins(Carousel::headlineMargin, 60, Carousel::headlineMargin, 0);
-    m_carousel->setLayout(
-        column({aligned(logoHold, Qt::AlignHCenter), headline, stretch(), m_choice, stretch(2)},
-               {.between = 24, .around = Carousel::pageMargin}));
+    m_headline = group(column({m_carousel->m_first, m_carousel->m_second}, {.between = 0}));
+    m_headline->setContentsMargins(Carousel::headlineMargin, 60, Carousel::headlineMargin, 0);
+    m_carousel->setLayout(column({aligned(logoHold, Qt::AlignHCenter), m_headline, stretch()},
+                                 {.between = 24, .around = Carousel::pageMargin}));
+    m_carousel->holdInPlace(m_choice);
     m_carousel->hide();
 
     auto* content = new QWidget;
@@ -300,6 +328,8 @@ void LandingScreen::showChoice(bool shown)
     if (m_choice->isVisible() == shown)
         return;
     m_choice->setVisible(shown);
+    // The question takes the headline's place while it is asked.
+    m_headline->setVisible(!shown);
     launch([this] { return loadImages(); });
 }
 

@@ -41,6 +41,7 @@ private:
 
     Carousel* m_carousel;
     QWidget* m_waiting;
+    QWidget* m_headline;
     QWidget* m_choice;
     bool m_loaded = false;
     /// One for each tap: the choice hides 10 seconds after the earliest pending tap.

@@ -3,7 +3,7 @@
 // clock at every paint; the rest is laid out when the ticket or the look changes.
 #pragma once
 
-#include "services/kitchen_display/kds_controller.h"
+#include "screens/kitchen_display/kds_card_layout.h"
 
 #include <QWidget>
 
@@ -54,50 +54,22 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct Piece {
-        QRectF area;
-        QString text;
-        QFont font;
-        QColor colour;
-        int flags = 0;
-        /// Read as one phrase with the piece before it.
-        bool sameLine = false;
-    };
-    enum class Target { Toggle, Expand, Tick };
-    struct Hit {
-        QRectF area;
-        Target target;
-        QString lineId;
-        bool done = false;
-        /// What the line says, for naming its box.
-        QString label;
-    };
-    struct Layout {
-        int width = -1;
-        int height = 0;
-        /// The theme that its colours are of.
-        bool dark = false;
-        qreal headerHeight = 0;
-        std::vector<Piece> pieces;
-        std::vector<Hit> hits;
-        QRectF bumpButton;
-        QRectF expandButton;
-    };
-
     /// Lays the card out for its width, and puts a control over each place that takes a tap.
     void relayout();
-    [[nodiscard]] Layout lay(int width) const;
-    void act(const Hit& hit);
-    void paintHeader(QPainter& painter, const Layout& laid) const;
-    void paintButtons(QPainter& painter, const Layout& laid) const;
+    [[nodiscard]] kds::CardLayout lay(int width) const;
+    void act(const kds::CardHit& hit);
+    void paintHeader(QPainter& painter) const;
+    void paintTicks(QPainter& painter, const QRectF& dirty) const;
+    void paintButtons(QPainter& painter) const;
     void paintStamps(QPainter& painter) const;
+    void paintHold(QPainter& painter, const QString& words) const;
     [[nodiscard]] bool isDark() const;
     [[nodiscard]] QColor cardText() const;
 
     KdsTicket m_ticket;
     KdsCardLook m_look;
     KdsCardActions m_actions;
-    Layout m_layout;
+    kds::CardLayout m_layout;
     /// The card paints them; they take the taps and name what they do.
     std::vector<QWidget*> m_spots;
     QWidget* m_reading;

@@ -8,7 +8,7 @@
 #include "services/ordering/ordering_prefs.h"
 #include "ui/button.h"
 #include "ui/layout.h"
-#include "ui/panel.h"
+#include "ui/side_strip.h"
 
 #include <QScrollBar>
 
@@ -57,12 +57,12 @@ QString priceText(const Cart& cart, const MenuProduct& product)
 }
 
 MenuBrowser::MenuBrowser(const Cart& cart, const Handler<ProductObject>& chosen)
-    : m_strip(new ScrollArea(column({}), Qt::Horizontal)),
+    : m_strip(new SideStrip(column({}))),
       m_grid(new ListOf<ProductInPlace>({.name = "Products", .emptyIcon = Icon::RestaurantMenu},
                                         productLook(cart))),
       m_tagId(cart.prices().tagId())
 {
-    m_strip->setAccessibleName("Sub-categories");
+    m_strip->area().setAccessibleName("Sub-categories");
     // The menu holds only what its tiles show; the product is read whole as it is chosen.
     m_grid->onTap([chosen](ProductInPlace product, int) -> Task<> {
         if (std::optional<ProductObject> whole = menu().getFoodById(product->id))
@@ -79,7 +79,7 @@ void MenuBrowser::showCategory(std::optional<qint64> catId)
 {
     m_catId = catId;
     loadSections();
-    m_strip->horizontalScrollBar()->setValue(0);
+    m_strip->area().horizontalScrollBar()->setValue(0);
     showSection(0);
 }
 
@@ -111,7 +111,7 @@ void MenuBrowser::layOutSections()
     const int height = chipHeight(twoLines);
     const std::size_t perLine = twoLines ? (m_sections.size() + 1) / 2 : m_sections.size();
 
-    auto& lines = static_cast<QBoxLayout&>(*m_strip->widget()->layout());
+    auto& lines = static_cast<QBoxLayout&>(*m_strip->area().widget()->layout());
     clear(lines);
     QBoxLayout* line = nullptr;
     for (std::size_t index = 0; index < m_sections.size(); ++index) {

@@ -8,7 +8,7 @@ namespace vanu {
 
 namespace ui {
 class Button;
-class ScrollArea;
+class SideStrip;
 } // namespace ui
 class Cart;
 
@@ -49,7 +49,7 @@ private:
     void showFound(const QString& emptyText);
     void fitGrid();
 
-    ui::ScrollArea* m_strip;
+    ui::SideStrip* m_strip;
     ui::ListOf<const MenuProduct*>* m_grid;
     /// Keeps the grid's products alive.
     std::shared_ptr<const void> m_shown;

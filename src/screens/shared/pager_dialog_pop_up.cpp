@@ -6,6 +6,7 @@
 #include "ui/field.h"
 #include "ui/key_pad.h"
 #include "ui/label.h"
+#include "ui/panel.h"
 
 namespace vanu {
 namespace {
@@ -34,9 +35,10 @@ PagerDialogPopUp::PagerDialogPopUp(int target)
         {.between = padding}));
     auto* keys = new LetterKeyboard(
         [this](const QString& key) { m_field->setText(afterKey(m_field->text(), key)); });
+    // On the surface, so that each key shows its face in the light theme too.
     setLayout(column({new AppBar(QString(), {}, target), stretch(),
                       aligned(withWidth(420, form), Qt::AlignHCenter), stretch(),
-                      row({keys}, {.around = padding})},
+                      new Panel(row({keys}, {.around = padding}), Tone::Surface, 0)},
                      {.between = 0}));
     m_field->setFocus();
 }

@@ -10,8 +10,6 @@
 #include "services/promotions/combo_helper.h"
 #include "store/pref_keys.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <cmath>
 
@@ -126,21 +124,6 @@ double countOutsideCombos(const std::vector<OrderModel>& lines, qint64 productId
     for (const OrderModel& line : lines) {
         if (line.menu.id == productId && !line.comboBatch)
             count += line.count;
-    }
-    return count;
-}
-
-int entryCount(const std::vector<OrderModel>& lines)
-{
-    QSet<QString> combos;
-    int count = 0;
-    for (const OrderModel& line : lines) {
-        if (!line.comboBatch)
-            ++count;
-        else if (!combos.contains(*line.comboBatch)) {
-            combos.insert(*line.comboBatch);
-            ++count;
-        }
     }
     return count;
 }

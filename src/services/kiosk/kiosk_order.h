@@ -53,9 +53,6 @@ struct CartEntry {
     std::vector<int> lines;
     std::optional<QString> comboBatch;
 };
-/// The cart's badge: the entries that the cart lists, each line alone and each combo once, however
-/// many units each holds.
-[[nodiscard]] int entryCount(const std::vector<OrderModel>& lines);
 /// In the order of each entry's first line. Sets the combo lines' combined prices.
 [[nodiscard]] std::vector<CartEntry> cartEntries(std::vector<OrderModel>& lines);
 

@@ -17,11 +17,6 @@ namespace {
 constexpr qint64 hour = 3'600'000;
 constexpr char completedStatus[] = "COMPLETED";
 
-QString doneMarkKey(const QString& lineId)
-{
-    return lineId + "ORDER_ID";
-}
-
 /// Oldest first, and in stored order where two were made at the same moment, so that cards keep
 /// their places from one reload to the next. Sorts the pointers, then moves each ticket once.
 std::vector<KdsTicket> sortedByCreation(const std::vector<KdsTicket*>& tickets)
@@ -306,12 +301,12 @@ void KdsController::clearAll()
 
 bool KdsController::isCompleted(const OrderModel& line)
 {
-    return line.id && Pref::getPrefBool(doneMarkKey(*line.id), false);
+    return CartLineAccess::isCompleted(line);
 }
 
 void KdsController::markOrderAsCompleted(bool done, const QString& lineId)
 {
-    Pref::setPrefBool(doneMarkKey(lineId), done);
+    Pref::setPrefBool(CartLineAccess::doneMarkKey(lineId), done);
     ++m_marksRevision;
     emit changed();
 }
