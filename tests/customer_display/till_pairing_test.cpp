@@ -113,5 +113,50 @@ TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
         runUntil([&] { return display.status() == std::nullopt && display.alert().isEmpty(); }));
 }
 
+TEST_F(TillAndDisplay, ShowsTheTicketThatTheTillOpensAndPays)
+{
+    DisplayStore store(folder.filePath("display.json"));
+    CustomerDisplayController display(store, addresses());
+    const auto shutdown = qScopeGuard([this] { stop(); });
+    finish(display.initSocket());
+    ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
+    Pref::set(prefs::customerDisplayId, display.id());
+    const auto shows = [&](const QStringList& names) {
+        return runUntil([&] {
+            QStringList shown;
+            for (const customer_display::TicketObject& line : display.cart())
+                shown << line.menu.name;
+            return shown == names;
+        });
+    };
+
+    openTable("Table 4");
+    add("Coffee", "Flat White");
+    screen.tap("Regular");
+    screen.tap("Send");
+    ASSERT_TRUE(shows({"Flat White"}));
+    events().clearCustomerDisplay();
+    ASSERT_TRUE(shows({}));
+
+    // Opened again, the saved ticket is shown before anything is edited.
+    screen.tap("Table 4");
+    EXPECT_TRUE(shows({"Flat White"}));
+    // A line that the other till adds to it.
+    OrderObject added = db().lines().getOrdersByTicketId(tickets().front().ticketId).front();
+    added.id = 0;
+    added.orderId += "-peer";
+    added.terminalId = 99;
+    db().relay().updateOrderFromLocalSync(added);
+    EXPECT_TRUE(shows({"Flat White", "Flat White"}));
+
+    // Paid, it is this ticket that the display totals, whatever was shown meanwhile.
+    events().fireCustomerDisplay(Json::array());
+    ASSERT_TRUE(shows({}));
+    screen.tap("Pay");
+    ASSERT_TRUE(screen.shows("Total Amount to Pay"));
+    EXPECT_TRUE(shows({"Flat White", "Flat White"}));
+    EXPECT_TRUE(screen.shows(QString("$%1").arg(display.total(), 0, 'f', 2)));
+}
+
 } // namespace
 } // namespace vanu::test

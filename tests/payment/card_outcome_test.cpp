@@ -114,6 +114,26 @@ TEST_F(CardPayment, StaffMayAcceptAnUnconfirmedPaymentAndTheCustomerIsNotToldItF
     EXPECT_FALSE(display.join(' ').contains("Payment failed"));
 }
 
+TEST_F(CardPayment, TheCustomerDisplayShowsTheTicketThatIsPaidDeclinedOrApproved)
+{
+    Pref::set(prefs::customerDisplay, true);
+    for (const Script::Outcome outcome : {Script::Decline, Script::Approve}) {
+        // The display still shows another ticket, as after that one was opened and left.
+        events.fireCustomerDisplay(Json::array({{{"id", "other"}}}));
+        display.clear();
+        bank.script({outcome});
+        payByCard();
+        ASSERT_GE(display.size(), 2);
+        const Json cart = parseJson(display.front().toUtf8()).value_or(Json());
+        ASSERT_EQ(member(cart, "orders").size(), 2U) << display.front().toStdString();
+        EXPECT_EQ(textOf(cart["orders"][0]["menu"]["name"]), "Burger");
+        EXPECT_EQ(textOf(cart["orders"][1]["menu"]["name"]), "Cake");
+        EXPECT_TRUE(display.join('\n').contains(outcome == Script::Decline ? "Payment failed"
+                                                                           : "Payment success"))
+            << display.join('\n').toStdString();
+    }
+}
+
 TEST_F(CardPayment, ADeviceThatCannotBeReachedIsARefusal)
 {
     Pref::set(prefs::alertOnDeclinedPayments, true);
