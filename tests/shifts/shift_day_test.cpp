@@ -238,6 +238,9 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     count("$ 100", "2");
     count("$ 20", "1");
     count("20c", "3");
+    // The drawer also holds the 50 put in and lacks the 20 taken out: 30 more than the takings.
+    ASSERT_TRUE(screen.shows("Variance : -40.00 $"));
+    count("$ 10", "3");
     ASSERT_TRUE(screen.shows("Variance : -10.00 $"));
     screen.pictureAtEverySize("shift-cash-up");
     screen.tap("Save");
@@ -298,7 +301,7 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
                             "OtherPaymentTypes", "paymentTypes", "Version"));
     const std::string text = member(end11, "data").dump();
     for (const char* expected :
-         {"\"TotalCash\":220.6", "\"ActualCash\":20.0", "\"FloatMoney\":200.6",
+         {"\"TotalCash\":250.6", "\"ActualCash\":50.0", "\"FloatMoney\":200.6",
           "\"ExpctedCash\":30.0", "\"Variance\":-10.0", "\"Cash In\":50.0", "\"Cash Out\":20.0",
           "\"variance_reason\":\"Paid the milk man\"",
           "{\"enterted\":0.0,\"actual\":0.0,\"diffrence\":0.0}", "\"Version\":\"V2\"",
