@@ -95,12 +95,13 @@ void Dialog::paintEvent(QPaintEvent* event)
 
 void Dialog::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedOutside = !m_card->geometry().contains(event->pos());
+    // Only presses that no control took come here.
+    m_pressCloses = m_options.closesOnTap || !m_card->geometry().contains(event->pos());
 }
 
 void Dialog::mouseReleaseEvent(QMouseEvent*)
 {
-    if (std::exchange(m_pressedOutside, false))
+    if (std::exchange(m_pressCloses, false))
         runReportingErrors([this] { back(); });
 }
 

@@ -5,6 +5,7 @@
 #include "support/app_fixture.h"
 #include "ui/field.h"
 #include "ui/key_pad.h"
+#include "ui/list_view.h"
 #include "ui/navigator.h"
 
 namespace vanu::test {
@@ -31,6 +32,16 @@ protected:
     {
         ASSERT_TRUE(screen.shows("Enter your PIN"));
         screen.tapKeys(sandbox::cafe::managerPin);
+    }
+
+    /// On the "Get Cash" page, whatever covers it.
+    [[nodiscard]] static int cashRecordsListed()
+    {
+        for (const ui::ListView* list : navigator().findChildren<ui::ListView*>()) {
+            if (list->accessibleName() == "Cash records")
+                return list->count();
+        }
+        return -1;
     }
 
     void count(const QString& row, const QString& keys)
@@ -172,7 +183,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     }
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash Added"));
-    screen.tapOutside();
+    EXPECT_EQ(cashRecordsListed(), 1) << "under the message";
+    // The message has no button: a tap on it closes it, as one outside it does.
+    screen.tapAt({navigator().width() / 2, navigator().height() / 2});
+    EXPECT_FALSE(screen.has("Cash Added"));
     screen.tap("Cash IN");
     screen.tap("Cash Out");
     screen.tapKeys("99999999999999999999");
