@@ -84,6 +84,7 @@ private:
     class Delegate;
 
     void setPressed(int index);
+    void keepRoomForScrollMark();
     [[nodiscard]] QRect areaWithin(const QRect& slot, int index) const;
 
     ListOptions m_options;
