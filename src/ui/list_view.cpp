@@ -168,6 +168,11 @@ QRect ListView::areaWithin(const QRect& slot, int index) const
     return {left, slot.top(), itemWidth(), slot.height() - m_options.spacing};
 }
 
+std::vector<QRect> ListView::tapTargets(int index) const
+{
+    return targetsWithin({itemArea(index), index, index == m_selected});
+}
+
 void ListView::refresh()
 {
     scheduleDelayedItemsLayout();
