@@ -4,7 +4,6 @@
 #include "base/money.h"
 #include "data/database_controller.h"
 #include "model/money_attempt_object.h"
-#include "services/kiosk/kiosk_prefs.h"
 #include "services/links/display_cart.h"
 #include "services/links/event_controller.h"
 #include "services/payment/payment_in_flight.h"
