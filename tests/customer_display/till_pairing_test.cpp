@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 
 namespace vanu::test {
 namespace {
@@ -28,7 +27,24 @@ protected:
                 .vanuNode = textOf(deployment["productionService"])};
     }
 
+    // The till's shutdown ends the display's waits before the display goes.
+    ~TillAndDisplay() override { stop(); }
+
     [[nodiscard]] static EventController& events() { return Registry::find<EventController>(); }
+
+    /// A display in this process, paired with the till.
+    CustomerDisplayController& pairDisplay()
+    {
+        m_display.emplace(m_displayStore, addresses());
+        finish(m_display->initSocket());
+        EXPECT_TRUE(runUntil([&] { return m_display->isConnected(); }));
+        Pref::set(prefs::customerDisplayId, m_display->id());
+        return *m_display;
+    }
+
+private:
+    DisplayStore m_displayStore{folder.filePath("display.json")};
+    std::optional<CustomerDisplayController> m_display;
 };
 
 TEST_F(TillAndDisplay, TheDisplayProgramPairsThroughTheEventServer)
@@ -63,13 +79,7 @@ TEST_F(TillAndDisplay, TheDisplayProgramPairsThroughTheEventServer)
 
 TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
 {
-    DisplayStore store(folder.filePath("display.json"));
-    CustomerDisplayController display(store, addresses());
-    // The till's shutdown ends the display's waits before the display goes.
-    const auto shutdown = qScopeGuard([this] { stop(); });
-    finish(display.initSocket());
-    ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
-    Pref::set(prefs::customerDisplayId, display.id());
+    CustomerDisplayController& display = pairDisplay();
 
     openTable("Table 4");
     add("Coffee", "Flat White");
@@ -115,12 +125,7 @@ TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
 
 TEST_F(TillAndDisplay, ShowsTheTicketThatTheTillOpensAndPays)
 {
-    DisplayStore store(folder.filePath("display.json"));
-    CustomerDisplayController display(store, addresses());
-    const auto shutdown = qScopeGuard([this] { stop(); });
-    finish(display.initSocket());
-    ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
-    Pref::set(prefs::customerDisplayId, display.id());
+    CustomerDisplayController& display = pairDisplay();
     const auto shows = [&](const QStringList& names) {
         return runUntil([&] {
             QStringList shown;
