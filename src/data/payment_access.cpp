@@ -102,7 +102,7 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
-             .subtotal = subtotalOf(m_db.tickets().getTickets(ticketId)),
+             .subtotal = subtotalOf(m_db.tickets().getTicketLines(ticketId)),
              .adjustments = adjustmentsOf(*ticket),
              .amount = fromCents(used),
              .name = paymentNames::customerAccount,
@@ -118,7 +118,7 @@ void PaymentAccess::settleTickets()
         Query<TicketsObject> open = m_db.box<TicketsObject>().query();
         for (const TicketsObject& ticket :
              open.oneOf(&TicketsObject::ticketStatus, openStatuses()).find()) {
-            const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+            const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
             const double subtotal = subtotalOf(lines);
             const double paid = recordedAmount(ticket.ticketId);
             // A ticket without lines is not free: they are still on their way here. Returned
@@ -245,7 +245,7 @@ qint64 PaymentAccess::owedTotalCents(const TicketsObject& ticket) const
     if (status == ticketStatuses::voided || status == ticketStatuses::merged
         || status == ticketStatuses::refund)
         return 0;
-    const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+    const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
     // Lines still on their way here: the stored subtotal is all that is known of them.
     if (lines.empty())
         return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
@@ -510,7 +510,7 @@ void PaymentAccess::markRefundedLines(const TicketRefund& refund)
     if (!refund.selected.empty())
         return;
     for (const OrderModel& line :
-         refund.lines.empty() ? m_db.tickets().getTickets(refund.ticketId) : refund.lines) {
+         refund.lines.empty() ? m_db.tickets().getTicketLines(refund.ticketId) : refund.lines) {
         if (stored(line))
             m_db.lines().setOrderRefund(*line.id, line.count);
     }

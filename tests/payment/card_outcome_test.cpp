@@ -159,7 +159,7 @@ TEST_F(CardPayment, WindcaveIsNotPolledWhenItRejectsTheCredential)
 
 TEST_F(CardPayment, AFailedWriteKeepsNothingButTheNoteFromWhichTheRecoveryRecords)
 {
-    const OrderModel burger = db.tickets().getTickets(ticketId).front();
+    const OrderModel burger = db.tickets().getTicketLines(ticketId).front();
     db.store().database().execute("CREATE TRIGGER full BEFORE INSERT ON PaymentRecordObject "
                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_FALSE(finish(payments->settle({.ticketId = ticketId,
@@ -173,7 +173,7 @@ TEST_F(CardPayment, AFailedWriteKeepsNothingButTheNoteFromWhichTheRecoveryRecord
     EXPECT_EQ(closingNotice(), "Error Something went wrong");
     EXPECT_THAT(prompts.shown, IsEmpty());
     EXPECT_EQ(ticket().paid, 0);
-    EXPECT_EQ(db.tickets().getTickets(ticketId).front().paidCount, 0);
+    EXPECT_EQ(db.tickets().getTicketLines(ticketId).front().paidCount, 0);
 
     db.store().database().execute("DROP TRIGGER full");
     restartAndRecover();

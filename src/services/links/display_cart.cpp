@@ -19,7 +19,7 @@ void showOnCustomerDisplay(EventController& events, DatabaseController& db,
 void showTicketOnCustomerDisplay(EventController& events, DatabaseController& db,
                                  const QString& ticketId)
 {
-    showOnCustomerDisplay(events, db, db.tickets().getTickets(ticketId));
+    showOnCustomerDisplay(events, db, db.tickets().getTicketLines(ticketId));
 }
 
 } // namespace vanu

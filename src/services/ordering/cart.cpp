@@ -123,7 +123,7 @@ void Cart::reload()
 void Cart::switchTo(const std::optional<QString>& ticketId)
 {
     m_ticket = ticketId ? m_db.tickets().getTicketById(*ticketId) : std::nullopt;
-    m_sent = m_ticket ? m_db.tickets().getTickets(*ticketId) : std::vector<OrderModel>();
+    m_sent = m_ticket ? m_db.tickets().getTicketLines(*ticketId) : std::vector<OrderModel>();
     if (m_ticket)
         m_header = headerOf(*m_ticket);
 

@@ -29,7 +29,7 @@ std::optional<Bill> Bill::load(DatabaseController& database, const QString& tick
     if (!ticket)
         return std::nullopt;
     const qint64 due = database.payments().dueCents(*ticket);
-    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId)), due};
+    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTicketLines(ticketId)), due};
 }
 
 bool Bill::isWithdrawn() const
