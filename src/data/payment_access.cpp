@@ -106,7 +106,7 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
-             .subtotal = subtotalOf(m_db.tickets().getTickets(ticketId)),
+             .subtotal = subtotalOf(m_db.tickets().getTicketLines(ticketId)),
              .adjustments = adjustmentsOf(*ticket),
              .amount = fromCents(used),
              .name = paymentNames::customerAccount,
@@ -122,7 +122,7 @@ void PaymentAccess::settleTickets()
         Query<TicketsObject> open = m_db.box<TicketsObject>().query();
         for (const TicketsObject& ticket :
              open.oneOf(&TicketsObject::ticketStatus, openStatuses()).find()) {
-            const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+            const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
             const double subtotal = subtotalOf(lines);
             const double paid = recordedAmount(ticket.ticketId);
             // A ticket without lines is not free: they are still on their way here. Returned
@@ -244,13 +244,13 @@ qint64 PaymentAccess::takenCents(const QString& ticketId) const
 
 moneyLedger::TicketMoney PaymentAccess::money(const TicketsObject& ticket) const
 {
-    return moneyLedger::reckonTicket(ticket, m_db.tickets().getTickets(ticket.ticketId),
+    return moneyLedger::reckonTicket(ticket, m_db.tickets().getTicketLines(ticket.ticketId),
                                      getPaymentRecordByTicket(ticket.ticketId));
 }
 
 qint64 PaymentAccess::owedTotalCents(const TicketsObject& ticket) const
 {
-    return moneyLedger::owedCents(ticket, m_db.tickets().getTickets(ticket.ticketId));
+    return moneyLedger::owedCents(ticket, m_db.tickets().getTicketLines(ticket.ticketId));
 }
 
 qint64 PaymentAccess::dueCents(const QString& ticketId) const
@@ -312,7 +312,7 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
     // The till that took the money may have a clock behind this one's, and its copy of the
     // ticket may never win here: the records say that it is paid.
     if (!ticket || isUnplacedKioskOrder(*ticket)
-        || !moneyLedger::isCoveredByRecords(*ticket, m_db.tickets().getTickets(ticketId),
+        || !moneyLedger::isCoveredByRecords(*ticket, m_db.tickets().getTicketLines(ticketId),
                                             getPaymentRecordByTicket(ticketId)))
         return;
     m_db.transaction([&] {
@@ -516,7 +516,7 @@ void PaymentAccess::markRefundedLines(const TicketRefund& refund)
     if (!refund.selected.empty())
         return;
     for (const OrderModel& line :
-         refund.lines.empty() ? m_db.tickets().getTickets(refund.ticketId) : refund.lines) {
+         refund.lines.empty() ? m_db.tickets().getTicketLines(refund.ticketId) : refund.lines) {
         if (stored(line))
             m_db.lines().setOrderRefund(*line.id, line.count);
     }

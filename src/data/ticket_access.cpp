@@ -27,7 +27,7 @@ std::optional<TicketsObject> TicketAccess::getTicketById(const QString& ticketId
     return m_db.box<TicketsObject>().findBy(&TicketsObject::ticketId, ticketId);
 }
 
-std::vector<OrderModel> TicketAccess::getTickets(const QString& ticketId) const
+std::vector<OrderModel> TicketAccess::getTicketLines(const QString& ticketId) const
 {
     std::vector<OrderModel> lines;
     for (const OrderObject& stored : m_db.lines().getOrdersByTicketId(ticketId))
@@ -37,7 +37,7 @@ std::vector<OrderModel> TicketAccess::getTickets(const QString& ticketId) const
 
 double TicketAccess::ticketPrice(const TicketsObject& ticket) const
 {
-    return utils::ticketPrice(ticket, getTickets(ticket.ticketId));
+    return utils::ticketPrice(ticket, getTicketLines(ticket.ticketId));
 }
 
 void TicketAccess::addTicket(TicketsObject ticket)

@@ -95,7 +95,7 @@ public:
     [[nodiscard]] std::optional<TicketsObject> getTicketById(const QString& ticketId) const;
     /// The ticket's lines in stored order, void ones included. A line whose product is not stored
     /// gets a stand-in.
-    [[nodiscard]] std::vector<OrderModel> getTickets(const QString& ticketId) const;
+    [[nodiscard]] std::vector<OrderModel> getTicketLines(const QString& ticketId) const;
     /// `utils::ticketPrice` over the stored lines.
     [[nodiscard]] double ticketPrice(const TicketsObject& ticket) const;
 

@@ -75,6 +75,8 @@ inline constexpr TextPref paymentEarlierCards{"PAYMENT_EARLIER_CARDS", "0"};
 // Modes, devices and appearance
 inline constexpr BoolPref isSelfKiosk{"IS_SELF_KIOS"};
 inline constexpr TextPref kioskImages{"KIOSK_IMAGES"};
+/// The main terminal hears of a kiosk order once it is paid, at the kiosk or later at a till.
+inline constexpr BoolPref newOrderOnKioskNotification{"NEW_ORDER_ON_KIOSK_NOTIFICATION"};
 inline constexpr BoolPref scale{"SCALE"};
 inline constexpr BoolPref customerDisplay{"CUSTOMER_DISPLAY"};
 inline constexpr TextPref customerDisplayId{"CUS_DIS_ID"};

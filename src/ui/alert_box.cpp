@@ -12,7 +12,9 @@ using namespace ui;
 class QuestionDialog : public DialogOf<int> {
 public:
     explicit QuestionDialog(const Question& question)
-        : WithResult({.title = question.title, .dismissible = question.dismissible})
+        : WithResult({.title = question.title,
+                      .dismissible = question.dismissible,
+                      .closesOnTap = question.buttons.isEmpty()})
     {
         const TextStyle style = text::body.sized(question.title.isEmpty() ? 20 : 18);
         if (!question.text.isEmpty())

@@ -14,6 +14,7 @@ struct Question {
     QString text;
     /// The last is drawn as the main one.
     QStringList buttons;
+    /// A tap outside closes it, and one on it too where it has no buttons.
     bool dismissible = false;
     /// When above 0, the dialog closes itself after this long.
     Milliseconds closeAfter{0};

@@ -42,7 +42,8 @@ void Dialog::addContent(const Item& item)
 
 Button* Dialog::addButton(ButtonOptions options, Action action)
 {
-    options.height = std::max(options.height, 56);
+    // As large as the kiosk's customers need, who meet the same dialogs.
+    options.height = std::max(options.height, 64);
     Button* added = button(std::move(options), std::move(action));
     m_buttons->setContentsMargins(0, 12, 0, 0);
     m_buttons->addWidget(added, 1);
@@ -95,12 +96,13 @@ void Dialog::paintEvent(QPaintEvent* event)
 
 void Dialog::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedOutside = !m_card->geometry().contains(event->pos());
+    // Only presses that no control took come here.
+    m_pressCloses = m_options.closesOnTap || !m_card->geometry().contains(event->pos());
 }
 
 void Dialog::mouseReleaseEvent(QMouseEvent*)
 {
-    if (std::exchange(m_pressedOutside, false))
+    if (std::exchange(m_pressCloses, false))
         runReportingErrors([this] { back(); });
 }
 

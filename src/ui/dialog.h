@@ -19,6 +19,8 @@ struct DialogOptions {
     /// 0 fits the content. Lists need a height. Both shrink to fit the window.
     int height = 0;
     bool dismissible = true;
+    /// A dismissible dialog closes on a tap on itself too, as a message without buttons does.
+    bool closesOnTap = false;
     /// A cross beside the title, named "Close".
     bool closeButton = false;
     /// Without the card behind the content.
@@ -56,7 +58,8 @@ private:
     QBoxLayout* m_titleControls;
     QBoxLayout* m_content;
     QBoxLayout* m_buttons;
-    bool m_pressedOutside = false;
+    /// The press that the next release ends would close the dialog.
+    bool m_pressCloses = false;
 };
 
 template <typename T>

@@ -40,7 +40,8 @@ private:
         const int track = m_area.height();
         const int length = std::max(32, track * track / (track + bar.maximum()));
         const double position = static_cast<double>(bar.value()) / bar.maximum();
-        setGeometry(m_area.width() - 3, qRound((track - length) * position), 3, length);
+        setGeometry(m_area.width() - scrollMarkWidth, qRound((track - length) * position),
+                    scrollMarkWidth, length);
         raise();
     }
 

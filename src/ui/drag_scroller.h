@@ -34,6 +34,9 @@ private:
     Timer m_coasting;
 };
 
+/// The slim mark's width, at the right edge of the area.
+inline constexpr int scrollMarkWidth = 3;
+
 /// Replaces an area's frame and scroll bars with a slim mark that shows there is more.
 void makeTouchScrollable(QAbstractScrollArea& area);
 

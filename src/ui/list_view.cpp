@@ -92,6 +92,7 @@ private:
 ListView::ListView(ListOptions options) : m_options(std::move(options)), m_model(new Model(*this))
 {
     makeTouchScrollable(*this);
+    keepRoomForScrollMark();
     setAccessibleName(m_options.name);
     setFocusPolicy(Qt::TabFocus);
     setSelectionMode(NoSelection);
@@ -106,7 +107,15 @@ ListView::ListView(ListOptions options) : m_options(std::move(options)), m_model
 void ListView::setColumns(int columns)
 {
     m_options.columns = columns;
+    keepRoomForScrollMark();
     refresh();
+}
+
+void ListView::keepRoomForScrollMark()
+{
+    // A grid's last tiles end at the edge, where the mark would lie over their faces.
+    const bool grid = m_options.columns > 1 || m_options.leastItemWidth > 0;
+    setViewportMargins(0, 0, grid ? scrollMarkWidth + scrollMarkWidth : 0, 0);
 }
 
 void ListView::setItemHeight(int height)
@@ -157,6 +166,11 @@ QRect ListView::areaWithin(const QRect& slot, int index) const
 {
     const int left = index % columns() * (viewport()->width() + m_options.spacing) / columns();
     return {left, slot.top(), itemWidth(), slot.height() - m_options.spacing};
+}
+
+std::vector<QRect> ListView::tapTargets(int index) const
+{
+    return targetsWithin({itemArea(index), index, index == m_selected});
 }
 
 void ListView::refresh()

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] QRect itemArea(int index) const;
     /// Where the last tap fell, within its item's area. For items with several targets.
     [[nodiscard]] QPoint tapPoint() const { return m_tapPoint; }
+    /// Where the item takes taps, in the coordinates of `viewport()`: its whole area, or the
+    /// targets that its look paints; none where the list takes no taps.
+    [[nodiscard]] std::vector<QRect> tapTargets(int index) const;
 
     /// Measures and paints again, after something that the items' look depends on has changed.
     void refresh();
@@ -67,6 +70,7 @@ protected:
     virtual void tapped(int index) = 0;
     /// False when long presses mean nothing here.
     virtual bool longPressed(int index) = 0;
+    [[nodiscard]] virtual std::vector<QRect> targetsWithin(const Cell& cell) const = 0;
 
     /// Runs `change`, which replaces the items. The scroll position stays.
     void resetItems(const std::function<void()>& change);
@@ -84,6 +88,7 @@ private:
     class Delegate;
 
     void setPressed(int index);
+    void keepRoomForScrollMark();
     [[nodiscard]] QRect areaWithin(const QRect& slot, int index) const;
 
     ListOptions m_options;
@@ -102,6 +107,9 @@ struct ItemLook {
     std::function<void(QPainter&, const T&, const Cell&)> paint;
     /// Only for rows of differing heights.
     std::function<int(const T&, const Cell&)> height;
+    /// Only for items that take taps on painted targets of their own, such as switches, rather
+    /// than anywhere.
+    std::function<std::vector<QRect>(const T&, const Cell&)> targets;
 };
 
 template <typename T>
@@ -186,6 +194,13 @@ private:
         m_longPress.launch(*this, item(index), index);
         return static_cast<bool>(m_longPress);
     }
+    [[nodiscard]] std::vector<QRect> targetsWithin(const Cell& cell) const override
+    {
+        if (!m_tap && !m_longPress)
+            return {};
+        return m_look.targets ? m_look.targets(item(cell.index), cell)
+                              : std::vector<QRect>{cell.area};
+    }
     void makeAll() const
     {
         for (int index = 0; m_make && index < count(); ++index)
@@ -250,6 +265,17 @@ template <typename T>
             [textOf](QPainter& painter, const T& item, const Cell& cell) {
                 paintRow(painter, textOf(item), cell);
             }};
+}
+
+/// The look of a list whose items are rows of switches, each switch a target of its own.
+template <typename T>
+[[nodiscard]] ItemLook<T> switchRowLook(std::function<SwitchRow(const T&)> rowOf)
+{
+    return {.describe = [rowOf](const T& item) { return describeSwitchRow(rowOf(item)); },
+            .paint = [rowOf](QPainter& painter, const T& item,
+                             const Cell& cell) { paintSwitchRow(painter, rowOf(item), cell); },
+            .targets = [rowOf](const T& item,
+                               const Cell& cell) { return switchAreas(rowOf(item), cell.area); }};
 }
 
 } // namespace vanu::ui

@@ -143,6 +143,10 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     EXPECT_TRUE(screen.shows("Sub Total $37.00"))
         << "11.00 + 0.50 + 1.60 + 5.40 + 18.50, the void left out";
     EXPECT_TRUE(screen.shows("Total $37.00"));
+    EXPECT_FALSE(screen.has("Discount -")) << "no ticket discount came";
+    send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "2.00"}});
+    EXPECT_TRUE(screen.shows("Discount -$2.00"));
+    EXPECT_TRUE(screen.shows("Total $35.00"));
     // The shop is known from the cart, and its pictures follow.
     clock.advance(2s);
     ASSERT_TRUE(runUntil([this] { return display().images().size() == 3; }));

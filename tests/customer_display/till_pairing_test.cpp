@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 
 namespace vanu::test {
 namespace {
@@ -28,7 +27,24 @@ protected:
                 .vanuNode = textOf(deployment["productionService"])};
     }
 
+    // The till's shutdown ends the display's waits before the display goes.
+    ~TillAndDisplay() override { stop(); }
+
     [[nodiscard]] static EventController& events() { return Registry::find<EventController>(); }
+
+    /// A display in this process, paired with the till.
+    CustomerDisplayController& pairDisplay()
+    {
+        m_display.emplace(m_displayStore, addresses());
+        finish(m_display->initSocket());
+        EXPECT_TRUE(runUntil([&] { return m_display->isConnected(); }));
+        Pref::set(prefs::customerDisplayId, m_display->id());
+        return *m_display;
+    }
+
+private:
+    DisplayStore m_displayStore{folder.filePath("display.json")};
+    std::optional<CustomerDisplayController> m_display;
 };
 
 TEST_F(TillAndDisplay, TheDisplayProgramPairsThroughTheEventServer)
@@ -63,13 +79,7 @@ TEST_F(TillAndDisplay, TheDisplayProgramPairsThroughTheEventServer)
 
 TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
 {
-    DisplayStore store(folder.filePath("display.json"));
-    CustomerDisplayController display(store, addresses());
-    // The till's shutdown ends the display's waits before the display goes.
-    const auto shutdown = qScopeGuard([this] { stop(); });
-    finish(display.initSocket());
-    ASSERT_TRUE(runUntil([&] { return display.isConnected(); }));
-    Pref::set(prefs::customerDisplayId, display.id());
+    CustomerDisplayController& display = pairDisplay();
 
     openTable("Table 4");
     add("Coffee", "Flat White");
@@ -111,6 +121,46 @@ TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
     events().clearCustomerDisplay();
     ASSERT_TRUE(
         runUntil([&] { return display.status() == std::nullopt && display.alert().isEmpty(); }));
+}
+
+TEST_F(TillAndDisplay, ShowsTheTicketThatTheTillOpensAndPays)
+{
+    CustomerDisplayController& display = pairDisplay();
+    const auto shows = [&](const QStringList& names) {
+        return runUntil([&] {
+            QStringList shown;
+            for (const customer_display::TicketObject& line : display.cart())
+                shown << line.menu.name;
+            return shown == names;
+        });
+    };
+
+    openTable("Table 4");
+    add("Coffee", "Flat White");
+    screen.tap("Regular");
+    screen.tap("Send");
+    ASSERT_TRUE(shows({"Flat White"}));
+    events().clearCustomerDisplay();
+    ASSERT_TRUE(shows({}));
+
+    // Opened again, the saved ticket is shown before anything is edited.
+    screen.tap("Table 4");
+    EXPECT_TRUE(shows({"Flat White"}));
+    // A line that the other till adds to it.
+    OrderObject added = db().lines().getOrdersByTicketId(tickets().front().ticketId).front();
+    added.id = 0;
+    added.orderId += "-peer";
+    added.terminalId = 99;
+    db().relay().updateOrderFromLocalSync(added);
+    EXPECT_TRUE(shows({"Flat White", "Flat White"}));
+
+    // Paid, it is this ticket that the display totals, whatever was shown meanwhile.
+    events().fireCustomerDisplay(Json::array());
+    ASSERT_TRUE(shows({}));
+    screen.tap("Pay");
+    ASSERT_TRUE(screen.shows("Total Amount to Pay"));
+    EXPECT_TRUE(shows({"Flat White", "Flat White"}));
+    EXPECT_TRUE(screen.shows(QString("$%1").arg(display.total(), 0, 'f', 2)));
 }
 
 } // namespace

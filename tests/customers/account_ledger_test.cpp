@@ -186,7 +186,7 @@ TEST_F(AccountLedger, EachSequenceEndsWithTheMoneyTheRecordsSay)
         [&] {
             pay("Cash", "10");
             db.payments().payLater(ticketId, ana);
-            const OrderModel burgers = db.tickets().getTickets(ticketId).front();
+            const OrderModel burgers = db.tickets().getTicketLines(ticketId).front();
             db.payments().refundTickets({.ticketId = ticketId,
                                          .selected = {{burgers, 2}},
                                          .amount = 10,

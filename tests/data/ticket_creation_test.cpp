@@ -76,7 +76,7 @@ TEST_F(TicketCreationTest, StoresTheCartAsOneBatchAndAnnouncesItOnce)
     EXPECT_TRUE(ticket.isSync == 0 && ticket.isOpen() && ticket.payAt == Clock::nowMs());
     EXPECT_EQ(ticket.shortId, "#B1");
 
-    const std::vector<OrderModel> lines = db.tickets().getTickets(ticketId);
+    const std::vector<OrderModel> lines = db.tickets().getTicketLines(ticketId);
     ASSERT_EQ(lines.size(), 2U) << "a line whose product is not stored still counts";
     EXPECT_DOUBLE_EQ(subtotalOf(lines), 9.8);
     EXPECT_EQ(lines[0].batch, lines[1].batch);
@@ -103,7 +103,7 @@ TEST_F(TicketCreationTest, RefusesADoubleTapButNotTwoOnlineOrdersOfOneValue)
     EXPECT_EQ(finish(std::move(arrivals[0])), "web1");
     EXPECT_EQ(finish(std::move(arrivals[1])), "web2");
     EXPECT_FALSE(finish(std::move(arrivals[2])));
-    EXPECT_EQ(db.tickets().getTickets("web1").size(), 1U);
+    EXPECT_EQ(db.tickets().getTicketLines("web1").size(), 1U);
     EXPECT_EQ(storedTicket("web1").shortId, "#58");
     EXPECT_THAT(prompts.shown, IsEmpty());
 }
@@ -170,7 +170,7 @@ TEST_F(TicketCreationTest, TheEndOfShiftVoidNeedsAnOk)
     staff.answer = true;
     EXPECT_EQ(finish(db.tickets().voidAllUnpaidTickets()), true);
     EXPECT_EQ(storedTicket(ticketId).voidReason, "end shift trigger");
-    EXPECT_TRUE(db.tickets().getTickets(ticketId)[0].isVoid());
+    EXPECT_TRUE(db.tickets().getTicketLines(ticketId)[0].isVoid());
     EXPECT_THAT(prompts.shown, ElementsAre("All tickets are force void"));
 
     // A ticket that has taken money stays for a refund, and the message says so.

@@ -27,7 +27,7 @@ protected:
 
     std::vector<OrderModel> linesOf(const QString& ticketId)
     {
-        return db.tickets().getTickets(ticketId);
+        return db.tickets().getTicketLines(ticketId);
     }
 
     void pay(const QString& ticketId, double amount, const char* status)

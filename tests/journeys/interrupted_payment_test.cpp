@@ -68,7 +68,7 @@ protected:
         ASSERT_TRUE(screen.shows("Nothing else has been taken"));
         screen.tap("OK");
         EXPECT_EQ(db().tickets().getTicketById(ticketId)->ticketStatus, "PAID");
-        EXPECT_EQ(subtotalOf(db().tickets().getTickets(ticketId)), 12);
+        EXPECT_EQ(subtotalOf(db().tickets().getTicketLines(ticketId)), 12);
     }
 };
 

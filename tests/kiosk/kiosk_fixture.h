@@ -7,9 +7,11 @@ namespace vanu::test {
 
 class KioskFixture : public AppFixture {
 protected:
-    /// The landing screen at the kiosk's usual size.
+    /// The landing screen at the kiosk's usual size. Its customers reach at arm's length, so its
+    /// pictures are checked for the kiosk's targets.
     void openKiosk()
     {
+        screen.expectTargetsOf(64);
         openTill(sandbox::cafe::managerPin, "Kiosk");
         screen.resize(1080, 1920);
         EXPECT_TRUE(screen.shows("BURGERS"));

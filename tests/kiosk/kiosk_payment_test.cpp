@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(tickets()[0].paid, 6.5);
         ASSERT_EQ(records().size(), 1U);
         EXPECT_EQ(records()[0].ticketId, tickets()[0].ticketId);
-        EXPECT_EQ(db().tickets().getTickets(tickets()[0].ticketId).size(), 1U);
+        EXPECT_EQ(db().tickets().getTicketLines(tickets()[0].ticketId).size(), 1U);
         EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
         EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
                     testing::HasSubstr("Orange Juice"));

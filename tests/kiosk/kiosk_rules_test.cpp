@@ -304,10 +304,10 @@ TEST_F(KioskRules, SuggestOnlyWhatIsOnSale)
     ASSERT_EQ(kiosk.getAllSuggestedProducts().size(), 1U);
 }
 
-TEST_F(KioskRules, ACategoryTileIsAsHighAsTheShopSays)
+TEST_F(KioskRules, ACategoryTileIsAsHighAsTheShopSaysButNeverBelowAFingertip)
 {
     for (const auto& [stored, height] : std::vector<std::pair<QString, int>>{
-             {"60", 60}, {"40", 40}, {" 70 ", 70}, {"80.5", 81}, {"tall", 60}, {"", 60}}) {
+             {"60", 64}, {"40", 64}, {" 70 ", 70}, {"80.5", 81}, {"tall", 64}, {"", 64}}) {
         Pref::set(prefs::kioskCategoryHeight, stored);
         EXPECT_EQ(categoryTileHeight(), height) << stored.toStdString();
     }

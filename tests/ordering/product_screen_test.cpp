@@ -5,6 +5,11 @@
 #include "services/links/scale_preferences.h"
 #include "services/ordering/ordering_prefs.h"
 #include "support/ordering_fixture.h"
+#include "ui/drag_scroller.h"
+#include "ui/list_view.h"
+#include "ui/navigator.h"
+
+#include <QScrollBar>
 
 namespace vanu::test {
 namespace {
@@ -89,6 +94,18 @@ TEST_F(OrderingScreen, SellsForCashAndFitsEveryWindow)
     screen.tap("Scroll on");
     EXPECT_TRUE(screen.offers("Kids", "Sub-categories"));
     screen.picture("ordering-small-scrolled");
+    // The grid scrolls here, and its mark lies beside the last column's tiles, not over them.
+    int grids = 0;
+    for (const QListView* found : navigator().findChildren<QListView*>()) {
+        const auto* grid = dynamic_cast<const ui::ListView*>(found);
+        if (!grid || grid->accessibleName() != "Products")
+            continue;
+        ++grids;
+        ASSERT_GT(grid->verticalScrollBar()->maximum(), 0);
+        const QRect tile = grid->itemArea(grid->columns() - 1).translated(grid->viewport()->pos());
+        EXPECT_LT(tile.right(), grid->width() - ui::scrollMarkWidth);
+    }
+    EXPECT_EQ(grids, 1);
     screen.resize(1080, 1920);
     screen.picture("ordering-portrait");
     EXPECT_THAT(screen.smallTargets(), testing::IsEmpty());

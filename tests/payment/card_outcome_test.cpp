@@ -114,6 +114,26 @@ TEST_F(CardPayment, StaffMayAcceptAnUnconfirmedPaymentAndTheCustomerIsNotToldItF
     EXPECT_FALSE(display.join(' ').contains("Payment failed"));
 }
 
+TEST_F(CardPayment, TheCustomerDisplayShowsTheTicketThatIsPaidDeclinedOrApproved)
+{
+    Pref::set(prefs::customerDisplay, true);
+    for (const Script::Outcome outcome : {Script::Decline, Script::Approve}) {
+        // The display still shows another ticket, as after that one was opened and left.
+        events.fireCustomerDisplay(Json::array({{{"id", "other"}}}));
+        display.clear();
+        bank.script({outcome});
+        payByCard();
+        ASSERT_GE(display.size(), 2);
+        const Json cart = parseJson(display.front().toUtf8()).value_or(Json());
+        ASSERT_EQ(member(cart, "orders").size(), 2U) << display.front().toStdString();
+        EXPECT_EQ(textOf(cart["orders"][0]["menu"]["name"]), "Burger");
+        EXPECT_EQ(textOf(cart["orders"][1]["menu"]["name"]), "Cake");
+        EXPECT_TRUE(display.join('\n').contains(outcome == Script::Decline ? "Payment failed"
+                                                                           : "Payment success"))
+            << display.join('\n').toStdString();
+    }
+}
+
 TEST_F(CardPayment, ADeviceThatCannotBeReachedIsARefusal)
 {
     Pref::set(prefs::alertOnDeclinedPayments, true);
@@ -139,7 +159,7 @@ TEST_F(CardPayment, WindcaveIsNotPolledWhenItRejectsTheCredential)
 
 TEST_F(CardPayment, AFailedWriteKeepsNothingButTheNoteFromWhichTheRecoveryRecords)
 {
-    const OrderModel burger = db.tickets().getTickets(ticketId).front();
+    const OrderModel burger = db.tickets().getTicketLines(ticketId).front();
     db.store().database().execute("CREATE TRIGGER full BEFORE INSERT ON PaymentRecordObject "
                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_FALSE(finish(payments->settle({.ticketId = ticketId,
@@ -153,7 +173,7 @@ TEST_F(CardPayment, AFailedWriteKeepsNothingButTheNoteFromWhichTheRecoveryRecord
     EXPECT_EQ(closingNotice(), "Error Something went wrong");
     EXPECT_THAT(prompts.shown, IsEmpty());
     EXPECT_EQ(ticket().paid, 0);
-    EXPECT_EQ(db.tickets().getTickets(ticketId).front().paidCount, 0);
+    EXPECT_EQ(db.tickets().getTicketLines(ticketId).front().paidCount, 0);
 
     db.store().database().execute("DROP TRIGGER full");
     restartAndRecover();

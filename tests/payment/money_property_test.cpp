@@ -409,7 +409,7 @@ protected:
             ASSERT_GE(toCents(stored->paid), taken);
             // What the lines still owe: returned units were given back.
             double kept = 0;
-            for (const OrderModel& line : db.tickets().getTickets(id)) {
+            for (const OrderModel& line : db.tickets().getTicketLines(id)) {
                 const double units = line.count - line.refund.value_or(0);
                 if (!line.isVoid() && units > 0)
                     kept += lineAmount(line, units);
@@ -562,7 +562,7 @@ protected:
             break;
         case 7:
             attempt([&] {
-                const std::vector<OrderModel> lines = db.tickets().getTickets(id);
+                const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
                 if (lines.empty())
                     return;
                 const OrderModel& line = lines.at(random() % lines.size());
@@ -572,7 +572,7 @@ protected:
                     else
                         db.lines().changePrice(*line.id,
                                                static_cast<double>(random() % 1500) / 100);
-                    db.tickets().updateTicketPrice(id, subtotalOf(db.tickets().getTickets(id)));
+                    db.tickets().updateTicketPrice(id, subtotalOf(db.tickets().getTicketLines(id)));
                 });
             });
             break;
@@ -619,7 +619,7 @@ protected:
         case 12:
             attempt([&] {
                 // As the payment screen allows it: never the whole ticket.
-                const std::vector<OrderModel> lines = db.tickets().getTickets(id);
+                const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
                 if (lines.size() < 2)
                     return;
                 fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
@@ -785,7 +785,7 @@ protected:
         }
         case 24: {
             // Lines returned, and what was paid for them given back in cash.
-            const std::vector<OrderModel> lines = db.tickets().getTickets(id);
+            const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
             const qint64 taken = db.payments().takenCents(id);
             if (lines.empty())
                 break;

@@ -6,9 +6,9 @@
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
-#include "services/kiosk/kiosk_prefs.h"
 #include "services/kitchen_display/kds_controller.h"
 #include "services/shifts/report.h"
+#include "store/pref_keys.h"
 
 namespace vanu::test {
 namespace {

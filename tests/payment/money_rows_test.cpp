@@ -39,7 +39,7 @@ TEST_F(MoneyRows, ChangesBelowTheMoneyTakenAreRefusedWithTheAmount)
 {
     useTicket(21.10);
     pay("Cash", "20");
-    const OrderModel line = db.tickets().getTickets(ticketId).front();
+    const OrderModel line = db.tickets().getTicketLines(ticketId).front();
     const std::function<void()> changes[] = {
         [&] { db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 50}}); },
         [&] {
@@ -55,7 +55,7 @@ TEST_F(MoneyRows, ChangesBelowTheMoneyTakenAreRefusedWithTheAmount)
         EXPECT_EQ(refused(change), "$20.00 is already paid: refund first");
     EXPECT_EQ(ticket().ticketStatus, "UNPAID");
     EXPECT_EQ(toCents(ticket().paid), 2000);
-    EXPECT_EQ(db.tickets().getTickets(ticketId).front().rateOfDiscount.value_or(0), 0);
+    EXPECT_EQ(db.tickets().getTicketLines(ticketId).front().rateOfDiscount.value_or(0), 0);
     // A change that keeps the money covered goes through.
     EXPECT_EQ(refused([&] { db.tickets().updateTicketPrice(ticketId, 20); }), "");
 }

@@ -98,7 +98,7 @@ void RefundRows::aRecoveryOnThePaymentScreenLeavesTheTicketOverpaid()
 void RefundRows::aPaymentAfterReturnedLinesWereRefundedIsOverpaid()
 {
     pay("Cash", "32.40");
-    const OrderModel burgers = db.tickets().getTickets(ticketId).front();
+    const OrderModel burgers = db.tickets().getTicketLines(ticketId).front();
     db.payments().refundTickets(
         {.ticketId = ticketId, .selected = {{burgers, 2}}, .amount = 24, .paymentName = "Cash"});
     EXPECT_EQ(mark(), "");

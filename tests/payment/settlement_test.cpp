@@ -71,7 +71,7 @@ TEST_F(TicketSettlement, PartPaymentsAndSplitsLeaveTheTicketOpen)
     ScreenPayment split{.ticketId = ticketId,
                         .paymentName = "Cash",
                         .tendered = "11.99",
-                        .selection = {{db.tickets().getTickets(ticketId).front(), 1}},
+                        .selection = {{db.tickets().getTicketLines(ticketId).front(), 1}},
                         .selectionTotal = 12,
                         .reload = [&] { ++reloads; }};
     finish(payments->settle(split));
@@ -83,7 +83,7 @@ TEST_F(TicketSettlement, PartPaymentsAndSplitsLeaveTheTicketOpen)
     EXPECT_EQ(reloads, 1);
     EXPECT_THAT(records(), ElementsAre("Cash 10.0", "Cash 12.0"));
     EXPECT_EQ(ticket().ticketStatus, "UNPAID");
-    EXPECT_EQ(db.tickets().getTickets(ticketId).front().paidCount, 1);
+    EXPECT_EQ(db.tickets().getTicketLines(ticketId).front().paidCount, 1);
     EXPECT_EQ(output(), "2 kicks, 0 recorded, 0 kitchen, 0 receipts");
 }
 

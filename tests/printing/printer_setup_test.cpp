@@ -161,7 +161,7 @@ TEST_F(PrinterSetup, ANewPrinterNeedsANameAndATestThatPrintsNothingSaysWhy)
     EXPECT_TRUE(printersNamed("   ").empty());
 
     screen.fill("Name", "Grill");
-    db().lines().setOrderPrinted(db().tickets().getTickets("2001"));
+    db().lines().setOrderPrinted(db().tickets().getTicketLines("2001"));
     screen.tap("Test");
     EXPECT_TRUE(screen.shows("nothing was printed"));
     screen.pictureAtEverySize("printer-test-nothing-to-print");

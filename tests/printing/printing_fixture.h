@@ -55,7 +55,7 @@ protected:
         db.lines().createOrders(lines, {.ticketId = ticketId});
     }
 
-    [[nodiscard]] std::vector<OrderModel> lines() { return db.tickets().getTickets(ticketId); }
+    [[nodiscard]] std::vector<OrderModel> lines() { return db.tickets().getTicketLines(ticketId); }
     [[nodiscard]] qsizetype unprinted()
     {
         return std::ranges::count(lines(), 0, &OrderModel::printKot);

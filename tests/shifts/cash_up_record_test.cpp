@@ -62,6 +62,39 @@ TEST(CashUpRecord, ABalancedDrawerHasNoVarianceWhateverTheCoins)
     }
 }
 
+TEST(CashUpRecord, CashPutInOrTakenOutOfTheDrawerIsCountedAsTheDrawerHoldsIt)
+{
+    struct Case {
+        double in;
+        double out;
+        double expected;
+        const char* twenties;
+        double variance;
+    };
+    // A float of 140 in each.
+    const Case cases[] = {{120, 20, 0, "12", 0},
+                          {120, 20, 0, "7", -100},
+                          {0, 20, 30, "8", 10},
+                          {50, 0, 30, "11", 0},
+                          {120, 20, 15.5, "13", 4.5}};
+    for (const Case& row : cases) {
+        EndShiftCount count{.floatMoney = 140,
+                            .expectedCash = row.expected,
+                            .terminalCashIn = row.in,
+                            .terminalCashOut = row.out,
+                            .cashIn = row.in,
+                            .cashOut = row.out};
+        count.counts[2] = row.twenties;
+        EXPECT_EQ(toCents(varianceOf(count)), toCents(row.variance)) << row.twenties;
+        const Json data = member(endShiftRecord({.terminalId = 11}, count), "data");
+        EXPECT_EQ(data["Variance"], row.variance) << row.twenties;
+        // The expected cash stays the takings in cash alone.
+        EXPECT_EQ(data["ExpctedCash"], row.expected);
+        EXPECT_EQ(data["Cash In"], row.in);
+        EXPECT_EQ(data["Cash Out"], row.out);
+    }
+}
+
 TEST(CashUpPrint, PrintsTheFloatAndTheEndOfAShiftAsReceived)
 {
     Json map = Json::object();

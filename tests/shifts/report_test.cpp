@@ -41,7 +41,7 @@ protected:
     void sell(const Sale& sale)
     {
         TicketsObject ticket = storedTicket(sendTicket(sale.lines, {.terminalId = sale.terminal}));
-        const std::vector<OrderModel> stored = db.tickets().getTickets(ticket.ticketId);
+        const std::vector<OrderModel> stored = db.tickets().getTicketLines(ticket.ticketId);
         for (std::size_t index = 0; index < stored.size(); ++index) {
             if (sale.lines.at(index).isVoid())
                 db.lines().voidOrder(stored[index].id.value(), "Spilt");

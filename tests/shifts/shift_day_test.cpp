@@ -5,6 +5,7 @@
 #include "support/app_fixture.h"
 #include "ui/field.h"
 #include "ui/key_pad.h"
+#include "ui/list_view.h"
 #include "ui/navigator.h"
 
 namespace vanu::test {
@@ -31,6 +32,16 @@ protected:
     {
         ASSERT_TRUE(screen.shows("Enter your PIN"));
         screen.tapKeys(sandbox::cafe::managerPin);
+    }
+
+    /// On the "Get Cash" page, whatever covers it.
+    [[nodiscard]] static int cashRecordsListed()
+    {
+        for (const ui::ListView* list : navigator().findChildren<ui::ListView*>()) {
+            if (list->accessibleName() == "Cash records")
+                return list->count();
+        }
+        return -1;
     }
 
     void count(const QString& row, const QString& keys)
@@ -172,7 +183,10 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     }
     screen.tap("Save");
     ASSERT_TRUE(screen.shows("Cash Added"));
-    screen.tapOutside();
+    EXPECT_EQ(cashRecordsListed(), 1) << "under the message";
+    // The message has no button: a tap on it closes it, as one outside it does.
+    screen.tapAt({navigator().width() / 2, navigator().height() / 2});
+    EXPECT_FALSE(screen.has("Cash Added"));
     screen.tap("Cash IN");
     screen.tap("Cash Out");
     screen.tapKeys("99999999999999999999");
@@ -238,6 +252,9 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
     count("$ 100", "2");
     count("$ 20", "1");
     count("20c", "3");
+    // The drawer also holds the 50 put in and lacks the 20 taken out: 30 more than the takings.
+    ASSERT_TRUE(screen.shows("Variance : -40.00 $"));
+    count("$ 10", "3");
     ASSERT_TRUE(screen.shows("Variance : -10.00 $"));
     screen.pictureAtEverySize("shift-cash-up");
     screen.tap("Save");
@@ -298,7 +315,7 @@ TEST_F(ShiftDay, OpensCountsSellsAndClosesToTheCent)
                             "OtherPaymentTypes", "paymentTypes", "Version"));
     const std::string text = member(end11, "data").dump();
     for (const char* expected :
-         {"\"TotalCash\":220.6", "\"ActualCash\":20.0", "\"FloatMoney\":200.6",
+         {"\"TotalCash\":250.6", "\"ActualCash\":50.0", "\"FloatMoney\":200.6",
           "\"ExpctedCash\":30.0", "\"Variance\":-10.0", "\"Cash In\":50.0", "\"Cash Out\":20.0",
           "\"variance_reason\":\"Paid the milk man\"",
           "{\"enterted\":0.0,\"actual\":0.0,\"diffrence\":0.0}", "\"Version\":\"V2\"",

@@ -3,6 +3,7 @@
 #include "support/manual_clock.h"
 #include "support/paths.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/navigator.h"
 #include "ui/painting.h"
@@ -251,13 +252,25 @@ void ScreenDriver::resize(int width, int height)
 QStringList ScreenDriver::smallTargets() const
 {
     QStringList small;
+    const auto measure = [&](const QString& name, QSize size) {
+        if (size.width() < m_smallestTarget || size.height() < m_smallestTarget)
+            small << QString("%1 %2x%3").arg(name).arg(size.width()).arg(size.height());
+    };
     for (QWidget* widget : visibleWidgets({})) {
-        auto* button = qobject_cast<QAbstractButton*>(widget);
-        if (!button || ui::hasGivenSize(*button)
-            || (button->width() >= m_smallestTarget && button->height() >= m_smallestTarget))
-            continue;
-        const QString name = button->text().isEmpty() ? button->accessibleName() : button->text();
-        small << QString("%1 %2x%3").arg(name).arg(button->width()).arg(button->height());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (!ui::hasGivenSize(*button))
+                measure(button->text().isEmpty() ? button->accessibleName() : button->text(),
+                        button->size());
+        } else if (auto* list = dynamic_cast<ui::ListView*>(widget)) {
+            // The tiles and rows in view, or the switches and ticks that they paint.
+            const QRect view = list->viewport()->rect();
+            for (int index = 0; index < list->count(); ++index) {
+                if (!list->itemArea(index).intersects(view))
+                    continue;
+                for (const QRect& target : list->tapTargets(index))
+                    measure(list->describeItem(index).section('\n', 0, 0), target.size());
+            }
+        }
     }
     return small;
 }
@@ -331,6 +344,35 @@ bool showsMoney(const QString& text)
     return money.match(text).hasMatch();
 }
 
+/// A text that its label shows only in part: wrapped onto more lines than its height holds, or a
+/// price on one line wider than the label. The toolkit's own labels cut a line with "…", which
+/// painting reports.
+std::optional<QString> cutText(const QLabel& label)
+{
+    const QString text = label.text();
+    if (text.isEmpty() || label.width() <= 0)
+        return std::nullopt;
+    if (label.wordWrap()) {
+        // Short by half a line, a line is hidden or cut across its letters; by less, only the
+        // space between the lines is.
+        const int needed = label.heightForWidth(label.width());
+        if (needed - label.height() >= label.fontMetrics().lineSpacing() / 2)
+            return QString("wrapped onto %1 px of its %2: %3")
+                .arg(needed)
+                .arg(label.height())
+                .arg(text.left(40));
+        return std::nullopt;
+    }
+    const int needed = label.fontMetrics().horizontalAdvance(text);
+    if (!dynamic_cast<const ui::Label*>(&label) && showsMoney(text)
+        && needed > label.contentsRect().width())
+        return QString("%1 px wide in its %2: %3")
+            .arg(needed)
+            .arg(label.contentsRect().width())
+            .arg(text.left(40));
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList ScreenDriver::layoutFaults() const
@@ -340,6 +382,10 @@ QStringList ScreenDriver::layoutFaults() const
     if (!top)
         return faults;
     for (QWidget* widget : visibleWidgets({})) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (const std::optional<QString> cut = cutText(*label))
+                faults << "text cut: " + *cut;
+        }
         if (widget == top || !isControl(*widget))
             continue;
         const std::optional<QRect> room = roomOf(*widget, *top);

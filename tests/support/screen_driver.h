@@ -45,13 +45,15 @@ public:
     /// Whether an enabled control of that name is there at this moment.
     [[nodiscard]] bool offers(const QString& name, const QString& within = {}) const;
 
-    /// The buttons in view that are narrower or lower than a fingertip (48 by 48, or the size
-    /// given to `expectTargetsOf`), with their sizes.
+    /// The buttons, list tiles and rows in view, and the targets that list items paint, that are
+    /// narrower or lower than a fingertip (48 by 48, or the size given to `expectTargetsOf`), with
+    /// their sizes.
     [[nodiscard]] QStringList smallTargets() const;
     /// For faces used at arm's length, such as the kiosk's.
     void expectTargetsOf(int pixels) { m_smallestTarget = pixels; }
     /// What a person would wince at on the top page or dialog as it is now: a control that lies
-    /// partly outside it, a price or a title cut with "…", a target smaller than a fingertip.
+    /// partly outside it, a price or a title cut with "…", a wrapped text lower than its lines or
+    /// a price wider than its label, a target smaller than a fingertip.
     /// `picture` fails the test when there is any, at whatever size the window has.
     [[nodiscard]] QStringList layoutFaults() const;
 

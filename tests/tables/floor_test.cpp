@@ -75,7 +75,7 @@ TEST_F(Floor, MergesATablesTicketsOrOffersThem)
     screen.tap("Confirm");
     EXPECT_EQ(opened().ticketId, "1");
     EXPECT_TRUE(screen.shows("2 guests\n00:00\n$14.80"));
-    EXPECT_EQ(db().tickets().getTickets("1").size(), 2U);
+    EXPECT_EQ(db().tickets().getTicketLines("1").size(), 2U);
     EXPECT_EQ(stored("2").ticketStatus, ticketStatuses::merged);
     EXPECT_EQ(stored("3").ticketStatus, ticketStatuses::paid);
 }

@@ -50,7 +50,8 @@ int paintTotals(const DisplayScene& scene, QPainter& painter, const QRect& area,
     const QFont totalFont = displayFont(26, QFont::Bold);
     std::vector<std::tuple<QString, QString, QFont>> rows{
         {"Tax", currency + money(scene.display.tax()), font}};
-    if (withDiscount)
+    // The till sends a discount only where it has one; "-$0.00" would read as a cut price.
+    if (withDiscount && scene.display.hasDiscount())
         rows.emplace_back("Discount", QString("-") + currency + scene.display.discountAmount(),
                           font);
     rows.emplace_back("Sub Total", currency + money(scene.display.subTotal()), font);

@@ -267,7 +267,7 @@ Task<> TransactionScreen::open(bool toPay)
     }
     if (toPay) {
         // A reloaded ticket comes without its modifiers, which would be charged for nothing.
-        const double lines = subtotalOf(db.tickets().getTickets(ticket.ticketId));
+        const double lines = subtotalOf(db.tickets().getTicketLines(ticket.ticketId));
         if (toCents(lines) < toCents(ticket.subtotal)) {
             co_await utils::alertAlert("This ticket's items could not all be loaded. Pay it with "
                                        "\"Add Credit\".");

@@ -69,7 +69,8 @@ void TicketDetail::showTicket(const std::optional<TicketsObject>& ticket, bool o
     m_money->setText("Total " + moneyText(ticketTotal(*ticket)) + "   Paid "
                      + moneyText(ticket->paid)
                      + (rest > 0 ? "   Remaining " + moneyText(rest) : QString()));
-    m_lines->setItems(Registry::find<DatabaseController>().tickets().getTickets(ticket->ticketId));
+    m_lines->setItems(
+        Registry::find<DatabaseController>().tickets().getTicketLines(ticket->ticketId));
 }
 
 } // namespace vanu

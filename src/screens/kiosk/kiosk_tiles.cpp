@@ -352,7 +352,8 @@ void KioskPhoto::paintEvent(QPaintEvent*)
 int categoryTileHeight()
 {
     const double stored = parseDouble(Pref::get(prefs::kioskCategoryHeight).trimmed()).value_or(60);
-    return std::max(1, static_cast<int>(std::lround(stored)));
+    // A customer's fingertip needs 64 pixels, whatever height the setting asks for.
+    return std::max(64, static_cast<int>(std::lround(stored)));
 }
 
 bool isOnCategoryToggle(QPoint inTile)

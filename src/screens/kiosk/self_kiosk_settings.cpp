@@ -9,6 +9,7 @@
 #include "services/kiosk/kiosk_prefs.h"
 #include "services/kiosk/selfkiosk_controller.h"
 #include "services/printing/print_prefs.h"
+#include "store/pref_keys.h"
 #include "ui/app_bar.h"
 #include "ui/field.h"
 #include "ui/label.h"

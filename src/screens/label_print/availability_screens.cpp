@@ -48,12 +48,9 @@ CategoryListingScreen::CategoryListingScreen() : m_listing(Registry::find<Databa
     m_tabs = new Tabs({"Active", "Inactive"}, [this](int) { showList(); });
     m_list = new ListOf<CategoryObject>(
         {.name = "Categories", .emptyText = "No categories", .itemHeight = 64},
-        {[this](const CategoryObject& category) {
-             return describeSwitchRow(categoryRow(category, m_tabs->current() == 1));
-         },
-         [this](QPainter& painter, const CategoryObject& category, const Cell& cell) {
-             paintSwitchRow(painter, categoryRow(category, m_tabs->current() == 1), cell);
-         }});
+        switchRowLook<CategoryObject>([this](const CategoryObject& category) {
+            return categoryRow(category, m_tabs->current() == 1);
+        }));
     m_list->onTap([this](const CategoryObject& category, int index) { tapped(category, index); });
     setLayout(listingLayout(
         "Search category ...",
@@ -89,10 +86,7 @@ ModifierListingScreen::ModifierListingScreen() : m_listing(Registry::find<Databa
     m_tabs = new Tabs({"Active", "Inactive"}, [this](int) { showList(); });
     m_list = new ListOf<ModifiersObject>(
         {.name = "Modifiers", .emptyText = "No modifiers", .itemHeight = 64},
-        {[](const ModifiersObject& modifier) { return describeSwitchRow(modifierRow(modifier)); },
-         [](QPainter& painter, const ModifiersObject& modifier, const Cell& cell) {
-             paintSwitchRow(painter, modifierRow(modifier), cell);
-         }});
+        switchRowLook<ModifiersObject>(&modifierRow));
     m_list->onTap([this](const ModifiersObject& modifier, int index) { tapped(modifier, index); });
     setLayout(listingLayout(
         "Search modifiers ...",

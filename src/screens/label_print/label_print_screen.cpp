@@ -37,12 +37,9 @@ LabelPrintScreen::LabelPrintScreen(const LabelPrintRoute& route)
     auto* search = new TextField({.hint = "Search products ...", .icon = Icon::Search});
     search->onEdit([this](const QString& text) { m_controller.search(text); });
     m_tabs = new Tabs({"Active", "Inactive"}, [this](int) { showList(); });
-    m_list = new ProductList(
-        {.name = "Products", .emptyText = "No products", .itemHeight = 64},
-        {[](const auto& product) { return describeSwitchRow(productRow(*product)); },
-         [](QPainter& painter, const auto& product, const Cell& cell) {
-             paintSwitchRow(painter, productRow(*product), cell);
-         }});
+    m_list = new ProductList({.name = "Products", .emptyText = "No products", .itemHeight = 64},
+                             switchRowLook<std::shared_ptr<const MenuProduct>>(
+                                 [](const auto& product) { return productRow(*product); }));
     m_list->onTap([this](auto product, int index) { return tapped(std::move(product), index); });
 
     auto* bar = new AppBar(

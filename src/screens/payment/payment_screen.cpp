@@ -8,6 +8,7 @@
 #include "screens/shared/leave_after_payment.h"
 #include "screens/shared/menu_entries.h"
 #include "screens/shared/ticket_hold.h"
+#include "services/links/display_cart.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
 #include "services/payment/payment_controller.h"
@@ -228,10 +229,11 @@ Task<> PaymentScreen::paymentUpdate(QString paymentName)
 
 void PaymentScreen::loadData()
 {
-    if (m_checkout.loadData())
-        refresh();
-    else
-        close();
+    if (!m_checkout.loadData())
+        return close();
+    showTicketOnCustomerDisplay(Registry::find<EventController>(),
+                                Registry::find<DatabaseController>(), m_checkout.ticketId());
+    refresh();
 }
 
 void PaymentScreen::refresh()

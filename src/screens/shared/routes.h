@@ -214,8 +214,6 @@ struct SmartPaySettingsRoute {
     static constexpr char name[] = "/settings/smartpay";
 };
 
-// Routes that no screen serves yet
-
 /// The printers of one role: "PRINTER_RECEIPT", "PRINTER_KITCHEN", "PRINTER_ORDER",
 /// "PRINTER_PICKUP" or "PRINTER_LABEL".
 struct PrinterListingRoute {
@@ -245,6 +243,8 @@ struct SubPosIpRoute {
     static constexpr char name[] = "/SubPosIp";
 };
 
+// Customers
+
 struct CustomersRoute {
     static constexpr char name[] = "/customer";
 };
@@ -258,6 +258,8 @@ struct CustomerTransactionsRoute {
     static constexpr char name[] = "/transactions";
     QString customerId;
 };
+
+// Settled and unsettled tickets
 
 /// A settled ticket on its own, to reprint or refund.
 struct PaidTicketRoute {
@@ -274,6 +276,8 @@ struct RedeemVoucherRoute {
     static constexpr char name[] = "/redeem";
     QString ticketId;
 };
+
+// Shifts, cash and reports
 
 struct ShiftsRoute {
     static constexpr char name[] = "/Shifts";
@@ -299,6 +303,8 @@ struct CashUpListingRoute {
 struct AttendanceRoute {
     static constexpr char name[] = "/attendance";
 };
+
+// The landing screens of the other modes
 
 struct KioskRoute {
     static constexpr char name[] = "/LandingScreen";

@@ -342,14 +342,22 @@ double CashUp::floatMoney() const
     return countOf(m_float->text());
 }
 
+EndShiftCount CashUp::countSoFar() const
+{
+    return {.counts = m_rows->counts(),
+            .floatMoney = floatMoney(),
+            .expectedCash = m_totals.terminalCash,
+            .terminalCashIn = m_totals.terminalCashIn,
+            .terminalCashOut = m_totals.terminalCashOut};
+}
+
 void CashUp::showTotals()
 {
     if (!m_totalsText)
         return;
     const double total = shownSum(m_rows->counts());
     const QString sign = " " + Config::currency();
-    const double variance =
-        roundToCents(total - roundToCents(floatMoney()) - roundToCents(m_totals.terminalCash));
+    const double variance = varianceOf(countSoFar());
     QLayout* layout = m_totalsText->layout();
     ui::clear(*static_cast<QBoxLayout*>(layout));
     ui::append(*static_cast<QBoxLayout*>(layout),
@@ -388,15 +396,13 @@ Task<> CashUp::save()
         m_saving = false;
         co_return;
     }
-    EndShiftCount count{.counts = m_rows->counts(),
-                        .floatMoney = floatMoney(),
-                        .expectedCash = m_totals.terminalCash,
-                        .startTime = m_startTime,
-                        .endTime = m_endTime,
-                        .terminalName = m_terminal.name,
-                        .totalTickets = m_totals.allTicketCount,
-                        .totalVoids = m_totals.terminalVoidCount,
-                        .shiftId = Registry::find<ShiftController>().shiftId()};
+    EndShiftCount count = countSoFar();
+    count.startTime = m_startTime;
+    count.endTime = m_endTime;
+    count.terminalName = m_terminal.name;
+    count.totalTickets = m_totals.allTicketCount;
+    count.totalVoids = m_totals.terminalVoidCount;
+    count.shiftId = Registry::find<ShiftController>().shiftId();
     for (const Entry& entry : m_entries) {
         const vanu::Entry entered = readEntry(entry.field->text(), {.field = entry.name});
         if (!entered.ok()) {

@@ -83,6 +83,8 @@ private:
     [[nodiscard]] Task<> save();
     void nextTerminal();
     [[nodiscard]] double floatMoney() const;
+    /// What the variance is worked out from.
+    [[nodiscard]] EndShiftCount countSoFar() const;
 
     CashUpTerminal m_terminal;
     qint64 m_startTime;

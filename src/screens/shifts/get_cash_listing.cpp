@@ -85,8 +85,9 @@ Task<> GetCashListing::move(QString mode)
     const bool out = flow->mode == cashModes::out;
     Registry::find<DatabaseController>().payments().withdrawCash(out ? -flow->amount : flow->amount,
                                                                  flow->reason);
-    co_await cashMessage(out ? "Cash withdrawn" : "Cash Added");
+    // Listed at once, under the message that says so.
     loadData();
+    co_await cashMessage(out ? "Cash withdrawn" : "Cash Added");
 }
 
 } // namespace vanu

@@ -43,7 +43,7 @@ void PaidTab::storeChanged()
     const std::optional<TicketsObject> stored = db().tickets().getTicketById(shown.ticketId);
     if (stored
         && (stored->transId != shown.transId || stored->paid != shown.paid
-            || !areWorthTheSame(shown.orders, db().tickets().getTickets(shown.ticketId))))
+            || !areWorthTheSame(shown.orders, db().tickets().getTicketLines(shown.ticketId))))
         select(*stored);
 }
 

@@ -18,7 +18,8 @@ void TicketCart::setTicket(const TicketsObject& ticket)
     if (ticket.ticketId != m_ticket.ticketId)
         m_lines->scrollToTop();
     m_ticket = ticket;
-    m_ticket.orders = Registry::find<DatabaseController>().tickets().getTickets(ticket.ticketId);
+    m_ticket.orders =
+        Registry::find<DatabaseController>().tickets().getTicketLines(ticket.ticketId);
     m_header->setTicket(ticket);
     m_lines->setLines(m_ticket.orders);
     ticketLoaded();

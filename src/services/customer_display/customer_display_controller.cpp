@@ -3,6 +3,7 @@
 #include "base/completer.h"
 #include "base/error_report.h"
 #include "base/log.h"
+#include "base/money.h"
 #include "base/random.h"
 #include "config/rest_path.h"
 #include "platform/native_host.h"
@@ -140,6 +141,11 @@ std::optional<QString> CustomerDisplayController::outcomeLine() const
     if (!m_status && m_alert == "Accept or decline payment")
         return std::nullopt;
     return "Transaction Successful";
+}
+
+bool CustomerDisplayController::hasDiscount() const
+{
+    return toCents(m_discountAmount.toDouble()) != 0;
 }
 
 double CustomerDisplayController::total() const

@@ -42,6 +42,8 @@ public:
     /// "Transaction Failed", "Transaction Successful", or nothing while the till still asks.
     [[nodiscard]] std::optional<QString> outcomeLine() const;
     [[nodiscard]] const QString& discountAmount() const { return m_discountAmount; }
+    /// A discount of at least a cent has come with a cart.
+    [[nodiscard]] bool hasDiscount() const;
     [[nodiscard]] double subTotal() const { return customer_display::getTotalSum(m_cart); }
     [[nodiscard]] double tax() const { return customer_display::getTax(subTotal()); }
     [[nodiscard]] double total() const;

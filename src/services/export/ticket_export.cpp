@@ -66,7 +66,7 @@ ExportOutcome exportTickets(DatabaseController& db, QDate from, QDate to, const 
     QString text;
     for (const TicketsObject& ticket : tickets) {
         QStringList lines;
-        for (const OrderModel& line : db.tickets().getTickets(ticket.ticketId))
+        for (const OrderModel& line : db.tickets().getTicketLines(ticket.ticketId))
             lines << mapText(line.toJson(std::nullopt));
         text += mapText(toJson(ticket)) + "Orders" + joined(lines, u'(', u')');
     }

@@ -164,7 +164,7 @@ void KioskCheckout::sendUnsentToKitchen(DatabaseController& db, PrintController&
             return line.printKot == 0 && !line.isVoid();
         };
         if (ticket.ticketId.startsWith(kioskTicketPrefix)
-            && std::ranges::any_of(db.tickets().getTickets(ticket.ticketId), unsent))
+            && std::ranges::any_of(db.tickets().getTicketLines(ticket.ticketId), unsent))
             printer.printToKitchen(ticket.ticketId);
     }
 }

@@ -27,7 +27,6 @@ inline constexpr BoolPref pagerOnKiosk{"PAGER_ON_KIOSK"};
 // Checkout.
 inline constexpr BoolPref eftposOnKiosk{"EFTPOS_ON_KIOSK", true};
 inline constexpr BoolPref payAtCounter{"PAY_AT_COUNTER"};
-inline constexpr BoolPref newOrderOnKioskNotification{"NEW_ORDER_ON_KIOSK_NOTIFICATION"};
 inline constexpr TextPref disclaimerBody{"DISCAILMER_BODY"};
 inline constexpr BoolPref kioskBufferTimeUsage{"KIOSK_BUFFER_TIME_USAGE"};
 inline constexpr TextPref kioskBufferTime{"KIOSK_BUFFER_TIM", "0"};

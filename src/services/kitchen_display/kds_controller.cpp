@@ -215,7 +215,7 @@ std::optional<KdsTicket> KdsController::prepare(const TicketsObject& ticket,
     } catch (const std::exception& error) {
         qCWarning(logApp) << "Customer of a kitchen ticket" << messageOf(error);
     }
-    std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+    std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
     if (!filter.empty()) {
         std::erase_if(lines, [&](const OrderModel& line) {
             return std::ranges::find(filter, line.menu.categoryId.value_or(0)) == filter.end();

@@ -156,7 +156,7 @@ void OnlineOrderController::reload()
 
 TicketsObject OnlineOrderController::withLinesAndCustomer(TicketsObject ticket) const
 {
-    ticket.orders = m_db.tickets().getTickets(ticket.ticketId);
+    ticket.orders = m_db.tickets().getTicketLines(ticket.ticketId);
     if (const auto stored = m_db.customers().getCustomerById(ticket.customerId)) {
         ticket.customer = CustomerObject{
             .customerId = stored->customerId,

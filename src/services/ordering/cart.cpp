@@ -123,7 +123,7 @@ void Cart::reload()
 void Cart::switchTo(const std::optional<QString>& ticketId)
 {
     m_ticket = ticketId ? m_db.tickets().getTicketById(*ticketId) : std::nullopt;
-    m_sent = m_ticket ? m_db.tickets().getTickets(*ticketId) : std::vector<OrderModel>();
+    m_sent = m_ticket ? m_db.tickets().getTicketLines(*ticketId) : std::vector<OrderModel>();
     if (m_ticket)
         m_header = headerOf(*m_ticket);
 
@@ -134,6 +134,7 @@ void Cart::switchTo(const std::optional<QString>& ticketId)
     if (isGone(m_selectedId))
         m_selectedId.clear();
     emit changed();
+    emit linesChanged();
 }
 
 void Cart::markSent(const QString& ticketId)
@@ -287,7 +288,7 @@ void Cart::finishEdit()
             line.id = QString::number(m_nextLineNumber++);
     }
     emit changed();
-    emit linesEdited();
+    emit linesChanged();
 }
 
 std::vector<ModifierGroup> Cart::modifierGroups(const OrderModel& line) const

@@ -117,8 +117,9 @@ public:
 
 signals:
     void changed();
-    /// Staff have changed what the customer is buying.
-    void linesEdited();
+    /// What the customer is buying has changed: staff have edited it, or the ticket has been read
+    /// again, with what another terminal added to it.
+    void linesChanged();
 
 private:
     [[nodiscard]] OrderModel makeLine(const ProductObject& product, const ItemChoice& choice) const;

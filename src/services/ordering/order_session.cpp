@@ -2,7 +2,7 @@
 
 #include "base/money.h"
 #include "data/database_controller.h"
-#include "services/links/event_controller.h"
+#include "services/links/display_cart.h"
 #include "services/ordering/modifier_choice.h"
 #include "services/ordering/ordering_prefs.h"
 
@@ -21,8 +21,10 @@ OrderSession::OrderSession(const OrderContext& context, OrderHeader header,
       m_actions(context.db, m_cart, m_rewards, context.printer, context.prompts,
                 context.orderPrompts)
 {
-    QObject::connect(&m_cart, &Cart::linesEdited,
+    QObject::connect(&m_cart, &Cart::linesChanged,
                      [this] { runReportingErrors([this] { feedCustomerDisplay(); }); });
+    // The display shows the order that the till has open, as soon as it is open.
+    feedCustomerDisplay();
 }
 
 Task<std::optional<QString>> OrderSession::addToUnorderedList(ProductObject product,
@@ -102,12 +104,9 @@ Task<bool> OrderSession::confirmFastPay(std::optional<double> tendered)
 
 void OrderSession::feedCustomerDisplay()
 {
-    if (!Pref::get(prefs::customerDisplay))
-        return;
     std::vector<OrderModel> lines = m_cart.unsent();
     std::ranges::copy(m_cart.sent(), std::back_inserter(lines));
-    setComboCombinedPrices(lines);
-    m_context.events.fireCustomerDisplay(m_context.db.cartLines().toJson(lines));
+    showOnCustomerDisplay(m_context.events, m_context.db, std::move(lines));
 }
 
 } // namespace vanu

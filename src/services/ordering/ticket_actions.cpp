@@ -269,7 +269,7 @@ bool TicketActions::changeSentLines(const QString& failure, const std::function<
 {
     const bool changed = attempt(failure, [&] {
         change();
-        const double subtotal = subtotalOf(m_db.tickets().getTickets(ticketId()));
+        const double subtotal = subtotalOf(m_db.tickets().getTicketLines(ticketId()));
         m_db.tickets().updateTicketPrice(ticketId(), roundToCents(subtotal));
     });
     if (changed) {

@@ -59,7 +59,7 @@ bool Checkout::read()
     std::optional<TicketsObject> stored = m_database.tickets().getTicketById(m_ticketId);
     if (!stored)
         return false;
-    m_lines = m_database.tickets().getTickets(m_ticketId);
+    m_lines = m_database.tickets().getTicketLines(m_ticketId);
     const qint64 due = m_database.payments().dueCents(*stored);
     m_bill = {std::move(*stored), subtotalOf(m_lines), due};
     m_customer = m_database.customers().getCustomerById(ticket().customerId);

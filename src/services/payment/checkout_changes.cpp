@@ -122,7 +122,7 @@ void Checkout::changeLines(const QString& failure, const std::function<void()>& 
         m_database.transaction([&] {
             change();
             TicketAccess& tickets = m_database.tickets();
-            tickets.updateTicketPrice(m_ticketId, subtotalOf(tickets.getTickets(m_ticketId)));
+            tickets.updateTicketPrice(m_ticketId, subtotalOf(tickets.getTicketLines(m_ticketId)));
         });
     } catch (const MoneyTaken& refused) {
         m_prompts.notify(messageOf(refused));

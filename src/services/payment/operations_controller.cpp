@@ -47,9 +47,10 @@ bool OperationsController::checkStillOwed(const TicketRefund& refund)
     const qint64 taken = !ticket      ? 0
                          : hasRecords ? payments.takenCents(refund.ticketId)
                                       : toCents(ticket->paid);
-    const bool owed = ticket && refund.amount > 0 && toCents(refund.amount) <= taken
-                      && (refund.lines.empty()
-                          || areWorthTheSame(refund.lines, tickets.getTickets(refund.ticketId)));
+    const bool owed =
+        ticket && refund.amount > 0 && toCents(refund.amount) <= taken
+        && (refund.lines.empty()
+            || areWorthTheSame(refund.lines, tickets.getTicketLines(refund.ticketId)));
     if (!owed)
         m_context.prompts.toast("Cannot Refund");
     return owed;

@@ -4,7 +4,7 @@
 #include "base/money.h"
 #include "data/database_controller.h"
 #include "model/money_attempt_object.h"
-#include "services/kiosk/kiosk_prefs.h"
+#include "services/links/display_cart.h"
 #include "services/links/event_controller.h"
 #include "services/payment/payment_in_flight.h"
 #include "services/payment/payment_taker.h"
@@ -29,7 +29,7 @@ std::optional<Bill> Bill::load(DatabaseController& database, const QString& tick
     if (!ticket)
         return std::nullopt;
     const qint64 due = database.payments().dueCents(*ticket);
-    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTickets(ticketId)), due};
+    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTicketLines(ticketId)), due};
 }
 
 bool Bill::isWithdrawn() const
@@ -57,6 +57,8 @@ TicketPayer::TicketPayer(const PaymentContext& context, PaymentTaker& taker)
 Task<RecordedPayment> TicketPayer::pay(Bill bill, Tender tender, ChargeOptions options)
 {
     const QString ticketId = bill.ticket.ticketId;
+    // The outcome that the display is about to show is this ticket's, whatever it showed before.
+    showTicketOnCustomerDisplay(m_context.events, m_context.database, ticketId);
     const qint64 due = bill.dueCents();
     const qint64 tendered = toCents(tender.amount);
     const qint64 capped = std::max<qint64>(0, std::min(tendered, due));

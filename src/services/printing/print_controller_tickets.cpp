@@ -62,7 +62,7 @@ void PrintController::printToPrinter(const TicketsObject& ticket, const ReceiptO
         const std::optional<TicketsObject> stored = m_db.tickets().getTicketById(ticket.ticketId);
         if (!stored)
             return;
-        const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
+        const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
         for (const PrinterObject& printer :
              printersFor(printerTypes::receipt, options.printerObject)) {
             const auto layOut = [=, this] {
@@ -102,7 +102,7 @@ bool PrintController::routeToKitchen(const QString& ticketId, const KitchenPrint
                     options.printerObject);
     if (printers.empty())
         return false;
-    std::vector<OrderModel> due = m_db.tickets().getTickets(ticketId);
+    std::vector<OrderModel> due = m_db.tickets().getTicketLines(ticketId);
     if (!options.reprintKot) {
         std::erase_if(due, [&](const OrderModel& line) {
             return (line.printKot != 0 && !options.fromOnlineOrder)

@@ -97,7 +97,8 @@ Json startShiftRecord(const CashUpHeader& header, const Counts& counts, const Js
 double varianceOf(const EndShiftCount& count)
 {
     return roundToCents(shownSum(count.counts) - roundToCents(count.floatMoney)
-                        - roundToCents(count.expectedCash));
+                        - roundToCents(count.expectedCash) - roundToCents(count.terminalCashIn)
+                        + roundToCents(count.terminalCashOut));
 }
 
 Json endShiftRecord(const CashUpHeader& header, const EndShiftCount& count)

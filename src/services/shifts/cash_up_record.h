@@ -74,20 +74,27 @@ struct PaymentTypeCount {
 struct EndShiftCount {
     Counts counts;
     double floatMoney = 0;
+    /// The counted terminal's takings in cash.
     double expectedCash = 0;
+    /// The cash that staff put into the counted terminal's drawer, or took out of it, outside a
+    /// sale: the drawer holds it as it holds the takings.
+    double terminalCashIn = 0;
+    double terminalCashOut = 0;
     QString varianceReason;
     qint64 startTime = 0;
     qint64 endTime = 0;
     QString terminalName;
     int totalTickets = 0;
     double totalVoids = 0;
+    /// Of every terminal, as the record reports them.
     double cashIn = 0;
     double cashOut = 0;
     std::vector<PaymentTypeCount> paymentTypes;
     std::optional<qint64> shiftId;
 };
 
-/// Counted less float less expected, to the cent.
+/// Counted less float, less expected, less what was put in and plus what was taken out, to the
+/// cent.
 [[nodiscard]] double varianceOf(const EndShiftCount& count);
 
 [[nodiscard]] Json endShiftRecord(const CashUpHeader& header, const EndShiftCount& count);

@@ -161,8 +161,13 @@ void Report::addTerminalFigures(ReportTotals& totals, const DayRecords& day,
 {
     if (terminalId) {
         for (const PaymentSums& record : day.payments) {
-            if (record.cashMovement || record.terminalId != *terminalId)
+            if (record.terminalId != *terminalId)
                 continue;
+            if (record.cashMovement) {
+                totals.terminalCashIn += record.putIn;
+                totals.terminalCashOut += record.takenOut;
+                continue;
+            }
             const double amount = record.amount;
             if (record.name == paymentNames::cash) {
                 totals.terminalCash += amount;

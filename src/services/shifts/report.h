@@ -63,6 +63,8 @@ struct ReportTotals {
     int terminalTicketCount = 0;
     double cashInTotal = 0;
     double cashOutTotal = 0;
+    double terminalCashIn = 0;
+    double terminalCashOut = 0;
     double voucherSales = 0;
     /// Records with `refund` 1, of every terminal.
     int refundCount = 0;

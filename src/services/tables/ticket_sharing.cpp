@@ -15,7 +15,7 @@ InvoiceRecipient InvoiceRecipient::of(const CustomerObject& customer)
 
 Json invoiceRequest(DatabaseController& db, TicketsObject ticket, const InvoiceRecipient& recipient)
 {
-    ticket.orders = db.tickets().getTickets(ticket.ticketId);
+    ticket.orders = db.tickets().getTicketLines(ticket.ticketId);
     Json invoice = db.cartLines().toJsonN(ticket);
     invoice["payment_records"] = toJson(db.payments().getPaymentRecordByTicket(ticket.ticketId));
     invoice["customer_email"] = recipient.email;
