@@ -47,7 +47,8 @@ protected:
             return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
                    + 0.0722 * linear(colour.blueF());
         };
-        const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+        // Of values, not of the references that minmax gives for two temporaries.
+        const auto [darker, lighter] = std::minmax({luminance(one), luminance(other)});
         return (lighter + 0.05) / (darker + 0.05);
     }
 
