@@ -125,7 +125,17 @@ void DownSyncWriter::write(std::vector<CustomerObject> customers)
 void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 {
     m_db.transaction([&] {
-        merge(m_db, payments, &PaymentRecordObject::recordId, unlessChangedHere);
+        std::vector<PaymentRecordObject> replaced;
+        merge(m_db, payments, &PaymentRecordObject::recordId,
+              [&](const PaymentRecordObject& received,
+                  const std::optional<PaymentRecordObject>& stored) {
+                  const bool admitted = unlessChangedHere(received, stored);
+                  if (admitted && stored)
+                      replaced.push_back(*stored);
+                  return admitted;
+              });
+        // A record may have moved: the ticket or account that it leaves is reckoned again too.
+        std::ranges::move(replaced, std::back_inserter(payments));
         QSet<QString> tickets;
         QSet<QString> customers;
         for (const PaymentRecordObject& record : payments) {

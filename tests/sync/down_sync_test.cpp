@@ -222,6 +222,21 @@ TEST_F(DownSync, AReplyOfManyBatchesIsStoredAsThoughReadWhole)
     EXPECT_EQ(stored<VoidReasonObject>(), 0);
 }
 
+TEST_F(DownSync, APaymentRecordThatMovesToAnotherTicketLeavesTheFirstWithLess)
+{
+    sell("T1");
+    sell("T2");
+    PaymentRecordObject record{.recordId = "R1", .name = "Cash", .amount = 4, .isSync = 1};
+    for (const char* ticketId : {"T1", "T2"}) {
+        record.ticketId = ticketId;
+        answer("GET", "paymentrecord",
+               {{"status", true}, {"data", {toJson(record)}}, {"lastUpdatedTime", "9"}});
+        EXPECT_EQ(finish(backOffice.downSync(DownTable::PaymentRecords)), SyncOutcome::Done);
+    }
+    EXPECT_EQ(storedTicket("T1").paid, 5.5);
+    EXPECT_EQ(storedTicket("T2").paid, 9.5);
+}
+
 TEST_F(DownSync, AProductThatCannotBeReadIsLeftOutListedAndTheRestStored)
 {
     Json broken = office.rows("product")[0];
