@@ -76,7 +76,7 @@ protected:
 
     DownSyncComparison()
     {
-        // The sales tables have no rows in the practice shop: these stand for them.
+        // The sales tables have no rows in the practice shop: these stand for them, as sent.
         TicketsObject ticket;
         ticket.ticketId = "K1";
         ticket.userId = account;
@@ -87,6 +87,7 @@ protected:
         ticket.createAt = 1;
         ticket.updateAt = 1;
         ticket.transId = "1";
+        ticket.isSync = 1;
         OrderObject line;
         line.orderId = "K1";
         line.ticketId = "K1";
@@ -95,19 +96,23 @@ protected:
         line.tempRate = 5.5;
         line.updateAt = 1;
         line.transId = "1";
+        line.isSync = 1;
         OrderModifierObject modifier;
         modifier.ordermodifierId = "K1";
         modifier.orderId = "K1";
         modifier.modifierId = 11;
         modifier.price = 0.8;
         modifier.createAt = 1;
+        modifier.isSync = 1;
         PaymentRecordObject payment{.recordId = "K1", .name = "Cash", .amount = 2.5, .date = 1};
         payment.ticketId = "K1";
+        payment.isSync = 1;
         AttendanceObject day;
         day.attendanceId = "K1";
         day.currentDate = "2026-01-05";
         day.checkInTime = 1;
         day.staffId = 1;
+        day.isSync = 1;
         FilesObject file;
         file.id = 1;
         file.label = "Menu";
@@ -159,6 +164,12 @@ protected:
             item["ticket_id"] = "K" + std::to_string(1 + below(10));
         if (path == "paymentrecord")
             item["amount"] = double(below(2000)) / 100;
+        // A top-up or spend of a customer's credit.
+        if (path == "paymentrecord" && chance(40)) {
+            item["ticket_id"] = nullptr;
+            item["customer_id"] = "K" + std::to_string(1 + below(10));
+            item["amount"] = (chance(50) ? 1.0 : -1.0) * double(below(5000)) / 100;
+        }
         // As a record that the back office holds as not sent yet.
         if (chance(5))
             item["is_sync"] = 0;
