@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QUrlQuery>
 
+#include <vector>
+
 namespace vanu::sandbox {
 
 struct Request {
@@ -37,6 +39,9 @@ struct Reply {
     int status = 200;
     QByteArray contentType = "application/json";
     QByteArray body;
+    /// Where the body is cut: each piece goes out on a turn of the event loop of its own, as a slow
+    /// network would deliver it.
+    std::vector<qsizetype> cuts;
 
     [[nodiscard]] static Reply json(const Json& value, int status = 200)
     {

@@ -4,6 +4,7 @@
 #include <QHttpServerRequest>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -23,6 +24,21 @@ Request copyOf(const QHttpServerRequest& received)
     return request;
 }
 
+/// The piece that begins at `start` now, and the rest later.
+void writePieces(QPointer<QTcpSocket> connection, QByteArray body, std::vector<qsizetype> cuts,
+                 qsizetype start)
+{
+    if (!connection || !connection->isOpen())
+        return;
+    const auto next = std::ranges::upper_bound(cuts, start);
+    const qsizetype end = next == cuts.end() ? body.size() : std::min(*next, body.size());
+    connection->write(body.mid(start, end - start));
+    connection->flush();
+    if (end < body.size()) {
+        QTimer::singleShot(0, connection, [=] { writePieces(connection, body, cuts, end); });
+    }
+}
+
 // Qt's own responder must not outlive its connection, and a held reply may.
 HttpService::Respond responderFor(QPointer<QTcpSocket> connection)
 {
@@ -35,8 +51,12 @@ HttpService::Respond responderFor(QPointer<QTcpSocket> connection)
                           + (reply.status < 300 ? " OK" : " Error")
                           + "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: "
                           + QByteArray::number(reply.body.size()) + "\r\n\r\n");
-        // Apart, so that a long body is queued as it is and not copied.
-        connection->write(reply.body);
+        if (reply.cuts.empty()) {
+            // Apart, so that a long body is queued as it is and not copied.
+            connection->write(reply.body);
+            return;
+        }
+        writePieces(connection, reply.body, reply.cuts, 0);
     };
 }
 

@@ -38,7 +38,8 @@ struct JsonListItems {
 };
 
 /// Like `parseJson`, but the named lists are never held whole: a reply of any length costs about
-/// one item. Items handed over before the text proves not to be JSON stay handed over.
+/// one item. Where the outermost object repeats a key, only its last value counts, as in
+/// `parseJson`. Items handed over before the text proves not to be JSON stay handed over.
 [[nodiscard]] std::optional<Json> parseJson(const QByteArray& utf8, const JsonListItems& items);
 [[nodiscard]] std::optional<Json> parseJson(QStringView text, const JsonListItems& items);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <vector>
 
 namespace vanu {
@@ -145,11 +146,68 @@ private:
     std::vector<Json*> m_open;
 };
 
+/// Just past the quote that ends the text which opens at `quote`, or `end`.
+template <typename Character>
+const Character* pastText(const Character* quote, const Character* end)
+{
+    for (const Character* at = quote + 1; at < end; ++at) {
+        if (*at == '\\')
+            ++at;
+        else if (*at == '"')
+            return at + 1;
+    }
+    return end;
+}
+
+/// Whether a colon follows, so that the text before names a member.
+template <typename Character>
+bool colonFollows(const Character* at, const Character* end)
+{
+    while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
+        ++at;
+    return at < end && *at == ':';
+}
+
+/// How often each of `keys` names a member of the outermost object. Only quotes and brackets are
+/// looked at, which is exact for JSON and cheap beside a parse; for text that is not JSON the
+/// counts do not matter, as its reading fails.
+template <typename Character>
+std::map<std::string, std::size_t> memberCounts(const Character* begin, const Character* end,
+                                                const std::vector<std::string>& keys)
+{
+    std::map<std::string, std::size_t> counts;
+    std::size_t depth = 0;
+    bool outermostIsObject = false;
+    for (const Character* at = begin; at < end;) {
+        const Character* next = at + 1;
+        if (*at == '{' || *at == '[') {
+            outermostIsObject = outermostIsObject || (depth == 0 && *at == '{');
+            ++depth;
+        } else if (*at == '}' || *at == ']') {
+            depth -= depth > 0;
+        } else if (*at == '"') {
+            next = pastText(at, end);
+            // A key may be written with escapes, as "d\u0061ta".
+            const Json key = depth == 1 && outermostIsObject && colonFollows(next, end)
+                                 ? Json::parse(at, next, nullptr, false)
+                                 : Json();
+            if (key.is_string()
+                && std::ranges::find(keys, key.get_ref<const std::string&>()) != keys.end())
+                ++counts[key.get_ref<const std::string&>()];
+        }
+        at = next;
+    }
+    return counts;
+}
+
 /// One pass that builds the value but hands each item of the named lists over as soon as it is
-/// whole, leaving those lists empty.
+/// whole, leaving those lists empty. A key that the outermost object repeats takes its last value,
+/// as in the whole read, so the earlier ones are passed over unread.
 class Streamer final : public Pass {
 public:
-    explicit Streamer(const JsonListItems& items) : m_items(items) {}
+    Streamer(const JsonListItems& items, std::map<std::string, std::size_t> occurrences)
+        : m_items(items), m_occurrencesLeft(std::move(occurrences))
+    {}
 
     [[nodiscard]] Json takeResult() { return std::move(m_result); }
     /// What the taker threw, if it did.
@@ -161,6 +219,10 @@ public:
 
     bool key(string_t& name) override
     {
+        if (m_depth == 1) {
+            const auto left = m_occurrencesLeft.find(name);
+            m_passOver = left != m_occurrencesLeft.end() && left->second > 0 && --left->second > 0;
+        }
         m_key = std::move(name);
         return true;
     }
@@ -168,6 +230,8 @@ public:
 private:
     bool add(Json value) override
     {
+        if (m_passedOverDepth)
+            return true;
         if (inList())
             return handOver(std::move(value));
         place(std::move(value));
@@ -178,6 +242,13 @@ private:
     {
         if (++m_depth > deepest)
             return false;
+        if (m_passedOverDepth)
+            return true;
+        if (m_depth == 2 && m_passOver) {
+            m_passedOverDepth = m_depth;
+            place(Json());
+            return true;
+        }
         if (m_depth == 2 && kind == Json::value_t::array && m_result.is_object()
             && std::ranges::find(m_items.listKeys, m_key) != m_items.listKeys.end()) {
             m_listKey = m_key;
@@ -196,6 +267,11 @@ private:
     bool close() override
     {
         const std::size_t closed = m_depth--;
+        if (m_passedOverDepth) {
+            if (closed == m_passedOverDepth)
+                m_passedOverDepth = 0;
+            return true;
+        }
         if (m_listKey && closed == 2) {
             m_listKey.reset();
             return true;
@@ -222,6 +298,12 @@ private:
     Json& place(Json value) { return placed(std::move(value), m_open, m_result, m_key); }
 
     const JsonListItems& m_items;
+    /// Of the named lists' keys, counted down as they are read.
+    std::map<std::string, std::size_t> m_occurrencesLeft;
+    /// The member that the key just read names is not its key's last.
+    bool m_passOver = false;
+    /// The depth of the member being passed over, or 0.
+    std::size_t m_passedOverDepth = 0;
     std::size_t m_depth = 0;
     std::optional<std::string> m_listKey;
     std::string m_key;
@@ -237,7 +319,7 @@ std::optional<Json> streamText(const Character* begin, const Character* end,
 {
     if (std::find(begin, end, Character(0)) != end)
         return std::nullopt;
-    Streamer streamer(items);
+    Streamer streamer(items, memberCounts(begin, end, items.listKeys));
     const bool parsed = Json::sax_parse(begin, end, &streamer);
     streamer.rethrow();
     if (!parsed)

@@ -78,6 +78,13 @@ public:
     {
         return store().database().transaction(std::forward<Work>(work));
     }
+    /// The same over the side store too, for work that may write either: what one store refuses
+    /// undoes both. The side store commits last.
+    template <typename Work>
+    decltype(auto) transactionWithSideStore(Work&& work)
+    {
+        return m_sideStore.store().database().transaction([&] { return transaction(work); });
+    }
 
     /// Emits one of the signals below after the outermost commit, once however often it is asked.
     void announce(Signal signal);

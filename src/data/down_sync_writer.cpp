@@ -20,15 +20,24 @@ namespace {
 constexpr char lockedTicketQuestion[] =
     "This Ticket as been changed from another terminal would you like to proceed with the update?";
 
-/// For records that are stored under the back office's id.
+/// For records that are stored under the back office's id. Each is judged as though those before
+/// it in the list were stored already, so that a reply stored in batches keeps what it would keep
+/// stored at once.
 template <typename T>
-void putUnlessChangedHere(const Box<T>& box, std::vector<T> records)
+void putUnlessChangedHere(const Box<T>& box, std::vector<T> records, int T::* syncFlag)
 {
     QSet<qint64> unsent;
     for (const T& record : box.query().unsynced().find())
         unsent << record.id;
-    std::erase_if(records, [&](const T& record) { return unsent.contains(record.id); });
-    box.putAll(records);
+    std::vector<T> admitted;
+    for (T& record : records) {
+        if (unsent.contains(record.id))
+            continue;
+        if (record.*syncFlag == 0)
+            unsent << record.id;
+        admitted.push_back(std::move(record));
+    }
+    box.putAll(admitted);
 }
 
 /// For records that are matched by a key, and so keep the stored id or get a new one.
@@ -81,19 +90,20 @@ ObjectStore& DownSyncWriter::store()
 
 void DownSyncWriter::write(std::vector<ProductObject> products)
 {
-    putUnlessChangedHere(m_db.box<ProductObject>(), std::move(products));
+    putUnlessChangedHere(m_db.box<ProductObject>(), std::move(products), &ProductObject::is_sync);
 }
 
 void DownSyncWriter::write(std::vector<ModifiersObject> modifiers)
 {
-    putUnlessChangedHere(m_db.box<ModifiersObject>(), std::move(modifiers));
+    putUnlessChangedHere(m_db.box<ModifiersObject>(), std::move(modifiers),
+                         &ModifiersObject::is_sync);
 }
 
 void DownSyncWriter::write(std::vector<PrinterObject> printers)
 {
     for (PrinterObject& printer : printers)
         printer.isSync = 1;
-    putUnlessChangedHere(m_db.box<PrinterObject>(), std::move(printers));
+    putUnlessChangedHere(m_db.box<PrinterObject>(), std::move(printers), &PrinterObject::isSync);
 }
 
 void DownSyncWriter::write(std::vector<CategoryObject> categories)
@@ -130,7 +140,17 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
         return refused;
     });
     m_db.transaction([&] {
-        merge(m_db, payments, &PaymentRecordObject::recordId, unlessChangedHere);
+        std::vector<PaymentRecordObject> replaced;
+        merge(m_db, payments, &PaymentRecordObject::recordId,
+              [&](const PaymentRecordObject& received,
+                  const std::optional<PaymentRecordObject>& stored) {
+                  const bool admitted = unlessChangedHere(received, stored);
+                  if (admitted && stored)
+                      replaced.push_back(*stored);
+                  return admitted;
+              });
+        // A record may have moved: the ticket or account that it leaves is reckoned again too.
+        std::ranges::move(replaced, std::back_inserter(payments));
         QSet<QString> tickets;
         QSet<QString> customers;
         for (const PaymentRecordObject& record : payments) {
@@ -189,10 +209,11 @@ void DownSyncWriter::write(std::vector<SubCategoryObject> subCategories)
           [](const auto&, const auto&) { return true; });
 }
 
-void DownSyncWriter::write(std::vector<CategoryAvailability> hours)
+void DownSyncWriter::write(std::vector<CategoryAvailability> hours, Batch batch)
 {
     m_db.transaction([&] {
-        m_db.box<CategoryAvailability>().removeAll();
+        if (batch == Batch::First)
+            m_db.box<CategoryAvailability>().removeAll();
         m_db.box<CategoryAvailability>().putAll(hours);
     });
 }

@@ -59,8 +59,11 @@ public:
     void write(std::vector<AttendanceObject> days);
 
     void write(std::vector<SubCategoryObject> subCategories);
-    /// Replaces all stored hours, as they always come down whole.
-    void write(std::vector<CategoryAvailability> hours);
+    /// Where a list stored in several writes lies among them.
+    enum class Batch { First, Later };
+    /// Replaces all stored hours, as they always come down whole: a reply's first batch replaces
+    /// them, and its later ones add to it.
+    void write(std::vector<CategoryAvailability> hours, Batch batch = Batch::First);
     void write(std::vector<StaffObject> staff);
     void write(std::vector<SurchargeObject> rules);
     void write(std::vector<CustomerPromotions> rules);

@@ -97,11 +97,33 @@ TEST(JsonReading, HandsOverTheItemsOfNamedListsAsTheyAreRead)
                                   taken.push_back(list + ' ' + item.dump());
                               }};
     const QByteArray text = R"({"status":true,"data":[{"id":1,"n":{"data":[1,[2]]}},2,[3,[]],{}],)"
-                            R"("other":[5],"inner":{"data":[6]},"more":[],"data":[7],"t":"9"})";
+                            R"("other":[5],"inner":{"data":[6]},"more":[],"t":"9"})";
     EXPECT_EQ(parseJson(text, items).value().dump(),
               R"({"status":true,"data":[],"other":[5],"inner":{"data":[6]},"more":[],"t":"9"})");
     EXPECT_THAT(taken, testing::ElementsAre(R"(data {"id":1,"n":{"data":[1,[2]]}})", "data 2",
-                                            "data [3,[]]", "data {}", "data 7"));
+                                            "data [3,[]]", "data {}"));
+
+    // A repeated key counts with its last value, as in the whole read.
+    const std::pair<const char*, std::vector<std::string>> repeats[] = {
+        {R"({"data":[1],"data":[]})", {}},
+        {R"({"data":[1],"more":[2],"data":[3,4]})", {"more 2", "data 3", "data 4"}},
+        {R"({"data":[1],"data":null})", {}},
+        {R"({"data":{"a":[1]},"t":[9],"d\u0061ta":[2]})", {"data 2"}},
+        {R"({"more":[{"data":[1]}],"inner":{"data":[5],"data":[6]},"more":[{"x":"]\"}"}]})",
+         {R"(more {"x":"]\"}"})"}},
+    };
+    for (const auto& [repeated, handedOver] : repeats) {
+        taken.clear();
+        Json whole = parseJson(QByteArray(repeated)).value();
+        for (const char* list : {"data", "more"})
+            if (whole.contains(list) && whole[list].is_array())
+                whole[list] = Json::array();
+        EXPECT_EQ(parseJson(QByteArray(repeated), items).value(), whole) << repeated;
+        EXPECT_EQ(parseJson(QString(repeated), items).value(), whole) << repeated;
+        EXPECT_EQ(taken.size(), 2 * handedOver.size()) << repeated;
+        taken.resize(handedOver.size());
+        EXPECT_EQ(taken, handedOver) << repeated;
+    }
 
     taken.clear();
     EXPECT_EQ(parseJson(QString(R"([{"data":[1]}])"), items).value().dump(), R"([{"data":[1]}])");

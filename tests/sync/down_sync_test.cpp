@@ -163,6 +163,80 @@ TEST_F(DownSync, OneBadRecordFailsTheWholeReply)
     EXPECT_EQ(timeOf(DownTable::Products), "0");
 }
 
+TEST_F(DownSync, AReplyOfManyBatchesIsStoredAsThoughReadWhole)
+{
+    using enum DownTable;
+    const auto many = [&](DownTable table) {
+        Json rows = Json::array();
+        for (int id = 1; id <= 2500; ++id) {
+            Json row = office.rows(rowOf(table).path.path)[0];
+            row["id"] = id;
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const auto fetch = [&](DownTable table, const Json& reply) {
+        answer("GET", rowOf(table).path.path, reply);
+        return finish(backOffice.downSync(table));
+    };
+
+    // The hours replace what is stored, however many batches they come in.
+    const Json hours = many(CategoryAvailability);
+    EXPECT_EQ(
+        fetch(CategoryAvailability, {{"status", true}, {"data", hours}, {"lastUpdatedTime", "9"}}),
+        SyncOutcome::Done);
+    EXPECT_EQ(stored<vanu::CategoryAvailability>(), 2500);
+    fetch(CategoryAvailability,
+          {{"status", true}, {"data", Json::array()}, {"lastUpdatedTime", "9"}});
+    EXPECT_EQ(stored<vanu::CategoryAvailability>(), 0);
+
+    // What the side store took is undone with the rest of a refused reply.
+    for (const DownTable table : {Surcharges, CustomerPromotions})
+        EXPECT_EQ(fetch(table, {{"data", many(table)}, {"lastUpdatedTime", 9}}),
+                  SyncOutcome::Failed);
+    ObjectStore& side = db.sideStore().store();
+    EXPECT_EQ(side.box<SurchargeObject>().all().size(), 0);
+    EXPECT_EQ(side.box<vanu::CustomerPromotions>().all().size(), 0);
+
+    // A product stored as changed here keeps its later copies in the reply out, in any batch.
+    Json first = office.rows("product")[0];
+    first["is_sync"] = 0;
+    Json second = first;
+    second["is_sync"] = 1;
+    second["name"] = "Renamed";
+    for (const std::size_t batch : {std::size_t(1), defaultBatchSize}) {
+        db.box<ProductObject>().removeAll();
+        backOffice.setBatchSize(batch);
+        fetch(Products, {{"data", {first, second}}, {"lastUpdatedTime", "9"}});
+        EXPECT_EQ(db.menu().getFoodById(first["id"].get<qint64>()).value().name.toStdString(),
+                  first["name"].get<std::string>())
+            << batch;
+    }
+
+    // A list that the reply names twice counts with its last value.
+    const QByteArray twice = R"({"status":true,"data":[)" + jsonBytes(office.rows("voidreason")[0])
+                             + R"(],"data":[],"lastUpdatedTime":"9"})";
+    office.route("GET", "voidreason",
+                 [&](const sandbox::Request&) { return sandbox::Reply{.body = twice}; });
+    EXPECT_EQ(finish(backOffice.downSync(VoidReasons)), SyncOutcome::Done);
+    EXPECT_EQ(stored<VoidReasonObject>(), 0);
+}
+
+TEST_F(DownSync, APaymentRecordThatMovesToAnotherTicketLeavesTheFirstWithLess)
+{
+    sell("T1");
+    sell("T2");
+    PaymentRecordObject record{.recordId = "R1", .name = "Cash", .amount = 4, .isSync = 1};
+    for (const char* ticketId : {"T1", "T2"}) {
+        record.ticketId = ticketId;
+        answer("GET", "paymentrecord",
+               {{"status", true}, {"data", {toJson(record)}}, {"lastUpdatedTime", "9"}});
+        EXPECT_EQ(finish(backOffice.downSync(DownTable::PaymentRecords)), SyncOutcome::Done);
+    }
+    EXPECT_EQ(storedTicket("T1").paid, 5.5);
+    EXPECT_EQ(storedTicket("T2").paid, 9.5);
+}
+
 TEST_F(DownSync, AProductThatCannotBeReadIsLeftOutListedAndTheRestStored)
 {
     Json broken = office.rows("product")[0];

@@ -54,13 +54,12 @@ namespace {
 
 using enum EnvelopeKind;
 
-/// Enough records a batch that a transaction's cost is spread thin, and few enough to hold.
-constexpr std::size_t batchSize = 1000;
-
 template <typename Record>
 class BatchSink final : public RecordSink {
 public:
-    BatchSink(DatabaseController& db, SkippedRecords& skipped) : m_db(db), m_skipped(skipped) {}
+    BatchSink(DatabaseController& db, SkippedRecords& skipped, std::size_t batchSize)
+        : m_db(db), m_skipped(skipped), m_batchSize(batchSize)
+    {}
 
     void add(const Json& item) override
     {
@@ -78,21 +77,28 @@ public:
         } else {
             m_batch.push_back(fromJson<Record>(item));
         }
-        if (m_batch.size() >= batchSize)
+        if (m_batch.size() >= m_batchSize)
             flush();
     }
 
     void flush() override
     {
-        if (m_batch.empty())
+        constexpr bool comesWhole = std::same_as<Record, CategoryAvailability>;
+        // An empty reply of a table that comes down whole still empties it.
+        if (m_batch.empty() && !(comesWhole && !m_flushed))
             return;
         if constexpr (std::same_as<Record, TicketsObject>) {
             for (TicketsObject& ticket :
                  m_db.downSync().writeUnlessLocked(std::exchange(m_batch, {})))
                 m_locked.push_back(std::move(ticket));
+        } else if constexpr (comesWhole) {
+            m_db.downSync().write(std::exchange(m_batch, {}), m_flushed
+                                                                  ? DownSyncWriter::Batch::Later
+                                                                  : DownSyncWriter::Batch::First);
         } else {
             m_db.downSync().write(std::exchange(m_batch, {}));
         }
+        m_flushed = true;
     }
 
     Task<> finish() override
@@ -105,14 +111,17 @@ public:
 private:
     DatabaseController& m_db;
     SkippedRecords& m_skipped;
+    const std::size_t m_batchSize;
     std::vector<Record> m_batch;
+    bool m_flushed = false;
     std::vector<TicketsObject> m_locked;
 };
 
 template <typename Record>
-std::unique_ptr<RecordSink> sink(DatabaseController& db, SkippedRecords& skipped)
+std::unique_ptr<RecordSink> sink(DatabaseController& db, SkippedRecords& skipped,
+                                 std::size_t batchSize)
 {
-    return std::make_unique<BatchSink<Record>>(db, skipped);
+    return std::make_unique<BatchSink<Record>>(db, skipped, batchSize);
 }
 
 /// The same service for every flavour, as far as the deployment names one.

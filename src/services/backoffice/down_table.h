@@ -81,7 +81,11 @@ protected:
     std::size_t m_received = 0;
 };
 
-using SinkMaker = std::unique_ptr<RecordSink> (*)(DatabaseController& db, SkippedRecords& skipped);
+/// Enough records a batch that a transaction's cost is spread thin, and few enough to hold.
+constexpr std::size_t defaultBatchSize = 1000;
+
+using SinkMaker = std::unique_ptr<RecordSink> (*)(DatabaseController& db, SkippedRecords& skipped,
+                                                  std::size_t batchSize);
 
 struct DownTableRow {
     DownTable table;

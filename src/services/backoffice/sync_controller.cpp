@@ -143,12 +143,13 @@ Task<SyncOutcome> SyncController::fetchTable(DownTableRow row)
         co_return SyncOutcome::Done;
     }
 
-    // The records are stored as the reply is read, and undone with it if any of it is wrong.
-    const std::unique_ptr<RecordSink> sink = row.sink(m_db, m_skipped);
+    // The records are stored as the reply is read, and undone with it if any of it is wrong: in
+    // the side store too, which keeps surcharges and customer promotions.
+    const std::unique_ptr<RecordSink> sink = row.sink(m_db, m_skipped, m_batchSize);
     const JsonListItems items{{"data"}, [&](const std::string&, Json item) { sink->add(item); }};
     Json rest;
     Envelope envelope;
-    m_db.transaction([&] {
+    m_db.transactionWithSideStore([&] {
         rest = NetworkUtil::decode(address, response, items);
         envelope = Envelope::fromJson(rest, row.envelope);
         sink->flush();
@@ -190,7 +191,7 @@ Task<SyncOutcome> SyncController::fetchSalesTables()
     std::map<std::string, std::unique_ptr<RecordSink>> sinks;
     JsonListItems items;
     for (const SalesTable& part : salesTables) {
-        sinks[part.listKey] = rowOf(part.table).sink(m_db, m_skipped);
+        sinks[part.listKey] = rowOf(part.table).sink(m_db, m_skipped, m_batchSize);
         items.listKeys.emplace_back(part.listKey);
     }
     items.take = [&](const std::string& listKey, Json item) { sinks.at(listKey)->add(item); };

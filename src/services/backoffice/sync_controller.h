@@ -47,6 +47,9 @@ public:
     }
     /// What downloads left out since, as it could not be read.
     [[nodiscard]] const SkippedRecords& skippedRecords() const { return m_skipped; }
+    /// How many records of a reply are stored at a time as it is read. However many, a reply is
+    /// stored as though it had been read whole.
+    void setBatchSize(std::size_t records) { m_batchSize = records; }
 
     // Up. The sync engine holds the table's lock and decides whether anything may be sent.
 
@@ -124,6 +127,7 @@ private:
     DatabaseController& m_db;
     quint64 m_generation = 0;
     SkippedRecords m_skipped;
+    std::size_t m_batchSize = defaultBatchSize;
 };
 
 } // namespace vanu
