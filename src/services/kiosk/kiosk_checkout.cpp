@@ -117,9 +117,12 @@ Task<KioskPlacing> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
     }
     // Where money may have moved the order stays on hold, and the customer is sent to the
     // counter with its number while the payment recovery asks after the money in the background.
-    if (journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown)
+    // The staff tills hear of it, so that its payment can be taken there.
+    if (journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown) {
+        m_db.relay().relayKioskOrderToCounter(held->ticketId);
         co_return KioskPlacing{.ticket = m_db.tickets().getTicketById(held->ticketId),
                                .awaited = true};
+    }
     if (!journaled || !journaled->result.isTaken()) {
         m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
         co_await m_taker.announce(journaled ? journaled->result

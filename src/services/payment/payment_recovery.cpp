@@ -203,13 +203,12 @@ Task<> PaymentRecovery::checkKioskCard(MoneyAttemptObject attempt)
     if (!answer && (isWithinWindow(*now) || toldAlready))
         co_return;
     m_putToStaff.insert(now->attemptId);
+    // An order paid at the counter meanwhile stays placed, and there is nothing to tell.
+    bool withdrawn = false;
     runReportingErrors([&] {
-        if (answer)
-            close(payment, "Not charged");
-        else
-            m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
+        withdrawn = answer ? close(payment, "Not charged") : withdrawKioskOrder(payment.ticketId);
     });
-    if (toldAlready)
+    if (toldAlready || !withdrawn)
         co_return;
     const std::optional<TicketsObject> ticket =
         m_context.database.tickets().getTicketById(payment.ticketId);
@@ -559,12 +558,20 @@ void PaymentRecovery::record(const PaymentInFlight& payment, double cardSurcharg
     payment.markComplete();
 }
 
-void PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
+bool PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
 {
     m_context.database.journal().markRefused(payment.attemptId, note);
     payment.markComplete();
-    if (payment.road == moneyRoads::purchase)
-        m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
+    return payment.road == moneyRoads::purchase && withdrawKioskOrder(payment.ticketId);
+}
+
+bool PaymentRecovery::withdrawKioskOrder(const QString& ticketId)
+{
+    DatabaseController& database = m_context.database;
+    if (!database.tickets().withdrawUnpaidKioskOrder(ticketId))
+        return false;
+    database.relay().relayKioskOrderToCounter(ticketId);
+    return true;
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)
