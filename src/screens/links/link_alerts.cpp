@@ -34,6 +34,8 @@ void connectLinkAlerts(EventController& events, GlobalStateController& state,
     showOn<TicketCompletedAlert>(events, &EventController::orderCompleted);
     showOn<KioskAlert>(events, &EventController::kioskOrderPlaced);
     showOn<AdminAlert>(state, &GlobalStateController::adminAlertRaised);
+    QObject::connect(&events, &EventController::kioskStaffNotice,
+                     [](const QString& text) { AlertBox::showAlert(text, "Kiosk"); });
 }
 
 void connectKioskCounterNotices(DatabaseController& db)

@@ -13,6 +13,7 @@ void connectLinkAlerts(EventController& events, GlobalStateController& state,
 
 /// On the main terminal, staff are told of each kiosk order that its customer took to the
 /// counter unpaid, and of its void should no payment come, once each while the terminal runs.
+/// On every staff till, what a kiosk has to tell staff is shown.
 void connectKioskCounterNotices(DatabaseController& db);
 
 } // namespace vanu

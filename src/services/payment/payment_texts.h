@@ -28,6 +28,9 @@ inline constexpr char followTheMachine[] =
 /// The kiosk's card choice where no card back end is set up.
 inline constexpr char cardsNotTakenHere[] =
     "Sorry, cards are not taken here. Please choose another way to pay.";
+/// The kiosk's card choice while its card terminal keeps an earlier payment open.
+inline constexpr char cardTerminalBusy[] =
+    "Sorry, the card terminal cannot take a payment just now. Please choose another way to pay.";
 /// What the customer reads while money that may still come is awaited.
 inline constexpr char notConfirmedYet[] = "Payment not confirmed yet";
 } // namespace paymentText
