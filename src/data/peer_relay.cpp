@@ -172,8 +172,9 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
     });
     m_db.announce(&DatabaseController::ticketsChanged);
     // A kiosk relays such an order only when its customer is sent to the counter with it, and
-    // when it is voided; the back office may have brought it first.
-    if (isUnplacedKioskOrder(ticket))
+    // when it is voided; the back office may have brought it first. The void of one that was
+    // never here tells nothing.
+    if (isUnplacedKioskOrder(ticket) && (local || ticket.ticketStatus == ticketStatuses::hold))
         emit m_db.kioskOrderAtCounter(ticket);
 }
 
