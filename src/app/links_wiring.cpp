@@ -57,6 +57,7 @@ void wireLinks(Registry& registry)
         Registry::find<Sync>().launch([command] { return obey(command); });
     });
     connectLinkAlerts(events, state, Registry::find<AlertNotification>());
+    connectKioskCounterNotices(db);
 }
 
 } // namespace vanu

@@ -109,6 +109,10 @@ signals:
     void ticketsChanged();
     /// Lines came from a peer or the back office: the kitchen display reloads.
     void orderLinesReceived();
+    /// A kiosk's order that its customer took to the counter came from the kiosk, on hold while
+    /// its payment is awaited, or voided there because no payment came. A copy that comes
+    /// again is announced again.
+    void kioskOrderAtCounter(const TicketsObject& ticket);
 
 private:
     Prompts& m_prompts;

@@ -108,6 +108,12 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
     });
 }
 
+void PeerRelay::relayKioskOrderToCounter(const QString& ticketId)
+{
+    if (!UiUtil::trainingMode())
+        deliverAfterCommit(relayTypes::ticket, ticketId);
+}
+
 void PeerRelay::relayOrderToOtherPos(const QString& orderId)
 {
     if (!UiUtil::trainingMode())
@@ -165,6 +171,11 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         }
     });
     m_db.announce(&DatabaseController::ticketsChanged);
+    // A kiosk relays such an order only when its customer is sent to the counter with it, and
+    // when it is voided; the back office may have brought it first. The void of one that was
+    // never here tells nothing.
+    if (isUnplacedKioskOrder(ticket) && (local || ticket.ticketStatus == ticketStatuses::hold))
+        emit m_db.kioskOrderAtCounter(ticket);
 }
 
 void PeerRelay::updateOrderFromLocalSync(OrderObject order)

@@ -49,6 +49,10 @@ public:
     void relayPaymentRecordToOtherPos(const QString& recordId);
     void relayCustomerToOtherPos(const QString& customerId);
     void relayAttendenceToOtherPos(const QString& attendanceId);
+    /// A kiosk order whose customer was sent to the counter with it, on hold while its payment is
+    /// awaited or voided once none came: the staff tills hear of it, unlike any other unplaced
+    /// kiosk order, so that its payment can be taken there.
+    void relayKioskOrderToCounter(const QString& ticketId);
 
     // Each stores a peer's record in place of the local one with its key.
 

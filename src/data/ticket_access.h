@@ -134,8 +134,9 @@ public:
     /// With its lines.
     void voidTicket(const QString& ticketId, const QString& voidReason);
     /// A kiosk order waits on hold while its payment is asked for: once that has taken nothing,
-    /// the order is voided. Any other ticket is left as it is.
-    void withdrawUnpaidKioskOrder(const QString& ticketId);
+    /// the order is voided. Any other ticket is left as it is, and so is an order that was paid
+    /// meanwhile, at the counter or here. True when it was voided.
+    bool withdrawUnpaidKioskOrder(const QString& ticketId);
     /// Asks first. True for either button, nothing when the question was dismissed.
     Task<std::optional<bool>> voidAllUnpaidTickets();
     /// Voids every open ticket that has taken no money; gives how many it voided and those kept.

@@ -65,13 +65,15 @@ void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason
     });
 }
 
-void TicketAccess::withdrawUnpaidKioskOrder(const QString& ticketId)
+bool TicketAccess::withdrawUnpaidKioskOrder(const QString& ticketId)
 {
     const std::optional<TicketsObject> ticket = getTicketById(ticketId);
-    if (ticket && ticket->ticketId.startsWith(kioskTicketPrefix)
-        && ticket->ticketStatus == ticketStatuses::hold
-        && m_db.payments().takenCents(ticketId) == 0)
-        voidTicket(ticketId, kioskNotTakenReason);
+    if (!ticket || !ticket->ticketId.startsWith(kioskTicketPrefix)
+        || ticket->ticketStatus != ticketStatuses::hold
+        || m_db.payments().takenCents(ticketId) != 0)
+        return false;
+    voidTicket(ticketId, kioskNotTakenReason);
+    return true;
 }
 
 bool isUnplacedKioskOrder(const TicketsObject& ticket)

@@ -4,10 +4,12 @@
 // sends them. The customer display is the program itself.
 
 #include "base/money.h"
+#include "model/ticket_status.h"
 #include "screens/kitchen_display/kds_home_page.h"
 #include "services/kitchen_display/kds_controller.h"
 #include "services/links/event_controller.h"
 #include "services/online_orders/online_order_prefs.h"
+#include "services/payment/payment_recovery.h"
 #include "services/shifts/report.h"
 #include "services/shifts/shift_controller.h"
 #include "services/sync/sync.h"
@@ -129,6 +131,12 @@ protected:
     /// On the kiosk: a long black, paid by card.
     void orderAtTheKiosk()
     {
+        orderALongBlack();
+        ASSERT_TRUE(screen.shows("Your Order Number is"));
+    }
+
+    void orderALongBlack()
+    {
         screen.tapAt({540, 1200});
         screen.tap("TAKE OUT");
         screen.tapKeys("21");
@@ -145,7 +153,54 @@ protected:
         screen.tap("Skip");
         ASSERT_TRUE(screen.shows("Please Choose Your Payment Method."));
         screen.tap("Pay by EFTPOS");
-        ASSERT_TRUE(screen.shows("Your Order Number is"));
+    }
+
+    /// On the kiosk: a long black whose card payment the terminal cannot confirm. Gives its
+    /// number, once the kiosk is back at its start for the next customer.
+    QStringList orderWithoutConfirmation()
+    {
+        orderALongBlack();
+        // A silent terminal is waited for, and a staff member who is not there is no answer.
+        const bool sent = waitUntil([&] {
+            clock.advance(5s);
+            if (screen.offers("Decline"))
+                screen.tap("Decline");
+            return screen.has("Please take your order number to the counter.");
+        });
+        if (!sent)
+            throw Error("The kiosk did not send its customer to the counter:\n" + screen.text());
+        const QString number =
+            Registry::find<DatabaseController>().box<TicketsObject>().all().back().shortId.value_or(
+                "");
+        clock.advance(31s);
+        EXPECT_TRUE(screen.shows("BURGERS"));
+        return {number};
+    }
+
+    /// On the kiosk: its background checks, until the card terminal is free again or, once the
+    /// window of every unconfirmed card payment has closed, until no order waits on hold. Gives
+    /// each kiosk order's number and status.
+    QStringList runTheLateChecks(bool pastTheWindow)
+    {
+        auto& db = Registry::find<DatabaseController>();
+        const auto settled = [&] {
+            if (!pastTheWindow)
+                return db.journal().openAttempts().empty();
+            return !db.box<TicketsObject>()
+                        .query()
+                        .equal(&TicketsObject::ticketStatus, ticketStatuses::hold)
+                        .exists();
+        };
+        if (pastTheWindow)
+            clock.advance(PaymentRecovery::lateWindow);
+        EXPECT_TRUE(waitUntil([&] {
+            clock.advance(PaymentRecovery::lateCheckInterval);
+            return settled();
+        }));
+        QStringList orders;
+        for (const TicketsObject& ticket : db.box<TicketsObject>().all())
+            orders << ticket.shortId.value_or("") + ' ' + ticket.ticketStatus.value_or("");
+        return orders;
     }
 
     /// On the kitchen display: every ticket done. Gives their numbers.
@@ -189,6 +244,12 @@ TEST_F(ShopPeer, DISABLED_TakesItsSteps)
             sellATakeAway();
         else if (step->name == "order")
             orderAtTheKiosk();
+        else if (step->name == "order-unconfirmed")
+            lines = orderWithoutConfirmation();
+        else if (step->name == "checks")
+            lines = runTheLateChecks(false);
+        else if (step->name == "late-checks")
+            lines = runTheLateChecks(true);
         else if (step->name == "bump")
             lines = bumpEach();
         else if (step->name == "sync")
@@ -692,6 +753,64 @@ TEST_F(DayOfTrade, EndsWithEverySaleAtTheBackOfficeOnce)
 
     keepPrintouts("kitchen", shop.kitchenPrinter().printouts());
     keepPrintouts("receipts", shop.receiptPrinter().printouts());
+}
+
+TEST_F(DayOfTrade, AKioskOrderThatTheCardLeftUnconfirmedIsSettledAtTheCounter)
+{
+    ASSERT_NO_FATAL_FAILURE(openForTheDay());
+    ASSERT_NO_FATAL_FAILURE(startTheShift());
+    startPeer(second, secondTill);
+    startPeer(kitchenDisplay, kitchen);
+    startPeer(kioskPeer, kiosk);
+    const auto toldOf = [](const QString& number, const char* what) {
+        return QString("Kiosk order %1 for $4.80 is %2").arg(number, what);
+    };
+
+    // The card terminal stays silent: nobody knows whether it will charge.
+    shop.acquirer().script({.outcome = sandbox::PaymentScript::Decline, .held = true});
+    const QString paidHere = kioskPeer->run("order-unconfirmed", Clock::nowMs()).value(0);
+    ASSERT_FALSE(paidHere.isEmpty());
+    ASSERT_TRUE(screen.shows(toldOf(paidHere, "not paid yet")));
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1366, 768}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("kiosk-order-at-the-counter-%1x%2").arg(width).arg(height));
+    }
+    screen.tap("Close");
+    // The customer pays cash at the counter, through the payment screen.
+    const qsizetype printsBefore = shop.kitchenPrinter().printouts().size();
+    screen.tap("Orders");
+    screen.tap(paidHere);
+    screen.tap("Pay");
+    pay("CASH");
+    ASSERT_TRUE(screen.shows("Balance\n0.00"));
+    screen.tap("Close");
+    EXPECT_TRUE(nextKitchenPrint().contains("Long Black", Qt::CaseInsensitive));
+
+    // The terminal declines at last: the kiosk's check finds no charge, and keeps the order.
+    shop.acquirer().heal();
+    QStringList orders = kioskPeer->run("checks", Clock::nowMs());
+    EXPECT_TRUE(orders.contains(paidHere + " PAID")) << orders.join(", ").toStdString();
+
+    // Another customer's order, whose terminal never says, and for which no money comes.
+    shop.acquirer().script({sandbox::PaymentScript::Settle});
+    const QString unpaid = kioskPeer->run("order-unconfirmed", Clock::nowMs()).value(0);
+    ASSERT_TRUE(screen.shows(toldOf(unpaid, "not paid yet")));
+    screen.tap("Close");
+    orders = kioskPeer->run("late-checks", Clock::nowMs());
+    EXPECT_TRUE(orders.contains(paidHere + " PAID")) << orders.join(", ").toStdString();
+    EXPECT_TRUE(orders.contains(unpaid + " VOID")) << orders.join(", ").toStdString();
+    ASSERT_TRUE(screen.shows(toldOf(unpaid, "voided")));
+    screen.tap("Close");
+    std::ignore = kioskPeer->run("late-checks", Clock::nowMs());
+    clock.advance(2s);
+    EXPECT_FALSE(screen.has("voided")) << "told once";
+    EXPECT_EQ(shop.kitchenPrinter().printouts().size(), printsBefore + 1);
+    EXPECT_EQ(shop.acquirer().chargedCents(), 0);
+    EXPECT_EQ(
+        db().tickets().getTicketById(db().box<TicketsObject>().all().back().ticketId)->ticketStatus,
+        ticketStatuses::voided);
 }
 
 } // namespace

@@ -21,6 +21,12 @@ protected:
     void startTakeAway()
     {
         openKiosk();
+        beginTakeAway();
+    }
+
+    /// From the landing screen, as each customer does.
+    void beginTakeAway()
+    {
         screen.tapAt({540, 1500});
         screen.tap("TAKE OUT");
         screen.tapKeys("7");

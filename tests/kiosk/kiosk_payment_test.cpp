@@ -2,6 +2,7 @@
 #include "model/money_attempt_object.h"
 #include "model/payment_record_object.h"
 #include "model/ticket_status.h"
+#include "services/links/event_controller.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_prefs.h"
 #include "services/payment/payment_recovery.h"
@@ -16,6 +17,11 @@ protected:
     void orderJuice()
     {
         startTakeAway();
+        chooseJuice();
+    }
+
+    void chooseJuice()
+    {
         screen.tap("Cold Drinks");
         screen.tap("Orange Juice");
         screen.tap("Add To Order");
@@ -194,6 +200,54 @@ TEST_F(KioskPayments, AChargeThatStaffDeclinedSendsTheCustomerToTheCounterAndIsF
     EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
                 testing::HasSubstr("Orange Juice"));
     EXPECT_TRUE(db().journal().openAttempts().empty());
+}
+
+TEST_F(KioskPayments, WhatIsForStaffGoesToTheMainTerminalAndNeverToTheCustomer)
+{
+    orderJuice();
+    QStringList forStaff;
+    QObject::connect(&Registry::find<EventController>(), &EventController::emitted,
+                     [&](const QString&, const Json& payload) {
+                         if (const auto text = valueAs<QString>(member(payload, "staffNotice")))
+                             forStaff << *text;
+                     });
+    // The card terminal stays silent, and nobody is there to accept the payment.
+    shop.acquirer().script({.held = true});
+    screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(waitUntil([&] {
+        clock.advance(5s);
+        if (screen.offers("Decline"))
+            screen.tap("Decline");
+        return screen.has("Please take your order number to the counter.");
+    }));
+    std::ignore = takeCrashReports();
+
+    // The next customer cannot pay by card while that payment is open, and is told only so.
+    clock.advance(31s);
+    beginTakeAway();
+    chooseJuice();
+    screen.tap("Pay by EFTPOS");
+    EXPECT_TRUE(screen.shows(paymentText::cardTerminalBusy));
+    EXPECT_FALSE(screen.has("Check it first"));
+    EXPECT_THAT(forStaff.join('\n').toStdString(), testing::HasSubstr("is still open"));
+    for (const auto& [width, height] : {std::pair{810, 1440}, {1080, 1920}, {1920, 1080}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("kiosk-card-terminal-busy-%1x%2").arg(width).arg(height));
+    }
+    screen.tap("OK");
+
+    // The card is charged at last: staff read that it is recorded, the customer not.
+    forStaff.clear();
+    shop.acquirer().heal();
+    EXPECT_TRUE(waitUntil([&] {
+        clock.advance(PaymentRecovery::lateCheckInterval);
+        return !forStaff.isEmpty();
+    }));
+    EXPECT_THAT(forStaff.join('\n').toStdString(), testing::HasSubstr("It is now recorded"));
+    EXPECT_FALSE(screen.has("It is now recorded"));
+    EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
 }
 
 TEST_F(KioskPayments, TheWalletRecordsItsPayment)

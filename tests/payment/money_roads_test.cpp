@@ -605,6 +605,51 @@ public:
         EXPECT_EQ(bank.chargedCents(), 2 * 3240);
     }
 
+    void aKioskOrderPaidAtTheCounterAndThenByTheCard()
+    {
+        startChecks();
+        Pref::set(prefs::paymentType, cardBackEnd::tcpTerminal);
+        bank.script({.held = true});
+        KioskCheckout checkout = kiosk();
+        auto placing = checkout.place(kioskDraft(), KioskPayment::Card);
+        awaitTransactions(1);
+        prompts.answers = {false};
+        clock.advance(10min);
+        std::ignore = takeCrashReports();
+        ASSERT_TRUE(finish(std::move(placing)).awaited);
+        prompts.shown.clear();
+        const TicketsObject held = kioskTickets().back();
+        EXPECT_TRUE(relayed(held.ticketId)) << "the counter hears of it";
+
+        // The customer pays cash at the counter, whose copies come back by the relay.
+        PaymentRecordObject cash = PaymentAccess::newRecord(paymentNames::cash, 32.4);
+        cash.terminalId = 99;
+        cash.ticketId = held.ticketId;
+        db.relay().receive(relayTypes::paymentRecord, toJson(cash));
+        TicketsObject paid = storedTicket(held.ticketId);
+        paid.ticketStatus = ticketStatuses::paid;
+        paid.paid = 32.4;
+        paid.updateAt += 1000;
+        db.relay().receive(relayTypes::ticket, toJson(paid));
+        ASSERT_EQ(db.payments().takenCents(held.ticketId), 3240) << "the cash alone";
+        Pref::set(prefs::newOrderOnKioskNotification, true);
+        int placedAgain = 0;
+        QObject::connect(&events, &EventController::emitted,
+                         [&](const QString&, const Json& payload) {
+                             placedAgain += payload == "NEW_ORDER" ? 1 : 0;
+                         });
+
+        // The card turns out charged after all: recorded and overpaid, never a second order.
+        bank.heal();
+        ASSERT_TRUE(checkUntil([&] { return db.journal().openAttempts().empty(); }));
+        EXPECT_EQ(storedTicket(held.ticketId).ticketStatus, ticketStatuses::paid);
+        EXPECT_EQ(db.payments().takenCents(held.ticketId), 2 * 3240);
+        EXPECT_EQ(db.payments().overpaidCents(storedTicket(held.ticketId)), 3240);
+        EXPECT_TRUE(told("Overpaid by $32.40"));
+        EXPECT_FALSE(told("withdrawn"));
+        EXPECT_EQ(placedAgain, 0) << "the counter placed it";
+    }
+
     void aKioskOrderOnHoldAndDeclined()
     {
         const ReportTotals before = today();
@@ -648,6 +693,9 @@ INSTANTIATE_TEST_SUITE_P(
                               +[](LateMoney& row) { row.aVoucherSalePaidAfterItsPageTimedOut(); }},
                     std::pair{"AWindcaveRefundRecoveredAfterARestart",
                               +[](LateMoney& row) { row.aWindcaveRefundRecoveredAfterARestart(); }},
+                    std::pair{
+                        "AKioskOrderPaidAtTheCounterAndThenByTheCard",
+                        +[](LateMoney& row) { row.aKioskOrderPaidAtTheCounterAndThenByTheCard(); }},
                     std::pair{"AKioskOrderOnHoldAndDeclined",
                               +[](LateMoney& row) { row.aKioskOrderOnHoldAndDeclined(); }},
                     std::pair{"AGatewayOrderReportedAttempted",

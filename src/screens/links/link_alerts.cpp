@@ -1,11 +1,17 @@
 #include "screens/links/link_alerts.h"
 
+#include "data/database_controller.h"
 #include "screens/links/customer_alert.h"
 #include "screens/links/notice_dialogs.h"
 #include "services/links/alert_notification.h"
 #include "services/links/event_controller.h"
 #include "services/links/global_state_controller.h"
+#include "services/payment/payment_texts.h"
+#include "store/identity.h"
+#include "ui/alert_box.h"
 #include "ui/navigator.h"
+
+#include <set>
 
 namespace vanu {
 namespace {
@@ -28,6 +34,21 @@ void connectLinkAlerts(EventController& events, GlobalStateController& state,
     showOn<TicketCompletedAlert>(events, &EventController::orderCompleted);
     showOn<KioskAlert>(events, &EventController::kioskOrderPlaced);
     showOn<AdminAlert>(state, &GlobalStateController::adminAlertRaised);
+    QObject::connect(&events, &EventController::kioskStaffNotice,
+                     [](const QString& text) { AlertBox::showAlert(text, "Kiosk"); });
+}
+
+void connectKioskCounterNotices(DatabaseController& db)
+{
+    // Each order is told of once on hold and once voided, however often its copies come.
+    QObject::connect(
+        &db, &DatabaseController::kioskOrderAtCounter,
+        [told = std::set<std::pair<QString, QString>>()](const TicketsObject& ticket) mutable {
+            const bool isNew =
+                told.emplace(ticket.ticketId, ticket.ticketStatus.value_or("")).second;
+            if (isNew && utils::isThisMainTerminal())
+                AlertBox::showAlert(kioskOrderAtCounterText(ticket), "Kiosk Order");
+        });
 }
 
 } // namespace vanu

@@ -105,7 +105,6 @@ Task<KioskPlacing> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
                         .reference = uuidV1(),
                         .purpose = "for ticket " + held->ticketId};
     std::optional<JournaledCharge> journaled;
-    QString stillOpen;
     try {
         journaled = co_await m_taker.takeJournaled({.road = moneyRoads::purchase,
                                                     .ticketId = held->ticketId,
@@ -113,18 +112,23 @@ Task<KioskPlacing> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
                                                     .reference = charge.reference},
                                                    charge, kioskOptions);
     } catch (const AttemptStillOpen& open) {
-        stillOpen = stillOpenText(open.open);
+        // For staff, who are not at the kiosk; its customer may pay another way.
+        m_events.tellMainTerminal(stillOpenText(open.open));
     }
     // Where money may have moved the order stays on hold, and the customer is sent to the
     // counter with its number while the payment recovery asks after the money in the background.
-    if (journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown)
+    // The staff tills hear of it, so that its payment can be taken there.
+    if (journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown) {
+        m_db.relay().relayKioskOrderToCounter(held->ticketId);
         co_return KioskPlacing{.ticket = m_db.tickets().getTicketById(held->ticketId),
                                .awaited = true};
+    }
     if (!journaled || !journaled->result.isTaken()) {
         m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
-        co_await m_taker.announce(journaled ? journaled->result
-                                            : ChargeResult{.forStaff = {.text = stillOpen}},
-                                  name, kioskOptions);
+        co_await m_taker.announce(
+            journaled ? journaled->result
+                      : ChargeResult{.forStaff = {.text = paymentText::cardTerminalBusy}},
+            name, kioskOptions);
         co_return KioskPlacing{};
     }
     const ChargeResult& result = journaled->result;

@@ -15,6 +15,8 @@ namespace {
 constexpr char localSyncRefresh[] = "LOCAL_SYNC_REFRESH";
 constexpr char shiftUpdate[] = "SHIFT_UPDATE";
 constexpr char acknowledged[] = "ACK";
+/// Beside the kiosk's new-order notice, which is a plain text.
+constexpr char staffNotice[] = "staffNotice";
 
 // A marker counts wherever it stands in the text, so the order matters.
 constexpr std::array<std::pair<const char*, DownTable>, 6> tableMarkers{{
@@ -147,6 +149,11 @@ void EventController::newKioskOrderNotificationPush()
     send(kioskOrderEvent(), "NEW_ORDER");
 }
 
+void EventController::tellMainTerminal(const QString& text)
+{
+    send(kioskOrderEvent(), {{staffNotice, text.toStdString()}});
+}
+
 void EventController::acknowledgeWaiterAction(qint64 time)
 {
     send(QString::number(time), acknowledged);
@@ -203,8 +210,12 @@ void EventController::subscribeToShopEvents()
     subscribe(kioskOrderEvent(), [this](const Json& payload) {
         // A kiosk hears its own orders on this channel; the notice is for staff, and on a kiosk
         // it would stand before the next customer and keep the idle return from running.
-        if (payload.is_string() && !Pref::get(prefs::isSelfKiosk))
+        if (Pref::get(prefs::isSelfKiosk))
+            return;
+        if (payload.is_string())
             emit kioskOrderPlaced();
+        else if (const auto text = valueAs<QString>(member(payload, staffNotice)))
+            emit kioskStaffNotice(*text);
     });
     subscribe(shiftEvent(), [this](const Json& payload) {
         if (payload == shiftUpdate)

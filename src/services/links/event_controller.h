@@ -43,6 +43,8 @@ public:
     void fireEvent(const QString& text);
     void emitShiftChange();
     void newKioskOrderNotificationPush();
+    /// What a kiosk has to tell staff, who do not stand at it, goes to the main terminal.
+    void tellMainTerminal(const QString& text);
     /// Closes the request's dialog here at once, and on the other terminals when they hear of it.
     void acknowledgeWaiterAction(qint64 time);
     /// False when the job was lost for want of a connection.
@@ -94,6 +96,8 @@ signals:
     void waiterActionAcknowledged(qint64 time);
     void orderCompleted(const CompletedOrder& order);
     void kioskOrderPlaced();
+    /// A kiosk's message for staff.
+    void kioskStaffNotice(const QString& text);
     void remoteCommandReceived(RemoteCommand command);
     /// The booking is under "data".
     void tableBooking(const Json& payload);

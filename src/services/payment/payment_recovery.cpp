@@ -4,6 +4,7 @@
 #include "base/money.h"
 #include "data/database_controller.h"
 #include "data/ticket_access.h"
+#include "services/links/event_controller.h"
 #include "services/payment/payment_integration.h"
 #include "services/payment/payment_prompts.h"
 #include "services/payment/payment_taker.h"
@@ -13,6 +14,7 @@
 #include "services/payment/razorpay_controller.h"
 #include "services/payment/smart_connect_controller.h"
 #include "services/payment/ticket_payer.h"
+#include "store/pref_keys.h"
 
 #include <QScopeGuard>
 
@@ -203,13 +205,13 @@ Task<> PaymentRecovery::checkKioskCard(MoneyAttemptObject attempt)
     if (!answer && (isWithinWindow(*now) || toldAlready))
         co_return;
     m_putToStaff.insert(now->attemptId);
+    // An order paid at the counter meanwhile stays placed, and there is nothing to tell.
+    bool withdrawn = false;
     runReportingErrors([&] {
-        if (answer)
-            close(payment, "Not charged");
-        else
-            m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
+        withdrawn = answer ? close(payment, "Not charged") : withdrawKioskOrder(payment.ticketId);
     });
-    if (toldAlready)
+    // A kiosk's counter hears of the void with the order itself.
+    if (toldAlready || !withdrawn || Pref::get(prefs::isSelfKiosk))
         co_return;
     const std::optional<TicketsObject> ticket =
         m_context.database.tickets().getTicketById(payment.ticketId);
@@ -303,7 +305,7 @@ Task<> PaymentRecovery::recordLate(PaymentInFlight payment, double cardSurcharge
             over > 0)
             message += "\n" + overpaidText(over) + ": refund it from the ticket.";
     }
-    co_await tell(message, alertTitle);
+    co_await tellInTheBackground(message);
 }
 
 Task<std::optional<bool>> PaymentRecovery::isPaidOnline(const MoneyAttemptObject& attempt)
@@ -559,17 +561,35 @@ void PaymentRecovery::record(const PaymentInFlight& payment, double cardSurcharg
     payment.markComplete();
 }
 
-void PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
+bool PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
 {
     m_context.database.journal().markRefused(payment.attemptId, note);
     payment.markComplete();
-    if (payment.road == moneyRoads::purchase)
-        m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
+    return payment.road == moneyRoads::purchase && withdrawKioskOrder(payment.ticketId);
+}
+
+bool PaymentRecovery::withdrawKioskOrder(const QString& ticketId)
+{
+    DatabaseController& database = m_context.database;
+    if (!database.tickets().withdrawUnpaidKioskOrder(ticketId))
+        return false;
+    database.relay().relayKioskOrderToCounter(ticketId);
+    return true;
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)
 {
     return m_context.prompts.paymentAlertWithoutConfirm(std::move(message), std::move(title));
+}
+
+Task<> PaymentRecovery::tellInTheBackground(QString message)
+{
+    // No staff stand at a kiosk while it checks, and its customer never reads what is for them.
+    if (Pref::get(prefs::isSelfKiosk)) {
+        m_context.events.tellMainTerminal(message);
+        co_return;
+    }
+    co_await tell(std::move(message), alertTitle);
 }
 
 } // namespace vanu

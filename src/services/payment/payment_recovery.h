@@ -89,9 +89,14 @@ private:
     [[nodiscard]] Task<std::optional<DeviceAnswer>> askUnseen(MoneyAttemptObject attempt);
     [[nodiscard]] Task<Finding> finishIfAccepted(PaymentInFlight payment, QString question,
                                                  double cardSurcharge = 0);
-    /// Nothing was charged: the attempt is closed.
-    void close(const PaymentInFlight& payment, const QString& note = {});
+    /// Nothing was charged: the attempt is closed. True when that withdrew a kiosk order.
+    bool close(const PaymentInFlight& payment, const QString& note = {});
+    /// A kiosk order that nothing paid, here or at the counter, is voided, and the counter hears
+    /// of it. True when it was.
+    bool withdrawKioskOrder(const QString& ticketId);
     [[nodiscard]] Task<> tell(QString message, QString title);
+    /// What the background checks find: on a kiosk, for the main terminal's staff.
+    [[nodiscard]] Task<> tellInTheBackground(QString message);
 
     PaymentContext m_context;
     PaymentIntegration& m_windcave;

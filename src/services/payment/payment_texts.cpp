@@ -1,8 +1,23 @@
 #include "services/payment/payment_texts.h"
 
 #include "base/money.h"
+#include "model/pricing.h"
+#include "model/ticket_status.h"
 
 namespace vanu {
+
+QString kioskOrderAtCounterText(const TicketsObject& ticket)
+{
+    const QString order = QString("Kiosk order %1 for %2")
+                              .arg(ticket.shortId.value_or(ticket.ticketId),
+                                   moneyText(ticketTotal(ticket.subtotal, adjustmentsOf(ticket))));
+    if (ticket.ticketStatus == ticketStatuses::voided)
+        return order + " is voided: no payment for it was taken.";
+    return order
+           + " is not paid yet: its card payment is not confirmed, and its customer is coming to "
+             "the counter. Find it in Orders to take its payment here; with no money within half "
+             "an hour it is voided.";
+}
 
 QString overpaidText(qint64 cents)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/money_attempt_object.h"
+#include "model/tickets_object.h"
 #include "protocol/card_terminal/payment_status.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ inline constexpr char followTheMachine[] =
 /// The kiosk's card choice where no card back end is set up.
 inline constexpr char cardsNotTakenHere[] =
     "Sorry, cards are not taken here. Please choose another way to pay.";
+/// The kiosk's card choice while its card terminal keeps an earlier payment open.
+inline constexpr char cardTerminalBusy[] =
+    "Sorry, the card terminal cannot take a payment just now. Please choose another way to pay.";
 /// What the customer reads while money that may still come is awaited.
 inline constexpr char notConfirmedYet[] = "Payment not confirmed yet";
 } // namespace paymentText
@@ -34,6 +38,10 @@ inline constexpr char notConfirmedYet[] = "Payment not confirmed yet";
 /// What staff are told of a page or a code that is awaited: "$32.40 for ticket 12 is not
 /// confirmed yet ...".
 [[nodiscard]] QString notConfirmedText(double amount, const QString& purpose);
+
+/// What the staff tills are told of a kiosk order whose customer was sent to the counter with
+/// it: on hold, that its payment may be taken there; voided, that no payment came.
+[[nodiscard]] QString kioskOrderAtCounterText(const TicketsObject& ticket);
 
 /// "Overpaid by $4.00": a ticket that has taken more than its total.
 [[nodiscard]] QString overpaidText(qint64 cents);

@@ -173,6 +173,9 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         return;
     }
     const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
+    // A ticket that other money settled meanwhile, at the counter or another till, has been
+    // placed already: the late card makes it overpaid, and the kitchen hears nothing more.
+    const bool settledBefore = bill && bill->dueCents() <= 0;
 
     // Staff who gave up on the card may have added lines or taken other payments since, so the
     // stored ticket holds over the note's totals.
@@ -196,7 +199,7 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         });
     });
     payment.markComplete();
-    if (bill && !withdrawn && balance >= 0)
+    if (bill && !withdrawn && !settledBefore && balance >= 0)
         printSettledTicket(bill->ticket);
 }
 
