@@ -149,7 +149,7 @@ Task<SyncOutcome> SyncController::fetchTable(DownTableRow row)
     const JsonListItems items{{"data"}, [&](const std::string&, Json item) { sink->add(item); }};
     Json rest;
     Envelope envelope;
-    m_db.transactionWithSideStore([&] {
+    m_db.downSync().storeReply([&] {
         rest = NetworkUtil::decode(address, response, items);
         envelope = Envelope::fromJson(rest, row.envelope);
         sink->flush();
@@ -196,7 +196,7 @@ Task<SyncOutcome> SyncController::fetchSalesTables()
     }
     items.take = [&](const std::string& listKey, Json item) { sinks.at(listKey)->add(item); };
     std::vector<QString> times;
-    m_db.transaction([&] {
+    m_db.downSync().storeReply([&] {
         const Json rest = NetworkUtil::decode(address, response, items);
         const JsonReader reader(rest, "The reply");
         std::ignore = reader.required<bool>("status");
