@@ -1,5 +1,5 @@
-// Stores the records of a down-sync reply, each list in one transaction. The record type selects
-// the rule, so one routine can serve every table: `write(listFromJson<T>(data))`.
+// Stores the records of a down-sync reply, a batch at a time, in its transaction. The record
+// type selects the rule, so one routine can serve every table: `write(listFromJson<T>(data))`.
 #pragma once
 
 #include "base/task.h"
