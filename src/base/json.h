@@ -35,6 +35,9 @@ struct JsonListItems {
     /// Takes an item with the key of its list. What it throws ends the reading and reaches the
     /// caller.
     std::function<void(const std::string& listKey, Json item)> take;
+    /// Told, if set, that a list has been handed over whole, before anything after it is read, so
+    /// that the lists can be stored one after the other, as they stand. It may throw as `take`.
+    std::function<void(const std::string& listKey)> ended = {};
 };
 
 /// Like `parseJson`, but the named lists are never held whole: a reply of any length costs about

@@ -272,10 +272,8 @@ private:
                 m_passedOverDepth = 0;
             return true;
         }
-        if (m_listKey && closed == 2) {
-            m_listKey.reset();
-            return true;
-        }
+        if (m_listKey && closed == 2)
+            return end(*std::exchange(m_listKey, std::nullopt));
         m_open.pop_back();
         if (m_listKey && closed == 3)
             return handOver(std::exchange(m_item, Json()));
@@ -286,8 +284,20 @@ private:
 
     bool handOver(Json item)
     {
+        return tell([&] { m_items.take(*m_listKey, std::move(item)); });
+    }
+
+    bool end(const std::string& listKey)
+    {
+        return !m_items.ended || tell([&] { m_items.ended(listKey); });
+    }
+
+    /// Whether the taker took it; what it threw ends the reading.
+    template <typename Telling>
+    bool tell(Telling telling)
+    {
         try {
-            m_items.take(*m_listKey, std::move(item));
+            telling();
             return true;
         } catch (...) {
             m_failure = std::current_exception();

@@ -10,6 +10,7 @@
 #include "model/payment_record_object.h"
 #include "model/ticket_status.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -116,21 +117,35 @@ void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
     merge(m_db, std::move(modifiers), &OrderModifierObject::ordermodifierId, unlessChangedHere);
 }
 
+void DownSyncWriter::storeReply(const std::function<void()>& work)
+{
+    if (m_reply) {
+        work(); // Part of the reply being stored.
+        return;
+    }
+    m_db.transactionWithSideStore([&] {
+        // A refused reply leaves nothing to reckon.
+        const auto ended = qScopeGuard([this] { m_reply.reset(); });
+        m_reply.emplace();
+        work();
+        reckon(*m_reply);
+    });
+}
+
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
 {
-    forgetBasesOfEndedReplies();
     merge(m_db, std::move(customers), &CustomerObject::customerId,
           [this](CustomerObject& received, const std::optional<CustomerObject>& stored) {
               const bool admitted = m_db.customers().admitBackOfficeCopy(received, stored);
-              if (admitted && (!stored || received.creditBaseMark != stored->creditBaseMark))
-                  noteNewBase(received.customerId);
+              if (m_reply && admitted
+                  && (!stored || received.creditBaseMark != stored->creditBaseMark))
+                  m_reply->bases << received.customerId;
               return admitted;
           });
 }
 
 void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 {
-    forgetBasesOfEndedReplies();
     // An amount that no till can take is no money; it would overflow every sum of cents.
     std::erase_if(payments, [](const PaymentRecordObject& record) {
         const bool refused = exceedsTillLimit(record.amount);
@@ -151,22 +166,28 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
               });
         // A record may have moved: the ticket or account that it leaves is reckoned again too.
         std::ranges::move(replaced, std::back_inserter(payments));
-        QSet<QString> tickets;
-        QSet<QString> customers;
+        Touched here;
+        Touched& touched = m_reply ? *m_reply : here;
         for (const PaymentRecordObject& record : payments) {
             if (record.ticketId)
-                tickets << *record.ticketId;
+                touched.tickets << *record.ticketId;
             if (record.isCreditMovement())
-                customers << *record.customerId;
+                touched.customers << *record.customerId;
         }
-        for (const QString& ticketId : tickets)
-            m_db.payments().receiveRecordsOf(ticketId);
-        for (const QString& customerId : customers) {
-            if (m_basesOfReply.contains(customerId))
-                takeIntoSentCredit(customerId);
-            m_db.customers().writeCreditFromRecords(customerId);
-        }
+        if (!m_reply)
+            reckon(here);
     });
+}
+
+void DownSyncWriter::reckon(const Touched& touched)
+{
+    for (const QString& ticketId : touched.tickets)
+        m_db.payments().receiveRecordsOf(ticketId);
+    for (const QString& customerId : touched.customers) {
+        if (touched.bases.contains(customerId))
+            takeIntoSentCredit(customerId);
+        m_db.customers().writeCreditFromRecords(customerId);
+    }
 }
 
 void DownSyncWriter::takeIntoSentCredit(const QString& customerId)
@@ -179,23 +200,6 @@ void DownSyncWriter::takeIntoSentCredit(const QString& customerId)
         if (record.isCreditMovement() && record.isSync != 0)
             m_db.customers().takeIntoSentCredit(record);
     }
-}
-
-void DownSyncWriter::noteNewBase(const QString& customerId)
-{
-    Database& database = m_db.store().database();
-    if (m_basesOfReply.isEmpty()) {
-        m_rollbacksOfReply = database.rollbacks();
-        database.afterCommit([this] { m_basesOfReply.clear(); });
-    }
-    m_basesOfReply << customerId;
-}
-
-void DownSyncWriter::forgetBasesOfEndedReplies()
-{
-    // A reply that was undone took no base.
-    if (m_db.store().database().rollbacks() != m_rollbacksOfReply)
-        m_basesOfReply.clear();
 }
 
 void DownSyncWriter::write(std::vector<AttendanceObject> days)

@@ -1,5 +1,5 @@
-// Stores the records of a down-sync reply, each list in one transaction. The record type selects
-// the rule, so one routine can serve every table: `write(listFromJson<T>(data))`.
+// Stores the records of a down-sync reply, a batch at a time, in its transaction. The record
+// type selects the rule, so one routine can serve every table: `write(listFromJson<T>(data))`.
 #pragma once
 
 #include "base/task.h"
@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 namespace vanu {
 
@@ -32,6 +33,12 @@ class DownSyncWriter {
 public:
     explicit DownSyncWriter(DatabaseController& db) : m_db(db) {}
 
+    /// Stores one reply of the back office: `work` hands its lists over, whole or in batches, in
+    /// one transaction over both stores, so that a reply refused halfway changes neither. The
+    /// tickets and accounts that its payment records touch are reckoned once, after its last
+    /// batch, so that they end as a whole read of the reply leaves them, however it was cut.
+    void storeReply(const std::function<void()>& work);
+
     /// Tells whether a ticket is on this terminal's payment screen. Without it none is.
     void setLockTest(std::function<bool(const QString& ticketId)> isLocked)
     {
@@ -54,7 +61,8 @@ public:
     /// A customer whose credit differs from the one the back office sent last gets it as a new
     /// base. The credit records of the same reply are in it, before or after the customer.
     void write(std::vector<CustomerObject> customers);
-    /// An amount beyond the till's limit is left out.
+    /// An amount beyond the till's limit is left out. The tickets and accounts that the records
+    /// touch are reckoned again at the end of the reply, or at once outside one.
     void write(std::vector<PaymentRecordObject> payments);
     void write(std::vector<AttendanceObject> days);
 
@@ -88,15 +96,20 @@ public:
 private:
     [[nodiscard]] ObjectStore& store();
     void mergeTickets(std::vector<TicketsObject> tickets);
+    /// What the payment records of a reply touched, to be reckoned again once it is all stored.
+    struct Touched {
+        QSet<QString> tickets;
+        QSet<QString> customers;
+        /// The customers whose base the reply took from the credit that it sent.
+        QSet<QString> bases;
+    };
+    void reckon(const Touched& touched);
     void takeIntoSentCredit(const QString& customerId);
-    void noteNewBase(const QString& customerId);
-    void forgetBasesOfEndedReplies();
 
     DatabaseController& m_db;
     std::function<bool(const QString&)> m_isLocked;
-    /// The customers whose base the reply being stored took, until it is committed.
-    QSet<QString> m_basesOfReply;
-    quint64 m_rollbacksOfReply = 0;
+    /// While a reply is being stored.
+    std::optional<Touched> m_reply;
 };
 
 } // namespace vanu

@@ -91,26 +91,29 @@ TEST(JsonReading, ParsesAsTheLibraryDoes)
 TEST(JsonReading, HandsOverTheItemsOfNamedListsAsTheyAreRead)
 {
     std::vector<std::string> taken;
-    const JsonListItems items{{"data", "more"}, [&](const std::string& list, Json item) {
+    const JsonListItems items{{"data", "more"},
+                              [&](const std::string& list, Json item) {
                                   if (item == "stop")
                                       throw JsonError("Stopped");
                                   taken.push_back(list + ' ' + item.dump());
-                              }};
+                              },
+                              [&](const std::string& list) { taken.push_back(list + " ended"); }};
     const QByteArray text = R"({"status":true,"data":[{"id":1,"n":{"data":[1,[2]]}},2,[3,[]],{}],)"
                             R"("other":[5],"inner":{"data":[6]},"more":[],"t":"9"})";
     EXPECT_EQ(parseJson(text, items).value().dump(),
               R"({"status":true,"data":[],"other":[5],"inner":{"data":[6]},"more":[],"t":"9"})");
     EXPECT_THAT(taken, testing::ElementsAre(R"(data {"id":1,"n":{"data":[1,[2]]}})", "data 2",
-                                            "data [3,[]]", "data {}"));
+                                            "data [3,[]]", "data {}", "data ended", "more ended"));
 
     // A repeated key counts with its last value, as in the whole read.
     const std::pair<const char*, std::vector<std::string>> repeats[] = {
-        {R"({"data":[1],"data":[]})", {}},
-        {R"({"data":[1],"more":[2],"data":[3,4]})", {"more 2", "data 3", "data 4"}},
+        {R"({"data":[1],"data":[]})", {"data ended"}},
+        {R"({"data":[1],"more":[2],"data":[3,4]})",
+         {"more 2", "more ended", "data 3", "data 4", "data ended"}},
         {R"({"data":[1],"data":null})", {}},
-        {R"({"data":{"a":[1]},"t":[9],"d\u0061ta":[2]})", {"data 2"}},
+        {R"({"data":{"a":[1]},"t":[9],"d\u0061ta":[2]})", {"data 2", "data ended"}},
         {R"({"more":[{"data":[1]}],"inner":{"data":[5],"data":[6]},"more":[{"x":"]\"}"}]})",
-         {R"(more {"x":"]\"}"})"}},
+         {R"(more {"x":"]\"}"})", "more ended"}},
     };
     for (const auto& [repeated, handedOver] : repeats) {
         taken.clear();

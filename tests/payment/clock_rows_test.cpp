@@ -144,7 +144,7 @@ void ClockRows::creditRecordsBeforeTheirCustomerInOneReply()
         }
         const std::vector<CustomerObject> customers{
             {.customerId = customerId, .credit = 2550, .isSync = 1}};
-        db.transaction([&] {
+        db.downSync().storeReply([&] {
             if (recordsFirst)
                 db.downSync().write(records);
             db.downSync().write(customers);

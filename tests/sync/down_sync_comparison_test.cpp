@@ -284,10 +284,12 @@ protected:
         std::optional<QString> result;
         try {
             db.transactionWithSideStore([&] {
-                const std::optional<Json> reply = parseJson(text);
-                if (!reply)
-                    throw JsonError("Not JSON");
-                storeWhole(table, *reply);
+                db.downSync().storeReply([&] {
+                    const std::optional<Json> reply = parseJson(text);
+                    if (!reply)
+                        throw JsonError("Not JSON");
+                    storeWhole(table, *reply);
+                });
                 result = contents();
                 throw Undo();
             });

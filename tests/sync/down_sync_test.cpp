@@ -237,6 +237,79 @@ TEST_F(DownSync, APaymentRecordThatMovesToAnotherTicketLeavesTheFirstWithLess)
     EXPECT_EQ(storedTicket("T2").paid, 9.5);
 }
 
+TEST_F(DownSync, TheTicketsAndAccountsOfAReplyEndAsItsLastBatchLeavesThem)
+{
+    // The record first pays T9 and then moves to T8; the top-up is taken back within the reply.
+    PaymentRecordObject moved{.recordId = "R9", .name = "Cash", .amount = 5.5, .isSync = 1};
+    PaymentRecordObject topUp{.recordId = "X9", .name = "Cash", .amount = 5, .isSync = 1};
+    topUp.customerId = "C9";
+    Json records = Json::array();
+    for (const char* ticketId : {"T9", "T8"}) {
+        moved.ticketId = ticketId;
+        records.push_back(toJson(moved));
+    }
+    for (const double amount : {5.0, 0.0}) {
+        topUp.amount = amount;
+        records.push_back(toJson(topUp));
+    }
+    for (const char* ticketId : {"T9", "T8"}) {
+        OrderObject line;
+        line.orderId = ticketId;
+        line.ticketId = ticketId;
+        line.productCount = 1;
+        line.tempRate = 5.5;
+        db.box<OrderObject>().put(line);
+    }
+    for (const std::size_t batch : {std::size_t(1), defaultBatchSize}) {
+        db.box<PaymentRecordObject>().removeAll();
+        db.box<CustomerObject>().removeAll();
+        for (const char* ticketId : {"T9", "T8"}) {
+            db.box<TicketsObject>().put(
+                TicketsObject{.id = db.box<TicketsObject>()
+                                        .findBy(&TicketsObject::ticketId, ticketId)
+                                        .value_or(TicketsObject{})
+                                        .id,
+                              .ticketId = ticketId,
+                              .ticketStatus = "UNPAID",
+                              .subtotal = 5.5,
+                              .isSync = 1});
+        }
+        db.downSync().write(
+            std::vector<CustomerObject>{{.customerId = "C9", .credit = 10, .isSync = 1}});
+        backOffice.setBatchSize(batch);
+        answer("GET", "paymentrecord",
+               {{"status", true}, {"data", records}, {"lastUpdatedTime", "9"}});
+        ASSERT_EQ(finish(backOffice.downSync(DownTable::PaymentRecords)), SyncOutcome::Done);
+
+        EXPECT_EQ(storedTicket("T9").ticketStatus, "UNPAID") << batch;
+        EXPECT_EQ(storedTicket("T9").paid, 0) << batch;
+        EXPECT_EQ(storedTicket("T8").ticketStatus, "PAID") << batch;
+        const CustomerObject customer = db.customers().getCustomerById("C9").value();
+        EXPECT_EQ(customer.credit, 10) << batch;
+        EXPECT_EQ(customer.isSync, 1) << "Its credit never changed; " << batch;
+    }
+}
+
+TEST_F(DownSync, TheListsOfTheCombinedReplyAreStoredOneAfterTheOther)
+{
+    // The customer's base stands for the records stored before it, not for those that a
+    // streamed read of the lists after it might have stored first.
+    const std::optional<PaymentRecordObject> newest =
+        db.box<PaymentRecordObject>().query().orderByDescending(&PaymentRecordObject::id).first();
+    const CustomerObject customer{.customerId = "C7", .credit = 20, .isSync = 1};
+    office.put("customers", toJson(customer));
+    for (const char* recordId : {"R7", "R8"}) {
+        PaymentRecordObject record{.recordId = recordId, .name = "Cash", .amount = 1, .isSync = 1};
+        record.ticketId = "T7";
+        office.put("paymentrecord", toJson(record));
+    }
+    backOffice.setBatchSize(2);
+    ASSERT_EQ(finish(backOffice.totalDownSync()), SyncOutcome::Done);
+    ASSERT_EQ(stored<PaymentRecordObject>(), newest ? 3 : 2);
+    EXPECT_EQ(db.customers().getCustomerById("C7").value().creditBaseMark.value_or(-1),
+              newest ? newest->id : 0);
+}
+
 TEST_F(DownSync, AProductThatCannotBeReadIsLeftOutListedAndTheRestStored)
 {
     Json broken = office.rows("product")[0];

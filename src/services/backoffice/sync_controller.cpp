@@ -146,10 +146,12 @@ Task<SyncOutcome> SyncController::fetchTable(DownTableRow row)
     // The records are stored as the reply is read, and undone with it if any of it is wrong: in
     // the side store too, which keeps surcharges and customer promotions.
     const std::unique_ptr<RecordSink> sink = row.sink(m_db, m_skipped, m_batchSize);
-    const JsonListItems items{{"data"}, [&](const std::string&, Json item) { sink->add(item); }};
+    const JsonListItems items{{"data"},
+                              [&](const std::string&, Json item) { sink->add(item); },
+                              [&](const std::string&) { sink->flush(); }};
     Json rest;
     Envelope envelope;
-    m_db.transactionWithSideStore([&] {
+    m_db.downSync().storeReply([&] {
         rest = NetworkUtil::decode(address, response, items);
         envelope = Envelope::fromJson(rest, row.envelope);
         sink->flush();
@@ -195,8 +197,10 @@ Task<SyncOutcome> SyncController::fetchSalesTables()
         items.listKeys.emplace_back(part.listKey);
     }
     items.take = [&](const std::string& listKey, Json item) { sinks.at(listKey)->add(item); };
+    // A list is stored whole before the next is read, as a whole read would store them.
+    items.ended = [&](const std::string& listKey) { sinks.at(listKey)->flush(); };
     std::vector<QString> times;
-    m_db.transaction([&] {
+    m_db.downSync().storeReply([&] {
         const Json rest = NetworkUtil::decode(address, response, items);
         const JsonReader reader(rest, "The reply");
         std::ignore = reader.required<bool>("status");
