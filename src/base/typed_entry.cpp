@@ -27,6 +27,7 @@ double ceilingOf(const EntryBounds& bounds)
     case EntryKind::Percent:
         return percentCeiling;
     case EntryKind::Count:
+    case EntryKind::Quantity:
         return countCeiling;
     case EntryKind::Money:
         break;
@@ -58,7 +59,8 @@ Entry checkEntry(double value, const EntryBounds& bounds)
         return refused(QString("%1: this is not a number.").arg(bounds.field));
     if (value < 0 && !bounds.negative)
         return refused(QString("%1 cannot be below 0.").arg(bounds.field));
-    if (value == 0 && !bounds.zero)
+    // Money that rounds to no cent would be a record of nothing as much as 0 itself.
+    if (!bounds.zero && (bounds.kind == EntryKind::Money ? toCents(value) == 0 : value == 0))
         return refused(QString("%1 must be more than 0.").arg(bounds.field));
     if (bounds.kind == EntryKind::Count && value != std::trunc(value))
         return refused(QString("%1 must be a whole number.").arg(bounds.field));

@@ -15,6 +15,8 @@ enum class EntryKind {
     Percent,
     /// A whole number, such as guests or units.
     Count,
+    /// Units that may be a fraction, such as a weight, at most as many as a count.
+    Quantity,
 };
 
 /// The bounds of one field. Its name begins every message about it.

@@ -1,12 +1,14 @@
 #include "data/customer_access.h"
 
-#include "base/iso_date.h"
+#include "base/log.h"
 #include "base/money.h"
 #include "base/random.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "model/ledger.h"
 #include "store/pref.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vanu {
@@ -127,33 +129,53 @@ std::vector<PaymentRecordObject> CustomerAccess::creditRecords(const QString& cu
     return records;
 }
 
+qint64 CustomerAccess::newestRecordId() const
+{
+    const std::optional<PaymentRecordObject> newest =
+        m_db.box<PaymentRecordObject>().query().orderByDescending(&PaymentRecordObject::id).first();
+    return newest ? newest->id : 0;
+}
+
 qint64 CustomerAccess::creditCents(const Customer& customer) const
 {
-    const qint64 since = customer.creditBaseAt.value_or(0);
-    qint64 cents = toCents(customer.creditBase);
-    for (const PaymentRecordObject& record : creditRecords(customer.customerId)) {
-        if (record.date.value_or(0) > since)
-            cents += toCents(record.amount);
-    }
-    return cents;
+    return moneyLedger::creditCents(customer, creditRecords(customer.customerId));
+}
+
+bool CustomerAccess::hasCreditToSendUp(const QString& customerId) const
+{
+    return std::ranges::any_of(creditRecords(customerId), [](const PaymentRecordObject& record) {
+        return record.isSync == 0 && !record.trainingMode;
+    });
 }
 
 void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer>& stored) const
 {
-    if (stored && stored->creditBaseAt) {
+    if (stored && stored->creditBaseMark) {
         customer.creditBase = stored->creditBase;
         customer.creditBaseAt = stored->creditBaseAt;
-    } else if (stored || !customer.creditBaseAt) {
-        // A customer stored before the credit was a ledger, or one new here: its credit so far is
-        // the base, less what the records known here add to it, so that every record counts once.
-        const double credit = stored ? stored->credit : customer.credit;
-        Customer counted = customer;
-        counted.creditBase = 0;
-        counted.creditBaseAt = 0;
-        customer.creditBase = fromCents(toCents(credit) - creditCents(counted));
-        customer.creditBaseAt = 0;
+        customer.creditBaseMark = stored->creditBaseMark;
+        customer.creditSent = stored->creditSent;
+    } else if (!customer.creditBaseMark) {
+        // A customer new here, or stored before the mark: its credit so far is the base, and
+        // every record known here is in it, so that each counts once.
+        customer.creditBase = stored ? stored->credit : customer.credit;
+        customer.creditBaseMark = newestRecordId();
     }
     customer.credit = fromCents(creditCents(customer));
+}
+
+void CustomerAccess::markCreditBases()
+{
+    m_db.transaction([&] {
+        for (Customer customer :
+             m_db.box<Customer>().query().where("creditBaseMark IS NULL").find()) {
+            // A base that stood for a date of the back office's clock was the credit it sent.
+            if (customer.creditBaseAt.value_or(0) > 0)
+                customer.creditSent = customer.creditBase;
+            keepLedger(customer, customer);
+            m_db.box<Customer>().put(customer);
+        }
+    });
 }
 
 void CustomerAccess::writeCreditFromRecords(const QString& customerId)
@@ -164,7 +186,7 @@ void CustomerAccess::writeCreditFromRecords(const QString& customerId)
     const std::optional<Customer> stored = customer;
     keepLedger(*customer, stored);
     if (toCents(customer->credit) == toCents(stored->credit)
-        && customer->creditBaseAt == stored->creditBaseAt)
+        && customer->creditBaseMark == stored->creditBaseMark)
         return;
     // The back office shows the account's credit, so it goes up again.
     customer->isSync = 0;
@@ -179,7 +201,8 @@ void CustomerAccess::receivePeerCopy(Customer customer)
     } else {
         // The peer's credit is the sum of the records it has; this terminal counts its own.
         customer.creditBase = 0;
-        customer.creditBaseAt = 0;
+        customer.creditBaseMark = 0;
+        customer.creditSent.reset();
     }
     m_db.transaction([&] {
         keepLedger(customer, stored);
@@ -193,23 +216,34 @@ void CustomerAccess::receivePeerCopy(Customer customer)
 
 bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional<Customer>& stored)
 {
+    // A change made here goes up first; until then the back office's copy is older than it.
     if (stored && stored->isSync == 0)
         return false;
-    if (stored) {
+    if (stored)
         received.cussstomerMapp = stored->cussstomerMapp;
-    } else {
-        // The records of the customer that the back office had when it stored this copy are in
-        // its credit. Without that moment, the credit stands for the records known here.
-        const std::optional<QDateTime> storedAt =
-            parseIsoDate(received.updatedAt.value_or(QString()));
-        received.creditBase = received.credit;
-        if (storedAt)
-            received.creditBaseAt = storedAt->toMSecsSinceEpoch();
-        else
-            received.creditBaseAt.reset();
-    }
+    const double sent = received.credit;
     keepLedger(received, stored);
+    if (exceedsTillLimit(sent)) {
+        qCWarning(logSync) << "A credit beyond the till's limit is left out:"
+                           << received.customerId;
+    } else if (!stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent)) {
+        moneyLedger::takeBackOfficeBase(received, toCents(sent), creditRecords(received.customerId),
+                                        newestRecordId());
+        received.credit = fromCents(creditCents(received));
+    }
+    // What the back office could not have counted goes up with the customer.
+    if (toCents(received.credit) != toCents(sent))
+        received.isSync = 0;
     return true;
+}
+
+void CustomerAccess::takeIntoSentCredit(const PaymentRecordObject& record)
+{
+    std::optional<Customer> customer = getCustomerById(record.customerId);
+    if (!customer || customer->creditBaseMark.value_or(0) >= record.id)
+        return;
+    customer->creditBaseMark = record.id;
+    m_db.box<Customer>().put(*customer);
 }
 
 void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
@@ -221,25 +255,17 @@ void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
     m_db.transaction([&] {
         for (Customer customer : m_db.box<Customer>().all()) {
             const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
-            keepLedger(customer, customer);
-            const qint64 since = customer.creditBaseAt.value_or(0);
-            qint64 until = since;
+            qint64 until = 0;
             for (const PaymentRecordObject& record : records) {
                 if (leaves(record))
-                    until = std::max(until, record.date.value_or(0));
+                    until = std::max(until, record.id);
             }
-            if (until == since)
-                continue;
+            const std::optional<qint64> since = customer.creditBaseMark;
             // Every record up to the newest that leaves goes into the base, those that stay as
-            // well, so that each counts once, and one that comes again later not at all.
-            qint64 base = toCents(customer.creditBase);
-            for (const PaymentRecordObject& record : records) {
-                if (const qint64 date = record.date.value_or(0); date > since && date <= until)
-                    base += toCents(record.amount);
-            }
-            customer.creditBase = fromCents(base);
-            customer.creditBaseAt = until;
-            m_db.box<Customer>().put(customer);
+            // well, so that each counts once.
+            moneyLedger::foldInto(customer, records, until);
+            if (customer.creditBaseMark != since)
+                m_db.box<Customer>().put(customer);
         }
     });
 }

@@ -55,18 +55,28 @@ public:
     // truth; the stored `credit` follows them, as a ticket's `paid` follows its payment records.
 
     /// The customer's credit as the records have it, in cents: the base plus every credit record
-    /// after its moment.
+    /// that arrived after its mark (`moneyLedger::creditCents`).
     [[nodiscard]] qint64 creditCents(const CustomerObject& customer) const;
+    /// Whether a credit record of this terminal's is still to go up: until it has, the customer
+    /// waits, so that the credit it sends up counts only records that the back office has.
+    [[nodiscard]] bool hasCreditToSendUp(const QString& customerId) const;
+    /// Gives every customer of stored files from before the mark its mark, keeping its credit.
+    /// Runs when the store opens.
+    void markCreditBases();
     /// Writes `credit` from the records. For the transaction that wrote or received a credit
     /// record.
     void writeCreditFromRecords(const QString& customerId);
     /// A peer's copy: it changes the customer's details, never the credit, which stays this
     /// terminal's sum of the records.
     void receivePeerCopy(CustomerObject customer);
-    /// The back office's copy, for `DownSyncWriter`: a customer new here takes its credit as the
-    /// base, standing for the moment the back office stored it. Of a customer known here it takes
-    /// the details alone. Gives false for a copy that is not to be stored.
+    /// The back office's copy, for `DownSyncWriter`. A credit that differs from the one it sent
+    /// last becomes the base, with this terminal's credit records that have not gone up yet;
+    /// otherwise the copy changes the details alone. Gives false for a copy that is not to be
+    /// stored: one of a customer changed here and not sent up yet.
     bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
+    /// A credit record that came down in the reply that brought its customer's new base: it is in
+    /// the credit that the back office sent, wherever the reply put it.
+    void takeIntoSentCredit(const PaymentRecordObject& record);
     /// Folds the credit records that housekeeping is about to remove into their customers' bases.
     void foldCreditRecordsBefore(qint64 cutoff);
     [[nodiscard]] std::optional<PaymentRecordObject>
@@ -74,9 +84,12 @@ public:
 
 private:
     void put(CustomerObject& customer);
-    /// Gives `customer` the base of `stored`, or a first one, and the credit that they come to.
+    /// Gives `customer` the base of `stored`, or a first one at the newest record, and the credit
+    /// that they come to.
     void keepLedger(CustomerObject& customer, const std::optional<CustomerObject>& stored) const;
     [[nodiscard]] std::vector<PaymentRecordObject> creditRecords(const QString& customerId) const;
+    /// The mark of a base taken now.
+    [[nodiscard]] qint64 newestRecordId() const;
 
     DatabaseController& m_db;
 };

@@ -14,6 +14,7 @@ void DatabaseController::initialiseDbs(const Folders& folders)
     m_sideStore.initSideStore(folders.documents);
     m_store.emplace(folders.applicationSupport + "/store/objects.sqlite", getStoreModel());
     Clock::keepUniqueAbove(newestStoredKeyMs(m_store->database()));
+    m_customers.markCreditBases();
     emit databaseOpened();
 }
 

@@ -1,5 +1,7 @@
 #include "data/down_sync_writer.h"
 
+#include "base/log.h"
+#include "base/money.h"
 #include "data/database_controller.h"
 #include "model/attendance_object.h"
 #include "model/category_availability.h"
@@ -106,14 +108,27 @@ void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
 {
+    forgetBasesOfEndedReplies();
     merge(m_db, std::move(customers), &CustomerObject::customerId,
           [this](CustomerObject& received, const std::optional<CustomerObject>& stored) {
-              return m_db.customers().admitBackOfficeCopy(received, stored);
+              const bool admitted = m_db.customers().admitBackOfficeCopy(received, stored);
+              if (admitted && (!stored || received.creditBaseMark != stored->creditBaseMark))
+                  noteNewBase(received.customerId);
+              return admitted;
           });
 }
 
 void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 {
+    forgetBasesOfEndedReplies();
+    // An amount that no till can take is no money; it would overflow every sum of cents.
+    std::erase_if(payments, [](const PaymentRecordObject& record) {
+        const bool refused = exceedsTillLimit(record.amount);
+        if (refused)
+            qCWarning(logSync) << "A payment record beyond the till's limit is left out:"
+                               << record.recordId;
+        return refused;
+    });
     m_db.transaction([&] {
         merge(m_db, payments, &PaymentRecordObject::recordId, unlessChangedHere);
         QSet<QString> tickets;
@@ -125,10 +140,42 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
                 customers << *record.customerId;
         }
         for (const QString& ticketId : tickets)
-            m_db.payments().writePaidFromRecords(ticketId);
-        for (const QString& customerId : customers)
+            m_db.payments().receiveRecordsOf(ticketId);
+        for (const QString& customerId : customers) {
+            if (m_basesOfReply.contains(customerId))
+                takeIntoSentCredit(customerId);
             m_db.customers().writeCreditFromRecords(customerId);
+        }
     });
+}
+
+void DownSyncWriter::takeIntoSentCredit(const QString& customerId)
+{
+    for (const PaymentRecordObject& record :
+         m_db.box<PaymentRecordObject>()
+             .query()
+             .equal(&PaymentRecordObject::customerId, customerId)
+             .find()) {
+        if (record.isCreditMovement() && record.isSync != 0)
+            m_db.customers().takeIntoSentCredit(record);
+    }
+}
+
+void DownSyncWriter::noteNewBase(const QString& customerId)
+{
+    Database& database = m_db.store().database();
+    if (m_basesOfReply.isEmpty()) {
+        m_rollbacksOfReply = database.rollbacks();
+        database.afterCommit([this] { m_basesOfReply.clear(); });
+    }
+    m_basesOfReply << customerId;
+}
+
+void DownSyncWriter::forgetBasesOfEndedReplies()
+{
+    // A reply that was undone took no base.
+    if (m_db.store().database().rollbacks() != m_rollbacksOfReply)
+        m_basesOfReply.clear();
 }
 
 void DownSyncWriter::write(std::vector<AttendanceObject> days)

@@ -5,6 +5,8 @@
 #include "base/task.h"
 #include "store/object_store.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace vanu {
@@ -49,7 +51,10 @@ public:
     void write(std::vector<PrinterObject> printers);
     void write(std::vector<CategoryObject> categories);
     void write(std::vector<OrderModifierObject> modifiers);
+    /// A customer whose credit differs from the one the back office sent last gets it as a new
+    /// base. The credit records of the same reply are in it, before or after the customer.
     void write(std::vector<CustomerObject> customers);
+    /// An amount beyond the till's limit is left out.
     void write(std::vector<PaymentRecordObject> payments);
     void write(std::vector<AttendanceObject> days);
 
@@ -80,9 +85,15 @@ public:
 private:
     [[nodiscard]] ObjectStore& store();
     void mergeTickets(std::vector<TicketsObject> tickets);
+    void takeIntoSentCredit(const QString& customerId);
+    void noteNewBase(const QString& customerId);
+    void forgetBasesOfEndedReplies();
 
     DatabaseController& m_db;
     std::function<bool(const QString&)> m_isLocked;
+    /// The customers whose base the reply being stored took, until it is committed.
+    QSet<QString> m_basesOfReply;
+    quint64 m_rollbacksOfReply = 0;
 };
 
 } // namespace vanu

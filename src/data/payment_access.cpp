@@ -4,8 +4,12 @@
 #include "base/random.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "data/payment_journal.h"
+#include "model/money_attempt_object.h"
 #include "store/identity.h"
 #include "store/pref_keys.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -123,7 +127,7 @@ void PaymentAccess::settleTickets()
             const double paid = recordedAmount(ticket.ticketId);
             // A ticket without lines is not free: they are still on their way here. Returned
             // lines are owed no more.
-            if (lines.empty() || toCents(paid) < owedTotalCents(ticket))
+            if (lines.empty() || toCents(paid) < moneyLedger::owedCents(ticket, lines))
                 continue;
             updateTicketPayment({.ticketId = ticket.ticketId,
                                  .ticketStatus = ticketStatuses::paid,
@@ -143,20 +147,22 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
             return;
         // Every terminal's records count: a peer may have refunded the same money. A ticket
         // without any has them still on their way, and stands by its paid total.
-        const bool hasRecords = !getPaymentRecordByTicket(refund.ticketId).empty();
-        const qint64 before = hasRecords ? takenCents(refund.ticketId) : toCents(stored->paid);
+        const moneyLedger::TicketMoney money = this->money(*stored);
+        const qint64 before = money.hasRecords ? money.takenCents : toCents(stored->paid);
         const qint64 cents = toCents(refund.amount);
         if (cents < 0 || cents > before)
             throw Error("Cannot Refund");
         // What was paid before any refund. Money given back in whole on a ticket that was paid
         // less than its lines, as pay later leaves it, returns no lines: they are still owed.
-        qint64 paidIn = hasRecords ? 0 : before;
-        for (const PaymentRecordObject& earlier : getPaymentRecordByTicket(refund.ticketId))
-            paidIn += std::max<qint64>(0, toCents(earlier.amount));
+        const qint64 paidIn = money.hasRecords ? money.paidInCents : before;
         const bool owing =
             stored->ticketStatus == ticketStatuses::later || isOpenStatus(stored->ticketStatus);
         const bool wholeTicket = refund.selected.empty() && refund.lines.empty();
-        if (!(wholeTicket && owing && paidIn < owedTotalCents(*stored)))
+        const bool owedStill = wholeTicket && owing && paidIn < money.owedCents;
+        // Nor does the ticket's overpayment given back, as its mark asks: the customer keeps
+        // what they bought, and the ticket holds what it owes.
+        const bool overpaymentBack = refund.selected.empty() && cents <= money.overpaidCents;
+        if (!owedStill && !overpaymentBack)
             markRefundedLines(refund);
         PaymentRecordObject record = newRecord(refund.paymentName, -fromCents(cents));
         record.ticketId = refund.ticketId;
@@ -233,29 +239,18 @@ PaymentRecordObject PaymentAccess::newRecord(const QString& name, double amount)
 
 qint64 PaymentAccess::takenCents(const QString& ticketId) const
 {
-    qint64 sum = 0;
-    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId))
-        sum += toCents(record.amount);
-    return sum;
+    return moneyLedger::takenCents(getPaymentRecordByTicket(ticketId));
+}
+
+moneyLedger::TicketMoney PaymentAccess::money(const TicketsObject& ticket) const
+{
+    return moneyLedger::reckonTicket(ticket, m_db.tickets().getTickets(ticket.ticketId),
+                                     getPaymentRecordByTicket(ticket.ticketId));
 }
 
 qint64 PaymentAccess::owedTotalCents(const TicketsObject& ticket) const
 {
-    const std::optional<QString>& status = ticket.ticketStatus;
-    if (status == ticketStatuses::voided || status == ticketStatuses::merged
-        || status == ticketStatuses::refund)
-        return 0;
-    const std::vector<OrderModel> lines = m_db.tickets().getTickets(ticket.ticketId);
-    // Lines still on their way here: the stored subtotal is all that is known of them.
-    if (lines.empty())
-        return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
-    double subtotal = 0;
-    for (const OrderModel& line : lines) {
-        const double kept = line.count - line.refund.value_or(0);
-        if (!line.isVoid() && kept > 0)
-            subtotal += kept == line.count ? lineAmount(line) : lineAmount(line, kept);
-    }
-    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket)));
+    return moneyLedger::owedCents(ticket, m_db.tickets().getTickets(ticket.ticketId));
 }
 
 qint64 PaymentAccess::dueCents(const QString& ticketId) const
@@ -266,41 +261,34 @@ qint64 PaymentAccess::dueCents(const QString& ticketId) const
 
 qint64 PaymentAccess::dueCents(const TicketsObject& ticket) const
 {
-    const bool hasRecords = !getPaymentRecordByTicket(ticket.ticketId).empty();
-    return owedTotalCents(ticket)
-           - (hasRecords ? takenCents(ticket.ticketId) : toCents(ticket.paid));
+    return money(ticket).dueCents;
 }
 
 qint64 PaymentAccess::overpaidCents(const TicketsObject& ticket) const
 {
-    const std::optional<QString>& status = ticket.ticketStatus;
-    if (status == ticketStatuses::refund)
-        return 0;
-    // Against what the lines still owe: returned lines were given back, and lines on their way
-    // here are owed by the stored subtotal.
-    return std::max<qint64>(0, takenCents(ticket.ticketId) - owedTotalCents(ticket));
+    return money(ticket).overpaidCents;
 }
 
 qint64 PaymentAccess::overRefundedCents(const QString& ticketId) const
 {
-    // A refund whose payment is still on its way here is not yet over anything.
-    qint64 sum = 0;
-    bool paidIn = false;
-    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
-        sum += toCents(record.amount);
-        paidIn = paidIn || record.amount > 0;
-    }
-    return paidIn ? std::max<qint64>(0, -sum) : 0;
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+    return ticket ? money(*ticket).overRefundedCents : 0;
 }
 
-qint64 PaymentAccess::takenByCents(const QString& ticketId, const QString& name) const
+qint64 PaymentAccess::takenByCents(const QString& ticketId, const QString& name,
+                                   const QString& backEnd) const
 {
-    qint64 sum = 0;
-    for (const PaymentRecordObject& record : getPaymentRecordByTicket(ticketId)) {
-        if (record.name == name)
-            sum += toCents(record.amount);
+    // The journal knows the back end of each record of this terminal's attempts.
+    QHash<QString, QString> backEnds;
+    for (const MoneyAttemptObject& attempt : m_db.journal().attemptsOn(ticketId)) {
+        if (attempt.recordId)
+            backEnds.insert(*attempt.recordId, attempt.backEnd);
     }
-    return sum;
+    const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(ticketId);
+    std::vector<moneyLedger::Takings> takings;
+    for (const PaymentRecordObject& record : records)
+        takings.push_back({&record, backEnds.value(record.recordId)});
+    return moneyLedger::takenByCents(takings, name, backEnd);
 }
 
 void PaymentAccess::writePaidFromRecords(const QString& ticketId)
@@ -313,6 +301,24 @@ void PaymentAccess::writePaidFromRecords(const QString& ticketId)
         TicketsObject changed = *ticket;
         changed.paid = fromCents(taken);
         m_db.box<TicketsObject>().put(changed);
+        m_db.announce(&DatabaseController::ticketsChanged);
+    });
+}
+
+void PaymentAccess::receiveRecordsOf(const QString& ticketId)
+{
+    writePaidFromRecords(ticketId);
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+    // The till that took the money may have a clock behind this one's, and its copy of the
+    // ticket may never win here: the records say that it is paid.
+    if (!ticket || isUnplacedKioskOrder(*ticket)
+        || !moneyLedger::isCoveredByRecords(*ticket, m_db.tickets().getTickets(ticketId),
+                                            getPaymentRecordByTicket(ticketId)))
+        return;
+    m_db.transaction([&] {
+        TicketsObject paid = *ticket;
+        paid.ticketStatus = ticketStatuses::paid;
+        m_db.box<TicketsObject>().put(paid);
         m_db.announce(&DatabaseController::ticketsChanged);
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/drawer_object.h"
+#include "model/ledger.h"
 #include "model/payment_record_object.h"
 #include "model/payment_type_object.h"
 #include "model/period.h"
@@ -145,10 +146,17 @@ public:
     /// here.
     [[nodiscard]] qint64 overRefundedCents(const QString& ticketId) const;
     /// What the records of this payment name, refunds included, hold on the ticket: what that
-    /// way of paying can still give back.
-    [[nodiscard]] qint64 takenByCents(const QString& ticketId, const QString& name) const;
+    /// way of paying can still give back. With a back end, the records that another back end
+    /// took here are left out.
+    [[nodiscard]] qint64 takenByCents(const QString& ticketId, const QString& name,
+                                      const QString& backEnd = {}) const;
+    /// The whole of the ticket's ledger, its lines and records read once.
+    [[nodiscard]] moneyLedger::TicketMoney money(const TicketsObject& ticket) const;
     /// Writes `paid` from the records. For the transaction that wrote a record.
     void writePaidFromRecords(const QString& ticketId);
+    /// For records that arrived from a peer or the back office: `writePaidFromRecords`, and an
+    /// open or account ticket that they now cover is paid.
+    void receiveRecordsOf(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would

@@ -1,6 +1,7 @@
 #include "data/peer_relay.h"
 
 #include "base/log.h"
+#include "base/money.h"
 #include "data/database_controller.h"
 #include "store/identity.h"
 
@@ -118,9 +119,22 @@ void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
 void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 {
     const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
-    // Copies can overtake each other on the way: an older one would undo a newer change.
-    if (local && local->updateAt > ticket.updateAt)
-        return;
+    // Copies can overtake each other on the way, and their stamps come from the clocks of the
+    // terminals that made them. The newer stamp decides the fields that carry no money; the money
+    // follows the records, whichever copy it came with.
+    if (local && local->updateAt > ticket.updateAt) {
+        TicketsObject kept = *local;
+        kept.paid = ticket.paid;
+        kept.isSync = ticket.isSync;
+        // A copy that says "PAID" can make an open ticket paid only when its money covers it.
+        const bool paidThere = ticket.ticketStatus == ticketStatuses::paid;
+        ticket = std::move(kept);
+        if (paidThere && isOpenStatus(ticket.ticketStatus)) {
+            const moneyLedger::TicketMoney money = m_db.payments().money(ticket);
+            if (toCents(ticket.paid) >= money.owedCents || money.takenCents >= money.owedCents)
+                ticket.ticketStatus = ticketStatuses::paid;
+        }
+    }
     m_db.transaction([&] {
         const bool overruled = m_db.payments().mergeCopy(ticket, local);
         merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
@@ -146,10 +160,16 @@ void PeerRelay::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
 
 void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
 {
+    // An amount that no till can take is no money; it would overflow every sum of cents.
+    if (exceedsTillLimit(record.amount)) {
+        qCWarning(logLinks) << "A payment record beyond the till's limit is left out:"
+                            << record.recordId;
+        return;
+    }
     m_db.transaction([&] {
         merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
         if (record.ticketId)
-            m_db.payments().writePaidFromRecords(*record.ticketId);
+            m_db.payments().receiveRecordsOf(*record.ticketId);
         if (record.isCreditMovement())
             m_db.customers().writeCreditFromRecords(*record.customerId);
     });

@@ -34,6 +34,8 @@ const RecordType& CustomerObject::recordType()
                 VANU_FIELD(19, cussstomerMapp),
                 VANU_FIELD(20, creditBase),
                 VANU_FIELD(21, creditBaseAt),
+                VANU_FIELD(22, creditBaseMark),
+                VANU_FIELD(23, creditSent),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"tel"},

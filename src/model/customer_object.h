@@ -19,8 +19,8 @@ struct CustomerObject {
     int isDelete = 0;
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
-    /// The balance of the account: always `creditBase` plus the customer's credit records dated
-    /// after `creditBaseAt`, written in the transaction that changes either.
+    /// The balance of the account: always `creditBase` plus the customer's credit records that
+    /// arrived after `creditBaseMark`, written in the transaction that changes either.
     double credit = 0;
     std::optional<qint64> loyality;
     int isSync = 0;
@@ -29,12 +29,18 @@ struct CustomerObject {
     /// Progress by customer promotion id, as the text of a JSON object. It never leaves the
     /// terminal.
     std::optional<QString> cussstomerMapp;
-    /// The credit that the back office sent, with the records that housekeeping removed folded in.
-    /// Neither leaves the terminal.
+    /// The credit that the back office sent, with what it could not have counted and the records
+    /// that housekeeping removed folded in. None of the three below leaves the terminal.
     double creditBase = 0;
-    /// The moment that the base stands for: later credit records are added to it, earlier ones are
-    /// in it. 0 counts every record; none for a customer stored before the credit was a ledger.
+    /// Of stored files from before the mark: the date that the base stood for. Read once, when
+    /// the store opens, to give such a customer its mark.
     std::optional<qint64> creditBaseAt;
+    /// The point of this terminal's order of arrival that the base stands for: the store id of a
+    /// payment record. Credit records stored under a higher id count on top of it, the others are
+    /// in it. 0 counts every record; none only until the store has opened.
+    std::optional<qint64> creditBaseMark;
+    /// The credit that the back office sent last; a copy that says otherwise brings a new base.
+    std::optional<double> creditSent;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -1,6 +1,7 @@
 #include "ui/navigator.h"
 
 #include "ui/drag_scroller.h"
+#include "ui/snackbar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@ Navigator::Navigator()
     currentNavigator = this;
     QCoreApplication::instance()->installEventFilter(new DragScroller(this));
     QCoreApplication::instance()->installEventFilter(this);
+    keepClearOfPresses();
 }
 
 Navigator::~Navigator()

@@ -1,7 +1,5 @@
 #include "ui/number_dialog.h"
 
-#include "base/money.h"
-#include "base/number_text.h"
 #include "ui/alert_box.h"
 #include "ui/key_pad.h"
 #include "ui/label.h"
@@ -29,9 +27,9 @@ Task<> NumberDialog::press(QString key)
 {
     constexpr int longest = 12;
     if (key == "Ok") {
-        const std::optional<double> amount = parseDouble(m_text);
-        if (m_request.money && amount && exceedsTillLimit(*amount))
-            co_await AlertBox::errorAlert(tillLimitText);
+        const Entry typed = m_request.bounds ? readEntry(m_text, *m_request.bounds) : Entry{};
+        if (m_request.bounds && !typed.ok())
+            co_await AlertBox::errorAlert(typed.problem);
         else
             finish(m_text);
         co_return;

@@ -1,6 +1,7 @@
 // Asks for an amount, a quantity or another number on a keypad.
 #pragma once
 
+#include "base/typed_entry.h"
 #include "ui/dialog.h"
 
 namespace vanu::ui {
@@ -13,11 +14,11 @@ struct NumberRequest {
     QString prefix;
     /// The most digits after the point; 0 leaves the point key out.
     int decimals = 2;
-    /// An amount of money: "Ok" refuses one beyond what a till takes, and says so.
-    bool money = false;
+    /// "Ok" refuses what is not within them, and says why.
+    std::optional<EntryBounds> bounds;
 };
 
-/// "Ok" closes it with the text as typed, which may be empty.
+/// "Ok" closes it with the text as typed, which may be empty where no bounds are given.
 class NumberDialog : public DialogOf<QString> {
 public:
     explicit NumberDialog(NumberRequest request);

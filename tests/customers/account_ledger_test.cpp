@@ -1,6 +1,7 @@
 // A customer's credit and a ticket's due as the records have them, on this terminal and on a second
 // one whose relay is late and out of order.
 #include "data/edit_stamp.h"
+#include "model/ledger.h"
 #include "model/money_attempt_object.h"
 #include "payment/payment_fixture.h"
 #include "services/customers/account_payment.h"
@@ -223,7 +224,7 @@ TEST_F(AccountLedger, RandomTopUpsAndSpendsOnTwoTillsAgreeOnceRelayed)
         qint64 sum = toCents(customer.creditBase);
         for (const PaymentRecordObject& record : store.box<PaymentRecordObject>().all()) {
             if (record.isCreditMovement() && record.customerId == ana
-                && record.date.value_or(0) > customer.creditBaseAt.value_or(0))
+                && moneyLedger::countsOnTop(customer, record))
                 sum += toCents(record.amount);
         }
         EXPECT_EQ(toCents(customer.credit), sum) << step;

@@ -109,7 +109,7 @@ TEST_F(SyncBookkeepingTest, AListThatFailsHalfWayLeavesNothingBehind)
 {
     const std::vector<PaymentRecordObject> payments{
         {.recordId = "good"},
-        {.recordId = "bad", .amount = std::numeric_limits<double>::infinity()}};
+        {.recordId = "bad", .cashOut = std::numeric_limits<double>::infinity()}};
     EXPECT_THROW(db.downSync().write(payments), StoreError);
     EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
 }

@@ -4,6 +4,7 @@
 #include "model/ticket_status.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_prefs.h"
+#include "services/payment/payment_recovery.h"
 #include "services/payment/payment_texts.h"
 
 namespace vanu::test {
@@ -164,17 +165,35 @@ TEST_F(KioskPayments, AnOrderThatTheRecoveryFindsUnpaidIsWithdrawn)
     EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
 }
 
-TEST_F(KioskPayments, AChargeThatStaffDeclinedKeepsTheOrder)
+TEST_F(KioskPayments, AChargeThatStaffDeclinedSendsTheCustomerToTheCounterAndIsFoundThere)
 {
     orderJuice();
     shop.acquirer().script({sandbox::PaymentScript::DropLink});
     screen.tap("Pay by EFTPOS");
     screen.tap("Decline");
     std::ignore = takeCrashReports();
-    EXPECT_TRUE(screen.shows("Proceed to Pay"));
-    // Money may have moved: the order is not withdrawn.
+    // Money may have moved: nobody reads that it failed, and the order waits on hold.
+    EXPECT_TRUE(screen.shows("Please take your order number to the counter."));
+    EXPECT_FALSE(screen.has("Payment Failed"));
     expectTheOrderOnHold();
-    expectTheNextStartToRecordIt();
+    EXPECT_TRUE(screen.has("Your Order Number is\n" + tickets()[0].shortId.value()));
+    screen.expectTargetsOf(64);
+    for (const auto& [width, height] : {std::pair{810, 1440}, {1080, 1920}, {1920, 1080}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("kiosk-payment-at-counter-%1x%2").arg(width).arg(height));
+    }
+
+    // The kiosk's own check finds the charge, with no restart, and the order goes to the kitchen.
+    clock.advance(PaymentRecovery::lateCheckInterval);
+    EXPECT_TRUE(runUntil([&] { return tickets()[0].ticketStatus == ticketStatuses::paid; }));
+    EXPECT_EQ(shop.acquirer().chargedCents(), 650);
+    ASSERT_EQ(records().size(), 1U);
+    EXPECT_TRUE(runUntil([&] { return !shop.kitchenPrinter().jobs().empty(); }));
+    EXPECT_THAT(shop.kitchenPrinter().jobs().back().text.toStdString(),
+                testing::HasSubstr("Orange Juice"));
+    EXPECT_TRUE(db().journal().openAttempts().empty());
 }
 
 TEST_F(KioskPayments, TheWalletRecordsItsPayment)

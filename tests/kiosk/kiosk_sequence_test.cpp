@@ -345,7 +345,7 @@ protected:
     std::size_t jobsRead = 0;
     qint64 chargedBefore = 0;
     std::optional<KioskCheckout> checkout;
-    std::optional<Task<std::optional<TicketsObject>>> placing;
+    std::optional<Task<KioskPlacing>> placing;
     bool paying = false;
     bool staffQuery = true;
     QString lastStep;

@@ -208,16 +208,18 @@ TEST_F(OrderingScreen, BadInputAndAFailedSaveKeepTheCart)
     EXPECT_TRUE(screen.shows("No product has the code 999"));
     add("Deli", "Open Item");
     screen.tap("Ok");
-    EXPECT_TRUE(screen.shows("Invalid Amount"));
-    clock.advance(3s);
+    EXPECT_TRUE(screen.shows("Price: enter a number."));
+    screen.tap("Close");
+    screen.tap("Close");
     add("Bakery", "Macaron");
     enterNumber("0");
     add("Coffee", "Batch Brew");
     screen.tap("Discount");
     screen.tapKeys("120");
     screen.tap("Save");
-    EXPECT_TRUE(screen.shows("Invalid Discount"));
-    clock.advance(3s);
+    EXPECT_TRUE(screen.shows("Discount is at most 100 %."));
+    screen.tapOutside();
+    screen.tap("Close");
 
     db().store().database().execute("PRAGMA query_only = ON");
     screen.tap("Send");

@@ -28,12 +28,16 @@ TEST(AmountEntryKeys, EditTheOfferedAmount)
 
 TEST(AmountEntryKeys, OnlyAWholeCountAboveZeroMakesAShare)
 {
-    for (const auto& [count, tendered] :
-         {std::pair{"3", "33.33"}, {"0", "100.00"}, {"2.5", "0"}, {"", "0"}}) {
+    for (const auto& [count, problem] : {std::pair{"3", ""},
+                                         {"0", "Split count must be more than 0."},
+                                         {"2.5", "Split count must be a whole number."},
+                                         {"-5", "Split count cannot be below 0."},
+                                         {"1,2,3", "Split count: \"1,2,3\" is not a number."},
+                                         {"", "Split count: enter a number."}}) {
         AmountEntry entry;
         entry.open("Cash", 100);
-        entry.share(100, count);
-        EXPECT_EQ(entry.tendered(), tendered);
+        EXPECT_EQ(entry.share(100, count), problem);
+        EXPECT_EQ(entry.tendered(), QString(count) == "3" ? "33.33" : "100.00");
         EXPECT_EQ(entry.splitShare().has_value(), QString(count) == "3");
     }
 }
@@ -179,7 +183,7 @@ TEST_F(CheckoutRules, ADiscountReachesWhatItsPresetNames)
         checkout.discountTicket({.percent = row.percent, .metaData = row.metaData});
         EXPECT_EQ(checkout.due(), row.due);
         EXPECT_EQ(roundToCents(storedTicket(checkout.ticketId()).subtotal), row.subtotal);
-        EXPECT_EQ(said("Discount can't be greater than order value"), row.percent == "150");
+        EXPECT_EQ(said("Discount is at most 100 %."), row.percent == "150");
     }
 }
 
@@ -190,7 +194,7 @@ TEST_F(CheckoutRules, LineChangesAreCheckedAndStoreTheNewSubtotal)
     const auto subtotal = [&] { return roundToCents(storedTicket(checkout.ticketId()).subtotal); };
 
     checkout.discountOrder(burger, ".");
-    EXPECT_TRUE(said("Invalid Discount"));
+    EXPECT_TRUE(said("Discount: \".\" is not a number."));
     checkout.discountOrder(burger, "101");
     checkout.changePrice(burger, "");
     EXPECT_EQ(subtotal(), 32.4);

@@ -329,7 +329,7 @@ public:
     {
         Pref::set(prefs::paymentType, "CASH");
         EXPECT_FALSE(KioskCheckout::takesCards());
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         EXPECT_THAT(kioskTickets(), IsEmpty());
         EXPECT_THAT(prompts.shown, ElementsAre(paymentText::cardsNotTakenHere));
 
@@ -337,10 +337,10 @@ public:
         Pref::setAll({{prefs::paymentType, cardBackEnd::tcpTerminal},
                       {prefs::cardTerminalIp, "1"},
                       {prefs::cardTerminalPort, "1"}});
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         Pref::removePref(prefs::cardTerminalIp.key);
         Pref::removePref(prefs::cardTerminalPort.key);
-        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)));
+        EXPECT_FALSE(finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket);
         EXPECT_THAT(bank.transactions(), IsEmpty());
         EXPECT_THAT(db.box<PaymentRecordObject>().all(), IsEmpty());
         EXPECT_EQ(today().allVoidCount, 0);
@@ -375,7 +375,7 @@ public:
         auto placing = checkout.place(kioskDraft(), KioskPayment::Wallet);
         customerStartsPaying();
         dialogs.close();
-        EXPECT_FALSE(finish(std::move(placing)));
+        EXPECT_TRUE(finish(std::move(placing)).awaited);
         ASSERT_EQ(kioskTickets().size(), 1U);
         const QString paidLate = kioskTickets().front().ticketId;
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::hold);
@@ -383,7 +383,7 @@ public:
         auto abandoned = checkout.place(kioskDraft(), KioskPayment::Wallet);
         ASSERT_TRUE(waitUntil([&] { return !dialogs.address.isEmpty(); })) << "not held up";
         dialogs.close();
-        EXPECT_FALSE(finish(std::move(abandoned)));
+        EXPECT_TRUE(finish(std::move(abandoned)).awaited);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
 
         bank.heal();
@@ -446,7 +446,7 @@ public:
         // A kiosk order: paid, and its total is what the bank took.
         bank.script({.surchargeCents = 50});
         const std::optional<TicketsObject> placed =
-            finish(kiosk().place(kioskDraft(), KioskPayment::Card));
+            finish(kiosk().place(kioskDraft(), KioskPayment::Card)).ticket;
         ASSERT_TRUE(placed);
         EXPECT_EQ(db.payments().takenCents(placed->ticketId), 3290);
         EXPECT_EQ(toCents(ticketTotal(placed->subtotal, adjustmentsOf(*placed))), 3290);
@@ -510,6 +510,101 @@ public:
         EXPECT_TRUE(db.journal().openAttempts().empty());
     }
 
+    /// The customer's part of the outcome, as the display shows it.
+    [[nodiscard]] bool displayed(const QString& part) const
+    {
+        return std::ranges::any_of(display,
+                                   [&](const QString& text) { return text.contains(part); });
+    }
+
+    void aGatewayOrderReportedAttempted()
+    {
+        startChecks();
+        // The gateway says "attempted" as soon as a payment of the order has begun.
+        bank.script({Script::Decline});
+        EXPECT_FALSE(pay(paymentNames::gateway, "32.40").recorded);
+        EXPECT_EQ(lastAttempt().state, attemptStates::unknown);
+        EXPECT_TRUE(PaymentJournal::isAwaitedOnline(lastAttempt()));
+        EXPECT_TRUE(told(notConfirmedText(32.4, "for ticket " + ticketId)));
+        EXPECT_TRUE(displayed(paymentText::notConfirmedYet));
+        EXPECT_FALSE(told("ailed"));
+        EXPECT_FALSE(displayed("ailed"));
+        EXPECT_THAT(records(), IsEmpty());
+    }
+
+    void aWalletCodeThatTimedOut()
+    {
+        startChecks();
+        bank.script({.held = true});
+        auto payment = begin(paymentNames::crypto, "32.40");
+        customerStartsPaying();
+        clock.advance(153s);
+        EXPECT_FALSE(finish(std::move(payment)).recorded);
+        EXPECT_EQ(lastAttempt().state, attemptStates::unknown);
+        EXPECT_TRUE(told(notConfirmedText(32.4, "for ticket " + ticketId)));
+        EXPECT_TRUE(displayed(paymentText::notConfirmedYet));
+        EXPECT_FALSE(told("Payment Failed"));
+        // The phone pays a moment later, and the money is recorded.
+        bank.heal();
+        ASSERT_TRUE(checkUntil([&] { return !records().isEmpty(); }));
+        EXPECT_THAT(records(), ElementsAre("CRYPTO 32.4"));
+    }
+
+    /// Each unknown card outcome at the kiosk leaves the order on hold for the background checks.
+    [[nodiscard]] TicketsObject kioskCardLeftUnknown(const QString& backEnd, Script script)
+    {
+        Pref::set(prefs::paymentType, backEnd);
+        const std::size_t before = kioskTickets().size();
+        bank.script(script);
+        prompts.answers = {false};
+        const KioskPlacing placing = finish(kiosk().place(kioskDraft(), KioskPayment::Card));
+        std::ignore = takeCrashReports();
+        EXPECT_TRUE(placing.awaited);
+        EXPECT_FALSE(told("ailed"));
+        EXPECT_EQ(kioskTickets().size(), before + 1);
+        const TicketsObject held = kioskTickets().back();
+        EXPECT_EQ(held.ticketStatus, ticketStatuses::hold);
+        EXPECT_TRUE(placing.ticket && placing.ticket->shortId == held.shortId);
+        return held;
+    }
+
+    void aKioskCardOfUnknownOutcome()
+    {
+        startChecks();
+        Pref::set(prefs::newOrderOnKioskNotification, true);
+        // The link drops as the card is charged, and the PIN that would accept it is declined.
+        for (const char* backEnd : {cardBackEnd::tcpTerminal, cardBackEnd::smartConnect}) {
+            SCOPED_TRACE(backEnd);
+            const TicketsObject held = kioskCardLeftUnknown(backEnd, {Script::DropLink});
+            ASSERT_TRUE(checkUntil(
+                [&] { return storedTicket(held.ticketId).ticketStatus == ticketStatuses::paid; }));
+            EXPECT_EQ(db.payments().takenCents(held.ticketId), 3240);
+            EXPECT_TRUE(told("was charged to the card for ticket " + held.ticketId));
+            EXPECT_TRUE(relayed(held.ticketId));
+        }
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 2U);
+
+        // A settlement reply says nothing of the card: once the window closes with no word, the
+        // order is withdrawn and staff are told, once.
+        prompts.shown.clear();
+        Pref::set(prefs::paymentType, cardBackEnd::tcpTerminal);
+        const TicketsObject settled =
+            kioskCardLeftUnknown(cardBackEnd::tcpTerminal, {Script::Settle});
+        clock.advance(PaymentRecovery::lateWindow - PaymentRecovery::lateCheckInterval);
+        EXPECT_EQ(storedTicket(settled.ticketId).ticketStatus, ticketStatuses::hold);
+        const QString withdrawn =
+            QString("No card payment of $32.40 for kiosk order %1 was found within half an hour")
+                .arg(settled.shortId.value());
+        ASSERT_TRUE(checkUntil([&] { return told(withdrawn); }));
+        EXPECT_EQ(storedTicket(settled.ticketId).ticketStatus, ticketStatuses::voided);
+        clock.advance(3 * PaymentRecovery::lateCheckInterval);
+        EXPECT_EQ(std::ranges::count_if(
+                      prompts.shown, [&](const QString& text) { return text.contains(withdrawn); }),
+                  1);
+        EXPECT_EQ(kioskOrdersInTheKitchen(), 2U);
+        EXPECT_EQ(bank.chargedCents(), 2 * 3240);
+    }
+
     void aKioskOrderOnHoldAndDeclined()
     {
         const ReportTotals before = today();
@@ -523,7 +618,7 @@ public:
         EXPECT_FALSE(relayed(kioskTickets().front().ticketId));
         EXPECT_EQ(today().allTicketCount, before.allTicketCount);
         bank.heal();
-        EXPECT_FALSE(finish(std::move(placing)));
+        EXPECT_FALSE(finish(std::move(placing)).ticket);
 
         EXPECT_EQ(kioskTickets().front().ticketStatus, ticketStatuses::voided);
         EXPECT_EQ(kioskOrdersInTheKitchen(), 0U);
@@ -554,7 +649,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"AWindcaveRefundRecoveredAfterARestart",
                               +[](LateMoney& row) { row.aWindcaveRefundRecoveredAfterARestart(); }},
                     std::pair{"AKioskOrderOnHoldAndDeclined",
-                              +[](LateMoney& row) { row.aKioskOrderOnHoldAndDeclined(); }}),
+                              +[](LateMoney& row) { row.aKioskOrderOnHoldAndDeclined(); }},
+                    std::pair{"AGatewayOrderReportedAttempted",
+                              +[](LateMoney& row) { row.aGatewayOrderReportedAttempted(); }},
+                    std::pair{"AWalletCodeThatTimedOut",
+                              +[](LateMoney& row) { row.aWalletCodeThatTimedOut(); }},
+                    std::pair{"AKioskCardOfUnknownOutcome",
+                              +[](LateMoney& row) { row.aKioskCardOfUnknownOutcome(); }}),
     [](const auto& info) { return std::string(info.param.first); });
 
 } // namespace

@@ -47,6 +47,7 @@ TEST_F(OnlinePayment, AGatewayOrderThatFailsOrIsLeftRecordsNothing)
 
     ticketId = sendTicket({cartLine("Soup", 9)});
     shop.backOffice().takeDown();
+    prompts.shown.clear();
     pay("Razorpay", "5");
     EXPECT_THAT(prompts.shown, ElementsAre("Something went wrong"));
     EXPECT_THAT(records(), IsEmpty());
@@ -89,11 +90,12 @@ TEST_F(OnlinePayment, AWalletCodeNeedsAMerchantAndLapsesLeavingItsAttemptOpen)
     EXPECT_FALSE(payment.isReady());
     clock.advance(1s);
     EXPECT_TRUE(payment.isReady());
-    EXPECT_THAT(prompts.shown,
-                ElementsAre("Please Add Pay It Now Merchat Key to Proceed", "Payment Failed"));
+    // The customer may still pay the code, so nobody reads that it failed.
+    EXPECT_THAT(prompts.shown, ElementsAre("Please Add Pay It Now Merchat Key to Proceed",
+                                           notConfirmedText(5, "for ticket " + ticketId)));
+    EXPECT_TRUE(display.back().contains(paymentText::notConfirmedYet));
     EXPECT_THAT(records(), IsEmpty());
     EXPECT_EQ(dialogs.openDialogs, 0);
-    // The customer may still pay the code.
     EXPECT_TRUE(hasOpenAttempt());
 }
 

@@ -85,6 +85,24 @@ protected:
     }
     [[nodiscard]] bool hasOpenAttempt() { return !db.journal().openAttempts().empty(); }
 
+    /// Confirmed, by that method, of the whole ticket.
+    [[nodiscard]] Task<bool> beginRefund(const QString& method, double amount)
+    {
+        prompts.answers = {true};
+        dialogs.refundMethod = method;
+        return payments->refund({.ticketId = ticketId, .amount = amount});
+    }
+    bool refund(const QString& method, double amount)
+    {
+        return finish(beginRefund(method, amount));
+    }
+    /// "Overpaid by $x", "Over-refunded by $x" or nothing, as the ticket lists show it.
+    [[nodiscard]] QString mark()
+    {
+        return moneyMarkText(db.payments().overpaidCents(ticket()),
+                             db.payments().overRefundedCents(ticketId));
+    }
+
     [[nodiscard]] TicketsObject ticket() { return storedTicket(ticketId); }
     /// As "Cash 32.4", with the amount exactly as it is stored.
     [[nodiscard]] QStringList records()

@@ -122,6 +122,8 @@ TEST_F(PaymentByTaps, PartInCashAndTheRestByCardAfterADecline)
     pay("EFTPOS");
     screen.tap("OK");
     EXPECT_EQ(records(), QStringList{"Cash 10.00"});
+    // The declined amount is not offered as tendered.
+    EXPECT_TRUE(screen.shows("Tendered Amount\n$0\n"));
 
     pay("EFTPOS", "80");
     expectNotice("Balance", "0.00");

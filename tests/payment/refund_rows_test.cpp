@@ -17,19 +17,6 @@ public:
     void aCardRefundOnATicketPaidPartInCash();
     void aRecoveryOnThePaymentScreenLeavesTheTicketOverpaid();
     void aPaymentAfterReturnedLinesWereRefundedIsOverpaid();
-
-protected:
-    bool refund(const QString& method, double amount)
-    {
-        prompts.answers = {true};
-        dialogs.refundMethod = method;
-        return finish(payments->refund({.ticketId = ticketId, .amount = amount}));
-    }
-    [[nodiscard]] QString mark()
-    {
-        return moneyMarkText(db.payments().overpaidCents(ticket()),
-                             db.payments().overRefundedCents(ticketId));
-    }
 };
 
 void RefundRows::twoTillsRefundOneTicketWhileTheirLinkIsDown()

@@ -10,17 +10,6 @@ class Refunds : public PaymentFixture {
 protected:
     /// A card refund needs a card payment to go back to.
     Refunds() { peerPays(32.4, paymentNames::card); }
-
-    [[nodiscard]] Task<bool> beginRefund(const QString& method, double amount)
-    {
-        prompts.answers = {true};
-        dialogs.refundMethod = method;
-        return payments->refund({.ticketId = ticketId, .amount = amount});
-    }
-    bool refund(const QString& method, double amount)
-    {
-        return finish(beginRefund(method, amount));
-    }
 };
 
 TEST_F(Refunds, NothingIsRecordedWithoutAnAmountAConfirmationOrAWayToPay)
@@ -70,8 +59,8 @@ TEST_F(CashOut, IsRecordedWhenApprovedOrAcceptedAndNotOtherwise)
         finish(payments->cashOut());
     }
     EXPECT_EQ(takeCrashReports().size(), 1);
-    EXPECT_THAT(prompts.shown, ElementsAre("Payment Successful", "Transaction declined",
-                                           paymentText::checkTheMachine));
+    EXPECT_THAT(prompts.shown, ElementsAre("Cash out: \".\" is not a number.", "Payment Successful",
+                                           "Transaction declined", paymentText::checkTheMachine));
     const QByteArray command = shop.cardTerminal().commands().value(0);
     EXPECT_TRUE(command.startsWith("CO,") && command.endsWith(",0,2000"));
 

@@ -80,6 +80,8 @@ TEST_F(AdjustmentDialogs, ASurchargeMustBeANumber)
     auto surcharge = navigator().show<SurchargeDialog>(40, 0);
     screen.tapKeys(".");
     screen.tap("Save");
+    EXPECT_TRUE(screen.shows("Surcharge: \".\" is not a number."));
+    screen.tapOutside();
     screen.tap("Amount");
     screen.tapKeys(".");
     EXPECT_TRUE(screen.shows("Invalid Surcharge"));

@@ -195,7 +195,7 @@ TEST_F(SettingsPages, StoredNumbersStayNumbers)
     screen.tap("Tax");
     screen.tap("clear");
     screen.tap("Ok");
-    ASSERT_TRUE(screen.shows("The tax rate must be a number of 0 or more"));
+    ASSERT_TRUE(screen.shows("Tax: enter a number."));
     screen.tapOutside();
     EXPECT_EQ(Pref::get(prefs::taxPercent), "15");
 }

@@ -185,6 +185,7 @@ TEST_F(TicketLists, APaidTicketIsFoundReprintedAndRefundedInTwoSteps)
     EXPECT_EQ(stored("701").ticketStatus, ticketStatuses::refund);
     EXPECT_NEAR(db().payments().recordedAmount("701"), 0, 0.001);
     EXPECT_TRUE(screen.shows("Refund $0.00"));
+    EXPECT_FALSE(screen.offers("Refund $0.00")) << "nothing is left to give back";
     screen.pictureAtEverySize("refunded-ticket");
 }
 

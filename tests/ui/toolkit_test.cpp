@@ -5,6 +5,7 @@
 #include "ui/list_view.h"
 #include "ui/loading.h"
 #include "ui/number_dialog.h"
+#include "ui/snackbar.h"
 
 #include <QScrollBar>
 
@@ -118,6 +119,36 @@ TEST_F(Toolkit, ADoubleTapActsOnce)
     })});
     screen.doubleTap("Slow");
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(Toolkit, AMessageLiesClearOfTheControlThatItSpeaksOf)
+{
+    const auto messageArea = [&] {
+        for (const QWidget* shown : window.findChildren<QWidget*>()) {
+            if (shown->accessibleName() == "Sorry\nNot allowed" && shown->isVisible())
+                return shown->geometry();
+        }
+        return QRect();
+    };
+    for (const bool atFoot : {true, false}) {
+        SCOPED_TRACE(atFoot ? "at the foot" : "at the top");
+        // A screen comes between the control and the message, as a PIN screen does.
+        Button* refund = button({.text = "Refund"}, [&] {
+            openPage({stretch(), button({.text = "Ok"}, [&] {
+                          showSnackbar("Sorry", "Not allowed");
+                          window.pop();
+                      })});
+        });
+        openPage(atFoot ? std::vector<Item>{stretch(), refund}
+                        : std::vector<Item>{refund, stretch()});
+        screen.tap("Refund");
+        screen.tap("Ok");
+        ASSERT_TRUE(screen.shows("Not allowed"));
+        settle();
+        const QRect control(refund->mapTo(&window, QPoint()), refund->size());
+        EXPECT_FALSE(messageArea().intersects(control));
+        EXPECT_NE(messageArea().top() > control.top(), atFoot);
+    }
 }
 
 TEST_F(Toolkit, DraggingAListScrollsItAndTapsNothing)

@@ -87,7 +87,7 @@ Task<std::optional<QString>> WindowPaymentPrompts::chooseRefundMethod(double amo
 
 Task<std::optional<QString>> WindowPaymentPrompts::askCashOutAmount()
 {
-    return navigator().show<PaymentButtons>("Cash out", "0");
+    return navigator().show<PaymentButtons>("Cash out", "0", entryFields::cashOut);
 }
 
 } // namespace vanu

@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "model/ticket_status.h"
 #include "platform/uuid.h"
 #include "screens/customers/payment_flow_screen.h"
@@ -424,9 +425,9 @@ Task<> PayAll::paymentUpdate(QString paymentType)
     if (std::exchange(m_running, true))
         co_return;
     const auto ended = qScopeGuard([this] { m_running = false; });
-    const std::optional<double> typed = parseDouble(m_amount->text());
-    if (!typed || !std::isfinite(*typed) || *typed < 0) {
-        Toast::show("Enter a valid amount");
+    const Entry typed = readEntry(m_amount->text(), entryFields::credit);
+    if (!typed.ok()) {
+        Toast::show(typed.problem);
         co_return;
     }
     const double amount = roundToCents(*typed);

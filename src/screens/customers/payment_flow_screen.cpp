@@ -5,6 +5,7 @@
 #include "base/registry.h"
 #include "config/deployment.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "platform/uuid.h"
 #include "screens/shared/routes.h"
 #include "screens/shared/staff_gate.h"
@@ -192,17 +193,19 @@ Task<> PaymentFlowScreen::paymentUpdate(QString paymentType)
     m_running = true;
     const auto ended = qScopeGuard([this] { m_running = false; });
     // The amount is checked before anything, a wallet or checkout included, is started.
-    const std::optional<double> amount = parseDouble(m_entry.tendered());
-    if (paymentType == paymentNames::card && toCents(amount.value_or(0)) == 0) {
+    const std::optional<double> typed = parseDouble(m_entry.tendered());
+    if (paymentType == paymentNames::card && toCents(typed.value_or(0)) == 0) {
         co_await AlertBox::showAlert("Cant process zero in EFTPOS", errorTitle);
         co_return close();
     }
-    if (!amount || !std::isfinite(*amount) || *amount < 0) {
+    if (!typed) {
         co_await AlertBox::showAlert("Cant process this transaction", errorTitle);
         co_return close();
     }
-    if (exceedsTillLimit(*amount)) {
-        co_await AlertBox::showAlert(tillLimitText, errorTitle);
+    // Nothing is recorded of an amount of nothing, nor of one beyond the till's limit.
+    const Entry amount = checkEntry(*typed, entryFields::sale);
+    if (!amount.ok()) {
+        co_await AlertBox::showAlert(amount.problem, errorTitle);
         co_return;
     }
     co_await takeMoney(paymentType, roundToCents(*amount));

@@ -10,6 +10,7 @@
 #include "screens/kiosk/kiosk_look.h"
 #include "screens/kiosk/kiosk_product_detail.h"
 #include "screens/kiosk/kiosk_tiles.h"
+#include "screens/kiosk/payment_at_counter.h"
 #include "screens/shared/coupon_dialog.h"
 #include "services/backoffice/sync_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
@@ -336,18 +337,29 @@ Task<> KioskCart::pay()
     KioskCheckout checkout(Registry::find<DatabaseController>(),
                            Registry::find<PaymentController>().taker(),
                            Registry::find<EventController>(), Registry::find<PrintController>());
-    const std::optional<TicketsObject> placed = co_await checkout.place(draft, payment);
-    if (!placed) {
+    const KioskPlacing placing = co_await checkout.place(draft, payment);
+    if (placing.awaited) {
+        // Nothing may be said to have failed while the money may still come: the counter
+        // settles the order, and the menu beneath keeps nothing of it.
+        m_order->lines.clear();
+        const std::optional<TicketsObject>& held = placing.ticket;
+        navigator().open(
+            std::make_unique<PaymentAtCounter>(held ? held->shortId.value_or("") : QString()));
+        close();
+        co_return;
+    }
+    if (!placing.ticket) {
         if (byCard)
             Toast::show("Payment Failed");
         else if (payment == KioskPayment::Wallet)
             showSnackbar("Alert ", "Payment failed");
         co_return;
     }
+    const TicketsObject& placed = *placing.ticket;
     // The order is placed: the menu beneath keeps nothing of it.
     m_order->lines.clear();
     co_await kiosk::showBriefly({.motion = kiosk::Motion::Preparing, .side = 300, .duration = 3s});
-    navigator().open(std::make_unique<OrderPlaced>(placed->shortId.value_or(""), *placed));
+    navigator().open(std::make_unique<OrderPlaced>(placed.shortId.value_or(""), placed));
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/label.h"
@@ -65,8 +66,8 @@ void ProductInfoDialog::closed()
 
 void ProductInfoDialog::commitPrice()
 {
-    const std::optional<double> price = parseDouble(m_price->text());
-    if (!price || *price < 0 || *price == m_product.salePrice)
+    const Entry price = readEntry(m_price->text(), entryFields::price);
+    if (!price.ok() || *price == m_product.salePrice)
         return;
     m_product.salePrice = *price;
     Registry::find<DatabaseController>().menu().setProduct(m_product);
@@ -75,14 +76,21 @@ void ProductInfoDialog::commitPrice()
 
 Task<> ProductInfoDialog::print()
 {
+    // Left empty, one copy is printed.
+    const QString copiesText = m_copies->text().trimmed().isEmpty() ? "1" : m_copies->text();
+    const Entry copies = readEntry(copiesText, entryFields::labelCopies);
+    const Entry price = readEntry(m_price->text(), entryFields::price);
+    if (!price.ok() || !copies.ok()) {
+        co_await utils::alertAlert(price.ok() ? copies.problem : price.problem);
+        co_return;
+    }
     commitPrice();
-    const int copies = parseInt(m_copies->text()).value_or(1);
     const ProductLabel productLabel{
         .name = m_printName->isChecked() ? std::optional(m_product.name) : std::nullopt,
         .price = m_printPrice->isChecked() ? std::optional(m_product.salePrice) : std::nullopt,
         .barcode = m_printBarcode->isChecked() ? m_product.code : std::nullopt,
         .unit = m_unit};
-    for (int copy = 0; copy < copies; ++copy) {
+    for (int copy = 0; copy < *copies; ++copy) {
         // One message a press, however many copies could not go.
         if (const LabelOutcome outcome =
                 m_controller.printLabel(productLabel, m_viaReceiptPrinter->isChecked());

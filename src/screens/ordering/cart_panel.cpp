@@ -1,6 +1,5 @@
 #include "screens/ordering/cart_panel.h"
 
-#include "base/number_text.h"
 #include "model/order_type.h"
 #include "model/payment_record_object.h"
 #include "screens/ordering/order_commands.h"
@@ -47,13 +46,14 @@ void showText(Label& label, const QString& text)
 
 Task<> payTypedCash(Handler<QString, std::optional<double>> fastPay)
 {
-    const auto typed = co_await navigator().show<PaymentButtons>("Cash", "0");
+    const auto typed =
+        co_await navigator().show<PaymentButtons>("Cash", "0", entryFields::tendered);
     if (!typed)
         co_return;
-    if (const std::optional<double> amount = parseDouble(*typed))
-        co_await fastPay(paymentNames::cash, amount);
+    if (const Entry amount = readEntry(*typed, entryFields::tendered); amount.ok())
+        co_await fastPay(paymentNames::cash, amount.value);
     else
-        Toast::show("Invalid Amount");
+        Toast::show(amount.problem);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void NoteDialog::append(const QString& preset)
 Task<> NoteDialog::askPrice()
 {
     if (const auto typed = co_await navigator().show<ChangePriceDialog>())
-        setPrice(readPrice(*typed).value_or(0));
+        setPrice(readEntry(*typed, entryFields::price).value.value_or(0));
 }
 
 void NoteDialog::setPrice(double price)

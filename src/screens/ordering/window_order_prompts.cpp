@@ -27,8 +27,10 @@ Task<std::optional<QString>> WindowOrderPrompts::askPrice()
 
 Task<std::optional<QString>> WindowOrderPrompts::askQuantity(QString product, QString start)
 {
-    return navigator().show<ui::NumberDialog>(
-        ui::NumberRequest{.title = "Quantity of " + product, .start = start, .decimals = 3});
+    return navigator().show<ui::NumberDialog>(ui::NumberRequest{.title = "Quantity of " + product,
+                                                                .start = start,
+                                                                .decimals = 3,
+                                                                .bounds = entryFields::quantity});
 }
 
 Task<std::optional<double>> WindowOrderPrompts::askWeight()

@@ -209,12 +209,19 @@ Task<> CheckoutCommands::chooseOtherPayment()
 Task<> CheckoutCommands::askShares()
 {
     const std::optional<QString> count = co_await navigator().show<SplitDialog>();
-    m_checkout.entry().share(m_checkout.due(), count.value_or(QString()));
+    if (!count) {
+        m_checkout.entry().clear();
+        co_return;
+    }
+    if (const QString problem = m_checkout.entry().share(m_checkout.due(), *count);
+        !problem.isEmpty())
+        Toast::show(problem);
 }
 
 Task<> CheckoutCommands::askCashOut()
 {
-    if (const auto amount = co_await navigator().show<PaymentButtons>("Cash", "0"))
+    if (const auto amount =
+            co_await navigator().show<PaymentButtons>("Cash", "0", entryFields::cashOut))
         m_checkout.setCashOut(*amount);
 }
 

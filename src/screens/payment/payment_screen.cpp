@@ -218,8 +218,12 @@ Task<> PaymentScreen::paymentUpdate(QString paymentName)
     const SettlementResult result = co_await Registry::find<PaymentController>().settle(payment);
     if (result.recorded)
         m_checkout.paymentRecorded();
+    // Taken, declined or refused, the next payment's amount is typed afresh.
+    m_checkout.entry().clear();
     if (result.next)
         leaveAfterPayment(*this, *result.next);
+    else if (!isClosed())
+        refresh();
 }
 
 void PaymentScreen::loadData()

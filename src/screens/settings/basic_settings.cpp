@@ -3,6 +3,7 @@
 #include "base/registry.h"
 #include "config/config.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "screens/settings/settings_pages.h"
 #include "screens/shared/choice_dialogs.h"
 #include "screens/shared/settings_hub.h"
@@ -28,18 +29,12 @@ double taxRate()
     return parseDouble(Pref::get(prefs::taxPercent)).value_or(15);
 }
 
-/// Only a finite rate of 0 or more is stored, as the payment code reckons with it.
+/// The dialog takes only a rate within bounds, as the payment code reckons with it.
 Task<> editTax()
 {
-    const std::optional<QString> typed = co_await navigator().show<NumberDialog>(
-        NumberRequest{.title = "Tax", .start = fixedText(taxRate(), 2)});
-    if (!typed)
-        co_return;
-    const std::optional<double> rate = parseDouble(*typed);
-    if (rate && *rate >= 0)
+    if (const std::optional<QString> typed = co_await navigator().show<NumberDialog>(NumberRequest{
+            .title = "Tax", .start = fixedText(taxRate(), 2), .bounds = entryFields::tax}))
         Pref::set(prefs::taxPercent, *typed);
-    else
-        co_await AlertBox::showAlert("The tax rate must be a number of 0 or more", "Alert");
 }
 
 bool isPositiveWholeNumber(const QString& text)

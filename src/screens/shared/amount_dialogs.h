@@ -1,7 +1,9 @@
-// The keypads for an amount of money. Each gives the amount as typed, which may be empty.
+// The keypads for an amount of money. Each gives the amount as typed, once it reads within the
+// bounds of its field.
 #pragma once
 
 #include "base/money.h"
+#include "model/entry_fields.h"
 #include "ui/number_dialog.h"
 
 namespace vanu {
@@ -9,14 +11,15 @@ namespace vanu {
 class ChangePriceDialog : public ui::NumberDialog {
 public:
     ChangePriceDialog()
-        : NumberDialog({.title = "Enter amount", .prefix = currencySymbol, .money = true})
+        : NumberDialog(
+              {.title = "Enter amount", .prefix = currencySymbol, .bounds = entryFields::price})
     {}
 };
 
 class PaymentButtons : public ui::NumberDialog {
 public:
-    PaymentButtons(const QString& title, const QString& start)
-        : NumberDialog({.title = title, .start = start, .prefix = currencySymbol, .money = true})
+    PaymentButtons(const QString& title, const QString& start, const EntryBounds& bounds)
+        : NumberDialog({.title = title, .start = start, .prefix = currencySymbol, .bounds = bounds})
     {}
 };
 

@@ -1,7 +1,7 @@
 #include "screens/shifts/cash_flow_dialog.h"
 
-#include "base/money.h"
 #include "base/number_text.h"
+#include "model/entry_fields.h"
 #include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/key_pad.h"
@@ -64,8 +64,8 @@ Task<> CashFlowDialog::save()
         co_await cashMessage("Enter a valid value");
         co_return;
     }
-    if (exceedsTillLimit(*amount)) {
-        co_await cashMessage(tillLimitText);
+    if (const Entry checked = checkEntry(*amount, entryFields::cashInOrOut); !checked.ok()) {
+        co_await cashMessage(checked.problem);
         co_return;
     }
     finish({.amount = *amount, .reason = m_reason->text(), .mode = m_mode});

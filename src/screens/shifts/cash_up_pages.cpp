@@ -8,6 +8,7 @@
 #include "config/config.h"
 #include "config/constants.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "screens/shifts/cash_count.h"
 #include "services/backoffice/network_util.h"
 #include "services/printing/print_controller.h"
@@ -31,6 +32,13 @@
 
 namespace vanu {
 namespace {
+
+/// Why the drawer's count and float cannot be saved; empty when they can.
+QString problemWithCount(const Counts& counts, const QString& floatText)
+{
+    const Entry counted = checkEntry(countedSum(counts), entryFields::countedCash);
+    return counted.ok() ? readEntry(floatText, entryFields::drawerFloat).problem : counted.problem;
+}
 
 using ui::Icon;
 
@@ -211,9 +219,9 @@ Task<> CashUpStart::save()
         co_return;
     m_saving = true;
     const bool skipped = isSkipped(m_terminal.id);
-    if (exceedsTillLimit(countedSum(m_rows->counts()))
-        || exceedsTillLimit(countOf(m_float->text()))) {
-        co_await AlertBox::errorAlert(tillLimitText);
+    if (const QString problem = problemWithCount(m_rows->counts(), m_float->text());
+        !problem.isEmpty()) {
+        co_await AlertBox::errorAlert(problem);
         m_saving = false;
         co_return;
     }
@@ -374,8 +382,9 @@ Task<> CashUp::save()
     // A save waits for the page's totals and takings; it never posts an expected cash of 0 for
     // want of them.
     load();
-    if (exceedsTillLimit(countedSum(m_rows->counts())) || exceedsTillLimit(floatMoney())) {
-        co_await AlertBox::errorAlert(tillLimitText);
+    if (const QString problem = problemWithCount(m_rows->counts(), m_float->text());
+        !problem.isEmpty()) {
+        co_await AlertBox::errorAlert(problem);
         m_saving = false;
         co_return;
     }
@@ -389,10 +398,9 @@ Task<> CashUp::save()
                         .totalVoids = m_totals.terminalVoidCount,
                         .shiftId = Registry::find<ShiftController>().shiftId()};
     for (const Entry& entry : m_entries) {
-        const std::optional<double> entered = parseDouble(entry.field->text());
-        if (!entered || exceedsTillLimit(*entered)) {
-            co_await AlertBox::errorAlert(entered ? QString(tillLimitText)
-                                                  : "Enter a valid value for " + entry.name);
+        const vanu::Entry entered = readEntry(entry.field->text(), {.field = entry.name});
+        if (!entered.ok()) {
+            co_await AlertBox::errorAlert(entered.problem);
             m_saving = false;
             co_return;
         }

@@ -67,6 +67,8 @@ void PaidCart::showChoice()
     }
     lineList().setItems(std::move(rows));
     m_refund->setText("Refund " + Config::currency() + amountText(m_choice.amount()));
+    // Nothing left to give back: no PIN is asked only to be told so.
+    m_refund->setEnabled(toCents(m_choice.amount()) > 0);
 }
 
 Task<> PaidCart::refund()

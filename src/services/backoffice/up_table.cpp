@@ -61,11 +61,26 @@ constexpr UpTableRow row(UpTable table, RestPath path)
     };
 }
 
+/// A customer whose credit counts a record of this terminal that has not gone up yet waits for
+/// it: the back office takes the credit it is sent as counting only the records it has.
+constexpr UpTableRow customerRow()
+{
+    UpTableRow customers = row<CustomerObject>(UpTable::Customers, Constants::CUSTOMER_UP_SYNC);
+    customers.collectUnsynced = [](DatabaseController& db) {
+        std::vector<CustomerObject> ready = db.upSync().unsynced<CustomerObject>();
+        std::erase_if(ready, [&](const CustomerObject& customer) {
+            return db.customers().hasCreditToSendUp(customer.customerId);
+        });
+        return batchOf(db, std::move(ready));
+    };
+    return customers;
+}
+
 constexpr std::array rows{
     row<TicketsObject>(UpTable::Tickets, Constants::TICKET_UP_SYNC),
     row<OrderObject>(UpTable::Orders, Constants::ORDER_UP_SYNC),
     row<OrderModifierObject>(UpTable::OrderModifiers, Constants::ORDERMODIFIER_UP_SYNC),
-    row<CustomerObject>(UpTable::Customers, Constants::CUSTOMER_UP_SYNC),
+    customerRow(),
     row<PaymentRecordObject>(UpTable::PaymentRecords, Constants::PAYMENTRECORD_API),
     row<PrinterObject>(UpTable::Printers, Constants::PRINTER_SYNC),
     row<DrawerObject>(UpTable::Drawers, Constants::DRAWER_UP_SYNC),

@@ -72,7 +72,7 @@ NewTicket KioskCheckout::draftOf(std::vector<OrderModel> lines, const QString& o
             .ticketId = newRecordKey(terminal)};
 }
 
-Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
+Task<KioskPlacing> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
 {
     NewTicket ticket = std::move(draft.ticket);
     ticket.subtotal = draft.total;
@@ -81,14 +81,14 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
         std::optional<TicketsObject> stored = co_await store(std::move(ticket));
         if (stored)
             announce(*stored, 1);
-        co_return stored;
+        co_return KioskPlacing{.ticket = std::move(stored)};
     }
 
     // Without a card back end nothing could take the card: the order is not stored at all.
     if (payment == KioskPayment::Card && !takesCards()) {
         co_await m_taker.announce({.forStaff = {paymentText::cardsNotTakenHere}},
                                   paymentNames::card, kioskOptions);
-        co_return std::nullopt;
+        co_return KioskPlacing{};
     }
 
     // The order is stored before any money moves, on hold as a ticket on a payment screen is: a
@@ -99,7 +99,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
     ticket.ticketStatus = ticketStatuses::hold;
     const std::optional<TicketsObject> held = co_await store(std::move(ticket));
     if (!held)
-        co_return std::nullopt;
+        co_return KioskPlacing{};
     const Charge charge{.paymentName = name,
                         .amount = draft.toPay,
                         .reference = uuidV1(),
@@ -115,17 +115,17 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
     } catch (const AttemptStillOpen& open) {
         stillOpen = stillOpenText(open.open);
     }
+    // Where money may have moved the order stays on hold, and the customer is sent to the
+    // counter with its number while the payment recovery asks after the money in the background.
+    if (journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown)
+        co_return KioskPlacing{.ticket = m_db.tickets().getTicketById(held->ticketId),
+                               .awaited = true};
     if (!journaled || !journaled->result.isTaken()) {
-        // Where money may have moved the ticket stays open for staff, whom the journal asks at
-        // the next start; otherwise nothing was taken and the order is withdrawn.
-        const bool open = journaled && journaled->result.outcome == ChargeResult::Outcome::Unknown;
-        if (!open)
-            m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
-        // Staff resolve a payment still open at the counter, where the customer can still pay.
+        m_db.tickets().withdrawUnpaidKioskOrder(held->ticketId);
         co_await m_taker.announce(journaled ? journaled->result
                                             : ChargeResult{.forStaff = {.text = stillOpen}},
                                   name, kioskOptions);
-        co_return std::nullopt;
+        co_return KioskPlacing{};
     }
     const ChargeResult& result = journaled->result;
     // What the bank took, a card surcharge included, is what is recorded, and the ticket's total
@@ -147,7 +147,7 @@ Task<std::optional<TicketsObject>> KioskCheckout::place(KioskDraft draft, KioskP
     if (stored)
         announce(*stored, payment == KioskPayment::Wallet ? 2 : 1);
     co_await m_taker.announce(result, name, kioskOptions);
-    co_return stored;
+    co_return KioskPlacing{.ticket = stored};
 }
 
 void KioskCheckout::sendUnsentToKitchen(DatabaseController& db, PrintController& printer)

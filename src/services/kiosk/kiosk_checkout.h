@@ -22,13 +22,24 @@ struct KioskDraft {
 /// How the customer pays: the names of their payment records.
 enum class KioskPayment { Card, Wallet, Counter };
 
+/// How a kiosk order ended at the kiosk.
+struct KioskPlacing {
+    /// As stored: placed, or on hold while its payment is awaited.
+    std::optional<TicketsObject> ticket;
+    /// Nobody knows yet whether the money was taken: the customer takes the order number to the
+    /// counter, and the payment recovery's background checks settle the order.
+    bool awaited = false;
+
+    [[nodiscard]] bool isPlaced() const { return ticket && !awaited; }
+};
+
 class KioskCheckout {
 public:
     KioskCheckout(DatabaseController& db, PaymentTaker& taker, EventController& events,
                   PrintController& printer);
 
-    /// The ticket as stored, or nothing when it was refused or the payment was not taken.
-    [[nodiscard]] Task<std::optional<TicketsObject>> place(KioskDraft draft, KioskPayment payment);
+    /// No ticket when it was refused or the payment was not taken.
+    [[nodiscard]] Task<KioskPlacing> place(KioskDraft draft, KioskPayment payment);
 
     /// Whether a card back end is set up, without which "Pay by EFTPOS" takes nothing.
     [[nodiscard]] static bool takesCards();

@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "platform/native_host.h"
 #include "services/ordering/ordering_prefs.h"
 
@@ -11,22 +12,17 @@
 namespace vanu {
 namespace {
 
-// A barcode scanned into a keypad must not pass for a number.
-constexpr double largestQuantity = 99'999;
-constexpr double largestPrice = 9'999'999;
-
-std::optional<double> numberUpTo(double largest, const QString& text)
+/// Nothing for a text that is no value of the field, as a barcode scanned into a keypad is not;
+/// staff are told why.
+std::optional<double> entryOf(Prompts& prompts, const QString& typed, const EntryBounds& bounds)
 {
-    const std::optional<double> number = parseDouble(text);
-    return number && *number >= 0 && *number <= largest ? number : std::nullopt;
+    const Entry entry = readEntry(typed, bounds);
+    if (!entry.ok())
+        prompts.toast(entry.problem);
+    return entry.value;
 }
 
 } // namespace
-
-std::optional<double> readPrice(const QString& typed)
-{
-    return numberUpTo(largestPrice, typed);
-}
 
 std::optional<ScaleLabel> ScaleLabel::read(const QString& barcode)
 {
@@ -84,19 +80,13 @@ Task<bool> ItemEntry::askAmounts(ProductObject product, ItemChoice* choice)
 Task<std::optional<double>> ItemEntry::askPrice()
 {
     const std::optional<QString> typed = co_await m_orderPrompts.askPrice();
-    const std::optional<double> price = readPrice(typed.value_or(""));
-    if (typed && !price)
-        m_prompts.toast("Invalid Amount");
-    co_return price;
+    co_return typed ? entryOf(m_prompts, *typed, entryFields::price) : std::nullopt;
 }
 
 Task<std::optional<double>> ItemEntry::askQuantity(QString product, QString start)
 {
     const std::optional<QString> typed = co_await m_orderPrompts.askQuantity(product, start);
-    const std::optional<double> quantity = numberUpTo(largestQuantity, typed.value_or(""));
-    if (typed && !quantity)
-        m_prompts.toast("Invalid Quantity");
-    co_return quantity;
+    co_return typed ? entryOf(m_prompts, *typed, entryFields::quantity) : std::nullopt;
 }
 
 Task<std::optional<double>> ItemEntry::weigh()

@@ -6,9 +6,6 @@
 
 namespace vanu {
 
-/// Nothing for a text that is no price, as a barcode scanned into a keypad is not.
-[[nodiscard]] std::optional<double> readPrice(const QString& typed);
-
 /// What a shop scale prints on a weighed pack.
 struct ScaleLabel {
     QString code;

@@ -4,6 +4,7 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "model/pricing.h"
 #include "services/ordering/ordering_prefs.h"
 #include "services/printing/print_controller.h"
@@ -244,9 +245,10 @@ bool TicketActions::changeHeader(const std::function<void(OrderHeader&)>& change
 
 void TicketActions::discountLine(const QString& lineId, const QString& percent)
 {
-    const std::optional<double> rate = parseDouble(percent);
-    if (!rate || *rate < 0 || *rate > 100) {
-        m_prompts.toast("Invalid Discount");
+    const Entry entry = readEntry(percent, entryFields::discount);
+    const std::optional<double> rate = entry.value;
+    if (!rate) {
+        m_prompts.toast(entry.problem);
     } else if (m_cart.unsentLine(lineId)) {
         m_cart.edit(lineId, [&](OrderModel& line) { line.rateOfDiscount = rate; });
     } else if (m_cart.line(lineId) && isStillOpen()) {

@@ -1,7 +1,7 @@
 #include "services/payment/amount_entry.h"
 
 #include "base/money.h"
-#include "base/number_text.h"
+#include "model/entry_fields.h"
 
 #include <utility>
 
@@ -47,15 +47,14 @@ void AmountEntry::clearOneStep()
     setTendered(m_tendered.size() > 1 ? m_tendered.chopped(1) : "0");
 }
 
-void AmountEntry::share(double due, const QString& count)
+QString AmountEntry::share(double due, const QString& count)
 {
-    const std::optional<int> shares = parseInt(count);
-    if (!shares)
-        return clear();
-    if (*shares <= 0)
-        return;
+    const Entry shares = readEntry(count, entryFields::splitCount);
+    if (!shares.ok())
+        return shares.problem;
     m_splitShare = amountText(due / *shares);
     setTendered(*m_splitShare);
+    return {};
 }
 
 } // namespace vanu

@@ -31,8 +31,9 @@ public:
 
     /// One person's part of an equal split. It outlasts payments, so the next can pay the same.
     [[nodiscard]] const std::optional<QString>& splitShare() const { return m_splitShare; }
-    /// `count` is the text that staff gave for the number of shares.
-    void share(double due, const QString& count);
+    /// `count` is the text that staff gave for the number of shares. Gives why it is refused,
+    /// which leaves the amount as it was; empty when the share is made.
+    [[nodiscard]] QString share(double due, const QString& count);
     void forgetShare() { m_splitShare.reset(); }
 
 private:

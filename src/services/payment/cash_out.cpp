@@ -1,8 +1,8 @@
 #include "services/payment/cash_out.h"
 
 #include "base/money.h"
-#include "base/number_text.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "services/payment/charge.h"
 #include "services/payment/payment_prompts.h"
 #include "services/payment/payment_texts.h"
@@ -27,9 +27,13 @@ bool confirmSuccess(DatabaseController& database, double cashOut, const QString&
 Task<> runCashOut(PaymentContext context)
 {
     const std::optional<QString> typed = co_await context.paymentPrompts.askCashOutAmount();
-    const std::optional<double> amount = parseDouble(typed.value_or(QString()));
-    if (!amount)
+    if (!typed)
         co_return;
+    const Entry amount = readEntry(*typed, entryFields::cashOut);
+    if (!amount.ok()) {
+        co_await context.prompts.showAlert(amount.problem, paymentText::errorTitle);
+        co_return;
+    }
     const qint64 cents = toCents(*amount);
     if (cents <= 0) {
         co_await context.prompts.showAlert(paymentText::zeroCard, paymentText::errorTitle);

@@ -7,6 +7,7 @@
 #include "base/prompts.h"
 #include "config/config.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "services/payment/payment_texts.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void Checkout::choosePayment(const QString& paymentName)
 
 void Checkout::setCashOut(const QString& amount)
 {
-    m_cashOut = parseDouble(amount);
+    m_cashOut = accepted(readEntry(amount, entryFields::cashOut));
     if (m_cashOut && toCents(*m_cashOut) <= 0)
         m_cashOut.reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/typed_entry.h"
 #include "services/payment/amount_entry.h"
 #include "services/payment/settlement.h"
 #include "store/pref_keys.h"
@@ -120,7 +121,8 @@ private:
     void changePercent(double Adjustments::* which, double percent);
     /// Stores the change together with the subtotal that follows from it.
     void changeLines(const QString& failure, const std::function<void()>& change);
-    [[nodiscard]] bool acceptsDiscount(double percent);
+    /// The value, or nothing once staff are told why it is refused.
+    [[nodiscard]] std::optional<double> accepted(const Entry& entry);
 
     DatabaseController& m_database;
     Prompts& m_prompts;

@@ -1,9 +1,9 @@
 // What staff can still change on the payment screen: percentages, the customer, lines and splits.
 #include "base/error_report.h"
 #include "base/money.h"
-#include "base/number_text.h"
 #include "base/prompts.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "services/payment/checkout.h"
 #include "services/payment/payment_texts.h"
 
@@ -68,34 +68,36 @@ void Checkout::changePercent(double Adjustments::* which, double percent)
     followAmountDue();
 }
 
+std::optional<double> Checkout::accepted(const Entry& entry)
+{
+    if (!entry.ok())
+        m_prompts.notify(entry.problem);
+    return entry.value;
+}
+
 void Checkout::setSurcharge(double percent)
 {
-    changePercent(&Adjustments::surcharge, percent);
+    if (accepted(checkEntry(percent, entryFields::surcharge)))
+        changePercent(&Adjustments::surcharge, percent);
 }
 
 void Checkout::setGratuity(const QString& percent)
 {
-    if (const std::optional<double> number = parseDouble(percent))
+    if (const std::optional<double> number = accepted(readEntry(percent, entryFields::gratuity)))
         changePercent(&Adjustments::gratuity, *number);
-}
-
-bool Checkout::acceptsDiscount(double percent)
-{
-    if (percent > 100)
-        m_prompts.notify("Discount can't be greater than order value");
-    return percent <= 100;
 }
 
 void Checkout::discountTicket(const TicketDiscount& discount)
 {
-    const double percent = parseDouble(discount.percent).value_or(0);
-    if (!acceptsDiscount(percent))
+    const std::optional<double> percent =
+        accepted(readEntry(discount.percent, entryFields::discount));
+    if (!percent)
         return;
     const auto reached = linesReachedBy(discount.metaData, m_lines);
     changeLines(discountFailed, [&] {
         for (const OrderModel& line : reached.value_or(std::vector<OrderModel>()))
-            m_database.lines().discountOrder(line.id.value(), percent);
-        storePercent(&Adjustments::discount, reached ? ticket().discount : percent,
+            m_database.lines().discountOrder(line.id.value(), *percent);
+        storePercent(&Adjustments::discount, reached ? ticket().discount : *percent,
                      discount.reason);
     });
 }
@@ -133,10 +135,7 @@ void Checkout::changeLines(const QString& failure, const std::function<void()>& 
 
 void Checkout::discountOrder(const OrderModel& line, const QString& percent)
 {
-    const std::optional<double> rate = parseDouble(percent);
-    if (!rate)
-        return m_prompts.toast("Invalid Discount");
-    if (acceptsDiscount(*rate))
+    if (const std::optional<double> rate = accepted(readEntry(percent, entryFields::discount)))
         changeLines(discountFailed,
                     [&] { m_database.lines().discountOrder(line.id.value(), *rate); });
 }
@@ -157,7 +156,7 @@ void Checkout::voidOrder(const OrderModel& line, const QString& reason)
 
 void Checkout::changePrice(const OrderModel& line, const QString& unitPrice)
 {
-    if (const std::optional<double> price = parseDouble(unitPrice))
+    if (const std::optional<double> price = accepted(readEntry(unitPrice, entryFields::price)))
         changeLines(paymentText::somethingWentWrong,
                     [&] { m_database.lines().changePrice(line.id.value(), *price); });
 }

@@ -72,10 +72,11 @@ Task<bool> OperationsController::refundToCard(TicketRefund refund)
         co_await prompts.alertAlert("Sorry we cannot process this refund method now");
         co_return false;
     }
-    // A card gets back no more than the cards took on the ticket, less their refunds, whatever
-    // else paid it.
+    // A card gets back no more than this back end took on the ticket, less its refunds,
+    // whatever else paid it.
     PaymentAccess& payments = m_context.database.payments();
-    const qint64 byCard = payments.takenByCents(refund.ticketId, paymentNames::card);
+    const qint64 byCard =
+        payments.takenByCents(refund.ticketId, paymentNames::card, cardBackEnd::windcave);
     if (!payments.getPaymentRecordByTicket(refund.ticketId).empty()
         && toCents(refund.amount) > byCard) {
         co_await prompts.alertAlert(

@@ -72,11 +72,11 @@ Task<PaymentReturn> PaymentIntegration::windcaveRefund(double amount, QString re
                                 HitRequest::refund(transaction, amount), *prompt);
 }
 
-Task<std::optional<HitReply>> PaymentIntegration::lastTransaction(QString reference,
-                                                                  Milliseconds limit)
+Task<std::optional<HitReply>>
+PaymentIntegration::lastTransaction(QString reference, Milliseconds limit, PaymentPrompts* prompts)
 {
-    const auto prompt =
-        m_context.paymentPrompts.showCardWaiting("Requesting last transaction", false);
+    const auto prompt = (prompts ? *prompts : m_context.paymentPrompts)
+                            .showCardWaiting("Requesting last transaction", false);
     co_return co_await pollPayment({.transaction = transactionFor(reference, "0"), .limit = limit},
                                    *prompt);
 }

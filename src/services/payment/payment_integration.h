@@ -10,6 +10,7 @@
 namespace vanu {
 
 class CardPrompt;
+class PaymentPrompts;
 
 struct HitPurchase {
     double amount = 0;
@@ -46,8 +47,9 @@ public:
     /// Under a reference of its own, by which the journal can ask after it.
     [[nodiscard]] Task<PaymentReturn> windcaveRefund(double amount, QString reference);
     /// The completed reply of an earlier purchase; nothing when the service does not tell in time.
-    [[nodiscard]] Task<std::optional<HitReply>> lastTransaction(QString reference,
-                                                                Milliseconds limit);
+    /// Its waiting dialog goes to `prompts`, or else to the terminal's own.
+    [[nodiscard]] Task<std::optional<HitReply>>
+    lastTransaction(QString reference, Milliseconds limit, PaymentPrompts* prompts = nullptr);
 
     /// What the card cost on top of the amount, as far as the shop takes that into account.
     [[nodiscard]] static double cardSurchargeOf(const HitReply& reply);

@@ -50,4 +50,48 @@ public:
     [[nodiscard]] virtual Task<std::optional<QString>> askCashOutAmount() = 0;
 };
 
+/// The same dialogs, save that a card device is asked with no waiting dialog: for the checks that
+/// run in the background while customers use the screen.
+class UnseenCardPrompts final : public PaymentPrompts {
+public:
+    explicit UnseenCardPrompts(PaymentPrompts& inner) : m_inner(inner) {}
+
+    [[nodiscard]] std::unique_ptr<CardPrompt> showCardWaiting(const QString&, bool) override
+    {
+        return std::make_unique<Unseen>();
+    }
+    [[nodiscard]] std::unique_ptr<OpenPrompt> showWalletCode(const QString& imageAddress,
+                                                             std::function<void()> onClose) override
+    {
+        return m_inner.showWalletCode(imageAddress, std::move(onClose));
+    }
+    [[nodiscard]] std::unique_ptr<OpenPrompt> showGatewayPage(const QString& checkoutAddress,
+                                                              std::function<void()> onBack) override
+    {
+        return m_inner.showGatewayPage(checkoutAddress, std::move(onBack));
+    }
+    void showBalanceToPay(double balance) override { m_inner.showBalanceToPay(balance); }
+    [[nodiscard]] Task<bool> askToQueryLastPayment(QString which) override
+    {
+        return m_inner.askToQueryLastPayment(std::move(which));
+    }
+    [[nodiscard]] Task<std::optional<QString>> chooseRefundMethod(double amount,
+                                                                  QStringList others) override
+    {
+        return m_inner.chooseRefundMethod(amount, std::move(others));
+    }
+    [[nodiscard]] Task<std::optional<QString>> askCashOutAmount() override
+    {
+        return m_inner.askCashOutAmount();
+    }
+
+private:
+    class Unseen final : public CardPrompt {
+    public:
+        void mirrorTerminal(const HitReply&, Press) override {}
+    };
+
+    PaymentPrompts& m_inner;
+};
+
 } // namespace vanu

@@ -56,13 +56,17 @@ bool isDevice(const QString& backEnd)
            || backEnd == cardBackEnd::smartConnect || PaymentTaker::isOnline(backEnd);
 }
 
-/// The gateway's page or the wallet's code that the customer may still pay, within its window
-/// from the last word on it.
+/// Within the window from the last word on it.
+bool isWithinWindow(const MoneyAttemptObject& attempt)
+{
+    return Clock::nowMs() - attempt.updatedAt
+           < std::chrono::milliseconds(PaymentRecovery::lateWindow).count();
+}
+
+/// The gateway's page or the wallet's code that the customer may still pay, within its window.
 bool isStillAwaited(const MoneyAttemptObject& attempt)
 {
-    return PaymentJournal::isAwaitedOnline(attempt)
-           && Clock::nowMs() - attempt.updatedAt
-                  < std::chrono::milliseconds(PaymentRecovery::lateWindow).count();
+    return PaymentJournal::isAwaitedOnline(attempt) && isWithinWindow(attempt);
 }
 
 /// Nobody at a kiosk can answer for its payments.
@@ -71,11 +75,41 @@ bool isKioskOrder(const PaymentInFlight& payment)
     return payment.road == moneyRoads::purchase && payment.ticketId.startsWith(kioskTicketPrefix);
 }
 
+/// A kiosk's card payment whose outcome nobody knows: its customer has gone to the counter, and
+/// its device is asked about it in the background until it tells.
+bool isAwaitedKioskCard(const MoneyAttemptObject& attempt)
+{
+    const bool card = attempt.backEnd == cardBackEnd::tcpTerminal
+                      || attempt.backEnd == cardBackEnd::windcave
+                      || attempt.backEnd == cardBackEnd::smartConnect;
+    return card && attempt.state == attemptStates::unknown
+           && isKioskOrder(PaymentInFlight::of(attempt));
+}
+
+bool isAwaitedLate(const MoneyAttemptObject& attempt)
+{
+    return PaymentJournal::isAwaitedOnline(attempt) || isAwaitedKioskCard(attempt);
+}
+
 QString latePaymentRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
-    return QString("%1 was paid online %2 after the terminal had stopped waiting. It is now "
-                   "recorded.")
-        .arg(moneyText(payment.paying), purpose);
+    const char* how =
+        PaymentTaker::isOnline(payment.attempt.backEnd) ? "paid online" : "charged to the card";
+    return QString("%1 was %2 %3 after the terminal had stopped waiting. It is now recorded.")
+        .arg(moneyText(payment.paying), how, purpose);
+}
+
+/// What staff are told when a kiosk order that its customer took to the counter is withdrawn.
+QString kioskOrderWithdrawn(const PaymentInFlight& payment, const QString& orderNumber,
+                            bool deviceTold)
+{
+    const QString order =
+        QString("%1 for kiosk order %2").arg(moneyText(payment.paying), orderNumber);
+    if (deviceTold)
+        return "The card was not charged " + order + ". The order is withdrawn.";
+    return "No card payment of " + order
+           + " was found within half an hour. The order is withdrawn; should the card turn out "
+             "charged, that is recorded then.";
 }
 
 QString refundRecorded(const PaymentInFlight& payment)
@@ -135,7 +169,8 @@ Task<> PaymentRecovery::checkLatePayments()
 Task<> PaymentRecovery::checkLatePaymentsOnce()
 {
     // Those that staff called unpaid are asked after too: only the service's answer counts.
-    for (const MoneyAttemptObject& attempt : m_context.database.journal().awaitedOnline()) {
+    PaymentJournal& journal = m_context.database.journal();
+    for (const MoneyAttemptObject& attempt : journal.awaitedOnline()) {
         if (!isStillAwaited(attempt)) {
             co_await endWindow(attempt);
             continue;
@@ -145,6 +180,71 @@ Task<> PaymentRecovery::checkLatePaymentsOnce()
         if (const std::optional<MoneyAttemptObject> now = stillAwaited(attempt))
             co_await recordLate(PaymentInFlight::of(*now));
     }
+    for (const MoneyAttemptObject& attempt : journal.openAttempts()) {
+        if (isAwaitedKioskCard(attempt))
+            co_await checkKioskCard(attempt);
+    }
+}
+
+Task<> PaymentRecovery::checkKioskCard(MoneyAttemptObject attempt)
+{
+    const std::optional<DeviceAnswer> answer = co_await askUnseen(attempt);
+    const std::optional<MoneyAttemptObject> now = stillAwaited(attempt);
+    if (!now)
+        co_return;
+    const PaymentInFlight payment = PaymentInFlight::of(*now);
+    if (answer && answer->charged) {
+        co_await recordLate(payment, answer->cardSurcharge);
+        co_return;
+    }
+    // The device says nothing yet: once the window has closed the order goes, told once, and the
+    // device is still asked, so that a charge found later is recorded all the same.
+    const bool toldAlready = m_putToStaff.contains(now->attemptId);
+    if (!answer && (isWithinWindow(*now) || toldAlready))
+        co_return;
+    m_putToStaff.insert(now->attemptId);
+    runReportingErrors([&] {
+        if (answer)
+            close(payment, "Not charged");
+        else
+            m_context.database.tickets().withdrawUnpaidKioskOrder(payment.ticketId);
+    });
+    if (toldAlready)
+        co_return;
+    const std::optional<TicketsObject> ticket =
+        m_context.database.tickets().getTicketById(payment.ticketId);
+    co_await tell(kioskOrderWithdrawn(payment, ticket ? ticket->shortId.value_or("") : QString(),
+                                      answer.has_value()),
+                  alertTitle);
+}
+
+Task<std::optional<PaymentRecovery::DeviceAnswer>>
+PaymentRecovery::askUnseen(MoneyAttemptObject attempt)
+{
+    UnseenCardPrompts unseen(m_context.paymentPrompts);
+    const QString& backEnd = attempt.backEnd;
+    if (backEnd == cardBackEnd::tcpTerminal) {
+        const PaymentStatus status =
+            co_await PaymentUtil::checkPaymentRequestStatus(unseen, attempt.reference);
+        if (leavesOutcomeOpen(status) || status == PaymentStatus::SETTLEMENT_OK)
+            co_return std::nullopt;
+        co_return DeviceAnswer{.charged = isApproval(status)};
+    }
+    if (backEnd == cardBackEnd::windcave) {
+        const std::optional<HitReply> reply =
+            co_await m_windcave.lastTransaction(attempt.reference, pollLimitBeforePayment, &unseen);
+        if (!reply || (reply->isApproved() && !reply->isApprovedInWords()))
+            co_return std::nullopt;
+        const bool charged = reply->isApprovedInWords();
+        co_return DeviceAnswer{.charged = charged,
+                               .cardSurcharge =
+                                   charged ? PaymentIntegration::cardSurchargeOf(*reply) : 0};
+    }
+    // The register's last transaction is this one: the device takes no other while it is open.
+    const std::optional<QString> result = co_await SmartConnectController(unseen).lastTransaction();
+    if (!result || result == SmartConnectController::timedOut)
+        co_return std::nullopt;
+    co_return DeviceAnswer{.charged = result == SmartConnectController::accepted};
 }
 
 std::optional<MoneyAttemptObject>
@@ -152,7 +252,7 @@ PaymentRecovery::stillAwaited(const MoneyAttemptObject& attempt) const
 {
     // Staff or a new payment may have settled it while the service was asked.
     std::optional<MoneyAttemptObject> now = m_context.database.journal().find(attempt.attemptId);
-    if (!now || !PaymentJournal::isAwaitedOnline(*now) || now->updatedAt != attempt.updatedAt)
+    if (!now || !isAwaitedLate(*now) || now->updatedAt != attempt.updatedAt)
         return std::nullopt;
     return now;
 }
@@ -182,10 +282,10 @@ Task<> PaymentRecovery::endWindow(MoneyAttemptObject attempt)
     runReportingErrors([&] { close(payment, "Not paid within its time"); });
 }
 
-Task<> PaymentRecovery::recordLate(PaymentInFlight payment)
+Task<> PaymentRecovery::recordLate(PaymentInFlight payment, double cardSurcharge)
 {
     try {
-        record(payment, 0);
+        record(payment, cardSurcharge);
     } catch (const std::exception&) {
         reportCurrentException();
         co_return;

@@ -20,6 +20,7 @@ class TicketPayer;
 /// Both operations ask staff first, always end, and do not throw. An online payment that the
 /// terminal gave up on while the customer could still pay, or that staff called unpaid, is asked
 /// about in the background for `lateWindow`; one that nobody has answered for is then put to staff.
+/// So is a kiosk's card payment of unknown outcome, whose device is asked with no dialog.
 class PaymentRecovery : private TaskOwner {
 public:
     enum class Finding {
@@ -49,6 +50,11 @@ public:
 private:
     enum class Occasion { StartUp, NewPayment };
 
+    struct DeviceAnswer {
+        bool charged = false;
+        double cardSurcharge = 0;
+    };
+
     [[nodiscard]] Task<Finding> resolve(MoneyAttemptObject attempt, Occasion occasion);
     [[nodiscard]] Task<Finding> oldPaymentStatus(PaymentInFlight payment, Occasion occasion);
     [[nodiscard]] Task<Finding> askTcpTerminal(PaymentInFlight payment, Occasion occasion);
@@ -72,9 +78,15 @@ private:
     stillAwaited(const MoneyAttemptObject& attempt) const;
     /// The window of a page or a code has closed: paid, refused, or put to staff once.
     [[nodiscard]] Task<> endWindow(MoneyAttemptObject attempt);
-    /// Records a late online payment whatever was said before, finishes what it was for, and
-    /// then tells staff, with the overpayment that it made.
-    [[nodiscard]] Task<> recordLate(PaymentInFlight payment);
+    /// Records a late payment whatever was said before, finishes what it was for, and then tells
+    /// staff, with the overpayment that it made.
+    [[nodiscard]] Task<> recordLate(PaymentInFlight payment, double cardSurcharge = 0);
+    /// A kiosk's card payment of unknown outcome: recorded once its device tells of the charge,
+    /// so that the order goes to the kitchen; withdrawn, and staff told, once the device says it
+    /// was not charged or the window closes with no word.
+    [[nodiscard]] Task<> checkKioskCard(MoneyAttemptObject attempt);
+    /// What the device says of the attempt, asked with no dialog; nothing when it does not tell.
+    [[nodiscard]] Task<std::optional<DeviceAnswer>> askUnseen(MoneyAttemptObject attempt);
     [[nodiscard]] Task<Finding> finishIfAccepted(PaymentInFlight payment, QString question,
                                                  double cardSurcharge = 0);
     /// Nothing was charged: the attempt is closed.

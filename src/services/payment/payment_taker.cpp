@@ -309,9 +309,12 @@ Task<ChargeResult> PaymentTaker::takeOnline(Charge charge)
         if (!byGateway)
             result.forStaff = {.text = "Payment Succesfull", .closesItself = true};
     } else if (ending.state == OnlineEnding::State::Open) {
-        // The payment recovery keeps asking the service for a while.
+        // The payment recovery keeps asking the service for a while, so nobody reads "failed".
         result.outcome = Outcome::Unknown;
         result.reference = ending.reference;
+        result.forStaff = {notConfirmedText(charge.amount, charge.purpose),
+                           paymentText::alertTitle};
+        result.forCustomer = {paymentText::notConfirmedYet, displayTitle};
     }
     co_return result;
 }

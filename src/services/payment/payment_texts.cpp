@@ -26,6 +26,14 @@ QString moneyMarkText(qint64 overpaidCents, qint64 overRefundedCents)
     return overpaidCents > 0 ? overpaidText(overpaidCents) : QString();
 }
 
+QString notConfirmedText(double amount, const QString& purpose)
+{
+    const QString what = purpose.isEmpty() ? moneyText(amount) : moneyText(amount) + ' ' + purpose;
+    return what
+           + " is not confirmed yet. The terminal keeps asking for half an hour and records it as "
+             "soon as it is paid.";
+}
+
 QString stillOpenText(const MoneyAttemptObject& open)
 {
     return QString("The payment of %1 for ticket %2 is still open. Check it first.")

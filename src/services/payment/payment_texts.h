@@ -27,7 +27,13 @@ inline constexpr char followTheMachine[] =
 /// The kiosk's card choice where no card back end is set up.
 inline constexpr char cardsNotTakenHere[] =
     "Sorry, cards are not taken here. Please choose another way to pay.";
+/// What the customer reads while money that may still come is awaited.
+inline constexpr char notConfirmedYet[] = "Payment not confirmed yet";
 } // namespace paymentText
+
+/// What staff are told of a page or a code that is awaited: "$32.40 for ticket 12 is not
+/// confirmed yet ...".
+[[nodiscard]] QString notConfirmedText(double amount, const QString& purpose);
 
 /// "Overpaid by $4.00": a ticket that has taken more than its total.
 [[nodiscard]] QString overpaidText(qint64 cents);

@@ -48,10 +48,8 @@ Task<OnlineEnding> PinController::initiatePayment(double amount,
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR", code.imageAddress()}});
     const Ending ending = co_await offer(code);
     m_context.events.fireCustomerDisplayRaw({{"PAY_IT_NOW_QR_CLOSE", true}});
-    if (ending == Ending::TimedOut)
-        m_context.prompts.showAlert("Payment Failed", paymentText::errorTitle);
     using enum OnlineEnding::State;
-    // A code that was closed may still be paid on the customer's phone.
+    // A code that was closed or timed out may still be paid on the customer's phone.
     co_return OnlineEnding{.state = ending == Ending::Paid ? Paid : Open, .reference = code.secret};
 }
 

@@ -12,9 +12,8 @@ class PinController : private TaskOwner {
 public:
     explicit PinController(const PaymentContext& context) : m_context(context) {}
 
-    /// Unless it is paid, staff have been told. The success message is the caller's, who first has
-    /// to record the payment. "Open" when the code timed out or was closed: the customer may still
-    /// pay it.
+    /// The messages are the caller's, who first has to record the payment. "Open" when the code
+    /// timed out or was closed: the customer may still pay it.
     /// `known` gets the code's secret before the code is shown.
     [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount,
                                                      std::function<void(const QString&)> known);

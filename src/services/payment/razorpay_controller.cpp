@@ -87,8 +87,9 @@ Task<> RazorpayController::checkOrder(QString gatewayOrderId, Completer<State> e
     const Json order =
         (co_await m_context.backOffice.checkPayment(gatewayOrderId)).value_or(Json());
     const Json& status = member(order, "status");
+    // "attempted" only says that a payment of the order has begun: the next may still be paid.
     if (status == "paid" || status == "attempted")
-        ending.complete(status == "paid" ? State::Paid : State::NotPaid);
+        ending.complete(status == "paid" ? State::Paid : State::Open);
 }
 
 } // namespace vanu

@@ -12,8 +12,8 @@ class RazorpayController : private TaskOwner {
 public:
     explicit RazorpayController(const PaymentContext& context) : m_context(context) {}
 
-    /// "Open" when the page timed out or was closed: the customer may still pay the order it
-    /// names.
+    /// "Open" when the page timed out, was closed or the gateway reports the order "attempted":
+    /// the customer may still pay the order it names.
     /// `known` gets the gateway's order id before the page opens.
     [[nodiscard]] Task<OnlineEnding> initiatePayment(double amount, QString orderId,
                                                      std::function<void(const QString&)> known);

@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "services/links/event_controller.h"
 #include "services/payment/payment_prefs.h"
 #include "services/payment/payment_prompts.h"
@@ -29,19 +30,21 @@ constexpr ChargeOptions fastPayOptions{.honoursEftposSwitch = true,
 constexpr char changeTitle[] = "Change Due";
 constexpr char balanceTitle[] = "Balance";
 
-/// Null when the tendered amount will do.
-const char* problemWith(const ScreenPayment& payment)
+/// Empty when the tendered amount will do.
+QString problemWith(const ScreenPayment& payment)
 {
-    const std::optional<double> tendered = parseDouble(payment.tendered);
-    if (!tendered || *tendered < 0) {
+    // What the keypad cannot make a number of keeps the screen's own words.
+    const std::optional<double> typed = parseDouble(payment.tendered);
+    if (!typed) {
         return payment.paymentName == paymentNames::card ? paymentText::zeroCard
                                                          : paymentText::cannotProcess;
     }
-    if (exceedsTillLimit(*tendered))
-        return tillLimitText;
+    const Entry tendered = checkEntry(*typed, entryFields::tendered);
+    if (!tendered.ok())
+        return tendered.problem;
     if (!payment.selection.empty() && toCents(*tendered) < toCents(payment.selectionTotal))
         return "Cant process a smaller amount than total";
-    return nullptr;
+    return {};
 }
 
 bool opensDrawerOnSettling(const QString& paymentName)
@@ -155,7 +158,7 @@ Task<SettlementResult> Settlement::payFromScreen(ScreenPayment payment)
         co_await m_context.prompts.alertAlert("Invalid Ticket");
         co_return SettlementResult{};
     }
-    if (const char* problem = problemWith(payment)) {
+    if (const QString problem = problemWith(payment); !problem.isEmpty()) {
         co_await m_context.prompts.showAlert(problem, paymentText::errorTitle);
         co_return SettlementResult{};
     }
@@ -221,8 +224,9 @@ Task<> Settlement::showClosingAmount(ScreenPayment payment, RecordedPayment paid
 Task<SettlementResult> Settlement::payFast(FastPayment payment)
 {
     const NextScreenOptions leaving{.onlineBecomesTakeout = true};
-    if (payment.tendered && exceedsTillLimit(*payment.tendered)) {
-        co_await m_context.prompts.showAlert(tillLimitText, paymentText::errorTitle);
+    if (const Entry tendered = checkEntry(payment.tendered.value_or(0), entryFields::tendered);
+        !tendered.ok()) {
+        co_await m_context.prompts.showAlert(tendered.problem, paymentText::errorTitle);
         co_return SettlementResult{};
     }
     if (auto ended = co_await resolveOpenPayment(

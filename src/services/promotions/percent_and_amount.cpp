@@ -2,10 +2,25 @@
 
 #include "base/number_text.h"
 
+#include <limits>
+
 namespace vanu {
+namespace {
+
+/// While the texts follow each other any number is worked out; its bounds are judged on saving.
+std::optional<double> numberIn(const QString& text)
+{
+    static const EntryBounds anyNumber{.negative = true,
+                                       .most = std::numeric_limits<double>::max()};
+    return readEntry(text, anyNumber).value;
+}
+
+} // namespace
 
 PercentAndAmount::PercentAndAmount(const Start& start)
-    : m_baseAmount(start.baseAmount), m_unreadablePercent(start.unreadablePercent)
+    : m_baseAmount(start.baseAmount),
+      m_unreadablePercent(start.unreadablePercent),
+      m_bounds(start.bounds)
 {
     if (start.currentPercent > 0) {
         const double amount = amountOf(start.currentPercent);
@@ -17,9 +32,10 @@ PercentAndAmount::PercentAndAmount(const Start& start)
 bool PercentAndAmount::set(Field field, const QString& text)
 {
     (field == Field::Percent ? m_percent : m_amount) = text;
+    m_typedLast = field;
     if (text.isEmpty())
         return true;
-    const std::optional<double> number = parseDouble(text);
+    const std::optional<double> number = numberIn(text);
     if (field == Field::Amount) {
         if (number)
             m_percent = fixedText(m_baseAmount == 0 ? 0 : *number * 100 / m_baseAmount, 2);
@@ -27,6 +43,16 @@ bool PercentAndAmount::set(Field field, const QString& text)
         m_amount = fixedText(amountOf(*percent), 2);
     }
     return number.has_value();
+}
+
+Entry PercentAndAmount::read() const
+{
+    if (m_typedLast == Field::Amount && !m_amount.isEmpty()) {
+        const Entry amount = readEntry(m_amount, {.field = m_bounds.field});
+        if (!amount.ok())
+            return amount;
+    }
+    return readEntry(m_percent, m_bounds);
 }
 
 } // namespace vanu

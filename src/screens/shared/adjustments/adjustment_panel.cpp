@@ -110,6 +110,15 @@ void AdjustmentPanel::press(const QString& key)
         enter(m_keypadTarget, ui::afterKey(m_values.text(m_keypadTarget), key));
 }
 
+void AdjustmentPanel::save() const
+{
+    const Entry percent = m_values.read();
+    if (percent.ok())
+        m_options.save(m_values.percentOrZero(), *percent);
+    else
+        utils::alertAlert(percent.problem);
+}
+
 void AdjustmentPanel::enter(Field field, const QString& text)
 {
     const bool readable = m_values.set(field, text);

@@ -34,8 +34,9 @@ public:
         std::vector<Preset> presets;
         /// The alert for an amount that is no number. None when empty.
         QString unreadableAmount;
-        /// Gets the percent text, or "0".
-        std::function<void(const QString&)> save;
+        /// Gets the percent text, or "0", and what it reads as; only once it is within the bounds
+        /// of `start`, which are otherwise shown.
+        std::function<void(const QString& text, double percent)> save;
     };
 
     /// Fills the dialog, and puts a check beside its title.
@@ -54,7 +55,7 @@ private:
     void aimKeypadAt(Field field);
     void press(const QString& key);
     void enter(Field field, const QString& text);
-    void save() const { m_options.save(m_values.percentOrZero()); }
+    void save() const;
 
     Options m_options;
     PercentAndAmount m_values;

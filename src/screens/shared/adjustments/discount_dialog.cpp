@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "screens/shared/adjustments/adjustment_panel.h"
 #include "store/pref.h"
 
@@ -44,13 +45,14 @@ bool allowsTyping()
 DiscountDialog::DiscountDialog(double baseAmount, double currentPercent)
     : WithResult(AdjustmentPanel::frame("Discount", allowsTyping()))
 {
-    const auto save = [this](const QString& percent) {
+    const auto save = [this](const QString& percent, double) {
         m_entry.discount = percent;
         finish(m_entry);
     };
     AdjustmentPanel::addTo(*this, {.start = {.baseAmount = baseAmount,
                                              .currentPercent = currentPercent,
-                                             .unreadablePercent = 1},
+                                             .unreadablePercent = 1,
+                                             .bounds = entryFields::discount},
                                    .percentHint = "Discount:",
                                    .amountHint = "Amount:",
                                    .showsSubtotal = false,

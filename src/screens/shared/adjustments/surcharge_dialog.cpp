@@ -1,8 +1,8 @@
 #include "screens/shared/adjustments/surcharge_dialog.h"
 
-#include "base/number_text.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
+#include "model/entry_fields.h"
 #include "screens/shared/adjustments/adjustment_panel.h"
 
 namespace vanu {
@@ -32,11 +32,10 @@ std::vector<AdjustmentPanel::Preset> presetsFor(SurchargeDialog& dialog)
 SurchargeDialog::SurchargeDialog(double baseAmount, double currentPercent)
     : WithResult(AdjustmentPanel::frame("Surcharge"))
 {
-    const auto save = [this](const QString& text) {
-        if (const std::optional<double> percent = parseDouble(text))
-            finish(*percent);
-    };
-    AdjustmentPanel::addTo(*this, {.start = {baseAmount, currentPercent},
+    const auto save = [this](const QString&, double percent) { finish(percent); };
+    AdjustmentPanel::addTo(*this, {.start = {.baseAmount = baseAmount,
+                                             .currentPercent = currentPercent,
+                                             .bounds = entryFields::surcharge},
                                    .percentHint = "Surcharge",
                                    .amountHint = "Amount",
                                    .presets = presetsFor(*this),

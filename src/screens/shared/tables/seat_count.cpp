@@ -1,6 +1,7 @@
 #include "screens/shared/tables/seat_count.h"
 
-#include "base/number_text.h"
+#include "model/entry_fields.h"
+#include "ui/alert_box.h"
 #include "ui/field.h"
 #include "ui/key_pad.h"
 
@@ -16,11 +17,22 @@ SeatCount::SeatCount() : WithResult({.width = 400})
         {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"Clear", "0", "Ok"}},
         [this, count](const QString& key) {
             if (key == "Ok")
-                finish(parseInt(count->text()).value_or(1));
+                take(count->text());
             else
                 count->setText(ui::afterKey(count->text(), key));
         },
         72));
+}
+
+void SeatCount::take(const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return finish(1);
+    const Entry guests = readEntry(typed, entryFields::guests);
+    if (guests.ok())
+        finish(static_cast<int>(*guests));
+    else
+        utils::alertAlert(guests.problem);
 }
 
 } // namespace vanu

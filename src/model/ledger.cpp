@@ -1,0 +1,141 @@
+#include "model/ledger.h"
+
+#include "base/money.h"
+#include "model/pricing.h"
+#include "model/ticket_status.h"
+
+#include <algorithm>
+
+namespace vanu::moneyLedger {
+namespace {
+
+bool owesNothing(const TicketsObject& ticket)
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    return status == ticketStatuses::voided || status == ticketStatuses::merged
+           || status == ticketStatuses::refund;
+}
+
+/// Open, or on a customer's account: what it owes is still to be paid.
+bool isOwing(const TicketsObject& ticket)
+{
+    return isOpenStatus(ticket.ticketStatus) || ticket.ticketStatus == ticketStatuses::later;
+}
+
+} // namespace
+
+qint64 owedCents(const TicketsObject& ticket, const std::vector<OrderModel>& lines)
+{
+    if (owesNothing(ticket))
+        return 0;
+    // Lines still on their way here: the stored subtotal is all that is known of them.
+    if (lines.empty())
+        return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
+    double subtotal = 0;
+    for (const OrderModel& line : lines) {
+        const double kept = line.count - line.refund.value_or(0);
+        if (!line.isVoid() && kept > 0)
+            subtotal += kept == line.count ? lineAmount(line) : lineAmount(line, kept);
+    }
+    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket)));
+}
+
+qint64 takenCents(const std::vector<PaymentRecordObject>& records)
+{
+    qint64 sum = 0;
+    for (const PaymentRecordObject& record : records)
+        sum += toCents(record.amount);
+    return sum;
+}
+
+TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
+                         const std::vector<PaymentRecordObject>& records)
+{
+    TicketMoney money{.owedCents = owedCents(ticket, lines), .hasRecords = !records.empty()};
+    for (const PaymentRecordObject& record : records) {
+        const qint64 cents = toCents(record.amount);
+        money.takenCents += cents;
+        (cents > 0 ? money.paidInCents : money.givenBackCents) += std::abs(cents);
+    }
+    const qint64 held = money.hasRecords ? money.takenCents : toCents(ticket.paid);
+    money.dueCents = money.owedCents - held;
+    if (ticket.ticketStatus != ticketStatuses::refund)
+        money.overpaidCents = std::max<qint64>(0, money.takenCents - money.owedCents);
+    // A refund whose payment is still on its way here is not yet over anything. A ticket still
+    // owing may be given back what it took, and no more; a settled one, what it took beyond
+    // what it owes.
+    if (money.paidInCents > 0) {
+        const qint64 below =
+            isOwing(ticket) ? -money.takenCents : money.owedCents - money.takenCents;
+        money.overRefundedCents = std::clamp<qint64>(below, 0, money.givenBackCents);
+    }
+    return money;
+}
+
+bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
+                        const std::vector<PaymentRecordObject>& records)
+{
+    // A ticket without lines is not free: they are still on their way here.
+    if (!isOwing(ticket) || lines.empty())
+        return false;
+    const TicketMoney money = reckonTicket(ticket, lines, records);
+    return money.paidInCents > 0 && money.takenCents >= money.owedCents;
+}
+
+qint64 takenByCents(const std::vector<Takings>& records, const QString& name,
+                    const QString& backEnd)
+{
+    qint64 sum = 0;
+    for (const auto& [record, takenBy] : records) {
+        const bool itsBackEnd = backEnd.isEmpty() || takenBy.isEmpty() || takenBy == backEnd;
+        if (record->name == name && itsBackEnd)
+            sum += toCents(record->amount);
+    }
+    return sum;
+}
+
+bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record)
+{
+    return record.id > customer.creditBaseMark.value_or(0);
+}
+
+qint64 creditCents(const CustomerObject& customer,
+                   const std::vector<PaymentRecordObject>& creditRecords)
+{
+    qint64 cents = toCents(customer.creditBase);
+    for (const PaymentRecordObject& record : creditRecords) {
+        if (countsOnTop(customer, record))
+            cents += toCents(record.amount);
+    }
+    return cents;
+}
+
+void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
+                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark)
+{
+    qint64 base = sentCents;
+    for (const PaymentRecordObject& record : creditRecords) {
+        if (record.id <= mark && record.isSync == 0)
+            base += toCents(record.amount);
+    }
+    customer.creditBase = fromCents(base);
+    customer.creditBaseMark = mark;
+    customer.creditSent = fromCents(sentCents);
+}
+
+void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& creditRecords,
+              qint64 mark)
+{
+    const qint64 since = customer.creditBaseMark.value_or(0);
+    if (mark <= since)
+        return;
+    qint64 base = toCents(customer.creditBase);
+    for (const PaymentRecordObject& record : creditRecords) {
+        if (record.id > since && record.id <= mark)
+            base += toCents(record.amount);
+    }
+    customer.creditBase = fromCents(base);
+    customer.creditBaseMark = mark;
+}
+
+} // namespace vanu::moneyLedger

@@ -1,0 +1,77 @@
+// The rules of the money ledger: what a ticket owes and has taken, and what a customer's account
+// holds, worked out from the records alone. Nothing here reads a store or a clock; the access
+// classes read the records once, ask here, and store the answer.
+#pragma once
+
+#include "model/customer_object.h"
+#include "model/order_model.h"
+#include "model/payment_record_object.h"
+#include "model/tickets_object.h"
+
+namespace vanu::moneyLedger {
+
+/// A ticket's money as its lines and its records, of every terminal, have it.
+struct TicketMoney {
+    /// What the lines come to, without the units returned and the lines voided, with the
+    /// percentages; the stored subtotal while none of the lines are here. 0 for a voided, merged
+    /// or refunded ticket.
+    qint64 owedCents = 0;
+    /// The sum of the records, refunds negative.
+    qint64 takenCents = 0;
+    /// The sum of the records that brought money in.
+    qint64 paidInCents = 0;
+    /// The magnitude of the refunds.
+    qint64 givenBackCents = 0;
+    bool hasRecords = false;
+    /// What it still owes: `owedCents` less the money taken or, while no record of it has come,
+    /// less the paid total it was stored with. Below 0 when overpaid.
+    qint64 dueCents = 0;
+    /// By how much the money taken exceeds what it owes; 0 when it does not.
+    qint64 overpaidCents = 0;
+    /// By how much its refunds took it below what it owes, once a payment of it is known: a
+    /// settled ticket whose money was given back twice, or one that gave back more than it took.
+    qint64 overRefundedCents = 0;
+};
+
+[[nodiscard]] qint64 owedCents(const TicketsObject& ticket, const std::vector<OrderModel>& lines);
+[[nodiscard]] qint64 takenCents(const std::vector<PaymentRecordObject>& records);
+[[nodiscard]] TicketMoney reckonTicket(const TicketsObject& ticket,
+                                       const std::vector<OrderModel>& lines,
+                                       const std::vector<PaymentRecordObject>& records);
+/// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
+[[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
+                                      const std::vector<OrderModel>& lines,
+                                      const std::vector<PaymentRecordObject>& records);
+
+/// A record of money taken, with the back end that took it where this terminal knows it.
+struct Takings {
+    const PaymentRecordObject* record;
+    /// Empty when unknown here: a record of another terminal, or of before back ends were known.
+    QString backEnd;
+};
+
+/// What the records of one way of paying hold, refunds included: what it can still give back.
+/// With a back end, only its records count, and those whose back end is not known here.
+[[nodiscard]] qint64 takenByCents(const std::vector<Takings>& records, const QString& name,
+                                  const QString& backEnd = {});
+
+// A customer's credit is a base, standing for a point in this terminal's order of arrival (the
+// store id that every payment record gets as it arrives, kept when the record is replaced), and
+// the credit records that arrived after it. No date counts, so no clock decides.
+
+/// The credit, in cents: the base and the customer's credit records after its mark.
+[[nodiscard]] qint64 creditCents(const CustomerObject& customer,
+                                 const std::vector<PaymentRecordObject>& creditRecords);
+/// Whether a credit record is counted on top of the customer's base.
+[[nodiscard]] bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record);
+/// The credit that the back office sent becomes the base, at `mark` (the newest record id here),
+/// together with this terminal's credit records that have not gone up yet: the back office
+/// cannot have counted them.
+void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
+                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark);
+/// Moves the mark on to `mark`, adding to the base the records it passes, so that the credit
+/// stays what it was and those records never count again.
+void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& creditRecords,
+              qint64 mark);
+
+} // namespace vanu::moneyLedger
