@@ -123,17 +123,9 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
     // terminals that made them. The newer stamp decides the fields that carry no money; the money
     // follows the records, whichever copy it came with.
     if (local && local->updateAt > ticket.updateAt) {
-        TicketsObject kept = *local;
-        kept.paid = ticket.paid;
-        kept.isSync = ticket.isSync;
-        // A copy that says "PAID" can make an open ticket paid only when its money covers it.
-        const bool paidThere = ticket.ticketStatus == ticketStatuses::paid;
-        ticket = std::move(kept);
-        if (paidThere && isOpenStatus(ticket.ticketStatus)) {
-            const moneyLedger::TicketMoney money = m_db.payments().money(ticket);
-            if (toCents(ticket.paid) >= money.owedCents || money.takenCents >= money.owedCents)
-                ticket.ticketStatus = ticketStatuses::paid;
-        }
+        const std::optional<int> isSync = ticket.isSync;
+        ticket = m_db.payments().keptOverOlderCopy(ticket, *local);
+        ticket.isSync = isSync;
     }
     m_db.transaction([&] {
         const bool overruled = m_db.payments().mergeCopy(ticket, local);
@@ -149,7 +141,11 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 
 void PeerRelay::updateOrderFromLocalSync(OrderObject order)
 {
-    merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+    m_db.transaction([&] {
+        merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+        // A line returned, voided or split off elsewhere may leave the money here covering it.
+        m_db.payments().settleIfCovered(order.ticketId);
+    });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
 
