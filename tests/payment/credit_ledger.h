@@ -3,6 +3,7 @@
 
 #include "base/money.h"
 #include "model/customer_object.h"
+#include "model/ledger.h"
 #include "model/payment_record_object.h"
 
 #include <functional>
@@ -11,18 +12,16 @@
 namespace vanu::test {
 
 /// The base of a customer's credit as the customer's record keeps it, and whether a credit
-/// record counts on top of it rather than in it. The one place that knows how the record keeps
-/// them.
+/// record counts on top of it rather than in it, as the ledger decides.
 struct StoredCreditBase {
     qint64 cents = 0;
     std::function<bool(const PaymentRecordObject&)> countsOnTop;
 
     [[nodiscard]] static StoredCreditBase of(const CustomerObject& customer)
     {
-        const qint64 since = customer.creditBaseAt.value_or(0);
         return {.cents = toCents(customer.creditBase),
-                .countsOnTop = [since](const PaymentRecordObject& record) {
-                    return record.date.value_or(0) > since;
+                .countsOnTop = [customer](const PaymentRecordObject& record) {
+                    return moneyLedger::countsOnTop(customer, record);
                 }};
     }
 };

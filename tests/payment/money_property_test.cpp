@@ -15,6 +15,7 @@
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
+#include "services/payment/checkout.h"
 #include "support/loopback.h"
 
 #include <QRegularExpression>
@@ -696,6 +697,7 @@ protected:
                     id, {.adjustments = {.discount = static_cast<double>(random() % 60)},
                          .discountReason = QString()});
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 7:
             attempt([&] {
@@ -712,6 +714,7 @@ protected:
                     db.tickets().updateTicketPrice(id, subtotalOf(db.tickets().getTickets(id)));
                 });
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 8:
             restartAndResolve();
@@ -751,6 +754,7 @@ protected:
                     second.tickets().updateTicketParams(
                         id, {.adjustments = {.gratuity = static_cast<double>(random() % 20)}});
                 });
+                reloadAsThePaymentScreen(second, id);
             });
             break;
         case 12:
@@ -761,6 +765,7 @@ protected:
                     return;
                 fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 13:
             asSecond([&] {
@@ -988,6 +993,14 @@ protected:
         }
         std::ignore = takeCrashReports();
         return owner;
+    }
+
+    /// What the payment screen does after each change that staff make there, and when it next
+    /// shows a ticket changed on the ordering screen: one that its money now covers is paid.
+    void reloadAsThePaymentScreen(DatabaseController& till, const QString& id)
+    {
+        Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
+            .loadData();
     }
 
     /// Until the bank has been asked, then the power goes.
