@@ -142,9 +142,14 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 void PeerRelay::updateOrderFromLocalSync(OrderObject order)
 {
     m_db.transaction([&] {
+        const std::optional<OrderObject> stored =
+            m_db.box<OrderObject>().findBy(&OrderObject::orderId, order.orderId);
         merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
-        // A line returned, voided or split off elsewhere may leave the money here covering it.
+        // A line returned, voided or moved to another ticket elsewhere may leave the money here
+        // covering the ticket that it was on.
         m_db.payments().settleIfCovered(order.ticketId);
+        if (stored && stored->ticketId != order.ticketId)
+            m_db.payments().settleIfCovered(stored->ticketId);
     });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }

@@ -234,6 +234,15 @@ void ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket()
     cake.refund = 1;
     db.relay().receive(relayTypes::order, toJson(cake));
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line";
+    // The burgers split off to a ticket of their own on another till.
+    cake.refund = 0;
+    db.relay().receive(relayTypes::order, toJson(cake));
+    backToOwing();
+    OrderObject burgers =
+        db.box<OrderObject>().query().equal(&OrderObject::tempRate, 12).first().value();
+    burgers.ticketId = "split there";
+    db.relay().receive(relayTypes::order, toJson(burgers));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line, moved away";
 }
 
 void ClockRows::anOlderBackOfficeCopyOfATicketPaidElsewhere()
