@@ -7,12 +7,14 @@
 
 namespace vanu::test {
 
-/// True while a TCP socket of this process is still connecting, or has sent bytes that the other
-/// end has not yet received.
+/// True while a TCP socket of this process is still connecting, has sent bytes that the other end
+/// has not yet received or has received bytes not yet read, or a listening one has connections to
+/// accept.
 [[nodiscard]] bool socketsInTransit();
 
-/// Handles events until nothing is left to handle and nothing is on its way; gives whether any
-/// event was handled. Throws when the sockets never go quiet.
+/// Handles events until nothing is left to handle and nothing is on its way: no socket in transit,
+/// no request that Qt's network thread has yet to send, and no other thread of the process
+/// running. Gives whether any event was handled. Throws when the sockets never go quiet.
 bool settleSockets();
 
 } // namespace vanu::test
