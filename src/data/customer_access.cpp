@@ -5,8 +5,11 @@
 #include "base/random.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "model/folded_credit_object.h"
 #include "model/ledger.h"
 #include "store/pref.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -126,6 +129,16 @@ std::vector<PaymentRecordObject> CustomerAccess::creditRecords(const QString& cu
             .equal(&PaymentRecordObject::customerId, customerId)
             .find();
     std::erase_if(records, std::not_fn(&PaymentRecordObject::isCreditMovement));
+    // A record that housekeeping folded into the base and that came again is in the base.
+    QSet<QString> folded;
+    for (const FoldedCreditObject& record : m_db.box<FoldedCreditObject>()
+                                                .query()
+                                                .equal(&FoldedCreditObject::customerId, customerId)
+                                                .find())
+        folded << record.recordId;
+    std::erase_if(records, [&](const PaymentRecordObject& record) {
+        return folded.contains(record.recordId);
+    });
     return records;
 }
 
@@ -216,20 +229,26 @@ void CustomerAccess::receivePeerCopy(Customer customer)
 
 bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional<Customer>& stored)
 {
-    // A change made here goes up first; until then the back office's copy is older than it.
-    if (stored && stored->isSync == 0)
-        return false;
-    if (stored)
-        received.cussstomerMapp = stored->cussstomerMapp;
     const double sent = received.credit;
+    // A change of the details made here goes up first; until then the back office's details are
+    // older than it, and only a credit that it changed is taken.
+    const bool changedHere = stored && stored->isSync == 0;
+    if (changedHere)
+        received = *stored;
+    else if (stored)
+        received.cussstomerMapp = stored->cussstomerMapp;
     keepLedger(received, stored);
+    const bool otherCredit =
+        !stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent);
     if (exceedsTillLimit(sent)) {
         qCWarning(logSync) << "A credit beyond the till's limit is left out:"
                            << received.customerId;
-    } else if (!stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent)) {
+    } else if (otherCredit) {
         moneyLedger::takeBackOfficeBase(received, toCents(sent), creditRecords(received.customerId),
                                         newestRecordId());
         received.credit = fromCents(creditCents(received));
+    } else if (changedHere) {
+        return false;
     }
     // What the back office could not have counted goes up with the customer.
     if (toCents(received.credit) != toCents(sent))
@@ -257,8 +276,11 @@ void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
             const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
             qint64 until = 0;
             for (const PaymentRecordObject& record : records) {
-                if (leaves(record))
-                    until = std::max(until, record.id);
+                if (!leaves(record))
+                    continue;
+                until = std::max(until, record.id);
+                m_db.box<FoldedCreditObject>().put(
+                    {.recordId = record.recordId, .customerId = customer.customerId});
             }
             const std::optional<qint64> since = customer.creditBaseMark;
             // Every record up to the newest that leaves goes into the base, those that stay as

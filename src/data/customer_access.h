@@ -71,8 +71,9 @@ public:
     void receivePeerCopy(CustomerObject customer);
     /// The back office's copy, for `DownSyncWriter`. A credit that differs from the one it sent
     /// last becomes the base, with this terminal's credit records that have not gone up yet;
-    /// otherwise the copy changes the details alone. Gives false for a copy that is not to be
-    /// stored: one of a customer changed here and not sent up yet.
+    /// otherwise the copy changes the details alone. The details of a customer changed here and
+    /// not sent up yet stay as they are here, and only such a credit is taken; gives false for a
+    /// copy that then has nothing to store.
     bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
     /// A credit record that came down in the reply that brought its customer's new base: it is in
     /// the credit that the back office sent, wherever the reply put it.

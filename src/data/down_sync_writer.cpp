@@ -73,15 +73,6 @@ bool admitLine(OrderObject& received, const std::optional<OrderObject>& stored)
     return !stored || stored->updateAt < received.updateAt;
 }
 
-bool admitTicket(TicketsObject& received, const std::optional<TicketsObject>& stored)
-{
-    if (!stored)
-        return true;
-    received.isSync = 1;
-    received.writeKds = stored->writeKds;
-    return stored->updateAt < received.updateAt;
-}
-
 } // namespace
 
 ObjectStore& DownSyncWriter::store()
@@ -273,10 +264,16 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
 {
     merge(m_db, std::move(tickets), &TicketsObject::ticketId,
           [this](TicketsObject& received, const std::optional<TicketsObject>& stored) {
-              const bool admitted = admitTicket(received, stored);
-              if (admitted)
-                  m_db.payments().mergeCopy(received, stored);
-              return admitted;
+              // The newer edit stamp decides the fields that carry no money; the money follows
+              // the records, whichever copy it came with.
+              if (stored && stored->updateAt >= received.updateAt) {
+                  received = m_db.payments().keptOverOlderCopy(received, *stored);
+              } else if (stored) {
+                  received.isSync = 1;
+                  received.writeKds = stored->writeKds;
+              }
+              m_db.payments().mergeCopy(received, stored);
+              return true;
           });
     m_db.announce(&DatabaseController::ticketsChanged);
 }

@@ -78,8 +78,10 @@ public:
 
     /// Only a newer line replaces a stored one.
     void write(std::vector<OrderObject> lines);
-    /// Only a newer ticket replaces a stored one, and never reopens a paid one. The ticket on the
-    /// payment screen comes last, and only when staff agree, which is why this one is awaited.
+    /// Only a newer ticket replaces the fields of a stored one that carry no money; paid and
+    /// the status follow the records, whichever copy is newer (`PaymentAccess::mergeCopy`). The
+    /// ticket on the payment screen comes last, and only when staff agree, which is why this one
+    /// is awaited.
     [[nodiscard]] Task<> write(std::vector<TicketsObject> tickets);
     /// `write` in two steps: this one stores all but the ticket on the payment screen, and gives
     /// that back, for `writeIfAgreed` once any transaction around it has ended.

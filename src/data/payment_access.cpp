@@ -184,6 +184,8 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
             markHandledHere(ticket);
             storeId = ticket.id;
         });
+        // Returned lines may leave what is kept covered by the money kept.
+        settleIfCovered(refund.ticketId);
     });
     return storeId;
 }
@@ -308,9 +310,15 @@ void PaymentAccess::writePaidFromRecords(const QString& ticketId)
 void PaymentAccess::receiveRecordsOf(const QString& ticketId)
 {
     writePaidFromRecords(ticketId);
+    settleIfCovered(ticketId);
+}
+
+void PaymentAccess::settleIfCovered(const QString& ticketId)
+{
     const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
     // The till that took the money may have a clock behind this one's, and its copy of the
-    // ticket may never win here: the records say that it is paid.
+    // ticket may never win here; or the lines that another till returned or split off may come
+    // after the money: the records say that it is paid.
     if (!ticket || isUnplacedKioskOrder(*ticket)
         || !moneyLedger::isCoveredByRecords(*ticket, m_db.tickets().getTicketLines(ticketId),
                                             getPaymentRecordByTicket(ticketId)))
@@ -345,30 +353,53 @@ void PaymentAccess::checkTotalChange(const TicketsObject& before, const TicketsO
         throw MoneyTaken(taken, will);
 }
 
+TicketsObject PaymentAccess::keptOverOlderCopy(const TicketsObject& copy, TicketsObject local) const
+{
+    local.paid = copy.paid;
+    // A copy that says "PAID" can make an open ticket paid only when its money covers it.
+    if (copy.ticketStatus == ticketStatuses::paid && isOpenStatus(local.ticketStatus)) {
+        const moneyLedger::TicketMoney ledger = money(local);
+        if (toCents(local.paid) >= ledger.owedCents || ledger.takenCents >= ledger.owedCents)
+            local.ticketStatus = ticketStatuses::paid;
+    }
+    return local;
+}
+
 bool PaymentAccess::mergeCopy(TicketsObject& received,
                               const std::optional<TicketsObject>& local) const
 {
     const bool wasPaid = local && local->ticketStatus == ticketStatuses::paid;
-    const bool hasRecords = !getPaymentRecordByTicket(received.ticketId).empty();
-    qint64 taken = takenCents(received.ticketId);
+    const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
+    qint64 taken = moneyLedger::takenCents(records);
     // Until the first of its records comes, a ticket goes by the paid total that it was sent
     // with, or that it had here. From then on the records decide, so that copies that crossed
     // a refund elsewhere cannot keep a paid total that no records back.
-    if (!hasRecords)
+    if (records.empty())
         taken = std::max(toCents(received.paid), wasPaid ? toCents(local->paid) : 0);
     received.paid = fromCents(taken);
-    if (!local)
-        return false;
     // A payment of this terminal is open on the ticket: its percentages are the ones it charges.
-    if (m_db.journal().openOnTicket(received.ticketId)) {
+    if (local && m_db.journal().openOnTicket(received.ticketId)) {
         received.surcharge = local->surcharge;
         received.discount = local->discount;
         received.gratuity = local->gratuity;
     }
+    // What it owes is what its lines here come to, as everywhere else; the stored total only
+    // while none of them are here.
+    const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(received.ticketId);
+    // A copy made before its terminal heard of the money says that the ticket owes; the records
+    // here, which cover it, say that it is paid.
+    if (!records.empty() && !isUnplacedKioskOrder(received)
+        && moneyLedger::isCoveredByRecords(received, lines, records)) {
+        const bool overruled = received.ticketStatus != ticketStatuses::paid;
+        received.ticketStatus = ticketStatuses::paid;
+        if (wasPaid)
+            received.payAt = local->payAt;
+        return local && overruled;
+    }
     if (!wasPaid || received.ticketStatus == ticketStatuses::paid
         || received.ticketStatus == ticketStatuses::refund)
         return false;
-    if (taken >= storedTotalCents(received)) {
+    if (taken >= moneyLedger::owedCents(received, lines)) {
         received.ticketStatus = ticketStatuses::paid;
         received.payAt = local->payAt;
         return true;

@@ -157,16 +157,25 @@ public:
     /// For records that arrived from a peer or the back office: `writePaidFromRecords`, and an
     /// open or account ticket that they now cover is paid.
     void receiveRecordsOf(const QString& ticketId);
+    /// An open or account ticket that its records cover is paid: for records or lines that
+    /// arrived from a peer or the back office.
+    void settleIfCovered(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would
     /// come to less than `before` and less than the money taken.
     void checkTotalChange(const TicketsObject& before, const TicketsObject& after) const;
     /// A peer's or the back office's copy, before it is stored over `local`: its paid total is
-    /// that of the records here, or what the copy says while none have come, and a "PAID" ticket
+    /// that of the records here, or what the copy says while none have come; an open or account
+    /// ticket that the records here cover is paid, whatever the copy says, and a "PAID" ticket
     /// owes again only when its money no longer covers it (or the copy is a refund). True when the
     /// copy's status was overruled: the ticket is stored as this terminal sees it.
     bool mergeCopy(TicketsObject& received, const std::optional<TicketsObject>& local) const;
+    /// A copy older, by its edit stamp, than the ticket stored here, whose clock may be behind:
+    /// the stored fields stay, and the copy brings only its money, for `mergeCopy` to weigh. Its
+    /// "PAID" makes an open ticket paid when that money covers it.
+    [[nodiscard]] TicketsObject keptOverOlderCopy(const TicketsObject& copy,
+                                                  TicketsObject local) const;
     [[nodiscard]] std::vector<PaymentRecordObject> getPaymentRecords(const Period& period) const;
     [[nodiscard]] std::vector<PaymentRecordObject> filterPaymentsByDate(const Period& period) const
     {

@@ -149,17 +149,9 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
     // terminals that made them. The newer stamp decides the fields that carry no money; the money
     // follows the records, whichever copy it came with.
     if (local && local->updateAt > ticket.updateAt) {
-        TicketsObject kept = *local;
-        kept.paid = ticket.paid;
-        kept.isSync = ticket.isSync;
-        // A copy that says "PAID" can make an open ticket paid only when its money covers it.
-        const bool paidThere = ticket.ticketStatus == ticketStatuses::paid;
-        ticket = std::move(kept);
-        if (paidThere && isOpenStatus(ticket.ticketStatus)) {
-            const moneyLedger::TicketMoney money = m_db.payments().money(ticket);
-            if (toCents(ticket.paid) >= money.owedCents || money.takenCents >= money.owedCents)
-                ticket.ticketStatus = ticketStatuses::paid;
-        }
+        const std::optional<int> isSync = ticket.isSync;
+        ticket = m_db.payments().keptOverOlderCopy(ticket, *local);
+        ticket.isSync = isSync;
     }
     m_db.transaction([&] {
         const bool overruled = m_db.payments().mergeCopy(ticket, local);
@@ -180,7 +172,16 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 
 void PeerRelay::updateOrderFromLocalSync(OrderObject order)
 {
-    merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+    m_db.transaction([&] {
+        const std::optional<OrderObject> stored =
+            m_db.box<OrderObject>().findBy(&OrderObject::orderId, order.orderId);
+        merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+        // A line returned, voided or moved to another ticket elsewhere may leave the money here
+        // covering the ticket that it was on.
+        m_db.payments().settleIfCovered(order.ticketId);
+        if (stored && stored->ticketId != order.ticketId)
+            m_db.payments().settleIfCovered(stored->ticketId);
+    });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
 

@@ -16,6 +16,7 @@
 #include "model/discount_object.h"
 #include "model/drawer_object.h"
 #include "model/files_object.h"
+#include "model/folded_credit_object.h"
 #include "model/kot_display_object.h"
 #include "model/modifier_category_object.h"
 #include "model/modifiers_object.h"
@@ -64,7 +65,7 @@ StoreModel getStoreModel()
                    QuickNoteRoot, CategoryAvailability, ProductTagObject, StaffObject,
                    CashInRecordObject, ProductModifierDirectMappingObject,
                    SizeExcludedModifiersObject, DataExlusionObject, CustomerObject, TicketsObject,
-                   FilesObject, ProductsComboObject, MoneyAttemptObject>();
+                   FilesObject, ProductsComboObject, MoneyAttemptObject, FoldedCreditObject>();
 }
 
 StoreModel getSideStoreModel()

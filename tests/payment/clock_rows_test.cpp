@@ -24,6 +24,11 @@ public:
     void aCardRefundOnATicketThatTwoCardBackEndsTook();
     void creditRecordsBeforeTheirCustomerInOneReply();
     void anAmountBeyondTheTillsLimitFromTheBackOfficeOrAPeer();
+    void aCreditChangeWhileTheCustomerWaitsToGoUp();
+    void aFoldedCreditRecordThatComesAgain();
+    void copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket();
+    void anOlderBackOfficeCopyOfATicketPaidElsewhere();
+    void returnedLinesThatLeaveTheMoneyCoveringTheRest();
 
 protected:
     /// The back office's copy of Ana, with the credit it shows.
@@ -171,6 +176,108 @@ void ClockRows::anAmountBeyondTheTillsLimitFromTheBackOfficeOrAPeer()
     EXPECT_EQ(db.box<PaymentRecordObject>().query().count(), 0);
 }
 
+void ClockRows::aCreditChangeWhileTheCustomerWaitsToGoUp()
+{
+    backOfficeSends(50);
+    db.customers().editCustomer(ana, [](CustomerObject& customer) { customer.tel = "021 555"; });
+    db.customers().addCreditToCustomer(ana, 20, "Cash");
+    // The back office changes the credit before this terminal's top-up and number have gone up.
+    backOfficeSends(80);
+    const CustomerObject stored = db.customers().getCustomerById(ana).value();
+    EXPECT_EQ(credit(), 10000) << "its credit, and the top-up that it cannot have counted";
+    EXPECT_EQ(stored.tel, "021 555") << "the change made here goes up first";
+    EXPECT_EQ(stored.isSync, 0);
+    // The same copy again changes nothing.
+    backOfficeSends(80);
+    EXPECT_EQ(credit(), 10000);
+}
+
+void ClockRows::aFoldedCreditRecordThatComesAgain()
+{
+    backOfficeSends(50);
+    db.downSync().write(std::vector<PaymentRecordObject>{creditRecord("old top-up", 10)});
+    EXPECT_EQ(credit(), 6000);
+    clock.advance(24h);
+    db.housekeeping().cleanup(Clock::nowMs());
+    EXPECT_EQ(db.box<PaymentRecordObject>().query().count(), 0);
+    EXPECT_EQ(credit(), 6000);
+    // A down-sync whose stamps went back, or a peer's re-send, brings it again.
+    db.downSync().write(std::vector<PaymentRecordObject>{creditRecord("old top-up", 10)});
+    db.relay().receive(relayTypes::paymentRecord, toJson(creditRecord("old top-up", 10)));
+    EXPECT_EQ(credit(), 6000) << "it is in the base";
+    db.downSync().write(std::vector<PaymentRecordObject>{creditRecord("new top-up", 5)});
+    EXPECT_EQ(credit(), 6500);
+}
+
+void ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket()
+{
+    // 30.00 of 32.40 has come here; the till that gives 10 % off has not heard of it.
+    peerPays(30);
+    TicketsObject discounted = ticket();
+    discounted.discount = 10;
+    discounted.paid = 0;
+    discounted.updateAt += 60'000;
+    db.relay().receive(relayTypes::ticket, toJson(discounted));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's copy";
+    const auto backToOwing = [&] {
+        db.tickets().updateTicketStatus(ticketId, ticketStatuses::unpaid, std::nullopt);
+        db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 0}});
+    };
+    backToOwing();
+    discounted.updateAt = ticket().updateAt + 60'000;
+    db.downSync().write(std::vector<TicketsObject>{discounted}).isReady();
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "the back office's copy";
+    // A cake returned on another till: its line comes before its ticket.
+    backToOwing();
+    OrderObject cake =
+        db.box<OrderObject>().query().equal(&OrderObject::tempRate, 8.4).first().value();
+    cake.refund = 1;
+    db.relay().receive(relayTypes::order, toJson(cake));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line";
+    // The burgers split off to a ticket of their own on another till.
+    cake.refund = 0;
+    db.relay().receive(relayTypes::order, toJson(cake));
+    backToOwing();
+    OrderObject burgers =
+        db.box<OrderObject>().query().equal(&OrderObject::tempRate, 12).first().value();
+    burgers.ticketId = "split there";
+    db.relay().receive(relayTypes::order, toJson(burgers));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line, moved away";
+}
+
+void ClockRows::anOlderBackOfficeCopyOfATicketPaidElsewhere()
+{
+    // Paid on a till an hour behind this one, whose records have not come down yet.
+    TicketsObject there = ticket();
+    there.updateAt -= 3'600'000;
+    there.ticketStatus = ticketStatuses::paid;
+    there.paid = 32.4;
+    there.tableId = 7;
+    db.downSync().write(std::vector<TicketsObject>{there}).isReady();
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(ticket().paid, 32.4);
+    EXPECT_NE(ticket().tableId, 7) << "the newer stamp keeps its fields";
+    // Its records come; a copy older still says that it owes, and changes nothing.
+    peerPays(32.4);
+    there.ticketStatus = ticketStatuses::unpaid;
+    there.paid = 0;
+    there.updateAt -= 60'000;
+    db.downSync().write(std::vector<TicketsObject>{there}).isReady();
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(ticket().paid, 32.4);
+}
+
+void ClockRows::returnedLinesThatLeaveTheMoneyCoveringTheRest()
+{
+    pay("Cash", "30.00");
+    const OrderModel burgers = db.tickets().getTicketLines(ticketId).front();
+    // The two burgers go back, and 20.00 of the 30.00 with them: 10.00 covers the cake.
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{burgers, 2}}, .amount = 20, .paymentName = "Cash"});
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(mark(), "Overpaid by $1.60");
+}
+
 class ClockRowsTable : public ClockRows, public testing::WithParamInterface<ClockRows::Row> {};
 
 TEST_P(ClockRowsTable, EndsWithWhatTheRecordsSay)
@@ -191,6 +298,15 @@ const ClockRows::Row rows[] = {
      &ClockRows::creditRecordsBeforeTheirCustomerInOneReply},
     {"AnAmountBeyondTheTillsLimitFromTheBackOfficeOrAPeer",
      &ClockRows::anAmountBeyondTheTillsLimitFromTheBackOfficeOrAPeer},
+    {"ACreditChangeWhileTheCustomerWaitsToGoUp",
+     &ClockRows::aCreditChangeWhileTheCustomerWaitsToGoUp},
+    {"AFoldedCreditRecordThatComesAgain", &ClockRows::aFoldedCreditRecordThatComesAgain},
+    {"CopiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket",
+     &ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket},
+    {"AnOlderBackOfficeCopyOfATicketPaidElsewhere",
+     &ClockRows::anOlderBackOfficeCopyOfATicketPaidElsewhere},
+    {"ReturnedLinesThatLeaveTheMoneyCoveringTheRest",
+     &ClockRows::returnedLinesThatLeaveTheMoneyCoveringTheRest},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClockRowsTable, testing::ValuesIn(rows),

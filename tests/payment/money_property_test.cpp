@@ -2,22 +2,23 @@
 // whose relay is late and out of order, with the books checked after every step: card payments on
 // every back end, wallet codes and gateway pages closed or paid late, vouchers sold and claimed, an
 // account topped up and spent on both tills and paid off by pay all, kiosk orders, refunds of
-// returned lines and restarts, some in the middle of a payment. MONEY_SEEDS=n runs n sequences,
-// from MONEY_FIRST_SEED on.
+// returned lines and restarts, some in the middle of a payment. The terminals' clocks run minutes
+// or hours from the back office's and are set back at restarts, and the back office changes the
+// customer's credit in the middle. MONEY_SEEDS=n runs n sequences, from MONEY_FIRST_SEED on.
 #include "data/edit_stamp.h"
 #include "model/money_attempt_object.h"
 #include "model/pricing.h"
+#include "payment/credit_ledger.h"
 #include "payment/payment_fixture.h"
+#include "payment/terminal_clocks.h"
 #include "protocol/http/http_client.h"
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/kiosk/kiosk_checkout.h"
-#include "support/manual_clock.h"
+#include "services/payment/checkout.h"
+#include "support/loopback.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <random>
 
@@ -100,50 +101,45 @@ protected:
         accounts.emplace(db, *payments);
     }
 
-    /// Runs the task, letting the clock run on in large steps whenever nothing happens.
+    /// Runs the task, letting the clock run on whenever nothing else can happen.
     template <typename T>
     T fast(Task<T> task)
     {
-        for (int round = 0; !task.isReady(); ++round) {
-            if (round > 20000)
-                throw std::runtime_error("A payment did not end");
-            turn();
-        }
+        turnUntil([&] { return task.isReady(); }, "A payment did not end");
         return std::move(task).operator co_await().await_resume();
     }
-    /// One turn of the event loop, and the clock runs on if nothing happened.
+    /// Turns the event loop until the condition holds, the clock running on whenever nothing else
+    /// can happen, for longer than any time-out.
+    void turnUntil(const std::function<bool()>& condition, const char* failure)
+    {
+        constexpr Milliseconds longest = 2h;
+        const qint64 start = Clock::nowMs();
+        while (!condition()) {
+            if (Clock::nowMs() - start > longest.count())
+                throw std::runtime_error(failure);
+            turn();
+        }
+    }
+    /// Everything that can happen now, or else the clock runs on.
     void turn()
     {
-        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
-        const bool busy =
-            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!busy) {
-            QThread::usleep(200);
-            manual->advance(250ms);
-        }
+        if (!settleSockets())
+            clock.advance(250ms);
     }
     void idle(Milliseconds duration)
     {
-        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
         for (Milliseconds passed{0}; passed < duration; passed += 250ms) {
-            QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
-            manual->advance(250ms);
+            settleSockets();
+            clock.advance(250ms);
         }
     }
-    /// The background checks of awaited pages and codes ask their services `rounds` times.
+    /// The background checks of awaited pages and codes ask their services `rounds` times, and
+    /// hear their answers.
     void lateChecks(int rounds)
     {
-        auto* manual = dynamic_cast<ManualClock*>(&Clock::current());
         for (int round = 0; round < rounds; ++round) {
-            manual->advance(PaymentRecovery::lateCheckInterval);
-            for (int spin = 0; spin < 40; ++spin) {
-                if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-                    if (spin > 4)
-                        break;
-                    QThread::usleep(200);
-                }
-            }
+            clock.advance(PaymentRecovery::lateCheckInterval);
+            settleSockets();
         }
     }
 
@@ -159,8 +155,8 @@ protected:
         else if (phone != Phone::WalksAway)
             bank.script({.held = true});
         auto task = start();
-        for (int round = 0; dialogs.address.isEmpty() && !task.isReady() && round < 2000; ++round)
-            turn();
+        turnUntil([&] { return !dialogs.address.isEmpty() || task.isReady(); },
+                  "No page or code was shown");
         if (!dialogs.address.isEmpty() && phone != Phone::WalksAway) {
             fast(HttpClient::send({.url = dialogs.address}));
             if (phone == Phone::ClosedWhilePaying && dialogs.close)
@@ -191,12 +187,13 @@ protected:
         return {.outcome = outcome, .surchargeCents = adds ? cents : 0};
     }
 
+    /// On the second terminal, by its own clock.
     void asSecond(const std::function<void()>& action)
     {
         Pref::set(prefs::terminalId, QString::number(secondTerminal));
         const auto back =
             qScopeGuard([&] { Pref::set(prefs::terminalId, QString::number(ownTerminal)); });
-        action();
+        clocks.asSecond(action);
     }
 
     /// Hands over up to `count` held records, chosen at random, to the other terminal.
@@ -216,12 +213,16 @@ protected:
         deliver(toSecond, second, toSecond.held.size());
         asSecond([&] { deliver(toFirst, db, toFirst.held.size()); });
     }
+    /// Until nothing is held, once the relay's delays have passed: what arrives may be relayed
+    /// in its turn.
     void drain()
     {
-        for (int round = 0; round < 10; ++round) {
+        for (int round = 0;; ++round) {
             idle(1500ms);
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
+            if (round == 100)
+                throw std::runtime_error("The relay never goes quiet");
             deliverAll();
         }
     }
@@ -298,7 +299,106 @@ protected:
         pooled.clear();
         transactionOwners.clear();
         customerId = QString("c-%1").arg(seed);
-        db.customers().addCustomer({.customerId = customerId, .name = "Ana Road"});
+        // Each terminal's clock runs minutes or hours from the back office's, either way.
+        static constexpr std::array<Milliseconds, 6> offsets{0min, -4min, 3min, -1h, 2h, -3h};
+        clocks.setFirst(offsets[random() % offsets.size()]);
+        clocks.setSecond(offsets[random() % offsets.size()]);
+        sentCredits.clear();
+        if (random() % 2) {
+            // A customer of the back office, with credit, whom both terminals download before
+            // anything is relayed.
+            const qint64 cents = 100 * static_cast<qint64>(random() % 60);
+            backOfficeSetsCredit(cents);
+            downSyncOn(db);
+            asSecond([&] { downSyncOn(second); });
+            givenFirst = givenSecond = {.baseCents = cents};
+        } else {
+            db.customers().addCustomer({.customerId = customerId, .name = "Ana Road"});
+            givenFirst = givenSecond = {};
+        }
+    }
+
+    /// The back office's row of the customer, with that credit, changed now by its own clock.
+    void backOfficeSetsCredit(qint64 cents)
+    {
+        sandbox::BackOffice& office = shop.backOffice();
+        Json row = office.find("customers", "customer_id", customerId.toStdString());
+        const std::string now = QDateTime::fromMSecsSinceEpoch(clocks.backOfficeMs(), Qt::UTC)
+                                    .toString(Qt::ISODateWithMs)
+                                    .toStdString();
+        if (row.is_null()) {
+            // As the back office keeps the customers that it was seeded with.
+            row = office.rows("customers").at(0);
+            row["id"] = 100000 + customerId.mid(2).toLongLong();
+            row["customer_id"] = customerId.toStdString();
+            row["name"] = "Ana Road";
+            row["tel"] = ("02" + customerId.mid(2)).toStdString();
+            row["email"] = "";
+            row["created_at"] = now;
+        }
+        row["credit"] = fromCents(cents);
+        row["updated_at"] = now;
+        office.put("customers", row);
+        sentCredits.insert(cents);
+    }
+    /// The terminal downloads the payment records and the customers that changed since it last
+    /// did. The stamps of the down-sync are preferences, which both terminals of this process
+    /// share: each keeps its own here.
+    void downSyncOn(DatabaseController& store)
+    {
+        static constexpr std::array stampKeys{"PAYMENTRECORD_TIME", "CUSTOMER_TIME"};
+        std::map<QString, QString>& stamps = &store == &db ? firstStamps : secondStamps;
+        for (const char* key : stampKeys)
+            Pref::setPref(key, stamps[key]);
+        SyncController& office = &store == &db ? backOffice : secondOffice;
+        for (const DownTable table : {DownTable::PaymentRecords, DownTable::Customers})
+            ASSERT_EQ(fast(office.downSync(table)), SyncOutcome::Done);
+        for (const char* key : stampKeys)
+            stamps[key] = Pref::getPref(key, {});
+    }
+    /// The terminal sends up its customers and payment records, and the back office takes them.
+    void upSyncOn(DatabaseController& store)
+    {
+        SyncController& office = &store == &db ? backOffice : secondOffice;
+        for (const UpTable table : {UpTable::Customers, UpTable::PaymentRecords})
+            ASSERT_NE(fast(office.upSync(table)), SyncOutcome::Failed);
+        ASSERT_EQ(store.upSync().countUnsynced<PaymentRecordObject>(), 0);
+    }
+    /// Once both terminals have sent up everything that they have, the back office changes the
+    /// customer's credit. Top-ups may be made on either till before each terminal hears of it at
+    /// its next down-sync. From then on, each terminal's credit is the new one and the records
+    /// that arrive there after its upload, which the back office cannot have counted.
+    void backOfficeChangesCredit()
+    {
+        drain();
+        checkTicketsFollowRecords();
+        upSyncOn(db);
+        asSecond([&] { upSyncOn(second); });
+        const std::pair marks{lastRecordOf(db), lastRecordOf(second)};
+        qint64 cents = 0;
+        do
+            cents = static_cast<qint64>(random() % 10000);
+        while (sentCredits.contains(cents));
+        backOfficeSetsCredit(cents);
+        lastStep += QString(" back office credit %1").arg(cents);
+        for (auto count = random() % 3; count > 0; --count)
+            topUpOnEither();
+        const bool firstFirst = random() % 2;
+        if (firstFirst)
+            downSyncOn(db);
+        asSecond([&] { downSyncOn(second); });
+        if (!firstFirst)
+            downSyncOn(db);
+        givenFirst = {.baseCents = cents, .arrivedAfter = marks.first};
+        givenSecond = {.baseCents = cents, .arrivedAfter = marks.second};
+    }
+    /// A top-up on either till, before the relay has told the other.
+    void topUpOnEither()
+    {
+        onEither([&](DatabaseController& till) {
+            till.customers().addCreditToCustomer(customerId, static_cast<double>(random() % 40),
+                                                 "Cash");
+        });
     }
     /// Of both terminals, open or awaited from a phone (as one that staff said was not paid is);
     /// on one ticket, or on any.
@@ -324,26 +424,42 @@ protected:
         const auto found = store.customers().getCustomerById(customer);
         return found ? found->credit : 0;
     }
-    /// The customer's credit on that terminal is its base and the credit records there after it,
-    /// and never below nothing.
-    void checkCredit(DatabaseController& store, const char* which)
+    /// The customer's credit records on that terminal.
+    [[nodiscard]] std::vector<PaymentRecordObject> creditRecordsOn(DatabaseController& store)
+    {
+        std::vector<PaymentRecordObject> records =
+            store.box<PaymentRecordObject>()
+                .query()
+                .equal(&PaymentRecordObject::customerId, customerId)
+                .find();
+        std::erase_if(records, std::not_fn(&PaymentRecordObject::isCreditMovement));
+        return records;
+    }
+    /// The customer's credit on that terminal is the base that it keeps and the credit records
+    /// counted on top of it, and never below nothing. It is also the base that the terminal was
+    /// last given and the records that have arrived there since, whatever clock dated them.
+    void checkCredit(DatabaseController& store, const GivenCredit& given, const char* which)
     {
         const std::optional<CustomerObject> customer =
             store.customers().getCustomerById(customerId);
         if (!customer)
             return;
-        qint64 sum = toCents(customer->creditBase);
-        for (const PaymentRecordObject& record :
-             store.box<PaymentRecordObject>()
-                 .query()
-                 .equal(&PaymentRecordObject::customerId, customerId)
-                 .find()) {
-            if (record.isCreditMovement()
-                && record.date.value_or(0) > customer->creditBaseAt.value_or(0))
+        const std::vector<PaymentRecordObject> records = creditRecordsOn(store);
+        const StoredCreditBase base = StoredCreditBase::of(*customer);
+        qint64 sum = base.cents;
+        for (const PaymentRecordObject& record : records) {
+            if (base.countsOnTop(record))
                 sum += toCents(record.amount);
         }
-        ASSERT_EQ(toCents(customer->credit), sum) << which << ": the credit is not its records";
-        ASSERT_GE(toCents(customer->credit), 0) << which << ": credit spent that was not there";
+        const qint64 credit = toCents(customer->credit);
+        ASSERT_EQ(credit, sum) << which << ": the credit is not its records";
+        ASSERT_EQ(store.customers().creditCents(*customer), credit)
+            << which << ": the stored credit is not the ledger's";
+        ASSERT_GE(credit, 0) << which << ": credit spent that was not there";
+        ASSERT_EQ(credit, given.cents(records))
+            << which << ": the credit is not the base it was given and the records that arrived "
+            << "after it; clocks " << clocks.first().count() / 60000 << " and "
+            << clocks.second().count() / 60000 << " minutes from the back office's";
     }
 
     /// For the trace of a failure.
@@ -428,13 +544,14 @@ protected:
                         &PaymentRecordObject::recordId, attempt.recordId.value_or("")));
             }
         }
-        checkCredit(db, "first");
-        checkCredit(second, "second");
+        checkCredit(db, givenFirst, "first");
+        checkCredit(second, givenSecond, "second");
     }
-    /// Once both terminals have heard everything.
-    void checkAgreement()
+    /// Once the relay has caught up: on both terminals each ticket's paid is its records, and a
+    /// ticket that its records cover is listed unpaid on both or on neither, whatever the edit
+    /// stamps of its copies say.
+    void checkTicketsFollowRecords()
     {
-        drain();
         for (const QString& id : tickets) {
             SCOPED_TRACE(id.toStdString());
             const auto here = db.tickets().getTicketById(id);
@@ -444,7 +561,20 @@ protected:
             ASSERT_EQ(taken, second.payments().takenCents(id));
             ASSERT_EQ(toCents(here->paid), taken);
             ASSERT_EQ(toCents(there->paid), taken);
+            const bool covered =
+                taken > 0 && db.payments().dueCents(id) <= 0 && second.payments().dueCents(id) <= 0;
+            if (covered)
+                ASSERT_EQ(isOpenStatus(here->ticketStatus), isOpenStatus(there->ticketStatus))
+                    << "covered by its records, and "
+                    << here->ticketStatus.value_or("").toStdString() << " here but "
+                    << there->ticketStatus.value_or("").toStdString() << " on the other till";
         }
+    }
+    /// Once both terminals have heard everything.
+    void checkAgreement()
+    {
+        drain();
+        checkTicketsFollowRecords();
         ASSERT_EQ(toCents(credit(db, customerId)), toCents(credit(second, customerId)))
             << "the two tills differ on the credit";
     }
@@ -453,8 +583,16 @@ protected:
     void checkClosed()
     {
         bank.heal();
-        lateChecks(
-            static_cast<int>(PaymentRecovery::lateWindow / PaymentRecovery::lateCheckInterval) + 6);
+        // Until every page and code has had its window, as its terminal's clock measures it: a
+        // clock set back since lengthens it.
+        const auto awaited = [&] {
+            return !db.journal().awaitedOnline().empty()
+                   || !second.journal().awaitedOnline().empty();
+        };
+        constexpr auto mostRounds =
+            (PaymentRecovery::lateWindow + 24h) / PaymentRecovery::lateCheckInterval;
+        for (int round = 0; awaited() && round < mostRounds; ++round)
+            lateChecks(1);
         // Anything nobody answered for is put to staff, who read the machine.
         restartAndResolve();
         for (DatabaseController* store : {&db, &second}) {
@@ -522,7 +660,7 @@ protected:
         std::optional<QString> owner;
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
-        const auto kind = random() % 26;
+        const auto kind = random() % 28;
         lastStep = QString::number(kind);
         switch (kind) {
         case 0:
@@ -559,6 +697,7 @@ protected:
                     id, {.adjustments = {.discount = static_cast<double>(random() % 60)},
                          .discountReason = QString()});
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 7:
             attempt([&] {
@@ -575,6 +714,7 @@ protected:
                     db.tickets().updateTicketPrice(id, subtotalOf(db.tickets().getTicketLines(id)));
                 });
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 8:
             restartAndResolve();
@@ -614,6 +754,7 @@ protected:
                     second.tickets().updateTicketParams(
                         id, {.adjustments = {.gratuity = static_cast<double>(random() % 20)}});
                 });
+                reloadAsThePaymentScreen(second, id);
             });
             break;
         case 12:
@@ -624,6 +765,7 @@ protected:
                     return;
                 fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
             });
+            reloadAsThePaymentScreen(db, id);
             break;
         case 13:
             asSecond([&] {
@@ -719,11 +861,7 @@ protected:
             break;
         }
         case 19:
-            // A top-up on either till, before the relay has told the other.
-            onEither([&](DatabaseController& till) {
-                till.customers().addCreditToCustomer(customerId, static_cast<double>(random() % 40),
-                                                     "Cash");
-            });
+            topUpOnEither();
             break;
         case 20:
         case 21:
@@ -846,6 +984,9 @@ protected:
             interrupted = false;
             break;
         }
+        case 26:
+            backOfficeChangesCredit();
+            break;
         default:
             deliver(toSecond, second, random() % 4);
             asSecond([&] { deliver(toFirst, db, random() % 4); });
@@ -854,20 +995,28 @@ protected:
         return owner;
     }
 
+    /// What the payment screen does after each change that staff make there, and when it next
+    /// shows a ticket changed on the ordering screen: one that its money now covers is paid.
+    void reloadAsThePaymentScreen(DatabaseController& till, const QString& id)
+    {
+        Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
+            .loadData();
+    }
+
     /// Until the bank has been asked, then the power goes.
     template <typename T>
     void interrupt(Task<T> task, bool byPhone)
     {
         const std::size_t before = bank.transactions().size();
-        for (int round = 0; round < 400 && !task.isReady(); ++round) {
-            if (byPhone && !dialogs.address.isEmpty()) {
-                fast(HttpClient::send({.url = dialogs.address}));
-                dialogs.address.clear();
-            }
-            if (bank.transactions().size() > before)
-                break;
-            turn();
-        }
+        turnUntil(
+            [&] {
+                if (byPhone && !dialogs.address.isEmpty()) {
+                    fast(HttpClient::send({.url = dialogs.address}));
+                    dialogs.address.clear();
+                }
+                return task.isReady() || bank.transactions().size() > before;
+            },
+            "The bank was never asked");
         // The task outlives the restart, which stops it where it is.
         restartAndResolve();
         interrupted = true;
@@ -938,7 +1087,13 @@ protected:
 
     void restartAndResolve()
     {
-        // As after a power cut: whatever was under way stops where it was.
+        // As after a power cut: whatever was under way stops where it was. The terminals come back
+        // with their clocks set back, as a flat clock battery or staff leave them.
+        static constexpr std::array<Milliseconds, 4> setBacks{2min, 9min, 1h, 2h};
+        if (random() % 2)
+            clocks.setFirst(clocks.first() - setBacks[random() % setBacks.size()]);
+        if (random() % 3 == 0)
+            clocks.setSecond(clocks.second() - setBacks[random() % setBacks.size()]);
         cancelAllWaits();
         bank.heal();
         startHere();
@@ -994,6 +1149,16 @@ protected:
     VoucherController vouchers{db, backOffice, staff};
     std::optional<AccountPayment> accounts;
     qint64 ownTerminal = 0;
+    TerminalClocks clocks{clock};
+    SyncController secondOffice{second};
+    /// Each terminal's stamps of the down-sync.
+    std::map<QString, QString> firstStamps;
+    std::map<QString, QString> secondStamps;
+    /// What each terminal's credit of the customer must be.
+    GivenCredit givenFirst;
+    GivenCredit givenSecond;
+    /// Every credit that the back office has sent of the customer.
+    std::set<qint64> sentCredits;
     std::vector<QString> tickets;
     std::vector<QString> kioskOrders;
     /// Tickets that a payment over several has paid, whose bank money is counted only shop-wide.

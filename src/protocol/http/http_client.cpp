@@ -57,6 +57,8 @@ QNetworkRequest networkRequest(const QUrl& url, const HttpRequest& request)
     return result;
 }
 
+int notYetSent = 0;
+
 /// One request in flight. Destroying it drops the connection.
 class Exchange {
 public:
@@ -73,7 +75,8 @@ public:
         const auto on = [this](auto signal, auto action) {
             QObject::connect(m_reply.get(), signal, &m_listener, action);
         };
-        on(&QNetworkReply::requestSent, [this] { m_requestSent = true; });
+        ++notYetSent;
+        on(&QNetworkReply::requestSent, [this] { markSent(); });
         on(&QNetworkReply::uploadProgress, [this] { restartIdleTimer(); });
         on(&QNetworkReply::metaDataChanged, [this] {
             restartIdleTimer();
@@ -88,9 +91,15 @@ public:
             m_received += m_reply->readAll();
             refuseBeyond(m_received.size());
         });
-        on(&QNetworkReply::finished, [this] { m_ended.complete(); });
+        on(&QNetworkReply::finished, [this] {
+            leaveUnsent();
+            m_ended.complete();
+        });
         restartIdleTimer();
     }
+    ~Exchange() { leaveUnsent(); }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
 
     [[nodiscard]] Task<HttpResponse> response()
     {
@@ -115,6 +124,17 @@ public:
     }
 
 private:
+    void markSent()
+    {
+        leaveUnsent();
+        m_requestSent = true;
+    }
+    void leaveUnsent()
+    {
+        if (!std::exchange(m_leftUnsent, true))
+            --notYetSent;
+    }
+
     QByteArray takeBody()
     {
         m_received += m_reply->readAll();
@@ -181,6 +201,7 @@ private:
     Completer<> m_ended;
     Timer m_idleTimer;
     bool m_requestSent = false;
+    bool m_leftUnsent = false;
     /// Last, so that the signals of a reply that is being destroyed reach nothing.
     QObject m_listener;
 };
@@ -224,6 +245,11 @@ std::optional<Json> HttpResponse::json(const JsonListItems& items) const
 QString HttpResponse::problem() const
 {
     return arrived() ? QString("HTTP status %1").arg(status) : transportError;
+}
+
+int HttpClient::requestsNotYetSent()
+{
+    return notYetSent;
 }
 
 Task<HttpResponse> HttpClient::send(HttpRequest request)

@@ -67,6 +67,11 @@ namespace HttpClient {
 /// and the deployment's extra root. Loopback addresses bypass any proxy.
 [[nodiscard]] Task<HttpResponse> send(HttpRequest request);
 
+/// The requests of this thread that Qt's network thread has not yet sent, nor given up on. Until
+/// it has, nothing of them shows in the event loop or the sockets: a test that runs the clock on
+/// once all is quiet waits for them.
+[[nodiscard]] int requestsNotYetSent();
+
 } // namespace HttpClient
 
 } // namespace vanu
