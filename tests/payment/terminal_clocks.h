@@ -1,8 +1,11 @@
 // The clocks of two terminals that run in one process, each as far from the back office's as a
 // sequence sets it. The one manual clock shows the first terminal's time, and the second's while
-// the second acts; the back office's time is the shop's.
+// the second acts; the back office's time is the shop's. Each terminal's own work runs in its own
+// time: its timers wait while the other acts, and what it has on the network lands before the
+// clock shows the other's.
 #pragma once
 
+#include "support/loopback.h"
 #include "support/manual_clock.h"
 
 #include <QScopeGuard>
@@ -34,16 +37,28 @@ public:
             show(m_second);
     }
 
-    /// Runs the action in the second terminal's time.
+    /// Runs the action in the second terminal's time. The first's background checks, say of how
+    /// long a payment has waited, would otherwise run in that time too, woken by a timer or by a
+    /// reply, and judge on the second's clock.
     void asSecond(const std::function<void()>& action)
     {
-        const bool was = std::exchange(m_inSecond, true);
+        if (m_inSecond) {
+            action();
+            return;
+        }
+        settleSockets();
+        m_inSecond = true;
         show(m_second);
+        m_clock.actAs(secondOwner);
+        m_clock.hold(firstOwner);
         const auto back = qScopeGuard([&] {
-            m_inSecond = was;
-            show(was ? m_second : m_first);
+            m_clock.letGo(firstOwner);
+            m_clock.actAs(firstOwner);
+            m_inSecond = false;
+            show(m_first);
         });
         action();
+        settleSockets();
     }
 
 private:
@@ -52,6 +67,9 @@ private:
         m_clock.setTime(QDateTime::fromMSecsSinceEpoch(backOfficeMs() + ahead.count()));
         m_shown = ahead;
     }
+
+    static constexpr int firstOwner = 0;
+    static constexpr int secondOwner = 1;
 
     ManualClock& m_clock;
     Milliseconds m_first{0};

@@ -2,6 +2,8 @@
 
 #include "support/event_loop.h"
 
+#include <algorithm>
+
 namespace vanu::test {
 
 ManualClock::ManualClock()
@@ -19,10 +21,18 @@ void ManualClock::advance(Milliseconds duration)
 {
     const Milliseconds end = m_elapsed + duration;
     settle();
-    while (!m_alarms.empty() && m_alarms.begin()->first.first <= end) {
-        const auto alarm = m_alarms.extract(m_alarms.begin());
-        m_elapsed = alarm.key().first;
-        alarm.mapped()();
+    const auto due = [&] {
+        auto entry = m_alarms.begin();
+        while (entry != m_alarms.end() && entry->first.first <= end
+               && m_held.contains(entry->second.owner))
+            ++entry;
+        return entry != m_alarms.end() && entry->first.first <= end ? entry : m_alarms.end();
+    };
+    for (auto next = due(); next != m_alarms.end(); next = due()) {
+        const auto alarm = m_alarms.extract(next);
+        // One let go late fires now: time does not run back for it.
+        m_elapsed = std::max(m_elapsed, alarm.key().first);
+        alarm.mapped().action();
         settle();
     }
     m_elapsed = end;
@@ -35,7 +45,7 @@ void ManualClock::setTime(const QDateTime& moment)
 
 Clock::AlarmId ManualClock::setAlarm(Milliseconds after, std::function<void()> action)
 {
-    m_alarms[{m_elapsed + std::max(after, 0ms), ++m_lastAlarm}] = std::move(action);
+    m_alarms[{m_elapsed + std::max(after, 0ms), ++m_lastAlarm}] = {std::move(action), m_owner};
     return m_lastAlarm;
 }
 

@@ -4,6 +4,7 @@
 #include "base/clock.h"
 
 #include <map>
+#include <set>
 
 namespace vanu::test {
 
@@ -18,6 +19,14 @@ public:
     /// Changes the time of day, as a user would; alarms keep their distance.
     void setTime(const QDateTime& moment);
 
+    /// Alarms set from now on belong to `owner`: one of the programs that a test runs in this
+    /// process, each on its own clock. The first is 0.
+    void actAs(int owner) { m_owner = owner; }
+    /// The alarms of `owner` wait while it is held, and those that fell due meanwhile fire at the
+    /// next `advance` after it is let go, in order.
+    void hold(int owner) { m_held.insert(owner); }
+    void letGo(int owner) { m_held.erase(owner); }
+
     qint64 epochMilliseconds() const override { return m_epochAtStart + m_elapsed.count(); }
     AlarmId setAlarm(Milliseconds after, std::function<void()> action) override;
     void cancelAlarm(AlarmId alarm) override;
@@ -26,7 +35,13 @@ private:
     qint64 m_epochAtStart = 0;
     Milliseconds m_elapsed{0};
     AlarmId m_lastAlarm = 0;
-    std::map<std::pair<Milliseconds, AlarmId>, std::function<void()>> m_alarms;
+    struct Alarm {
+        std::function<void()> action;
+        int owner = 0;
+    };
+    std::map<std::pair<Milliseconds, AlarmId>, Alarm> m_alarms;
+    int m_owner = 0;
+    std::set<int> m_held;
 };
 
 } // namespace vanu::test
