@@ -8,6 +8,7 @@
 #include "store/pref_keys.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -261,19 +262,30 @@ Task<> PeerRelay::resendUnacknowledged()
     const std::vector<SyncEnsure> rows = m_db.sideStore().getUnSyncedModels(peers);
     qCDebug(logLinks) << "Unsync data count" << rows.size() << "Total Sockets Countr"
                       << peers.size();
+    // A record with rows of several copies goes once, as it is stored now, to each peer that
+    // lacks any of them; every row counts the run.
+    std::vector<std::pair<std::pair<QString, QString>, QStringList>> records;
+    std::map<std::pair<QString, QString>, std::size_t> recordIndex;
     for (const SyncEnsure& selected : rows) {
         // Acknowledgements keep arriving during the run.
         const std::optional<SyncEnsure> row = m_db.sideStore().countAttempt(selected.id);
-        const RelayKind* kind = findKind(selected.type);
-        if (!row || !kind)
+        if (!row || !findKind(row->type))
             continue;
         qCDebug(logLinks) << "data type" << row->type << "data attemptCount" << row->attemptCount;
-        for (const QString& peer : peers) {
-            if (row->ips.contains(peer))
-                continue;
-            if (std::optional<Json> record = kind->load(m_db, row->typeId))
-                co_await m_db.relaySender()->emitSocketData(row->type, *std::move(record), peer);
-        }
+        const std::pair key{row->type, row->typeId};
+        const auto [found, added] = recordIndex.try_emplace(key, records.size());
+        if (added)
+            records.emplace_back(key, QStringList());
+        QStringList& lacking = records[found->second].second;
+        for (const QString& peer : peers)
+            if (!row->ips.contains(peer) && !lacking.contains(peer))
+                lacking << peer;
+    }
+    for (const auto& [key, lacking] : records) {
+        const RelayKind* kind = findKind(key.first);
+        for (const QString& peer : lacking)
+            if (std::optional<Json> record = kind->load(m_db, key.second))
+                co_await m_db.relaySender()->emitSocketData(key.first, *std::move(record), peer);
     }
 }
 

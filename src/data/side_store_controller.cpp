@@ -19,10 +19,12 @@ bool isAcknowledgedByAll(const SyncEnsure& row, const QStringList& peers)
 void SideStoreController::initSideStore(const QString& documentsFolder)
 {
     m_store.emplace(documentsFolder + "/default.sqlite", getSideStoreModel());
-    // Earlier versions queued a row each time a record was relayed, and the re-send job sent the
-    // record once for each. The newest row stands for what was sent last.
-    store().database().execute("DELETE FROM SyncEnsure WHERE id NOT IN (SELECT max(id) FROM "
-                               "SyncEnsure GROUP BY type, typeId)");
+    // Versions before the first mark queued a row each time a record was relayed, and the re-send
+    // job sent the record once for each. The newest row stands for what was sent last.
+    store().database().upgradeTo(1, [&] {
+        store().database().execute("DELETE FROM SyncEnsure WHERE id NOT IN (SELECT max(id) FROM "
+                                   "SyncEnsure GROUP BY type, typeId)");
+    });
 }
 
 void SideStoreController::clearDatabase()
@@ -49,10 +51,35 @@ void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
         keysByType[row.type] << row.typeId;
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
     store().database().transactionWithoutFlush([&] {
-        // What was sent before is sent again, and its acknowledgements are to come afresh.
-        for (const auto& [type, keys] : keysByType)
-            queue.query().oneOf(&SyncEnsure::typeId, keys).equal(&SyncEnsure::type, type).remove();
-        queue.putAll(rows);
+        std::vector<SyncEnsure> queued = rows;
+        for (const auto& [type, keys] : keysByType) {
+            const auto earlier = [&] {
+                return queue.query()
+                    .oneOf(&SyncEnsure::typeId, keys)
+                    .equal(&SyncEnsure::type, type);
+            };
+            // An acknowledgement names the record, not the copy, so one for an earlier copy may
+            // still be on its way: the earlier copies keep a row to take it, ahead of the new
+            // copy's. One row holds them all, acknowledged by the peers that answered for each.
+            std::map<QString, SyncEnsure> folded;
+            for (const SyncEnsure& row : earlier().orderBy(&SyncEnsure::id).find()) {
+                if (row.done)
+                    continue;
+                const auto [fold, first] = folded.try_emplace(row.typeId, row);
+                if (!first) {
+                    fold->second.ips.removeIf(
+                        [&](const QString& ip) { return !row.ips.contains(ip); });
+                    fold->second.attemptCount =
+                        std::min(fold->second.attemptCount, row.attemptCount);
+                }
+            }
+            earlier().remove();
+            for (auto& [key, row] : folded) {
+                row.id = 0;
+                queued.insert(queued.begin(), std::move(row));
+            }
+        }
+        queue.putAll(queued);
     });
 }
 
@@ -60,8 +87,13 @@ void SideStoreController::updateModel(const QString& type, const QString& typeId
                                       const QStringList& peers)
 {
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    for (SyncEnsure& row :
-         queue.query().equal(&SyncEnsure::typeId, typeId).equal(&SyncEnsure::type, type).find()) {
+    // Acknowledgements name only the record, not the copy: each fills the oldest row that lacks
+    // it, so the newest copy counts as delivered only once the peer has answered for every copy.
+    for (SyncEnsure& row : queue.query()
+                               .equal(&SyncEnsure::typeId, typeId)
+                               .equal(&SyncEnsure::type, type)
+                               .orderBy(&SyncEnsure::id)
+                               .find()) {
         if (row.ips.contains(ip))
             continue;
         row.ips << ip;

@@ -24,13 +24,15 @@ public:
     // A sale must not wait for the disk once more for every row and every acknowledgement, so a
     // power cut may cost the queue its last changes. The records still go up to the back office.
 
-    /// Queues a row for the record in place of any that it had.
+    /// Queues a row for each record's new copy. Rows of earlier copies stay until every peer has
+    /// acknowledged them.
     void addSyncModel(const QString& type, const QString& typeId);
     void addSyncModels(const std::vector<SyncEnsure>& rows);
     /// Notes a peer's acknowledgement on the record's oldest row that lacks it.
     void updateModel(const QString& type, const QString& typeId, const QString& ip,
                      const QStringList& peers);
-    /// The rows with attempts left that one of the peers has not acknowledged, oldest first.
+    /// The rows with attempts left that one of the peers has not acknowledged, oldest first. A
+    /// record may have several.
     [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);
     /// Counts a re-send run on the row as it is stored now, and gives that row.
     [[nodiscard]] std::optional<SyncEnsure> countAttempt(qint64 rowId);

@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <string>
 #include <utility>
 
 namespace vanu {
@@ -211,6 +212,20 @@ Statement Database::prepare(const std::string& sql, const std::vector<SqlValue>&
 qint64 Database::lastInsertedId() const
 {
     return m_connection->getLastInsertRowid();
+}
+
+void Database::upgradeTo(int version, const std::function<void()>& work)
+{
+    const auto marked = [&] {
+        Statement read = prepare("PRAGMA user_version");
+        return read.step() ? read.integer(0) : 0;
+    };
+    if (marked() >= version)
+        return;
+    transaction([&] {
+        work();
+        execute("PRAGMA user_version = " + std::to_string(version));
+    });
 }
 
 void Database::transactionWithoutFlush(const std::function<void()>& work)

@@ -101,6 +101,11 @@ public:
         }
     }
 
+    /// For a change that a stored file needs once: runs `work` in one transaction with the mark
+    /// that it ran, unless the file is already marked at `version` or later. A new file needs
+    /// no change, but is marked all the same.
+    void upgradeTo(int version, const std::function<void()>& work);
+
     /// An outermost transaction whose commit does not wait for the disk. It survives a crash of
     /// the program, but a power cut may undo it.
     void transactionWithoutFlush(const std::function<void()>& work);

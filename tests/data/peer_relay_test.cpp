@@ -77,35 +77,49 @@ TEST_F(PeerRelayTest, TrainingSalesStayHereAndSyncOffOnlyQueues)
     EXPECT_THAT(resend(), IsEmpty());
 }
 
-TEST_F(PeerRelayTest, EachRecordHasOneRowThatIsResentToThePeersThatHaveNotAcknowledgedIt)
+TEST_F(PeerRelayTest, ALateAcknowledgementOfAnEarlierCopyLeavesTheNewestToBeSentAgain)
 {
     db.customers().addCustomer({.customerId = "c"});
     db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ana"; });
-    ASSERT_EQ(rows().size(), 1U) << "the edit is sent in place of the first copy";
+    db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ann"; });
+    ASSERT_EQ(rows().size(), 2U) << "the newest copy's row, and one for the copies before it";
     for (int repeat = 0; repeat < 3; ++repeat)
         db.relay().updateModel("CUSTOMER", "c", "127.0.0.22");
-    EXPECT_FALSE(rows()[0].done);
-    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2"));
-
+    // The first copy's acknowledgement comes late; the frame of the edit was lost.
     db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
     EXPECT_TRUE(rows()[0].done);
+    EXPECT_FALSE(rows()[1].done);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2")) << "once, as it is stored now";
+
+    db.relay().updateModel("CUSTOMER", "c", "127.0.0.2");
+    EXPECT_TRUE(rows()[1].done);
     EXPECT_THAT(resend(), IsEmpty());
 
+    // A delivered copy's row gives way to the next one's.
+    db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Bea"; });
+    ASSERT_EQ(rows().size(), 1U);
     sender.peers = {"127.0.0.2", "127.0.0.3"};
     db.startJobs();
     clock.advance(20min);
-    EXPECT_EQ(sender.resent, QStringList(4, "CUSTOMER to 127.0.0.3"));
+    EXPECT_EQ(sender.resent.count("CUSTOMER to 127.0.0.2"), 5);
+    EXPECT_EQ(sender.resent.count("CUSTOMER to 127.0.0.3"), 5);
     EXPECT_EQ(rows()[0].attemptCount, 5);
 }
 
-TEST_F(PeerRelayTest, AStoredQueueWithTwoRowsForARecordKeepsItsNewest)
+TEST_F(PeerRelayTest, AStoredQueueOfAnEarlierVersionKeepsTheNewestRowOfEachRecordOnce)
 {
     const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
+    const auto reopen = [&] {
+        db.sideStore().initSideStore(QFileInfo(db.sideStore().store().database().path()).path());
+    };
     queue.putAll({{.type = "ORDER", .typeId = "o"},
                   {.type = "ORDER_MODIFIER", .typeId = "o"},
                   {.ips = {"127.0.0.2"}, .type = "ORDER", .typeId = "o"}});
-    db.sideStore().initSideStore(QFileInfo(db.sideStore().store().database().path()).path());
+    reopen();
+    ASSERT_EQ(rows().size(), 3U) << "this version's rows of copies on their way stay";
 
+    db.sideStore().store().database().execute("PRAGMA user_version = 0");
+    reopen();
     ASSERT_EQ(rows().size(), 2U);
     EXPECT_EQ(rows()[0].type, "ORDER_MODIFIER");
     EXPECT_THAT(rows()[1].ips, ElementsAre("127.0.0.2")) << "the row of what was sent last";

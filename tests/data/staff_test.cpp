@@ -70,7 +70,10 @@ TEST_F(StaffTest, ADayCountsOnlyItsUnpaidBreaks)
                        {"type", "multiCheckIn"}}};
     EXPECT_EQ(day.breaks, jsonText(breaks));
     EXPECT_TRUE(attendance.getStaffAttendance(4).empty());
-    EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.1"}).size(), 1u) << "one row for the day";
+    QSet<QString> relayed;
+    for (const SyncEnsure& row : db.sideStore().getUnSyncedModels({"127.0.0.1"}))
+        relayed << row.typeId;
+    EXPECT_EQ(relayed, QSet{id}) << "one record for the day";
 
     attendance.forceCheckout(id, QDateTime(yesterday, QTime(17, 30)));
     EXPECT_EQ(stored().notes, "force checkout by manager @ 2026-03-09 17:30:00.000");
