@@ -147,14 +147,30 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
     });
     m_db.transaction([&] {
         std::vector<PaymentRecordObject> replaced;
+        std::vector<PaymentRecordObject> upAfterAll;
         merge(m_db, payments, &PaymentRecordObject::recordId,
-              [&](const PaymentRecordObject& received,
-                  const std::optional<PaymentRecordObject>& stored) {
-                  const bool admitted = unlessChangedHere(received, stored);
-                  if (admitted && stored)
+              [&](PaymentRecordObject& received, const std::optional<PaymentRecordObject>& stored) {
+                  // The back office has it, whatever flag it was sent up with: it never goes up
+                  // from here, and no peer's word is awaited for it.
+                  received.isSync = 1;
+                  received.ownerUnsent = false;
+                  if (stored && stored->isSync == 0) {
+                      // This terminal's, whose reply was lost: it has gone up, unless it has
+                      // changed here since.
+                      if (toCents(stored->amount) == toCents(received.amount)
+                          && stored->name == received.name
+                          && stored->customerId == received.customerId
+                          && stored->ticketId == received.ticketId)
+                          upAfterAll.push_back(*stored);
+                      return false;
+                  }
+                  if (stored)
                       replaced.push_back(*stored);
-                  return admitted;
+                  return true;
               });
+        for (const PaymentRecordObject& record : upAfterAll)
+            m_db.box<PaymentRecordObject>().markSynced(record);
+        m_db.customers().tellPeersSentUp(upAfterAll);
         // A record may have moved: the ticket or account that it leaves is reckoned again too.
         std::ranges::move(replaced, std::back_inserter(payments));
         Touched here;
@@ -176,20 +192,8 @@ void DownSyncWriter::reckon(const Touched& touched)
         m_db.payments().receiveRecordsOf(ticketId);
     for (const QString& customerId : touched.customers) {
         if (touched.bases.contains(customerId))
-            takeIntoSentCredit(customerId);
+            m_db.customers().takeBaseAgain(customerId);
         m_db.customers().writeCreditFromRecords(customerId);
-    }
-}
-
-void DownSyncWriter::takeIntoSentCredit(const QString& customerId)
-{
-    for (const PaymentRecordObject& record :
-         m_db.box<PaymentRecordObject>()
-             .query()
-             .equal(&PaymentRecordObject::customerId, customerId)
-             .find()) {
-        if (record.isCreditMovement() && record.isSync != 0)
-            m_db.customers().takeIntoSentCredit(record);
     }
 }
 

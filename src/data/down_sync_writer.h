@@ -106,7 +106,6 @@ private:
         QSet<QString> bases;
     };
     void reckon(const Touched& touched);
-    void takeIntoSentCredit(const QString& customerId);
 
     DatabaseController& m_db;
     std::function<bool(const QString&)> m_isLocked;
