@@ -114,13 +114,17 @@ void DownSyncWriter::storeReply(const std::function<void()>& work)
         work(); // Part of the reply being stored.
         return;
     }
+    std::vector<PaymentRecordObject> sentUp;
     m_db.transactionWithSideStore([&] {
         // A refused reply leaves nothing to reckon.
         const auto ended = qScopeGuard([this] { m_reply.reset(); });
         m_reply.emplace();
         work();
         reckon(*m_reply);
+        sentUp = std::move(m_reply->sentUp);
     });
+    // The relay writes its delivery rows in the side store, once that has committed.
+    m_db.customers().tellPeersSentUp(sentUp);
 }
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
@@ -147,7 +151,7 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
     });
     m_db.transaction([&] {
         std::vector<PaymentRecordObject> replaced;
-        std::vector<PaymentRecordObject> upAfterAll;
+        std::vector<PaymentRecordObject> sentUp;
         merge(m_db, payments, &PaymentRecordObject::recordId,
               [&](PaymentRecordObject& received, const std::optional<PaymentRecordObject>& stored) {
                   // The back office has it, whatever flag it was sent up with: it never goes up
@@ -161,16 +165,15 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
                           && stored->name == received.name
                           && stored->customerId == received.customerId
                           && stored->ticketId == received.ticketId)
-                          upAfterAll.push_back(*stored);
+                          sentUp.push_back(*stored);
                       return false;
                   }
                   if (stored)
                       replaced.push_back(*stored);
                   return true;
               });
-        for (const PaymentRecordObject& record : upAfterAll)
+        for (const PaymentRecordObject& record : sentUp)
             m_db.box<PaymentRecordObject>().markSynced(record);
-        m_db.customers().tellPeersSentUp(upAfterAll);
         // A record may have moved: the ticket or account that it leaves is reckoned again too.
         std::ranges::move(replaced, std::back_inserter(payments));
         Touched here;
@@ -181,8 +184,12 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
             if (record.isCreditMovement())
                 touched.customers << *record.customerId;
         }
-        if (!m_reply)
+        if (m_reply) {
+            std::ranges::move(sentUp, std::back_inserter(m_reply->sentUp));
+        } else {
             reckon(here);
+            m_db.customers().tellPeersSentUp(sentUp);
+        }
     });
 }
 
