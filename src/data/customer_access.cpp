@@ -179,10 +179,11 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
         // every record known here is in it, so that each counts once. An amount that no till can
         // take is no money.
         const double arrived = stored ? stored->credit : customer.credit;
-        if (exceedsTillLimit(arrived))
+        const bool noMoney = exceedsTillLimit(arrived);
+        if (noMoney)
             qCWarning(logSync) << "A credit beyond the till's limit is left out:"
                                << customer.customerId;
-        customer.creditBase = exceedsTillLimit(arrived) ? 0 : arrived;
+        customer.creditBase = noMoney ? 0 : arrived;
         customer.creditBaseMark = newestRecordId();
     }
     customer.credit = fromCents(creditCents(customer));
