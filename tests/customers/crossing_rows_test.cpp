@@ -113,6 +113,14 @@ void CrossingRows::aTopUpRelayedBeforeItGoesUp()
     EXPECT_EQ(creditCents(second, ana), 7000);
     upSync(db);
     EXPECT_EQ(officeCents(ana), 7000);
+    // The word that a top-up is up overtakes its first copy.
+    db.customers().addCreditToCustomer(ana, 5, "Cash");
+    upSync(db);
+    deliverAll();
+    EXPECT_FALSE(second.customers().hasCreditToSendUp(ana));
+    upSync(db);
+    upSync(second);
+    EXPECT_EQ(officeCents(ana), 7500);
 }
 
 void CrossingRows::aTopUpWhoseUpSyncReplyIsLost()
