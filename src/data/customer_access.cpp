@@ -7,6 +7,7 @@
 #include "data/edit_stamp.h"
 #include "model/folded_credit_object.h"
 #include "model/ledger.h"
+#include "store/identity.h"
 #include "store/pref.h"
 
 #include <QSet>
@@ -156,9 +157,14 @@ qint64 CustomerAccess::creditCents(const Customer& customer) const
 
 bool CustomerAccess::hasCreditToSendUp(const QString& customerId) const
 {
-    return std::ranges::any_of(creditRecords(customerId), [](const PaymentRecordObject& record) {
-        return record.isSync == 0 && !record.trainingMode;
-    });
+    return std::ranges::any_of(creditRecords(customerId), &moneyLedger::awaitsBackOffice);
+}
+
+qint64 CustomerAccess::realCreditCents(const Customer& customer) const
+{
+    std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+    std::erase_if(records, &PaymentRecordObject::trainingMode);
+    return moneyLedger::creditCents(customer, records);
 }
 
 void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer>& stored) const
@@ -170,8 +176,14 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
         customer.creditSent = stored->creditSent;
     } else if (!customer.creditBaseMark) {
         // A customer new here, or stored before the mark: its credit so far is the base, and
-        // every record known here is in it, so that each counts once.
-        customer.creditBase = stored ? stored->credit : customer.credit;
+        // every record known here is in it, so that each counts once. An amount that no till can
+        // take is no money.
+        const double arrived = stored ? stored->credit : customer.credit;
+        const bool noMoney = exceedsTillLimit(arrived);
+        if (noMoney)
+            qCWarning(logSync) << "A credit beyond the till's limit is left out:"
+                               << customer.customerId;
+        customer.creditBase = noMoney ? 0 : arrived;
         customer.creditBaseMark = newestRecordId();
     }
     customer.credit = fromCents(creditCents(customer));
@@ -201,9 +213,35 @@ void CustomerAccess::writeCreditFromRecords(const QString& customerId)
     if (toCents(customer->credit) == toCents(stored->credit)
         && customer->creditBaseMark == stored->creditBaseMark)
         return;
-    // The back office shows the account's credit, so it goes up again.
-    customer->isSync = 0;
+    // The back office shows the account's credit, so it goes up again; what moves it in training
+    // mode is training money, which the back office never hears of.
+    if (!UiUtil::trainingMode())
+        customer->isSync = 0;
     m_db.box<Customer>().put(*customer);
+}
+
+QStringList CustomerAccess::customersWithTrainingCredit() const
+{
+    QStringList customers;
+    for (const PaymentRecordObject& record : m_db.box<PaymentRecordObject>()
+                                                 .query()
+                                                 .equal(&PaymentRecordObject::trainingMode, true)
+                                                 .find()) {
+        if (record.isCreditMovement() && !customers.contains(*record.customerId))
+            customers << *record.customerId;
+    }
+    return customers;
+}
+
+void CustomerAccess::forgetTrainingCredit(const QStringList& customerIds)
+{
+    for (const QString& customerId : customerIds) {
+        std::optional<Customer> customer = getCustomerById(customerId);
+        if (!customer)
+            continue;
+        customer->credit = fromCents(creditCents(*customer));
+        m_db.box<Customer>().put(*customer);
+    }
 }
 
 void CustomerAccess::receivePeerCopy(Customer customer)
@@ -237,13 +275,18 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
         received = *stored;
     else if (stored)
         received.cussstomerMapp = stored->cussstomerMapp;
+    // A customer new here takes the credit sent as its first base, unless it is beyond the
+    // till's limit.
     keepLedger(received, stored);
+    if (exceedsTillLimit(sent)) {
+        if (stored)
+            qCWarning(logSync) << "A credit beyond the till's limit is left out:"
+                               << received.customerId;
+        return !changedHere;
+    }
     const bool otherCredit =
         !stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent);
-    if (exceedsTillLimit(sent)) {
-        qCWarning(logSync) << "A credit beyond the till's limit is left out:"
-                           << received.customerId;
-    } else if (otherCredit) {
+    if (otherCredit) {
         moneyLedger::takeBackOfficeBase(received, toCents(sent), creditRecords(received.customerId),
                                         newestRecordId());
         received.credit = fromCents(creditCents(received));
@@ -251,18 +294,29 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
         return false;
     }
     // What the back office could not have counted goes up with the customer.
-    if (toCents(received.credit) != toCents(sent))
+    if (realCreditCents(received) != toCents(sent))
         received.isSync = 0;
     return true;
 }
 
-void CustomerAccess::takeIntoSentCredit(const PaymentRecordObject& record)
+void CustomerAccess::takeBaseAgain(const QString& customerId)
 {
-    std::optional<Customer> customer = getCustomerById(record.customerId);
-    if (!customer || customer->creditBaseMark.value_or(0) >= record.id)
+    std::optional<Customer> customer = getCustomerById(customerId);
+    if (!customer || !customer->creditSent)
         return;
-    customer->creditBaseMark = record.id;
+    moneyLedger::takeBackOfficeBase(*customer, toCents(*customer->creditSent),
+                                    creditRecords(customerId), newestRecordId());
+    customer->credit = fromCents(creditCents(*customer));
     m_db.box<Customer>().put(*customer);
+}
+
+void CustomerAccess::tellPeersSentUp(const std::vector<PaymentRecordObject>& records)
+{
+    // The relay sends each as it is stored now, with its flag.
+    for (const PaymentRecordObject& record : records) {
+        if (record.isCreditMovement())
+            m_db.relay().relayPaymentRecordToOtherPos(record.recordId);
+    }
 }
 
 void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)

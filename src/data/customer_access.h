@@ -57,8 +57,10 @@ public:
     /// The customer's credit as the records have it, in cents: the base plus every credit record
     /// that arrived after its mark (`moneyLedger::creditCents`).
     [[nodiscard]] qint64 creditCents(const CustomerObject& customer) const;
-    /// Whether a credit record of this terminal's is still to go up: until it has, the customer
-    /// waits, so that the credit it sends up counts only records that the back office has.
+    /// Whether a credit record of the customer may be missing at the back office: this
+    /// terminal's that has not gone up, or a peer's that the peer has not said is up. Until none
+    /// is, the customer waits, so that the credit it sends up counts only records that the back
+    /// office has.
     [[nodiscard]] bool hasCreditToSendUp(const QString& customerId) const;
     /// Gives every customer of stored files from before the mark its mark, keeping its credit.
     /// Runs when the store opens.
@@ -66,6 +68,11 @@ public:
     /// Writes `credit` from the records. For the transaction that wrote or received a credit
     /// record.
     void writeCreditFromRecords(const QString& customerId);
+    /// The customers whose credit training money moves, before the training wipe.
+    [[nodiscard]] QStringList customersWithTrainingCredit() const;
+    /// After the training wipe: their credit is what the records left, and goes up no more than
+    /// it would have without training.
+    void forgetTrainingCredit(const QStringList& customerIds);
     /// A peer's copy: it changes the customer's details, never the credit, which stays this
     /// terminal's sum of the records.
     void receivePeerCopy(CustomerObject customer);
@@ -75,9 +82,13 @@ public:
     /// not sent up yet stay as they are here, and only such a credit is taken; gives false for a
     /// copy that then has nothing to store.
     bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
-    /// A credit record that came down in the reply that brought its customer's new base: it is in
-    /// the credit that the back office sent, wherever the reply put it.
-    void takeIntoSentCredit(const PaymentRecordObject& record);
+    /// Once a down-sync reply that brought the customer's new base is stored: the credit records
+    /// that it brought, wherever it put them, and those that it showed the back office to have
+    /// are in the credit sent. The base is taken again as the reply leaves them.
+    void takeBaseAgain(const QString& customerId);
+    /// This terminal's credit records that the back office has now taken: its peers hear so, as
+    /// until then they take them to be missing there.
+    void tellPeersSentUp(const std::vector<PaymentRecordObject>& records);
     /// Folds the credit records that housekeeping is about to remove into their customers' bases.
     void foldCreditRecordsBefore(qint64 cutoff);
     [[nodiscard]] std::optional<PaymentRecordObject>
@@ -89,6 +100,8 @@ private:
     /// that they come to.
     void keepLedger(CustomerObject& customer, const std::optional<CustomerObject>& stored) const;
     [[nodiscard]] std::vector<PaymentRecordObject> creditRecords(const QString& customerId) const;
+    /// The credit without training money: what the back office is to hold.
+    [[nodiscard]] qint64 realCreditCents(const CustomerObject& customer) const;
     /// The mark of a base taken now.
     [[nodiscard]] qint64 newestRecordId() const;
 

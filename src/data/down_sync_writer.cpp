@@ -114,13 +114,17 @@ void DownSyncWriter::storeReply(const std::function<void()>& work)
         work(); // Part of the reply being stored.
         return;
     }
+    std::vector<PaymentRecordObject> sentUp;
     m_db.transactionWithSideStore([&] {
         // A refused reply leaves nothing to reckon.
         const auto ended = qScopeGuard([this] { m_reply.reset(); });
         m_reply.emplace();
         work();
         reckon(*m_reply);
+        sentUp = std::move(m_reply->sentUp);
     });
+    // The relay writes its delivery rows in the side store, once that has committed.
+    m_db.customers().tellPeersSentUp(sentUp);
 }
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
@@ -147,14 +151,29 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
     });
     m_db.transaction([&] {
         std::vector<PaymentRecordObject> replaced;
+        std::vector<PaymentRecordObject> sentUp;
         merge(m_db, payments, &PaymentRecordObject::recordId,
-              [&](const PaymentRecordObject& received,
-                  const std::optional<PaymentRecordObject>& stored) {
-                  const bool admitted = unlessChangedHere(received, stored);
-                  if (admitted && stored)
+              [&](PaymentRecordObject& received, const std::optional<PaymentRecordObject>& stored) {
+                  // The back office has it, whatever flag it was sent up with: it never goes up
+                  // from here, and no peer's word is awaited for it.
+                  received.isSync = 1;
+                  received.ownerUnsent = false;
+                  if (stored && stored->isSync == 0) {
+                      // This terminal's, whose reply was lost: it has gone up, unless it has
+                      // changed here since.
+                      if (toCents(stored->amount) == toCents(received.amount)
+                          && stored->name == received.name
+                          && stored->customerId == received.customerId
+                          && stored->ticketId == received.ticketId)
+                          sentUp.push_back(*stored);
+                      return false;
+                  }
+                  if (stored)
                       replaced.push_back(*stored);
-                  return admitted;
+                  return true;
               });
+        for (const PaymentRecordObject& record : sentUp)
+            m_db.box<PaymentRecordObject>().markSynced(record);
         // A record may have moved: the ticket or account that it leaves is reckoned again too.
         std::ranges::move(replaced, std::back_inserter(payments));
         Touched here;
@@ -165,8 +184,12 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
             if (record.isCreditMovement())
                 touched.customers << *record.customerId;
         }
-        if (!m_reply)
+        if (m_reply) {
+            std::ranges::move(sentUp, std::back_inserter(m_reply->sentUp));
+        } else {
             reckon(here);
+            m_db.customers().tellPeersSentUp(sentUp);
+        }
     });
 }
 
@@ -176,20 +199,8 @@ void DownSyncWriter::reckon(const Touched& touched)
         m_db.payments().receiveRecordsOf(ticketId);
     for (const QString& customerId : touched.customers) {
         if (touched.bases.contains(customerId))
-            takeIntoSentCredit(customerId);
+            m_db.customers().takeBaseAgain(customerId);
         m_db.customers().writeCreditFromRecords(customerId);
-    }
-}
-
-void DownSyncWriter::takeIntoSentCredit(const QString& customerId)
-{
-    for (const PaymentRecordObject& record :
-         m_db.box<PaymentRecordObject>()
-             .query()
-             .equal(&PaymentRecordObject::customerId, customerId)
-             .find()) {
-        if (record.isCreditMovement() && record.isSync != 0)
-            m_db.customers().takeIntoSentCredit(record);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/task.h"
+#include "model/payment_record_object.h"
 #include "store/object_store.h"
 
 #include <QSet>
@@ -21,7 +22,6 @@ struct CustomerPromotions;
 struct ModifiersObject;
 struct OrderModifierObject;
 struct OrderObject;
-struct PaymentRecordObject;
 struct PrinterObject;
 struct ProductObject;
 struct StaffObject;
@@ -104,9 +104,10 @@ private:
         QSet<QString> customers;
         /// The customers whose base the reply took from the credit that it sent.
         QSet<QString> bases;
+        /// This terminal's records that the reply showed to be up, whose up-sync reply was lost.
+        std::vector<PaymentRecordObject> sentUp;
     };
     void reckon(const Touched& touched);
-    void takeIntoSentCredit(const QString& customerId);
 
     DatabaseController& m_db;
     std::function<bool(const QString&)> m_isLocked;

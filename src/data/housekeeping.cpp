@@ -103,8 +103,11 @@ void Housekeeping::deleteTrainingData()
         const QStringList lines =
             keysOf(database, "SELECT orderId FROM OrderObject WHERE trainingMode");
         database.afterCommit([lines] { CartLineAccess::removeDoneMarks(lines); });
+        // Training money is no money: the credit that it moved goes back to what it was.
+        const QStringList trained = m_db.customers().customersWithTrainingCredit();
         removeTrainingRecords<TicketsObject, OrderObject, OrderModifierObject, PaymentRecordObject>(
             m_db);
+        m_db.customers().forgetTrainingCredit(trained);
         m_db.announce(&DatabaseController::ticketsChanged);
     });
 }

@@ -200,11 +200,22 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         return;
     }
     m_db.transaction([&] {
+        const std::optional<PaymentRecordObject> local =
+            m_db.box<PaymentRecordObject>().findBy(&PaymentRecordObject::recordId, record.recordId);
+        // The sender's flag tells whether it has sent the record up. Until it says so, the back
+        // office may lack it; once the back office is known to have it, that stands.
+        record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
         merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
         if (record.ticketId)
             m_db.payments().receiveRecordsOf(*record.ticketId);
         if (record.isCreditMovement())
             m_db.customers().writeCreditFromRecords(*record.customerId);
+        // A record that moved leaves the ticket or account that it was on reckoned again too.
+        if (local && local->ticketId && local->ticketId != record.ticketId)
+            m_db.payments().receiveRecordsOf(*local->ticketId);
+        if (local && local->isCreditMovement()
+            && (!record.isCreditMovement() || local->customerId != record.customerId))
+            m_db.customers().writeCreditFromRecords(*local->customerId);
     });
 }
 

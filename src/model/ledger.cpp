@@ -96,7 +96,12 @@ qint64 takenByCents(const std::vector<Takings>& records, const QString& name,
 
 bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record)
 {
-    return record.id > customer.creditBaseMark.value_or(0);
+    return record.trainingMode || record.id > customer.creditBaseMark.value_or(0);
+}
+
+bool awaitsBackOffice(const PaymentRecordObject& record)
+{
+    return !record.trainingMode && !record.isKnownAtBackOffice();
 }
 
 qint64 creditCents(const CustomerObject& customer,
@@ -115,7 +120,7 @@ void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
 {
     qint64 base = sentCents;
     for (const PaymentRecordObject& record : creditRecords) {
-        if (record.id <= mark && record.isSync == 0)
+        if (record.id <= mark && awaitsBackOffice(record))
             base += toCents(record.amount);
     }
     customer.creditBase = fromCents(base);
@@ -131,7 +136,7 @@ void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& 
         return;
     qint64 base = toCents(customer.creditBase);
     for (const PaymentRecordObject& record : creditRecords) {
-        if (record.id > since && record.id <= mark)
+        if (record.id > since && record.id <= mark && !record.trainingMode)
             base += toCents(record.amount);
     }
     customer.creditBase = fromCents(base);

@@ -57,16 +57,20 @@ struct Takings {
 
 // A customer's credit is a base, standing for a point in this terminal's order of arrival (the
 // store id that every payment record gets as it arrives, kept when the record is replaced), and
-// the credit records that arrived after it. No date counts, so no clock decides.
+// the credit records that arrived after it. No date counts, so no clock decides. Training money
+// is never in a base: it counts on top until the training wipe takes it.
 
 /// The credit, in cents: the base and the customer's credit records after its mark.
 [[nodiscard]] qint64 creditCents(const CustomerObject& customer,
                                  const std::vector<PaymentRecordObject>& creditRecords);
 /// Whether a credit record is counted on top of the customer's base.
 [[nodiscard]] bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record);
+/// Whether the record is money that the back office may lack: no terminal sends up a credit that
+/// counts such a record, so no figure that the back office sends counts it yet. Training money is
+/// no money to the back office.
+[[nodiscard]] bool awaitsBackOffice(const PaymentRecordObject& record);
 /// The credit that the back office sent becomes the base, at `mark` (the newest record id here),
-/// together with this terminal's credit records that have not gone up yet: the back office
-/// cannot have counted them.
+/// together with the credit records that it cannot have counted yet.
 void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
                         const std::vector<PaymentRecordObject>& creditRecords, qint64 mark);
 /// Moves the mark on to `mark`, adding to the base the records it passes, so that the credit

@@ -43,6 +43,9 @@ struct PaymentRecordObject {
     bool trainingMode = false;
     /// Cash handed to the customer with a card payment.
     std::optional<double> cashOut;
+    /// Of a peer's record: the peer that made it had not sent it up when it last told this
+    /// terminal of it, so the back office may lack it. It never leaves the terminal.
+    bool ownerUnsent = false;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.
@@ -59,6 +62,10 @@ struct PaymentRecordObject {
         return customerId && !customerId->isEmpty() && ticketId.value_or(QString()).isEmpty()
                && !recordId.startsWith(voucherSalePrefix) && !isCashMovement();
     }
+
+    /// Whether the back office is known to have it: it went up from here, the peer that made it
+    /// said that it had gone up, or it came down from the back office.
+    [[nodiscard]] bool isKnownAtBackOffice() const { return isSync != 0 && !ownerUnsent; }
 
     [[nodiscard]] static const RecordType& recordType();
 };

@@ -1,9 +1,8 @@
 // A customer's credit and a ticket's due as the records have them, on this terminal and on a second
 // one whose relay is late and out of order.
-#include "data/edit_stamp.h"
+#include "customers/two_tills.h"
 #include "model/ledger.h"
 #include "model/money_attempt_object.h"
-#include "payment/payment_fixture.h"
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
 #include "services/payment/checkout.h"
@@ -15,82 +14,21 @@ namespace vanu::test {
 namespace {
 
 constexpr char ana[] = "c-ana";
-constexpr qint64 secondTerminal = 2;
 
-/// The relay to one peer, held back until the test delivers it, in any order.
-class HeldRelay : public RelaySender {
-public:
-    QStringList peerAddresses() override { return {"127.0.0.2"}; }
-    void emitSocketDataForSlaves(const QString& event, const Json& data) override
-    {
-        held.emplace_back(event, data);
-    }
-    Task<> emitSocketData(QString, Json, QString) override { co_return; }
-
-    std::vector<std::pair<QString, Json>> held;
-};
-
-class AccountLedger : public PaymentFixture {
+class AccountLedger : public TwoTills {
 protected:
     AccountLedger()
     {
-        Pref::set(prefs::localSync, true);
-        ownTerminal = Author::current().terminalId;
-        db.setRelaySender(&toSecond);
-        asSecond([&] { second.initialiseDbs(Folders::under(folder.filePath("second"))); });
-        second.setRelaySender(&toFirst);
         db.customers().addCustomer({.customerId = ana, .name = "Ana Road"});
         deliverAll();
         accounts.emplace(db, *payments);
-    }
-
-    void asSecond(const std::function<void()>& action)
-    {
-        Pref::set(prefs::terminalId, QString::number(secondTerminal));
-        const auto back =
-            qScopeGuard([&] { Pref::set(prefs::terminalId, QString::number(ownTerminal)); });
-        action();
-    }
-    /// Hands over the held records to the other terminal, the newest first.
-    void deliverBackwards(HeldRelay& relay, DatabaseController& to)
-    {
-        while (!relay.held.empty()) {
-            const auto [type, data] = relay.held.back();
-            relay.held.pop_back();
-            to.relay().receive(type, data);
-        }
-    }
-    void deliverAll()
-    {
-        clock.advance(2s);
-        deliverBackwards(toSecond, second);
-        asSecond([&] { deliverBackwards(toFirst, db); });
     }
 
     [[nodiscard]] static double credit(DatabaseController& store)
     {
         return store.customers().getCustomerById(ana).value().credit;
     }
-    /// A ticket of one line, stored on the second terminal.
-    QString sellOnSecond(double price)
-    {
-        std::optional<QString> id;
-        asSecond([&] {
-            const OrderModel line{.count = 1, .tempRate = price, .menu = {.id = 1, .name = "Pie"}};
-            id = finish(second.tickets().createTicket({.orders = {line},
-                                                       .subtotal = price,
-                                                       .ticketType = orderTypes::takeout,
-                                                       .terminalId = secondTerminal,
-                                                       .ticketId = newRecordKey(secondTerminal)}));
-        });
-        return id.value();
-    }
 
-    HeldRelay toSecond;
-    HeldRelay toFirst;
-    qint64 ownTerminal = 0;
-    ScriptedPrompts secondPrompts;
-    DatabaseController second{secondPrompts};
     VoucherController vouchers{db, backOffice, prompts};
     std::optional<AccountPayment> accounts;
 };

@@ -15,29 +15,52 @@ using testing::HasSubstr;
 TEST(CashUpRecord, CountsReadAsTypedAndTheFloatRecordKeepsItsForm)
 {
     Counts counts;
-    counts[1] = "2.5";   // 50s
+    counts[1] = "2";     // 50s
     counts[7] = "1.2.3"; // 50c
     counts[9] = "3";     // 10c
     counts[5] = "00";    // 2s
-    EXPECT_EQ(rowAmount(denominations[1], counts[1], true), "$125.00");
+    EXPECT_EQ(rowAmount(denominations[1], counts[1], true), "$100.00");
     EXPECT_EQ(rowAmount(denominations[7], counts[7], false), "0.00");
     EXPECT_EQ(rowAmount(denominations[9], counts[9], false), "0.30");
 
     Json changed = Json::object();
-    changed["$50"] = "2.5";
+    changed["$50"] = "2";
     changed["Float"] = "125.30";
     const Json record = startShiftRecord(
         {.terminalId = 12, .staffId = "1", .savedAt = QDateTime({2026, 3, 10}, {17, 42, 9, 123})},
         counts, changed);
     EXPECT_EQ(record.dump(),
               R"({"terminal_id":12,"staff_id":"1","date":"2026-03-10 17:42:09.123","data":{)"
-              R"("Cash":{"$50":"2.5","Float":"125.30"},"cashmap":{)"
-              R"("100$":{"count":"$0.00","value":""},"50$":{"count":"$125.00","value":"2.5"},)"
+              R"("Cash":{"$50":"2","Float":"125.30"},"cashmap":{)"
+              R"("100$":{"count":"$0.00","value":""},"50$":{"count":"$100.00","value":"2"},)"
               R"("20$":{"count":"$0.00","value":""},"10$":{"count":"$0.00","value":""},)"
               R"("5$":{"count":"$0.00","value":""},"2$":{"count":"$0.00","value":"00"},)"
               R"("1$":{"count":"$0.00","value":""},".50$":{"count":"$0.00","value":"1.2.3"},)"
               R"(".20$":{"count":"$0.00","value":""},".10$":{"count":"$0.30","value":"3"}},)"
-              R"("Type":"Start Shift"},"total_cost":125.3,"cash_up_type":"START_SHIFT"})");
+              R"("Type":"Start Shift"},"total_cost":100.3,"cash_up_type":"START_SHIFT"})");
+}
+
+TEST(CashUpRecord, ACountIsAWholeNumberOfNotesOrCoins)
+{
+    const std::pair<const char*, const char*> refused[] = {
+        {"2.5", "The count of $ 50 must be a whole number."},
+        {"1.2.3", "The count of $ 50: \"1.2.3\" is not a number."},
+        {"-2", "The count of $ 50 cannot be below 0."},
+        {"1e3", "The count of $ 50: \"1e3\" is not a number."},
+        {"10000", "The count of $ 50 is at most 9999."},
+    };
+    for (const auto& [typed, problem] : refused) {
+        SCOPED_TRACE(typed);
+        Counts counts;
+        counts[1] = typed;
+        EXPECT_EQ(problemWithCounts(counts), problem);
+        EXPECT_EQ(countedSum(counts), 0) << "it counts for nothing";
+    }
+    Counts counts;
+    counts[1] = " 3 ";
+    counts[8] = "";
+    EXPECT_EQ(problemWithCounts(counts), "");
+    EXPECT_EQ(countedSum(counts), 150);
 }
 
 TEST(CashUpRecord, ABalancedDrawerHasNoVarianceWhateverTheCoins)

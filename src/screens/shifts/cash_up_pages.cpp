@@ -36,6 +36,8 @@ namespace {
 /// Why the drawer's count and float cannot be saved; empty when they can.
 QString problemWithCount(const Counts& counts, const QString& floatText)
 {
+    if (const QString problem = problemWithCounts(counts); !problem.isEmpty())
+        return problem;
     const Entry counted = checkEntry(countedSum(counts), entryFields::countedCash);
     return counted.ok() ? readEntry(floatText, entryFields::drawerFloat).problem : counted.problem;
 }

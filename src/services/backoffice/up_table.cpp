@@ -76,12 +76,32 @@ constexpr UpTableRow customerRow()
     return customers;
 }
 
+/// The peers take a credit record of this terminal to be missing at the back office, and hold back
+/// its customer, until they hear that it has gone up.
+constexpr UpTableRow paymentRecordRow()
+{
+    UpTableRow records =
+        row<PaymentRecordObject>(UpTable::PaymentRecords, Constants::PAYMENTRECORD_API);
+    records.collectUnsynced = [](DatabaseController& db) {
+        std::vector<PaymentRecordObject> unsent = db.upSync().unsynced<PaymentRecordObject>();
+        UpBatch batch = batchOf(db, unsent);
+        batch.complete = [&db, complete = std::move(batch.complete),
+                          sent = std::move(unsent)](const Json& reply) {
+            const bool whole = complete(reply);
+            db.customers().tellPeersSentUp(sent);
+            return whole;
+        };
+        return batch;
+    };
+    return records;
+}
+
 constexpr std::array rows{
     row<TicketsObject>(UpTable::Tickets, Constants::TICKET_UP_SYNC),
     row<OrderObject>(UpTable::Orders, Constants::ORDER_UP_SYNC),
     row<OrderModifierObject>(UpTable::OrderModifiers, Constants::ORDERMODIFIER_UP_SYNC),
     customerRow(),
-    row<PaymentRecordObject>(UpTable::PaymentRecords, Constants::PAYMENTRECORD_API),
+    paymentRecordRow(),
     row<PrinterObject>(UpTable::Printers, Constants::PRINTER_SYNC),
     row<DrawerObject>(UpTable::Drawers, Constants::DRAWER_UP_SYNC),
     row<AttendanceObject>(UpTable::Attendance, Constants::ATTENDANCE_API),

@@ -25,11 +25,29 @@ double countOf(const QString& text)
     return parseDouble(text).value_or(0);
 }
 
+EntryBounds countBounds(const Denomination& denomination)
+{
+    return {.field = "The count of " + rowLabel(denomination).trimmed(),
+            .kind = EntryKind::Count,
+            .blankIsZero = true};
+}
+
+QString problemWithCounts(const Counts& counts)
+{
+    for (int row = 0; row < denominationCount; ++row) {
+        const Entry count = readEntry(counts[row], countBounds(denominations[row]));
+        if (!count.ok())
+            return count.problem;
+    }
+    return {};
+}
+
 double amountOf(const Denomination& denomination, const QString& count)
 {
+    const double units = readEntry(count, countBounds(denomination)).value.value_or(0);
     if (denomination.note)
-        return countOf(count) * (denomination.cents / 100);
-    return countOf(count) * denomination.cents * 0.01;
+        return units * (denomination.cents / 100);
+    return units * denomination.cents * 0.01;
 }
 
 QString rowLabel(const Denomination& denomination)

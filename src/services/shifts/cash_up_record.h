@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/typed_entry.h"
 
 #include <QDateTime>
 #include <QString>
@@ -34,9 +35,14 @@ inline constexpr char start[] = "START_SHIFT";
 inline constexpr char end[] = "END_SHIFT";
 } // namespace cashUpTypes
 
-/// Empty or unreadable counts as 0; fractions are allowed.
+/// An amount typed as a float, or a count of a record already posted: empty or unreadable counts
+/// as 0, and fractions are allowed.
 [[nodiscard]] double countOf(const QString& text);
-/// The money of one row, unrounded.
+/// How the count of one row is read: a whole number of notes or coins, empty for none.
+[[nodiscard]] EntryBounds countBounds(const Denomination& denomination);
+/// Why the counts cannot be saved, naming the first row that is no count; empty when they can.
+[[nodiscard]] QString problemWithCounts(const Counts& counts);
+/// The money of one row, unrounded; 0 while its count is no count.
 [[nodiscard]] double amountOf(const Denomination& denomination, const QString& count);
 [[nodiscard]] QString rowLabel(const Denomination& denomination);
 [[nodiscard]] QString rowTextKey(const Denomination& denomination);

@@ -1,0 +1,233 @@
+// Money that crosses between terminals, one case for each way in which it went wrong on the way,
+// and the sound result now.
+#include "customers/two_tills.h"
+#include "data/down_sync_writer.h"
+#include "services/backoffice/up_table.h"
+#include "support/log_capture.h"
+
+#include <map>
+
+namespace vanu::test {
+namespace {
+
+constexpr char ana[] = "c-ana";
+constexpr char ben[] = "c-ben";
+
+class CrossingRows : public TwoTills {
+public:
+    struct Row {
+        const char* name;
+        void (CrossingRows::*run)();
+    };
+
+    void aTopUpRelayedBeforeItGoesUp();
+    void aTopUpWhoseUpSyncReplyIsLost();
+    void aRelayedCreditRecordThatMoves();
+    void aNewCustomerWithACreditBeyondTheTillsLimit();
+    void trainingMoney();
+
+protected:
+    CrossingRows()
+    {
+        office[ana] = 50;
+        downSync(db);
+        downSync(second);
+    }
+
+    /// What the back office keeps of the accounts: the credit that it was last sent, and the
+    /// records, with the flags that they went up with.
+    std::map<QString, double> office;
+    std::map<QString, PaymentRecordObject> officeRecords;
+
+    /// The till's customers and records go up as its up-sync sends them; a lost reply leaves
+    /// them at the back office and the till none the wiser.
+    void upSync(DatabaseController& till, bool replyLost = false)
+    {
+        for (const UpTable table : {UpTable::Customers, UpTable::PaymentRecords}) {
+            const UpBatch batch = rowOf(table).collectUnsynced(till);
+            for (const Json& item : batch.records) {
+                if (table == UpTable::Customers) {
+                    const CustomerObject customer = fromJson<CustomerObject>(item);
+                    office[customer.customerId] = customer.credit;
+                } else {
+                    const PaymentRecordObject record = fromJson<PaymentRecordObject>(item);
+                    officeRecords[record.recordId] = record;
+                }
+            }
+            if (!replyLost)
+                std::ignore = batch.complete(Json{{"status", true}});
+        }
+    }
+    /// One reply with every customer and record that the back office has.
+    void downSync(DatabaseController& till, bool recordsFirst = false)
+    {
+        std::vector<CustomerObject> customers;
+        for (const auto& [customerId, credit] : office)
+            customers.push_back({.customerId = customerId, .credit = credit, .isSync = 1});
+        std::vector<PaymentRecordObject> records;
+        for (const auto& [recordId, record] : officeRecords)
+            records.push_back(record);
+        till.downSync().storeReply([&] {
+            if (recordsFirst)
+                till.downSync().write(records);
+            till.downSync().write(customers);
+            if (!recordsFirst)
+                till.downSync().write(records);
+        });
+    }
+    [[nodiscard]] qint64 officeCents(const QString& customerId)
+    {
+        return toCents(office[customerId]);
+    }
+    [[nodiscard]] static PaymentRecordObject creditRecord(const QString& id, double amount)
+    {
+        PaymentRecordObject record = PaymentAccess::newRecord("Cash", amount);
+        record.recordId = id;
+        record.customerId = ana;
+        record.terminalId = secondTerminal;
+        record.credit = 1;
+        record.isSync = 1;
+        return record;
+    }
+};
+
+void CrossingRows::aTopUpRelayedBeforeItGoesUp()
+{
+    // The first till's link to the back office is down; the other hears of its top-up.
+    db.customers().addCreditToCustomer(ana, 20, "Cash");
+    deliverAll();
+    EXPECT_EQ(creditCents(second, ana), 7000);
+    upSync(second);
+    EXPECT_EQ(officeCents(ana), 5000) << "the back office lacks the record that 70.00 counts";
+    downSync(db);
+    EXPECT_EQ(creditCents(db, ana), 7000);
+    // The link is back: the record goes up, and the other till hears so, then the customers.
+    upSync(db);
+    deliverAll();
+    upSync(db);
+    upSync(second);
+    EXPECT_EQ(officeCents(ana), 7000);
+    downSync(db);
+    downSync(second);
+    EXPECT_EQ(creditCents(db, ana), 7000);
+    EXPECT_EQ(creditCents(second, ana), 7000);
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), 7000);
+    // The word that a top-up is up overtakes its first copy.
+    db.customers().addCreditToCustomer(ana, 5, "Cash");
+    upSync(db);
+    deliverAll();
+    EXPECT_FALSE(second.customers().hasCreditToSendUp(ana));
+    upSync(db);
+    upSync(second);
+    EXPECT_EQ(officeCents(ana), 7500);
+}
+
+void CrossingRows::aTopUpWhoseUpSyncReplyIsLost()
+{
+    for (const bool recordsFirst : {false, true}) {
+        SCOPED_TRACE(recordsFirst ? "records first" : "customers first");
+        const qint64 before = creditCents(db, ana);
+        db.customers().addCreditToCustomer(ana, 20, "Cash");
+        upSync(db, true);
+        // A till that has the record from the back office sends up the credit that counts it.
+        office[ana] = fromCents(before + 2000);
+        downSync(db, recordsFirst);
+        EXPECT_EQ(creditCents(db, ana), before + 2000);
+        EXPECT_FALSE(db.customers().hasCreditToSendUp(ana));
+        EXPECT_EQ(db.upSync().countUnsynced<PaymentRecordObject>(), 0) << "it is up";
+    }
+    // Another till's record, which went up with its flag 0, beside the credit that counts it.
+    const qint64 before = creditCents(db, ana);
+    PaymentRecordObject there = creditRecord("there", 5);
+    there.isSync = 0;
+    officeRecords[there.recordId] = there;
+    office[ana] = fromCents(before + 500);
+    downSync(db, true);
+    EXPECT_EQ(creditCents(db, ana), before + 500);
+    EXPECT_EQ(db.upSync().countUnsynced<PaymentRecordObject>(), 0) << "it goes up from there";
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), before + 500);
+}
+
+void CrossingRows::aRelayedCreditRecordThatMoves()
+{
+    db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
+    const qint64 anas = creditCents(db, ana);
+    PaymentRecordObject topUp = creditRecord("moving", 10);
+    db.relay().receive(relayTypes::paymentRecord, toJson(topUp));
+    EXPECT_EQ(creditCents(db, ana), anas + 1000);
+    // The same record again, for another customer.
+    topUp.customerId = ben;
+    db.relay().receive(relayTypes::paymentRecord, toJson(topUp));
+    EXPECT_EQ(creditCents(db, ana), anas);
+    EXPECT_EQ(creditCents(db, ben), 1000);
+    // Again, spent on a ticket; then on another.
+    topUp.ticketId = ticketId;
+    db.relay().receive(relayTypes::paymentRecord, toJson(topUp));
+    EXPECT_EQ(creditCents(db, ben), 0);
+    EXPECT_EQ(ticket().paid, 10);
+    topUp.ticketId = sendTicket({cartLine("Tea", 5)});
+    db.relay().receive(relayTypes::paymentRecord, toJson(topUp));
+    EXPECT_EQ(ticket().paid, 0) << "the ticket that it left";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3240);
+}
+
+void CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit()
+{
+    const LogCapture log;
+    office["rich"] = 1e300;
+    office["richer"] = 2'000'000;
+    downSync(db);
+    EXPECT_TRUE(log.contains("A credit beyond the till's limit is left out"));
+    EXPECT_EQ(creditCents(db, "rich"), 0);
+    EXPECT_EQ(creditCents(db, "richer"), 0);
+    EXPECT_EQ(db.customers().getCustomerById("rich")->creditBase, 0);
+    // A credit that a till can hold is taken.
+    office["richer"] = 30;
+    downSync(db);
+    EXPECT_EQ(creditCents(db, "richer"), 3000);
+}
+
+void CrossingRows::trainingMoney()
+{
+    Pref::set(prefs::trainingMode, true);
+    db.customers().addCreditToCustomer(ana, 20, "Cash");
+    EXPECT_EQ(db.payments().payLater(ticketId, ana), 32.4);
+    EXPECT_EQ(creditCents(db, ana), 3760);
+    deliverAll();
+    EXPECT_EQ(creditCents(second, ana), 5000);
+    // The back office's staff change the credit meanwhile.
+    office[ana] = 80;
+    downSync(db);
+    EXPECT_EQ(creditCents(db, ana), 8000 + 2000 - 3240);
+    Pref::set(prefs::trainingMode, false);
+    db.housekeeping().deleteTrainingData();
+    EXPECT_EQ(creditCents(db, ana), 8000);
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), 8000);
+    EXPECT_EQ(db.customers().getCustomerById(ana)->isSync, 1) << "nothing of it goes up";
+}
+
+class CrossingRowsTable : public CrossingRows,
+                          public testing::WithParamInterface<CrossingRows::Row> {};
+
+TEST_P(CrossingRowsTable, EndsWithWhatReallyMoved)
+{
+    (this->*GetParam().run)();
+}
+
+const CrossingRows::Row rows[] = {
+    {"ATopUpRelayedBeforeItGoesUp", &CrossingRows::aTopUpRelayedBeforeItGoesUp},
+    {"ATopUpWhoseUpSyncReplyIsLost", &CrossingRows::aTopUpWhoseUpSyncReplyIsLost},
+    {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
+    {"ANewCustomerWithACreditBeyondTheTillsLimit",
+     &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},
+    {"TrainingMoney", &CrossingRows::trainingMoney},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CrossingRowsTable, testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vanu::test
