@@ -139,7 +139,7 @@ AmountPad* PaymentScreen::amountPad()
         return paymentUpdate(paymentName);
     };
     return new AmountPad(
-        m_checkout, {.close = [this] { return perform([this] { m_checkout.entry().close(); }); },
+        m_checkout, {.close = [this] { return perform([this] { m_checkout.dismissKeypad(); }); },
                      .share = performing(&CheckoutCommands::askShares),
                      .pay = [this, pay] { return perform(pay); }});
 }
