@@ -174,7 +174,7 @@ TEST_F(ShopEvents, TheDisplayGetsExactlyTheKeysThatItExpects)
 
     ASSERT_TRUE(waitUntil([&] { return server.received("4711").size() == 5; }));
     EXPECT_EQ(jsonText(server.received("4711")),
-              R"([{"orders":[]},)"
+              R"([{"orders":[],"discount":"0.00"},)"
               R"({"status":"Payment successful","tittle":"Alert....","type":"Card"},)"
               R"({"alert":"Payment Successful","tittle":"Alert..","type":"Card"},)"
               R"({"alert":"Payment failed","tittle":"Payment Status...."},)"
