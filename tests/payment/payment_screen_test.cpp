@@ -149,6 +149,8 @@ TEST_F(PaymentByTaps, AKeypadClosedWithoutPayingLeavesNothingTyped)
     screen.tap("Close");
     EXPECT_TRUE(screen.shows("Tendered Amount\n$4.80\n")) << screen.text().toStdString();
     EXPECT_TRUE(records().isEmpty());
+    screen.resize(1024, 768);
+    screen.picture("payment-keypad-closed-small");
 }
 
 TEST_F(PaymentByTaps, ChosenUnitsArePaidExactlyAndCannotBeChosenAgain)

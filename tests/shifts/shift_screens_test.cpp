@@ -166,6 +166,8 @@ TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
     ASSERT_EQ(navigator().currentRouteName(), ShiftsRoute::name);
     EXPECT_TRUE(screen.shows("Start Shift"));
     EXPECT_FALSE(screen.has("from main Terminal"));
+    screen.resize(1024, 768);
+    screen.picture("shifts-main-terminal-small");
 }
 
 TEST_F(ShiftScreens, ALaterCheckOfAClosedShiftLeavesWhatWasOpenedFromTheShiftsScreen)

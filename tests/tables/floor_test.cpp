@@ -53,6 +53,7 @@ TEST_F(Floor, SeatsGuestsAndFollowsTheirTicket)
     fromPeer.discount = 10;
     db().relay().updateTicketFromLocalSync(fromPeer);
     EXPECT_TRUE(screen.shows("Table 4\nBen\n3 guests\n00:46\n$4.32"));
+    screen.picture("floor-discounted");
     fromPeer.ticketStatus = ticketStatuses::paid;
     db().relay().updateTicketFromLocalSync(fromPeer);
     settle();
