@@ -118,6 +118,11 @@ void ListView::keepRoomForScrollMark()
     setViewportMargins(0, 0, grid ? scrollMarkWidth + scrollMarkWidth : 0, 0);
 }
 
+int ListView::heightOfRows(double rows) const
+{
+    return qRound(rows * (m_options.itemHeight + m_options.spacing));
+}
+
 void ListView::setItemHeight(int height)
 {
     m_options.itemHeight = height;

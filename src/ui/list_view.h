@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const QString& emptyText() const { return m_options.emptyText; }
     [[nodiscard]] int columns() const;
     [[nodiscard]] int itemWidth() const;
+    /// How high the list is with that many rows of items of the height of its options in view.
+    [[nodiscard]] int heightOfRows(double rows) const;
 
     /// -1 selects nothing. A tap does not select by itself.
     void setSelectedIndex(int index);

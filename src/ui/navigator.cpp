@@ -4,7 +4,9 @@
 #include "ui/snackbar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include <ranges>
 
@@ -139,8 +141,11 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (watched->isWidgetType())
-            m_pressedView = top();
+        if (watched->isWidgetType() && isBroughtByTheTapBefore(*static_cast<QMouseEvent*>(event))) {
+            m_holdsRelease = true;
+            emit userActed();
+            return true;
+        }
         [[fallthrough]];
     case QEvent::KeyPress:
     case QEvent::TouchBegin:
@@ -150,9 +155,27 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
         // The second half of a double tap is not meant for the view that the first half brought.
         return watched->isWidgetType() && m_pressedView != top();
+    case QEvent::MouseButtonRelease:
+        return watched->isWidgetType() && std::exchange(m_holdsRelease, false);
     default:
         return false;
     }
+}
+
+// Nor is a quick tap elsewhere: a finger that goes on typing, as on the key that the last digit of
+// a code makes needless, would press whatever the new view has there. A press is offered to each
+// widget from the one beneath the finger outwards, and is judged at the first.
+bool Navigator::isBroughtByTheTapBefore(const QMouseEvent& press)
+{
+    if (press.timestamp() == m_pressedAt)
+        return false;
+    const auto interval =
+        static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const bool brought =
+        m_pressedView != top() && m_pressedAt && press.timestamp() - *m_pressedAt < interval;
+    m_pressedView = top();
+    m_pressedAt = press.timestamp();
+    return brought;
 }
 
 void Navigator::resizeEvent(QResizeEvent*)

@@ -7,8 +7,11 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <vector>
+
+class QMouseEvent;
 
 namespace vanu::ui {
 
@@ -140,10 +143,16 @@ private:
     void remove(View& view);
     void closeAbove(const std::function<bool(const View&)>& stays);
     void showTopViews();
+    /// Also notes the press.
+    [[nodiscard]] bool isBroughtByTheTapBefore(const QMouseEvent& press);
 
     std::vector<View*> m_stack;
     std::map<std::type_index, std::unique_ptr<View> (*)(const void*)> m_routes;
     QPointer<View> m_pressedView;
+    /// When the last press came, as the window system counts.
+    std::optional<quint64> m_pressedAt;
+    /// A press was held back, and so is its release.
+    bool m_holdsRelease = false;
     bool m_wasHidden = false;
 };
 

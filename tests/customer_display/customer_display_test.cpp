@@ -147,6 +147,13 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "2.00"}});
     EXPECT_TRUE(screen.shows("Discount -$2.00"));
     EXPECT_TRUE(screen.shows("Total $35.00"));
+    // What a surcharge adds comes as a discount below 0.
+    send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "-3.70"}});
+    EXPECT_TRUE(screen.shows("Surcharge $3.70"));
+    EXPECT_TRUE(screen.shows("Total $40.70"));
+    EXPECT_FALSE(screen.has("Discount -"));
+    pictures("customer-display-surcharge");
+    send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "2.00"}});
     // The shop is known from the cart, and its pictures follow.
     clock.advance(2s);
     ASSERT_TRUE(runUntil([this] { return display().images().size() == 3; }));

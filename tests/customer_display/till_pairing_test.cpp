@@ -1,3 +1,4 @@
+#include "base/money.h"
 #include "services/customer_display/customer_display_controller.h"
 #include "services/links/event_controller.h"
 #include "store/pref_keys.h"
@@ -123,6 +124,40 @@ TEST_F(TillAndDisplay, ShowsTheCartAndEveryOutcomeOfThePayment)
         runUntil([&] { return display.status() == std::nullopt && display.alert().isEmpty(); }));
 }
 
+TEST_F(TillAndDisplay, ShowsTheTotalThatTheTillCharges)
+{
+    CustomerDisplayController& display = pairDisplay();
+    const auto showsTotal = [&](qint64 cents) {
+        return runUntil([&] { return toCents(display.total()) == cents; });
+    };
+
+    openTable("Table 4");
+    add("Coffee", "Long Black");
+    ASSERT_TRUE(showsTotal(480));
+    screen.tap("Pay");
+    ASSERT_TRUE(screen.shows("Total Amount to Pay\n$4.80"));
+    const auto adjust = [&](const QString& what, const QString& preset) {
+        screen.tap(what);
+        screen.tap(preset, "Presets");
+        screen.tap("Save");
+    };
+    adjust("Discount", "Staff 25%");
+    EXPECT_TRUE(showsTotal(360));
+    EXPECT_EQ(display.discountAmount(), "1.20");
+    // What the surcharge and the gratuity add is taken off as a discount below 0.
+    adjust("Gratuity", "15%");
+    adjust("Surcharge", "Service Charge(10%)");
+    adjust("Discount", "Cancel Discount");
+    EXPECT_TRUE(showsTotal(600));
+    EXPECT_EQ(display.discountAmount(), "-1.20");
+
+    screen.tap("$10");
+    ASSERT_TRUE(runUntil([&] { return !display.alert().isEmpty(); }));
+    EXPECT_EQ(display.outcomeLine(), "Transaction Successful");
+    EXPECT_EQ(toCents(display.total()), 600) << "what the till took";
+    EXPECT_TRUE(display.alert().endsWith(" 4.00")) << display.alert().toStdString();
+}
+
 TEST_F(TillAndDisplay, ShowsTheTicketThatTheTillOpensAndPays)
 {
     CustomerDisplayController& display = pairDisplay();
@@ -138,10 +173,9 @@ TEST_F(TillAndDisplay, ShowsTheTicketThatTheTillOpensAndPays)
     openTable("Table 4");
     add("Coffee", "Flat White");
     screen.tap("Regular");
-    screen.tap("Send");
     ASSERT_TRUE(shows({"Flat White"}));
-    events().clearCustomerDisplay();
-    ASSERT_TRUE(shows({}));
+    screen.tap("Send");
+    ASSERT_TRUE(shows({})) << "the table that the till has left";
 
     // Opened again, the saved ticket is shown before anything is edited.
     screen.tap("Table 4");

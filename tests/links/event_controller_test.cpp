@@ -39,6 +39,7 @@ protected:
         record(&EventController::printJobRelayed, "job");
         record(&EventController::waiterCalled, "waiter");
         record(&EventController::kioskOrderPlaced, "kiosk");
+        record(&EventController::kioskStaffNotice, "staff");
         record(&EventController::remoteCommandReceived, "command");
         record(&EventController::tableBooking, "booking");
         record(&EventController::onlineOrderReceived, "online");
@@ -95,6 +96,7 @@ TEST_F(ShopEvents, EachEventReachesItsSignalOnceHoweverOftenListeningStarts)
         {"207_RELAY_ORDER_12", "no map", ""},
         {"207_11KIOSK_ORDER", "NEW_ORDER", "kiosk"},
         {"207_11KIOSK_ORDER", 1, ""},
+        {"207_11KIOSK_ORDER", {{"staffNotice", "Recorded"}}, ""},
         {"20712TOTAL_REFRESH", "LOG_OUT", "command 2"},
         {"20712TOTAL_REFRESH", "KILL_APP ", ""},
         {"207_shift_", "SHIFT_UPDATE", "shift"},
@@ -107,6 +109,10 @@ TEST_F(ShopEvents, EachEventReachesItsSignalOnceHoweverOftenListeningStarts)
 
     EXPECT_EQ(outcomeOf("207_waiter_action", "no map"), "waiter");
     EXPECT_EQ(takeCrashReports().size(), 1);
+
+    // What a kiosk tells staff is for the main terminal, not for every till and kitchen display.
+    Pref::set(prefs::markAsMainTerminal, true);
+    EXPECT_EQ(outcomeOf("207_11KIOSK_ORDER", {{"staffNotice", "Recorded"}}), "staff Recorded");
 }
 
 TEST_F(ShopEvents, TheTerminalsRoleDecidesItsSubscriptions)
@@ -174,7 +180,7 @@ TEST_F(ShopEvents, TheDisplayGetsExactlyTheKeysThatItExpects)
 
     ASSERT_TRUE(waitUntil([&] { return server.received("4711").size() == 5; }));
     EXPECT_EQ(jsonText(server.received("4711")),
-              R"([{"orders":[]},)"
+              R"([{"orders":[],"discount":"0.00"},)"
               R"({"status":"Payment successful","tittle":"Alert....","type":"Card"},)"
               R"({"alert":"Payment Successful","tittle":"Alert..","type":"Card"},)"
               R"({"alert":"Payment failed","tittle":"Payment Status...."},)"

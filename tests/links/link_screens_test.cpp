@@ -71,6 +71,19 @@ TEST_F(LinkAlerts, TheKitchenAndTheKioskAreHeard)
     screen.picture("kiosk-order");
     screen.tap("Acknowledge");
     EXPECT_TRUE(dialogsClose());
+
+    // What the kiosk's checks tell staff, here on the main terminal.
+    Pref::set(prefs::markAsMainTerminal, true);
+    server.send("207_11KIOSK_ORDER",
+                {{"staffNotice", "$26.91 was charged to the card for kiosk order #4 after the "
+                                 "terminal had stopped waiting. It is now recorded."}});
+    ASSERT_TRUE(screen.shows("kiosk order #4"));
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}}) {
+        screen.resize(width, height);
+        screen.picture(QString("kiosk-staff-notice-%1x%2").arg(width).arg(height));
+    }
+    screen.tap("Close");
+    EXPECT_TRUE(dialogsClose());
 }
 
 TEST_F(LinkAlerts, TheLatestAdminMessageStaysOnTopUntilAcknowledged)

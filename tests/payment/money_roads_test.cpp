@@ -579,7 +579,7 @@ public:
             ASSERT_TRUE(checkUntil(
                 [&] { return storedTicket(held.ticketId).ticketStatus == ticketStatuses::paid; }));
             EXPECT_EQ(db.payments().takenCents(held.ticketId), 3240);
-            EXPECT_TRUE(told("was charged to the card for ticket " + held.ticketId));
+            EXPECT_TRUE(told("was charged to the card for kiosk order " + held.shortId.value()));
             EXPECT_TRUE(relayed(held.ticketId));
         }
         EXPECT_EQ(kioskOrdersInTheKitchen(), 2U);

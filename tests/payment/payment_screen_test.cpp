@@ -134,6 +134,25 @@ TEST_F(PaymentByTaps, PartInCashAndTheRestByCardAfterADecline)
     expectDrawerKicks(1);
 }
 
+TEST_F(PaymentByTaps, AKeypadClosedWithoutPayingLeavesNothingTyped)
+{
+    openTicket();
+    screen.tap("CASH");
+    screen.tapKeys("999", "Amount keypad");
+    screen.tap("Close");
+    EXPECT_TRUE(screen.shows("Tendered Amount\n$0\n")) << screen.text().toStdString();
+
+    // With units chosen, what they cost is offered again.
+    screen.tap("Long Black");
+    screen.tap("EFTPOS");
+    screen.tapKeys("5", "Amount keypad");
+    screen.tap("Close");
+    EXPECT_TRUE(screen.shows("Tendered Amount\n$4.80\n")) << screen.text().toStdString();
+    EXPECT_TRUE(records().isEmpty());
+    screen.resize(1024, 768);
+    screen.picture("payment-keypad-closed-small");
+}
+
 TEST_F(PaymentByTaps, ChosenUnitsArePaidExactlyAndCannotBeChosenAgain)
 {
     openTicket();

@@ -9,6 +9,8 @@
 #include "ui/label.h"
 #include "ui/page.h"
 
+#include <QTest>
+
 namespace vanu::test {
 namespace {
 
@@ -104,9 +106,18 @@ TEST_F(SettingsSearch, TheServiceCodeOpensTheAdvancedSettingsAndIsLoggedNowhere)
     screen.tapKeys("7403");
     ASSERT_TRUE(screen.shows("Sorry"));
     screen.tap("Ok");
+    // The last digit opens the page at once: a finger that goes on to "Enter" presses nothing
+    // beneath it.
+    const QPoint enter = screen.placeOf("Enter");
     screen.tapKeys(sandbox::cafe::serviceCode);
     ASSERT_TRUE(
         waitUntil([] { return navigator().currentRouteName() == AdvancedSettingsRoute::name; }));
+    QTest::lastMouseTimestamp -= 400; // the next tap comes 100 ms after the digit's
+    screen.tapAt(enter);
+    EXPECT_FALSE(screen.has("Are you sure")) << screen.text().toStdString();
+    screen.tapAt(enter);
+    EXPECT_TRUE(screen.shows("Are you sure")) << "a tap that is meant for the page";
+    screen.tap("Cancel");
     screen.tap("Back");
     ASSERT_TRUE(waitUntil([] { return navigator().currentRouteName() == SettingsRoute::name; }));
     EXPECT_EQ(navigator().top()->routeName(), SettingsRoute::name); // The code went with it.

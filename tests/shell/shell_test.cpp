@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/log_capture.h"
 #include "support/paths.h"
+#include "ui/list_view.h"
 
 #include <QDirIterator>
 #include <QLoggingCategory>
@@ -66,6 +67,24 @@ TEST_F(Shell, LeadsFromAnEmptyFolderToTheFloorAndKeepsNoSecretInTheClear)
         }
     }
     EXPECT_EQ(databases, 3);
+}
+
+TEST_F(Shell, TheRegistrationListShowsEachOfAShopsFewTerminalsWhole)
+{
+    shop.backOffice().addTerminal("Kitchen");
+    shop.backOffice().addTerminal("Kiosk");
+    start();
+    logIn();
+    ASSERT_TRUE(screen.shows("Kitchen"));
+    const auto* terminals = navigator().top()->findChild<ui::ListView*>();
+    ASSERT_TRUE(terminals);
+    ASSERT_EQ(terminals->accessibleName(), "Terminals");
+    ASSERT_EQ(terminals->count(), 4);
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1080, 1920}}) {
+        screen.resize(width, height);
+        EXPECT_LE(terminals->itemArea(3).bottom(), terminals->viewport()->height());
+    }
+    screen.pictureAtEverySize("terminal-registration");
 }
 
 TEST_F(Shell, AFailedLoginSaysWhyAndStoresNothing)

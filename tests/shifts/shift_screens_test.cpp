@@ -3,6 +3,7 @@
 #include "services/links/event_controller.h"
 #include "services/shifts/shift_controller.h"
 #include "services/shifts/time_sheet.h"
+#include "store/identity.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
 #include "ui/view.h"
@@ -146,6 +147,27 @@ TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
     shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
     ASSERT_TRUE(runUntil([] { return !navigator().contains(ShiftsRoute::name); }));
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+}
+
+TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    openTill();
+    ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
+    // Holding the clock is the way to the settings while no shift is open.
+    screen.longPress("Clock");
+    screen.tap("Advanced Settings");
+    screen.tapKeys(sandbox::cafe::serviceCode);
+    screen.tap("Make This Main Terminal for shift");
+    screen.tap("Ok");
+    ASSERT_TRUE(runUntil([] { return utils::isThisMainTerminal(); }));
+    screen.tap("Back");
+    screen.tap("Back");
+    ASSERT_EQ(navigator().currentRouteName(), ShiftsRoute::name);
+    EXPECT_TRUE(screen.shows("Start Shift"));
+    EXPECT_FALSE(screen.has("from main Terminal"));
+    screen.resize(1024, 768);
+    screen.picture("shifts-main-terminal-small");
 }
 
 TEST_F(ShiftScreens, ALaterCheckOfAClosedShiftLeavesWhatWasOpenedFromTheShiftsScreen)

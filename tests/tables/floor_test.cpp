@@ -48,7 +48,12 @@ TEST_F(Floor, SeatsGuestsAndFollowsTheirTicket)
     screen.tap("Table 4");
     EXPECT_EQ(opened().ticketId, "1");
 
+    // What the table is charged, as a kiosk order's coupon or a discount makes it.
     TicketsObject fromPeer = stored("1");
+    fromPeer.discount = 10;
+    db().relay().updateTicketFromLocalSync(fromPeer);
+    EXPECT_TRUE(screen.shows("Table 4\nBen\n3 guests\n00:46\n$4.32"));
+    screen.picture("floor-discounted");
     fromPeer.ticketStatus = ticketStatuses::paid;
     db().relay().updateTicketFromLocalSync(fromPeer);
     settle();

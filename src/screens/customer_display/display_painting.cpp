@@ -50,10 +50,15 @@ int paintTotals(const DisplayScene& scene, QPainter& painter, const QRect& area,
     const QFont totalFont = displayFont(26, QFont::Bold);
     std::vector<std::tuple<QString, QString, QFont>> rows{
         {"Tax", currency + money(scene.display.tax()), font}};
-    // The till sends a discount only where it has one; "-$0.00" would read as a cut price.
-    if (withDiscount && scene.display.hasDiscount())
-        rows.emplace_back("Discount", QString("-") + currency + scene.display.discountAmount(),
-                          font);
+    // The till sends a discount only where it has one; "-$0.00" would read as a cut price. One
+    // below 0 is what its surcharge or gratuity adds.
+    if (withDiscount && scene.display.hasDiscount()) {
+        const QString& discount = scene.display.discountAmount();
+        if (discount.startsWith('-'))
+            rows.emplace_back("Surcharge", currency + discount.mid(1), font);
+        else
+            rows.emplace_back("Discount", QString("-") + currency + discount, font);
+    }
     rows.emplace_back("Sub Total", currency + money(scene.display.subTotal()), font);
     rows.emplace_back("Total", currency + money(scene.display.total()), totalFont);
     int y = area.top();

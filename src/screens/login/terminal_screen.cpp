@@ -37,7 +37,7 @@ TerminalScreen::TerminalScreen()
           button({.text = "Register", .style = ButtonStyle::Primary, .height = 56, .textSize = 20},
                  [this] { return registerTerminal(); }))
 {
-    m_terminals->setFixedHeight(224);
+    fitTerminals();
     m_terminals->onTap([this](const TerminalObject&, int index) {
         m_terminals->setSelectedIndex(index);
         updateRegisterButton();
@@ -66,9 +66,20 @@ Task<> TerminalScreen::loadTerminals()
     m_terminals->setSelectedIndex(-1);
     m_terminals->setEmptyText(terminals ? "The shop has no terminal yet. Name this one."
                                         : "The terminals could not be fetched. Try again.");
+    fitTerminals();
     m_name->setVisible(terminals && terminals->empty());
     m_name->clear();
     updateRegisterButton();
+}
+
+// A shop's few terminals are all in view, each whole. A longer list shows half of the row below the
+// last that fits, which says that it scrolls.
+void TerminalScreen::fitTerminals()
+{
+    constexpr double mostRows = 5.5;
+    const int count = m_terminals->count();
+    m_terminals->setFixedHeight(
+        m_terminals->heightOfRows(count == 0 ? 3.5 : std::min<double>(count, mostRows)));
 }
 
 void TerminalScreen::updateRegisterButton()

@@ -16,6 +16,7 @@ private:
     void opened() override;
     [[nodiscard]] Task<> loadTerminals();
     [[nodiscard]] Task<> registerTerminal();
+    void fitTerminals();
     void updateRegisterButton();
 
     ui::ListOf<TerminalObject>* m_terminals;

@@ -146,6 +146,12 @@ void ProductScreen::opened()
         launch([this] { return orderCommands::choosePriceTag(&m_session); });
 }
 
+// Sent, held, voided or left, the order is no longer what the customer should be looking at.
+void ProductScreen::closed()
+{
+    m_session.leaveCustomerDisplay();
+}
+
 // A scanner types like a keyboard, and must not need the search field to be touched first.
 void ProductScreen::keyPressEvent(QKeyEvent* event)
 {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void opened() override;
+    void closed() override;
     void back() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "screens/payment/payment_screen.h"
 
+#include "base/money.h"
 #include "base/registry.h"
 #include "data/database_controller.h"
 #include "screens/payment/amount_pad.h"
@@ -139,7 +140,7 @@ AmountPad* PaymentScreen::amountPad()
         return paymentUpdate(paymentName);
     };
     return new AmountPad(
-        m_checkout, {.close = [this] { return perform([this] { m_checkout.entry().close(); }); },
+        m_checkout, {.close = [this] { return perform([this] { m_checkout.dismissKeypad(); }); },
                      .share = performing(&CheckoutCommands::askShares),
                      .pay = [this, pay] { return perform(pay); }});
 }
@@ -201,8 +202,13 @@ Task<> PaymentScreen::perform(Action action)
     if (!co_await m_held.wait() || isClosed())
         co_return;
     co_await action();
-    if (!isClosed())
-        refresh();
+    if (isClosed())
+        co_return;
+    // A payment leaves the display to its outcome; a change of what the ticket comes to is shown.
+    if (!areWorthTheSame(m_shownLines, m_checkout.lines())
+        || m_shownTotal != toCents(m_checkout.total()))
+        feedCustomerDisplay();
+    refresh();
 }
 
 Action PaymentScreen::performing(Command command)
@@ -231,9 +237,16 @@ void PaymentScreen::loadData()
 {
     if (!m_checkout.loadData())
         return close();
+    feedCustomerDisplay();
+    refresh();
+}
+
+void PaymentScreen::feedCustomerDisplay()
+{
+    m_shownLines = m_checkout.lines();
+    m_shownTotal = toCents(m_checkout.total());
     showTicketOnCustomerDisplay(Registry::find<EventController>(),
                                 Registry::find<DatabaseController>(), m_checkout.ticketId());
-    refresh();
 }
 
 void PaymentScreen::refresh()

@@ -38,6 +38,8 @@ private:
     [[nodiscard]] ui::Action performing(Command command);
     [[nodiscard]] Task<> paymentUpdate(QString paymentName);
     void loadData();
+    /// The ticket as it stands, so that the display's total is what is charged.
+    void feedCustomerDisplay();
     void refresh();
     [[nodiscard]] Task<> holdTicket();
     void releaseTicket();
@@ -52,6 +54,9 @@ private:
     bool m_holding = false;
     /// In portrait the ticket and the ways to pay take turns.
     bool m_showCart = false;
+    /// What the customer display was last shown.
+    std::vector<OrderModel> m_shownLines;
+    qint64 m_shownTotal = 0;
 
     QWidget* m_landscapeBar = nullptr;
     QWidget* m_portraitBar = nullptr;

@@ -112,6 +112,12 @@ void Shifts::opened()
     launch([this] { return m_controller.checkShiftStatus(); });
 }
 
+// Back from the settings, where this terminal may have become the main one.
+void Shifts::revealed()
+{
+    build();
+}
+
 void Shifts::build()
 {
     ui::clear(*m_content);

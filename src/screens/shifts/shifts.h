@@ -16,6 +16,7 @@ public:
 
 protected:
     void opened() override;
+    void revealed() override;
     /// The back key never leaves: only the screen's own controls do, its back arrow among them.
     void back() override {}
 

@@ -7,9 +7,10 @@
 
 namespace vanu {
 
-void EventController::fireCustomerDisplay(const Json& lines)
+// Every cart carries its discount, so that none stays on the display from the cart before.
+void EventController::fireCustomerDisplay(const Json& lines, const QString& discount)
 {
-    fireCustomerDisplayRaw({{"orders", lines}});
+    fireCustomerDisplayRaw({{"orders", lines}, {"discount", discount}});
 }
 
 void EventController::clearCustomerDisplay()

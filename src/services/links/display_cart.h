@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/order_model.h"
+#include "model/pricing.h"
 
 #include <vector>
 
@@ -10,10 +11,11 @@ namespace vanu {
 class DatabaseController;
 class EventController;
 
-/// The whole cart, in the order given, where the shop has a customer display.
+/// The whole cart, in the order given, where the shop has a customer display, with the total that
+/// the ticket's percentages make of it.
 void showOnCustomerDisplay(EventController& events, DatabaseController& db,
-                           std::vector<OrderModel> lines);
-/// The ticket's stored lines, as the till pays them.
+                           std::vector<OrderModel> lines, const Adjustments& adjustments);
+/// The ticket's stored lines and percentages, as the till pays them.
 void showTicketOnCustomerDisplay(EventController& events, DatabaseController& db,
                                  const QString& ticketId);
 

@@ -214,7 +214,10 @@ void EventController::subscribeToShopEvents()
             return;
         if (payload.is_string())
             emit kioskOrderPlaced();
-        else if (const auto text = valueAs<QString>(member(payload, staffNotice)))
+        // Every till and kitchen display of the shop hears this channel; what the kiosk's checks
+        // tell staff is for the one that takes the kiosk's orders at the counter.
+        else if (const auto text = valueAs<QString>(member(payload, staffNotice));
+                 text && utils::isThisMainTerminal())
             emit kioskStaffNotice(*text);
     });
     subscribe(shiftEvent(), [this](const Json& payload) {

@@ -54,8 +54,9 @@ public:
 
     // To the customer display
 
-    /// `lines` is the whole cart: a list of `OrderModel::toJson` forms.
-    void fireCustomerDisplay(const Json& lines);
+    /// `lines` is the whole cart: a list of `OrderModel::toJson` forms. The display takes
+    /// `discount`, an amount with two decimals, off what the lines come to.
+    void fireCustomerDisplay(const Json& lines, const QString& discount = "0.00");
     void clearCustomerDisplay();
     void fireCustomerDisplayRaw(const Json& message);
     void sendPaymentDetailsToCustomerDisplay(const QString& message, const QString& title,

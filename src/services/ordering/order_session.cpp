@@ -102,11 +102,18 @@ Task<bool> OrderSession::confirmFastPay(std::optional<double> tendered)
                                                    + moneyText(m_cart.due()));
 }
 
+void OrderSession::leaveCustomerDisplay()
+{
+    showOnCustomerDisplay(m_context.events, m_context.db, {}, {});
+}
+
 void OrderSession::feedCustomerDisplay()
 {
     std::vector<OrderModel> lines = m_cart.unsent();
     std::ranges::copy(m_cart.sent(), std::back_inserter(lines));
-    showOnCustomerDisplay(m_context.events, m_context.db, std::move(lines));
+    const std::optional<TicketsObject>& ticket = m_cart.ticket();
+    showOnCustomerDisplay(m_context.events, m_context.db, std::move(lines),
+                          ticket ? adjustmentsOf(*ticket) : Adjustments());
 }
 
 } // namespace vanu

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::optional<LineProblem> modifierValidation() const;
     /// Refuses cash that does not cover the lines, and asks first where the shop wants that.
     [[nodiscard]] Task<bool> confirmFastPay(std::optional<double> tendered);
+    /// The till has left the order: the display no longer shows it.
+    void leaveCustomerDisplay();
 
 private:
     [[nodiscard]] Task<> offerPromotions(OrderModel line, MatchOptions options = {});

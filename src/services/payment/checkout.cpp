@@ -158,8 +158,12 @@ double Checkout::exactAmount() const
 // An amount that staff typed is theirs; one that the screen offered must not go stale.
 void Checkout::followAmountDue()
 {
-    if (!m_entry.isOffered())
-        return;
+    if (m_entry.isOffered())
+        showAmountDue();
+}
+
+void Checkout::showAmountDue()
+{
     if (m_entry.isOpen() || !m_selection.empty())
         m_entry.offer(exactAmount());
     else
@@ -169,6 +173,12 @@ void Checkout::followAmountDue()
 void Checkout::choosePayment(const QString& paymentName)
 {
     m_entry.open(paymentName, exactAmount());
+}
+
+void Checkout::dismissKeypad()
+{
+    m_entry.close();
+    showAmountDue();
 }
 
 void Checkout::setCashOut(const QString& amount)

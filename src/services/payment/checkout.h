@@ -64,6 +64,8 @@ public:
     [[nodiscard]] const AmountEntry& entry() const { return m_entry; }
     /// Opens the keypad with what the selection, or else the ticket, still costs.
     void choosePayment(const QString& paymentName);
+    /// Closes the keypad without paying: nothing typed on it is left standing as tendered.
+    void dismissKeypad();
 
     /// It goes with the next payment.
     [[nodiscard]] std::optional<double> cashOut() const { return m_cashOut; }
@@ -114,6 +116,7 @@ private:
     void applyAutomaticSurcharge();
     void checkPaidUp();
     void followAmountDue();
+    void showAmountDue();
     [[nodiscard]] double exactAmount() const;
 
     void storePercent(double Adjustments::* which, double percent,

@@ -541,6 +541,13 @@ QString PaymentRecovery::purposeOf(const PaymentInFlight& payment) const
         return road->purposeOf(*stored);
     if (payment.road == moneyRoads::refund)
         return "refunded on ticket " + payment.ticketId;
+    // Staff know a kiosk order by the number that its customer holds.
+    if (isKioskOrder(payment)) {
+        const std::optional<TicketsObject> order =
+            m_context.database.tickets().getTicketById(payment.ticketId);
+        if (order && order->shortId)
+            return "for kiosk order " + *order->shortId;
+    }
     return "for ticket " + payment.ticketId;
 }
 

@@ -1,5 +1,7 @@
 #include "services/tables/table_summary.h"
 
+#include "model/pricing.h"
+
 namespace vanu {
 
 TableSummary TableSummary::of(const TableDataModel& model)
@@ -9,7 +11,7 @@ TableSummary TableSummary::of(const TableDataModel& model)
     TableSummary summary{.occupied = true};
     for (const TicketsObject& ticket : model.tickets) {
         summary.guests += ticket.guest.value_or(0);
-        summary.amount += ticket.subtotal;
+        summary.amount += ticketTotal(ticket.subtotal, adjustmentsOf(ticket));
     }
     // The clock of the terminal that made the ticket may be ahead of this one.
     const Milliseconds age(std::max<qint64>(0, Clock::nowMs() - model.tickets.front().createAt));

@@ -9,7 +9,8 @@ namespace vanu {
 struct TableSummary {
     bool occupied = false;
     int guests = 0;
-    /// The subtotals, before the tickets' percentages.
+    /// What the tickets come to with their percentages, as a kiosk order with its coupon: what
+    /// the table is charged.
     double amount = 0;
     /// Since the first ticket was made.
     std::chrono::minutes elapsed{0};
