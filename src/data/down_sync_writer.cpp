@@ -66,13 +66,6 @@ bool admitCategory(const CategoryObject&, const std::optional<CategoryObject>& s
     return !stored || stored->is_sync != 0;
 }
 
-bool admitLine(OrderObject& received, const std::optional<OrderObject>& stored)
-{
-    if (!stored)
-        received.isSync = 1;
-    return !stored || stored->updateAt < received.updateAt;
-}
-
 } // namespace
 
 ObjectStore& DownSyncWriter::store()
@@ -243,7 +236,26 @@ void DownSyncWriter::write(std::vector<CustomerPromotions> rules)
 
 void DownSyncWriter::write(std::vector<OrderObject> lines)
 {
-    merge(m_db, std::move(lines), &OrderObject::orderId, admitLine);
+    Touched here;
+    QSet<QString>& tickets = (m_reply ? *m_reply : here).tickets;
+    m_db.transaction([&] {
+        merge(m_db, std::move(lines), &OrderObject::orderId,
+              [&](OrderObject& received, const std::optional<OrderObject>& stored) {
+                  // An unsent change here goes up first, as long as the back office's copy is
+                  // older.
+                  const bool older = stored && stored->updateAt >= received.updateAt;
+                  received = m_db.payments().weighLine(received, stored, copyRule::OnTie::stored);
+                  received.isSync = older ? stored->isSync : 1;
+                  tickets << received.ticketId;
+                  if (stored)
+                      tickets << stored->ticketId;
+                  return true;
+              });
+        // A line returned, voided or moved at the back office may leave the money here covering
+        // the ticket that it was on.
+        if (!m_reply)
+            reckon(here);
+    });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
 
@@ -276,14 +288,17 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
     merge(m_db, std::move(tickets), &TicketsObject::ticketId,
           [this](TicketsObject& received, const std::optional<TicketsObject>& stored) {
               // The newer edit stamp decides the fields that carry no money; the money follows
-              // the records, whichever copy it came with.
-              if (stored && stored->updateAt >= received.updateAt) {
-                  received = m_db.payments().keptOverOlderCopy(received, *stored);
-              } else if (stored) {
+              // the records, whichever copy it came with. An unsent change here goes up first,
+              // as long as the back office's copy is older.
+              const bool older = stored && stored->updateAt >= received.updateAt;
+              const std::optional<int> isSync = older ? stored->isSync : received.isSync;
+              received =
+                  m_db.payments().weighCopy(received, stored, copyRule::OnTie::stored).ticket;
+              received.isSync = isSync;
+              if (stored && !older) {
                   received.isSync = 1;
                   received.writeKds = stored->writeKds;
               }
-              m_db.payments().mergeCopy(received, stored);
               return true;
           });
     m_db.announce(&DatabaseController::ticketsChanged);

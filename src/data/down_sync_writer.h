@@ -98,7 +98,8 @@ public:
 private:
     [[nodiscard]] ObjectStore& store();
     void mergeTickets(std::vector<TicketsObject> tickets);
-    /// What the payment records of a reply touched, to be reckoned again once it is all stored.
+    /// What the payment records and lines of a reply touched, to be reckoned again once it is all
+    /// stored.
     struct Touched {
         QSet<QString> tickets;
         QSet<QString> customers;

@@ -146,22 +146,22 @@ void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
 void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 {
     const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
-    // Copies can overtake each other on the way, and their stamps come from the clocks of the
-    // terminals that made them. The newer stamp decides the fields that carry no money; the money
-    // follows the records, whichever copy it came with.
-    if (local && local->updateAt > ticket.updateAt) {
-        const std::optional<int> isSync = ticket.isSync;
-        ticket = m_db.payments().keptOverOlderCopy(ticket, *local);
-        ticket.isSync = isSync;
-    }
     m_db.transaction([&] {
-        const bool overruled = m_db.payments().mergeCopy(ticket, local);
+        // Copies can overtake each other on the way, and their stamps come from the clocks of the
+        // terminals that made them: the rule of copies weighs the money by the records here.
+        const std::optional<int> isSync = ticket.isSync;
+        copyRule::TicketCopy weighed =
+            m_db.payments().weighCopy(ticket, local, copyRule::OnTie::arriving);
+        ticket = std::move(weighed.ticket);
+        ticket.isSync = isSync;
         merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
         // This terminal's view is the one to upload, if it has not gone up yet.
-        if (overruled && local->isSync == 0) {
+        if (weighed.overruled && local->isSync == 0) {
             ticket.isSync = 0;
             m_db.box<TicketsObject>().put(ticket);
         }
+        // A merge that crossed a payment elsewhere takes the money where the ticket went.
+        m_db.payments().receiveRecordsOf(ticket.ticketId);
     });
     m_db.announce(&DatabaseController::ticketsChanged);
     // A kiosk relays such an order only when its customer is sent to the counter with it, and
@@ -176,12 +176,17 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
     m_db.transaction([&] {
         const std::optional<OrderObject> stored =
             m_db.box<OrderObject>().findBy(&OrderObject::orderId, order.orderId);
+        // Every copy of a line is stored, its fields that carry no money as the newer stamp has
+        // them; its returned units, paid units, void and ticket as the rule of copies has them.
+        const int isSync = order.isSync;
+        order = m_db.payments().weighLine(order, stored, copyRule::OnTie::arriving);
+        order.isSync = isSync;
         merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
         // A line returned, voided or moved to another ticket elsewhere may leave the money here
         // covering the ticket that it was on.
-        m_db.payments().settleIfCovered(order.ticketId);
+        m_db.payments().receiveRecordsOf(order.ticketId);
         if (stored && stored->ticketId != order.ticketId)
-            m_db.payments().settleIfCovered(stored->ticketId);
+            m_db.payments().receiveRecordsOf(stored->ticketId);
     });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }

@@ -86,4 +86,18 @@ const RecordType& TicketsObject::recordType()
     return type;
 }
 
+bool isUnplacedKioskOrder(const TicketsObject& ticket)
+{
+    return isKioskWithdrawal(ticket)
+           || (ticket.ticketId.startsWith(kioskTicketPrefix)
+               && ticket.ticketStatus == ticketStatuses::hold);
+}
+
+bool isKioskWithdrawal(const TicketsObject& ticket)
+{
+    return ticket.ticketId.startsWith(kioskTicketPrefix)
+           && ticket.ticketStatus == ticketStatuses::voided
+           && ticket.voidReason == kioskNotTakenReason;
+}
+
 } // namespace vanu

@@ -136,7 +136,7 @@ TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
         int sync;
     } cases[] = {
         {"PAID", 1, "UNPAID", 0, "PAID", 1}, {"PAID", 0, "HOLD", 0, "PAID", 0},
-        {"PAID", 1, "VOID", 0, "PAID", 1},   {"UNPAID", 0, "PAID", 0, "PAID", 1},
+        {"PAID", 1, "VOID", 0, "VOID", 1},   {"UNPAID", 0, "PAID", 0, "PAID", 1},
         {"UNPAID", 0, "HOLD", 1, "HOLD", 0},
     };
     for (const auto& merge : cases) {
