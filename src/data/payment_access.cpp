@@ -346,6 +346,7 @@ void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTi
             record.isSync = 0;
             insertPaymentRecord(record);
         }
+        writePaidFromRecords(fromTicketId);
     });
 }
 

@@ -106,6 +106,9 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
             merged.ticketStatus = closed->ticketStatus;
             merged.voidReason = closed->voidReason;
             merged.payAt = closed->payAt;
+            // Its money went with its lines into the ticket it was merged into.
+            if (merged.ticketStatus == ticketStatuses::merged)
+                merged.paid = fromCents(moneyLedger::takenCents(facts.records));
             copy.overruled = closed != &received && copyStatus != closed->ticketStatus;
             return copy;
         }
