@@ -97,13 +97,12 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
 {
     if (UiUtil::trainingMode())
         return;
-    m_db.store().database().afterCommit([this, ticketId] {
+    const std::shared_ptr<PendingDelivery> due = notePending(relayTypes::ticket, ticketId, false);
+    m_db.store().database().afterCommit([this, due] {
         const auto timer = m_ticketDelays.emplace(m_ticketDelays.end());
-        timer->startOnce(1s, [this, ticketId, timer] {
-            // A kiosk order that is not paid is no order yet: the others hear of it once it is.
-            const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
-            if (!ticket || !isUnplacedKioskOrder(*ticket))
-                deliverAfterCommit(relayTypes::ticket, ticketId);
+        timer->startOnce(1s, [this, due, timer] {
+            m_due.push_back(due);
+            deliverDue();
             m_ticketDelays.erase(timer);
         });
     });
@@ -112,7 +111,7 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
 void PeerRelay::relayKioskOrderToCounter(const QString& ticketId)
 {
     if (!UiUtil::trainingMode())
-        deliverAfterCommit(relayTypes::ticket, ticketId);
+        deliverAfterCommit(relayTypes::ticket, ticketId, true);
 }
 
 void PeerRelay::relayOrderToOtherPos(const QString& orderId)
@@ -272,6 +271,8 @@ void PeerRelay::updateModel(const QString& type, const QString& typeId, const QS
 
 Task<> PeerRelay::resendUnacknowledged()
 {
+    // Changes that a restart kept from their queue rows go with the others.
+    queuePendingDeliveries();
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     const QStringList peers = peerAddresses();
@@ -305,11 +306,37 @@ Task<> PeerRelay::resendUnacknowledged()
     }
 }
 
-void PeerRelay::deliverAfterCommit(const char* type, const QString& key)
+std::shared_ptr<PendingDelivery> PeerRelay::notePending(const char* type, const QString& key,
+                                                        bool unplacedToo)
 {
-    const auto delivery = std::make_shared<SyncEnsure>(SyncEnsure{.type = type, .typeId = key});
-    m_due.push_back(delivery);
-    m_db.store().database().afterCommit([this, delivery] { deliverDue(); });
+    // Written in the change's transaction: a rollback takes it with the change, and the action
+    // that would deliver it is dropped.
+    auto pending = std::make_shared<PendingDelivery>(
+        PendingDelivery{.type = type, .typeId = key, .unplacedToo = unplacedToo});
+    m_db.box<PendingDelivery>().put(*pending);
+    m_awaited.insert(pending->id);
+    return pending;
+}
+
+void PeerRelay::deliverAfterCommit(const char* type, const QString& key, bool unplacedToo)
+{
+    const std::shared_ptr<PendingDelivery> due = notePending(type, key, unplacedToo);
+    m_db.store().database().afterCommit([this, due] {
+        m_due.push_back(due);
+        deliverDue();
+    });
+}
+
+bool PeerRelay::isDeliverable(const PendingDelivery& pending)
+{
+    const RelayKind* kind = findKind(pending.type);
+    if (!kind || !kind->exists(m_db, pending.typeId))
+        return false;
+    // A kiosk order that is not paid is no order yet: the others hear of it once it is.
+    if (pending.type != relayTypes::ticket || pending.unplacedToo)
+        return true;
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(pending.typeId);
+    return ticket && !isUnplacedKioskOrder(*ticket);
 }
 
 // Takes all the records of a commit together, so that their rows cost one transaction and the
@@ -321,21 +348,47 @@ void PeerRelay::deliverDue()
     const bool sending = UiUtil::isLocalSyncEnabled() && m_db.relaySender();
     std::vector<std::pair<QString, Json>> records;
     std::vector<SyncEnsure> stored;
+    std::vector<qint64> delivered;
     std::set<std::pair<QString, QString>> taken;
-    for (const std::weak_ptr<SyncEnsure>& due : std::exchange(m_due, {})) {
-        const std::shared_ptr<SyncEnsure> delivery = due.lock();
-        const RelayKind* kind = delivery ? findKind(delivery->type) : nullptr;
+    for (const std::shared_ptr<PendingDelivery>& due : std::exchange(m_due, {})) {
+        delivered.push_back(due->id);
         // A record written twice in one commit goes once, as it is stored now.
-        if (!kind || !taken.insert({delivery->type, delivery->typeId}).second
-            || !kind->exists(m_db, delivery->typeId))
+        if (!taken.insert({due->type, due->typeId}).second || !isDeliverable(*due))
             continue;
         if (sending)
-            records.emplace_back(delivery->type, *kind->load(m_db, delivery->typeId));
-        stored.push_back(*delivery);
+            records.emplace_back(due->type, *findKind(due->type)->load(m_db, due->typeId));
+        stored.push_back({.type = due->type, .typeId = due->typeId});
     }
     if (!records.empty())
         m_db.relaySender()->emitAllForSlaves(records);
     m_db.sideStore().addSyncModels(stored);
+    forgetPending(delivered);
+}
+
+void PeerRelay::forgetPending(const std::vector<qint64>& ids)
+{
+    for (const qint64 id : ids)
+        m_awaited.erase(id);
+    // Once the queue has its rows: a power cut before this costs only a second sending.
+    m_db.store().database().transactionWithoutFlush(
+        [&] { m_db.box<PendingDelivery>().query().oneOf(&PendingDelivery::id, ids).remove(); });
+}
+
+void PeerRelay::queuePendingDeliveries()
+{
+    std::vector<SyncEnsure> rows;
+    std::vector<qint64> ids;
+    for (const PendingDelivery& pending : m_db.box<PendingDelivery>().all()) {
+        if (m_awaited.contains(pending.id))
+            continue;
+        ids.push_back(pending.id);
+        if (isDeliverable(pending))
+            rows.push_back({.type = pending.type, .typeId = pending.typeId});
+    }
+    if (ids.empty())
+        return;
+    m_db.sideStore().addSyncModels(rows);
+    forgetPending(ids);
 }
 
 QStringList PeerRelay::peerAddresses() const

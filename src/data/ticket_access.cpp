@@ -84,13 +84,9 @@ void TicketAccess::updateTicketParams(const QString& ticketId, const TicketParam
 
 void TicketAccess::updateTicketPrice(const QString& ticketId, double subtotal)
 {
-    m_db.transaction([&] {
-        edit(ticketId, [&](TicketsObject& ticket) {
-            ticket.subtotal = subtotal;
-            ticket.payAt = ticket.updateAt;
-        });
-        // A line voided, returned or made cheaper may leave the money taken covering the rest.
-        m_db.payments().receiveRecordsOf(ticketId);
+    edit(ticketId, [&](TicketsObject& ticket) {
+        ticket.subtotal = subtotal;
+        ticket.payAt = ticket.updateAt;
     });
 }
 

@@ -3,6 +3,8 @@
 // brings them. Each ends with what really moved.
 #include "data/down_sync_writer.h"
 #include "payment/payment_fixture.h"
+#include "services/ordering/order_session.h"
+#include "services/promotions/promotion_prompts.h"
 
 namespace vanu::test {
 namespace {
@@ -17,7 +19,7 @@ public:
     void aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt();
     void anOlderCopyOfARefundedLine();
     void aFullyRefundedTicketWhoseNoteAnotherTillEdits();
-    void aLineVoidedOnAPartPaidTicket();
+    void aLineTakenOffAPartPaidTicket();
     void aLineSplitOffHereWhileTheOtherTillPaysForIt();
     void tablesMergedHereWhileTheOtherTillTakesMoneyOnOne();
     void aTicketVoidedHereWhileTheOtherTillTakesTheCard();
@@ -25,6 +27,31 @@ public:
     void aBackOfficeReplyWhoseRecordsCoverATicket();
 
 protected:
+    /// The ordering screen's questions, which these cases never ask.
+    struct UnaskedOrderPrompts : OrderPrompts {
+        Task<std::optional<int>> askSize(QString, std::vector<SizesObject>) override
+        {
+            co_return {};
+        }
+        Task<std::optional<QString>> askPrice() override { co_return {}; }
+        Task<std::optional<QString>> askQuantity(QString, QString) override { co_return {}; }
+        Task<std::optional<double>> askWeight() override { co_return {}; }
+        Task<std::optional<KitchenNote>> askKitchenNote(QString, KitchenNote) override
+        {
+            co_return {};
+        }
+        Task<std::optional<QString>> askPager() override { co_return {}; }
+        Task<std::optional<QString>> askVoidReason() override { co_return {}; }
+        Task<bool> mayVoid() override { co_return false; }
+    } orderPrompts;
+    struct UnaskedPromotionPrompts : PromotionPrompts {
+        Task<std::optional<int>> choosePromotion(QStringList) override { co_return {}; }
+        Task<std::optional<std::vector<qint64>>> chooseRewards(RewardOffer) override
+        {
+            co_return {};
+        }
+    } promotionPrompts;
+
     [[nodiscard]] OrderObject line(double unitPrice, const QString& onTicket = {})
     {
         return db.box<OrderObject>()
@@ -135,15 +162,14 @@ void CrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits()
     EXPECT_EQ(ticket().co_ref_note, "table by the window");
 }
 
-void CrossingRows::aLineVoidedOnAPartPaidTicket()
+void CrossingRows::aLineTakenOffAPartPaidTicket()
 {
     pay("Cash", "24.00");
     ASSERT_EQ(db.payments().dueCents(ticketId), 840);
-    // As the ordering screen voids a sent line: the line and the ticket's subtotal at once.
-    db.transaction([&] {
-        db.lines().voidUnits(line(8.4).orderId, 1, "dropped");
-        db.tickets().updateTicketPrice(ticketId, 24);
-    });
+    // The ordering screen voids a line, or gives it away, as one change of its sent lines.
+    OrderSession order({db, printing, events, prompts, orderPrompts, promotionPrompts}, {},
+                       ticketId);
+    order.actions().discountLine(line(8.4).orderId, "100");
     expectPaidInFull();
     EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear that it is paid";
 }
@@ -261,7 +287,7 @@ const CrossingRows::Row rows[] = {
     {"AnOlderCopyOfARefundedLine", &CrossingRows::anOlderCopyOfARefundedLine},
     {"AFullyRefundedTicketWhoseNoteAnotherTillEdits",
      &CrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits},
-    {"ALineVoidedOnAPartPaidTicket", &CrossingRows::aLineVoidedOnAPartPaidTicket},
+    {"ALineTakenOffAPartPaidTicket", &CrossingRows::aLineTakenOffAPartPaidTicket},
     {"ALineSplitOffHereWhileTheOtherTillPaysForIt",
      &CrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt},
     {"TablesMergedHereWhileTheOtherTillTakesMoneyOnOne",
