@@ -30,6 +30,37 @@ void takeVoid(OrderObject& line, const OrderObject& voided)
     line.kotPrint = voided.kotPrint;
 }
 
+/// The percentages of a ticket, each with the value it had before its last change known here.
+constexpr std::pair<double TicketsObject::*, std::optional<double> TicketsObject::*> percentages[] =
+    {
+        {&TicketsObject::surcharge, &TicketsObject::leftSurcharge},
+        {&TicketsObject::discount, &TicketsObject::leftDiscount},
+        {&TicketsObject::gratuity, &TicketsObject::leftGratuity},
+};
+
+/// A percentage that one till changed while the other, not yet told, edited the ticket or paid it
+/// stands on both: a copy that still has the value it had before the change here was made before
+/// it, and a copy that changes a value unchanged here brings its change. When both changed it,
+/// the newer stamp decides, as `merged` has it already.
+void weighPercentages(TicketsObject& merged, const TicketsObject& received,
+                      const TicketsObject& stored)
+{
+    for (const auto& [percent, left] : percentages) {
+        if (received.*percent == stored.*percent) {
+            // Another edit that knew of the change: the value before it is of no more use.
+            merged.*left = received.transId == stored.transId ? stored.*left : std::nullopt;
+        } else if (stored.*left == received.*percent) {
+            merged.*percent = stored.*percent;
+            merged.*left = stored.*left;
+        } else if (!(stored.*left)) {
+            merged.*percent = received.*percent;
+            merged.*left = stored.*percent;
+        } else {
+            merged.*left = stored.*left;
+        }
+    }
+}
+
 /// The fields of the newer copy, with the paid total of `received` for the money rule to weigh.
 /// An older copy that says "PAID" makes an open ticket paid only when that money covers it.
 TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
@@ -93,6 +124,8 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     if (facts.records.empty())
         taken = std::max(toCents(merged.paid), wasPaid ? toCents(stored->paid) : 0);
     merged.paid = fromCents(taken);
+    if (stored)
+        weighPercentages(merged, received, *stored);
     if (stored && facts.paymentOpenHere) {
         merged.surcharge = stored->surcharge;
         merged.discount = stored->discount;
@@ -139,6 +172,14 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         merged.ticketStatus = ticketStatuses::unpaid;
     }
     return copy;
+}
+
+void noteEdit(const TicketsObject& before, TicketsObject& after)
+{
+    for (const auto& [percent, left] : percentages) {
+        if (after.*percent != before.*percent)
+            after.*left = before.*percent;
+    }
 }
 
 } // namespace vanu::copyRule

@@ -46,9 +46,14 @@ struct TicketCopy {
 /// copy comes, and a copy that refunds, merges or voids it closes it; except that a kiosk's
 /// withdrawal never stands over money taken for the order, which is placed. An open or account
 /// ticket that its records cover is paid; a paid one owes again only when its money no longer
-/// covers it.
+/// covers it. A percentage changed on one terminal while the other edited or paid the ticket
+/// stands on both.
 [[nodiscard]] TicketCopy ticket(const TicketsObject& received,
                                 const std::optional<TicketsObject>& stored,
                                 const TicketFacts& facts);
+
+/// An edit made here: each percentage that it changes keeps the value it had, so that a copy made
+/// before the edit cannot take it back.
+void noteEdit(const TicketsObject& before, TicketsObject& after);
 
 } // namespace vanu::copyRule

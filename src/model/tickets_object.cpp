@@ -79,6 +79,9 @@ const RecordType& TicketsObject::recordType()
                     .readAs(splitAtCommas)
                     .writtenAs(joinedByCommas),
                 VANU_FIELD(39, trainingMode, "trainingMode").orElse(false),
+                VANU_FIELD(42, leftSurcharge),
+                VANU_FIELD(43, leftDiscount),
+                VANU_FIELD(44, leftGratuity),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"ticketStatus, payAt", "payAt", "createAt", "updateAt", "transId"},

@@ -58,6 +58,11 @@ struct TicketsObject {
     bool trainingMode = false;
     std::optional<QString> voidReason;
     std::optional<QString> tagId;
+    // Kept here alone: each percentage as it was before its last change known here. A copy that
+    // still has it was made before the change.
+    std::optional<double> leftSurcharge;
+    std::optional<double> leftDiscount;
+    std::optional<double> leftGratuity;
     qint64 revision = 0;
 
     // Never stored: a reader that needs them fills them in.
