@@ -76,10 +76,11 @@ public:
     void write(std::vector<SurchargeObject> rules);
     void write(std::vector<CustomerPromotions> rules);
 
-    /// Only a newer line replaces a stored one.
+    /// Each line as the rule of copies has it (`copyRule::line`); the tickets they leave or join
+    /// are reckoned again, at the end of the reply.
     void write(std::vector<OrderObject> lines);
     /// Only a newer ticket replaces the fields of a stored one that carry no money; paid and
-    /// the status follow the records, whichever copy is newer (`PaymentAccess::mergeCopy`). The
+    /// the status follow the records, whichever copy is newer (`copyRule::ticket`). The
     /// ticket on the payment screen comes last, and only when staff agree, which is why this one
     /// is awaited.
     [[nodiscard]] Task<> write(std::vector<TicketsObject> tickets);

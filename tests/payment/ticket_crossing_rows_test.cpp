@@ -9,11 +9,11 @@
 namespace vanu::test {
 namespace {
 
-class CrossingRows : public PaymentFixture {
+class TicketCrossingRows : public PaymentFixture {
 public:
     struct Row {
         const char* name;
-        void (CrossingRows::*run)();
+        void (TicketCrossingRows::*run)();
     };
 
     void aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt();
@@ -93,7 +93,7 @@ protected:
     }
 };
 
-void CrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
+void TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
 {
     // At the counter: the cash is taken, then the kiosk's withdrawal comes, lines first.
     ticketId = kioskOrder();
@@ -132,7 +132,7 @@ void CrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
     EXPECT_TRUE(isKioskWithdrawal(ticket()));
 }
 
-void CrossingRows::anOlderCopyOfARefundedLine()
+void TicketCrossingRows::anOlderCopyOfARefundedLine()
 {
     pay("Cash", "32.40");
     const OrderObject beforeRefund = line(8.4);
@@ -149,7 +149,7 @@ void CrossingRows::anOlderCopyOfARefundedLine()
     EXPECT_EQ(toCents(ticket().paid), 2400);
 }
 
-void CrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits()
+void TicketCrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits()
 {
     pay("Cash", "32.40");
     TicketsObject noted = ticket();
@@ -162,7 +162,7 @@ void CrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits()
     EXPECT_EQ(ticket().co_ref_note, "table by the window");
 }
 
-void CrossingRows::aLineTakenOffAPartPaidTicket()
+void TicketCrossingRows::aLineTakenOffAPartPaidTicket()
 {
     pay("Cash", "24.00");
     ASSERT_EQ(db.payments().dueCents(ticketId), 840);
@@ -174,7 +174,7 @@ void CrossingRows::aLineTakenOffAPartPaidTicket()
     EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear that it is paid";
 }
 
-void CrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt()
+void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt()
 {
     OrderObject paidThere = line(8.4);
     const QString split = finish(db.tickets().splitBill(ticketId, {{cake(), 1}}));
@@ -192,7 +192,7 @@ void CrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt()
     EXPECT_EQ(line(8.4, split).paidcount, 1);
 }
 
-void CrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
+void TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
 {
     db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString first = ticketId;
@@ -217,7 +217,7 @@ void CrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
     EXPECT_EQ(db.payments().dueCents(target), 4080 - 840);
 }
 
-void CrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
+void TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
 {
     const TicketsObject open = ticket();
     db.tickets().voidTicket(ticketId, "walked out");
@@ -231,7 +231,7 @@ void CrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
     EXPECT_EQ(voidedLines(), 2);
 }
 
-void CrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal()
+void TicketCrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal()
 {
     const TicketsObject open = ticket();
     db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
@@ -245,7 +245,7 @@ void CrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal()
     EXPECT_EQ(mark(), "Overpaid by $3.24");
 }
 
-void CrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket()
+void TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket()
 {
     TicketsObject sent = ticket();
     sent.ticketId = "from the back office";
@@ -273,34 +273,34 @@ void CrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket()
     EXPECT_EQ(ticket().isSync, 0) << "the back office hears that it is paid";
 }
 
-class CrossingRowsTable : public CrossingRows,
-                          public testing::WithParamInterface<CrossingRows::Row> {};
+class TicketCrossingRowsTable : public TicketCrossingRows,
+                                public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
-TEST_P(CrossingRowsTable, EndsWithWhatReallyMoved)
+TEST_P(TicketCrossingRowsTable, EndsWithWhatReallyMoved)
 {
     (this->*GetParam().run)();
 }
 
-const CrossingRows::Row rows[] = {
+const TicketCrossingRows::Row rows[] = {
     {"AKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt",
-     &CrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt},
-    {"AnOlderCopyOfARefundedLine", &CrossingRows::anOlderCopyOfARefundedLine},
+     &TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt},
+    {"AnOlderCopyOfARefundedLine", &TicketCrossingRows::anOlderCopyOfARefundedLine},
     {"AFullyRefundedTicketWhoseNoteAnotherTillEdits",
-     &CrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits},
-    {"ALineTakenOffAPartPaidTicket", &CrossingRows::aLineTakenOffAPartPaidTicket},
+     &TicketCrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits},
+    {"ALineTakenOffAPartPaidTicket", &TicketCrossingRows::aLineTakenOffAPartPaidTicket},
     {"ALineSplitOffHereWhileTheOtherTillPaysForIt",
-     &CrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt},
+     &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt},
     {"TablesMergedHereWhileTheOtherTillTakesMoneyOnOne",
-     &CrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne},
+     &TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne},
     {"ATicketVoidedHereWhileTheOtherTillTakesTheCard",
-     &CrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard},
+     &TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard},
     {"ADiscountHereWhileTheOtherTillTakesTheFullTotal",
-     &CrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal},
+     &TicketCrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal},
     {"ABackOfficeReplyWhoseRecordsCoverATicket",
-     &CrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket},
+     &TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CrossingRowsTable, testing::ValuesIn(rows),
+INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
