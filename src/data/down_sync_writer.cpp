@@ -167,10 +167,16 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
               });
         for (const PaymentRecordObject& record : sentUp)
             m_db.box<PaymentRecordObject>().markSynced(record);
-        // A record may have moved: the ticket or account that it leaves is reckoned again too.
-        std::ranges::move(replaced, std::back_inserter(payments));
         Touched here;
         Touched& touched = m_reply ? *m_reply : here;
+        // A record may have moved: the ticket or account that it leaves is reckoned again too.
+        for (const PaymentRecordObject& record : replaced) {
+            const auto moved =
+                std::ranges::find(payments, record.recordId, &PaymentRecordObject::recordId);
+            if (record.ticketId && moved != payments.end() && moved->ticketId != record.ticketId)
+                touched.leftTickets << *record.ticketId;
+        }
+        std::ranges::move(replaced, std::back_inserter(payments));
         for (const PaymentRecordObject& record : payments) {
             if (record.ticketId)
                 touched.tickets << *record.ticketId;
@@ -188,8 +194,12 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 
 void DownSyncWriter::reckon(const Touched& touched)
 {
-    for (const QString& ticketId : touched.tickets)
-        m_db.payments().receiveRecordsOf(ticketId);
+    for (const QString& ticketId : touched.tickets) {
+        if (touched.leftTickets.contains(ticketId))
+            m_db.payments().recordLeft(ticketId);
+        else
+            m_db.payments().receiveRecordsOf(ticketId);
+    }
     for (const QString& customerId : touched.customers) {
         if (touched.bases.contains(customerId))
             m_db.customers().takeBaseAgain(customerId);

@@ -103,6 +103,8 @@ private:
     /// stored.
     struct Touched {
         QSet<QString> tickets;
+        /// The tickets that a record moved off.
+        QSet<QString> leftTickets;
         QSet<QString> customers;
         /// The customers whose base the reply took from the credit that it sent.
         QSet<QString> bases;

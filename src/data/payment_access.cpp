@@ -338,6 +338,14 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
     });
 }
 
+void PaymentAccess::recordLeft(const QString& ticketId)
+{
+    m_db.transaction([&] {
+        writePaidFromRecords(ticketId);
+        receiveRecordsOf(ticketId);
+    });
+}
+
 void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTicketId)
 {
     m_db.transaction([&] {

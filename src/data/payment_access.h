@@ -162,6 +162,9 @@ public:
     /// kiosk order that its kiosk withdrew while money was taken for it is placed again, and the
     /// records of a ticket merged into another go with it.
     void receiveRecordsOf(const QString& ticketId);
+    /// A record of the ticket moved to another ticket or account: the ticket took only what the
+    /// records still on it took, whatever paid total its copies came with.
+    void recordLeft(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would

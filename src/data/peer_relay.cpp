@@ -216,7 +216,7 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
             m_db.customers().writeCreditFromRecords(*record.customerId);
         // A record that moved leaves the ticket or account that it was on reckoned again too.
         if (local && local->ticketId && local->ticketId != record.ticketId)
-            m_db.payments().receiveRecordsOf(*local->ticketId);
+            m_db.payments().recordLeft(*local->ticketId);
         if (local && local->isCreditMovement()
             && (!record.isCreditMovement() || local->customerId != record.customerId))
             m_db.customers().writeCreditFromRecords(*local->customerId);
