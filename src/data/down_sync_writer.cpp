@@ -66,13 +66,6 @@ bool admitCategory(const CategoryObject&, const std::optional<CategoryObject>& s
     return !stored || stored->is_sync != 0;
 }
 
-bool admitLine(OrderObject& received, const std::optional<OrderObject>& stored)
-{
-    if (!stored)
-        received.isSync = 1;
-    return !stored || stored->updateAt < received.updateAt;
-}
-
 } // namespace
 
 ObjectStore& DownSyncWriter::store()
@@ -174,10 +167,16 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
               });
         for (const PaymentRecordObject& record : sentUp)
             m_db.box<PaymentRecordObject>().markSynced(record);
-        // A record may have moved: the ticket or account that it leaves is reckoned again too.
-        std::ranges::move(replaced, std::back_inserter(payments));
         Touched here;
         Touched& touched = m_reply ? *m_reply : here;
+        // A record may have moved: the ticket or account that it leaves is reckoned again too.
+        for (const PaymentRecordObject& record : replaced) {
+            const auto moved =
+                std::ranges::find(payments, record.recordId, &PaymentRecordObject::recordId);
+            if (record.ticketId && moved != payments.end() && moved->ticketId != record.ticketId)
+                touched.leftTickets << *record.ticketId;
+        }
+        std::ranges::move(replaced, std::back_inserter(payments));
         for (const PaymentRecordObject& record : payments) {
             if (record.ticketId)
                 touched.tickets << *record.ticketId;
@@ -195,8 +194,12 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 
 void DownSyncWriter::reckon(const Touched& touched)
 {
-    for (const QString& ticketId : touched.tickets)
-        m_db.payments().receiveRecordsOf(ticketId);
+    for (const QString& ticketId : touched.tickets) {
+        if (touched.leftTickets.contains(ticketId))
+            m_db.payments().recordLeft(ticketId);
+        else
+            m_db.payments().receiveRecordsOf(ticketId);
+    }
     for (const QString& customerId : touched.customers) {
         if (touched.bases.contains(customerId))
             m_db.customers().takeBaseAgain(customerId);
@@ -243,7 +246,26 @@ void DownSyncWriter::write(std::vector<CustomerPromotions> rules)
 
 void DownSyncWriter::write(std::vector<OrderObject> lines)
 {
-    merge(m_db, std::move(lines), &OrderObject::orderId, admitLine);
+    Touched here;
+    QSet<QString>& tickets = (m_reply ? *m_reply : here).tickets;
+    m_db.transaction([&] {
+        merge(m_db, std::move(lines), &OrderObject::orderId,
+              [&](OrderObject& received, const std::optional<OrderObject>& stored) {
+                  // An unsent change here goes up first, as long as the back office's copy is
+                  // older.
+                  const bool older = stored && stored->updateAt >= received.updateAt;
+                  received = m_db.payments().weighLine(received, stored, copyRule::OnTie::stored);
+                  received.isSync = older ? stored->isSync : 1;
+                  tickets << received.ticketId;
+                  if (stored)
+                      tickets << stored->ticketId;
+                  return true;
+              });
+        // A line returned, voided or moved at the back office may leave the money here covering
+        // the ticket that it was on.
+        if (!m_reply)
+            reckon(here);
+    });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
 
@@ -276,14 +298,17 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
     merge(m_db, std::move(tickets), &TicketsObject::ticketId,
           [this](TicketsObject& received, const std::optional<TicketsObject>& stored) {
               // The newer edit stamp decides the fields that carry no money; the money follows
-              // the records, whichever copy it came with.
-              if (stored && stored->updateAt >= received.updateAt) {
-                  received = m_db.payments().keptOverOlderCopy(received, *stored);
-              } else if (stored) {
+              // the records, whichever copy it came with. An unsent change here goes up first,
+              // as long as the back office's copy is older.
+              const bool older = stored && stored->updateAt >= received.updateAt;
+              const std::optional<int> isSync = older ? stored->isSync : received.isSync;
+              received =
+                  m_db.payments().weighCopy(received, stored, copyRule::OnTie::stored).ticket;
+              received.isSync = isSync;
+              if (stored && !older) {
                   received.isSync = 1;
                   received.writeKds = stored->writeKds;
               }
-              m_db.payments().mergeCopy(received, stored);
               return true;
           });
     m_db.announce(&DatabaseController::ticketsChanged);

@@ -76,10 +76,11 @@ public:
     void write(std::vector<SurchargeObject> rules);
     void write(std::vector<CustomerPromotions> rules);
 
-    /// Only a newer line replaces a stored one.
+    /// Each line as the rule of copies has it (`copyRule::line`); the tickets they leave or join
+    /// are reckoned again, at the end of the reply.
     void write(std::vector<OrderObject> lines);
     /// Only a newer ticket replaces the fields of a stored one that carry no money; paid and
-    /// the status follow the records, whichever copy is newer (`PaymentAccess::mergeCopy`). The
+    /// the status follow the records, whichever copy is newer (`copyRule::ticket`). The
     /// ticket on the payment screen comes last, and only when staff agree, which is why this one
     /// is awaited.
     [[nodiscard]] Task<> write(std::vector<TicketsObject> tickets);
@@ -98,9 +99,12 @@ public:
 private:
     [[nodiscard]] ObjectStore& store();
     void mergeTickets(std::vector<TicketsObject> tickets);
-    /// What the payment records of a reply touched, to be reckoned again once it is all stored.
+    /// What the payment records and lines of a reply touched, to be reckoned again once it is all
+    /// stored.
     struct Touched {
         QSet<QString> tickets;
+        /// The tickets that a record moved off.
+        QSet<QString> leftTickets;
         QSet<QString> customers;
         /// The customers whose base the reply took from the credit that it sent.
         QSet<QString> bases;

@@ -158,7 +158,29 @@ void OrderLineAccess::insertData(OrderModifierObject modifier)
 
 void OrderLineAccess::changeOrder(const QString& orderId, const QString& ticketId)
 {
-    edit(orderId, [&](OrderObject& line) { line.ticketId = ticketId; });
+    edit(orderId, [&](OrderObject& line) {
+        if (line.ticketId != ticketId)
+            line.leftTicketId = std::exchange(line.ticketId, ticketId);
+    });
+}
+
+std::optional<QString> OrderLineAccess::ticketLeftBy(const QString& ticketId) const
+{
+    const std::optional<OrderObject> moved =
+        m_db.box<OrderObject>().query().equal(&OrderObject::leftTicketId, ticketId).first();
+    return moved ? std::optional(moved->ticketId) : std::nullopt;
+}
+
+void OrderLineAccess::undoWithdrawal(const QString& ticketId)
+{
+    for (const OrderObject& line : getOrdersByTicketId(ticketId)) {
+        if (line.voidItem != 0 && line.voidReason == kioskNotTakenReason) {
+            edit(line.orderId, [](OrderObject& withdrawn) {
+                withdrawn.voidItem = 0;
+                withdrawn.voidReason.reset();
+            });
+        }
+    }
 }
 
 void OrderLineAccess::changePrice(const QString& orderId, double tempRate)

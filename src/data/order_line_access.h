@@ -40,7 +40,12 @@ public:
     /// Always as a new row.
     void insertData(OrderModifierObject modifier);
 
+    /// Moves the line to another ticket, noting the one it leaves.
     void changeOrder(const QString& orderId, const QString& ticketId);
+    /// The ticket that a line left `ticketId` for, as a merge leaves it; nothing when none did.
+    [[nodiscard]] std::optional<QString> ticketLeftBy(const QString& ticketId) const;
+    /// The lines that the kiosk's withdrawal of the order voided are on it again.
+    void undoWithdrawal(const QString& ticketId);
     void changePrice(const QString& orderId, double tempRate);
     void discountOrder(const QString& orderId, double rateOfDiscount);
     void orderUpdateDiscount(const OrderModel& line);

@@ -5,6 +5,7 @@
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
 #include "data/payment_journal.h"
+#include "model/copy_rule.h"
 #include "model/money_attempt_object.h"
 #include "store/identity.h"
 #include "store/pref_keys.h"
@@ -185,7 +186,7 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
             storeId = ticket.id;
         });
         // Returned lines may leave what is kept covered by the money kept.
-        settleIfCovered(refund.ticketId);
+        receiveRecordsOf(refund.ticketId);
     });
     return storeId;
 }
@@ -309,25 +310,39 @@ void PaymentAccess::writePaidFromRecords(const QString& ticketId)
 
 void PaymentAccess::receiveRecordsOf(const QString& ticketId)
 {
-    writePaidFromRecords(ticketId);
-    settleIfCovered(ticketId);
-}
-
-void PaymentAccess::settleIfCovered(const QString& ticketId)
-{
     const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
-    // The till that took the money may have a clock behind this one's, and its copy of the
-    // ticket may never win here; or the lines that another till returned or split off may come
-    // after the money: the records say that it is paid.
-    if (!ticket || isUnplacedKioskOrder(*ticket)
-        || !moneyLedger::isCoveredByRecords(*ticket, m_db.tickets().getTicketLines(ticketId),
-                                            getPaymentRecordByTicket(ticketId)))
+    if (!ticket)
         return;
     m_db.transaction([&] {
-        TicketsObject paid = *ticket;
-        paid.ticketStatus = ticketStatuses::paid;
-        m_db.box<TicketsObject>().put(paid);
+        // The ticket went into another while its money was on the way: the money follows it.
+        if (ticket->ticketStatus == ticketStatuses::merged) {
+            const std::optional<QString> into = m_db.lines().ticketLeftBy(ticketId);
+            if (into && !getPaymentRecordByTicket(ticketId).empty()) {
+                moveRecords(ticketId, *into);
+                receiveRecordsOf(*into);
+            }
+        }
+        // The rule of copies, with the stored ticket as the copy: what the records say of it.
+        copyRule::TicketCopy reckoned = weighCopy(*ticket, ticket, copyRule::OnTie::stored);
+        TicketsObject& changed = reckoned.ticket;
+        if (changed.ticketStatus == ticket->ticketStatus
+            && toCents(changed.paid) == toCents(ticket->paid))
+            return;
+        if (isKioskWithdrawal(*ticket) && !isKioskWithdrawal(changed))
+            m_db.lines().undoWithdrawal(ticketId);
+        // The others and the back office hear of what the records made of it, as of any edit.
+        stampEdit(changed);
+        m_db.box<TicketsObject>().put(changed);
+        m_db.relay().relayTicketToOtherPos(ticketId);
         m_db.announce(&DatabaseController::ticketsChanged);
+    });
+}
+
+void PaymentAccess::recordLeft(const QString& ticketId)
+{
+    m_db.transaction([&] {
+        writePaidFromRecords(ticketId);
+        receiveRecordsOf(ticketId);
     });
 }
 
@@ -339,6 +354,7 @@ void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTi
             record.isSync = 0;
             insertPaymentRecord(record);
         }
+        writePaidFromRecords(fromTicketId);
     });
 }
 
@@ -353,62 +369,26 @@ void PaymentAccess::checkTotalChange(const TicketsObject& before, const TicketsO
         throw MoneyTaken(taken, will);
 }
 
-TicketsObject PaymentAccess::keptOverOlderCopy(const TicketsObject& copy, TicketsObject local) const
+copyRule::TicketCopy PaymentAccess::weighCopy(const TicketsObject& received,
+                                              const std::optional<TicketsObject>& stored,
+                                              copyRule::OnTie onTie) const
 {
-    local.paid = copy.paid;
-    // A copy that says "PAID" can make an open ticket paid only when its money covers it.
-    if (copy.ticketStatus == ticketStatuses::paid && isOpenStatus(local.ticketStatus)) {
-        const moneyLedger::TicketMoney ledger = money(local);
-        if (toCents(local.paid) >= ledger.owedCents || ledger.takenCents >= ledger.owedCents)
-            local.ticketStatus = ticketStatuses::paid;
-    }
-    return local;
+    const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(received.ticketId);
+    const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
+    return copyRule::ticket(
+        received, stored,
+        {.lines = lines,
+         .records = records,
+         .paymentOpenHere = m_db.journal().openOnTicket(received.ticketId).has_value(),
+         .onTie = onTie});
 }
 
-bool PaymentAccess::mergeCopy(TicketsObject& received,
-                              const std::optional<TicketsObject>& local) const
+OrderObject PaymentAccess::weighLine(const OrderObject& received,
+                                     const std::optional<OrderObject>& stored,
+                                     copyRule::OnTie onTie) const
 {
-    const bool wasPaid = local && local->ticketStatus == ticketStatuses::paid;
-    const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
-    qint64 taken = moneyLedger::takenCents(records);
-    // Until the first of its records comes, a ticket goes by the paid total that it was sent
-    // with, or that it had here. From then on the records decide, so that copies that crossed
-    // a refund elsewhere cannot keep a paid total that no records back.
-    if (records.empty())
-        taken = std::max(toCents(received.paid), wasPaid ? toCents(local->paid) : 0);
-    received.paid = fromCents(taken);
-    // A payment of this terminal is open on the ticket: its percentages are the ones it charges.
-    if (local && m_db.journal().openOnTicket(received.ticketId)) {
-        received.surcharge = local->surcharge;
-        received.discount = local->discount;
-        received.gratuity = local->gratuity;
-    }
-    // What it owes is what its lines here come to, as everywhere else; the stored total only
-    // while none of them are here.
-    const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(received.ticketId);
-    // A copy made before its terminal heard of the money says that the ticket owes; the records
-    // here, which cover it, say that it is paid.
-    if (!records.empty() && !isUnplacedKioskOrder(received)
-        && moneyLedger::isCoveredByRecords(received, lines, records)) {
-        const bool overruled = received.ticketStatus != ticketStatuses::paid;
-        received.ticketStatus = ticketStatuses::paid;
-        if (wasPaid)
-            received.payAt = local->payAt;
-        return local && overruled;
-    }
-    if (!wasPaid || received.ticketStatus == ticketStatuses::paid
-        || received.ticketStatus == ticketStatuses::refund)
-        return false;
-    if (taken >= moneyLedger::owedCents(received, lines)) {
-        received.ticketStatus = ticketStatuses::paid;
-        received.payAt = local->payAt;
-        return true;
-    }
-    if (!isOpenStatus(received.ticketStatus) && received.ticketStatus != ticketStatuses::later) {
-        // Owing, under a status that is no open one ("unpaid", none, "VOID").
-        received.ticketStatus = ticketStatuses::unpaid;
-    }
-    return false;
+    return copyRule::line(received, stored, onTie,
+                          takenCents(stored ? stored->ticketId : received.ticketId) > 0);
 }
 
 void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)

@@ -1,6 +1,7 @@
 // Money: payments and refunds on tickets, cash movements, and the openings of the drawer.
 #pragma once
 
+#include "model/copy_rule.h"
 #include "model/drawer_object.h"
 #include "model/ledger.h"
 #include "model/payment_record_object.h"
@@ -154,28 +155,31 @@ public:
     [[nodiscard]] moneyLedger::TicketMoney money(const TicketsObject& ticket) const;
     /// Writes `paid` from the records. For the transaction that wrote a record.
     void writePaidFromRecords(const QString& ticketId);
-    /// For records that arrived from a peer or the back office: `writePaidFromRecords`, and an
-    /// open or account ticket that they now cover is paid.
+    /// For records or lines that arrived from a peer or the back office, or lines changed here
+    /// on a ticket that has taken money: the ticket becomes what its
+    /// records make of it (`copyRule::ticket`, with the stored ticket as the copy), and the change
+    /// is stamped and relayed like any edit. An open or account ticket that they cover is paid, a
+    /// kiosk order that its kiosk withdrew while money was taken for it is placed again, and the
+    /// records of a ticket merged into another go with it.
     void receiveRecordsOf(const QString& ticketId);
-    /// An open or account ticket that its records cover is paid: for records or lines that
-    /// arrived from a peer or the back office.
-    void settleIfCovered(const QString& ticketId);
+    /// A record of the ticket moved to another ticket or account: the ticket took only what the
+    /// records still on it took, whatever paid total its copies came with.
+    void recordLeft(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would
     /// come to less than `before` and less than the money taken.
     void checkTotalChange(const TicketsObject& before, const TicketsObject& after) const;
-    /// A peer's or the back office's copy, before it is stored over `local`: its paid total is
-    /// that of the records here, or what the copy says while none have come; an open or account
-    /// ticket that the records here cover is paid, whatever the copy says, and a "PAID" ticket
-    /// owes again only when its money no longer covers it (or the copy is a refund). True when the
-    /// copy's status was overruled: the ticket is stored as this terminal sees it.
-    bool mergeCopy(TicketsObject& received, const std::optional<TicketsObject>& local) const;
-    /// A copy older, by its edit stamp, than the ticket stored here, whose clock may be behind:
-    /// the stored fields stay, and the copy brings only its money, for `mergeCopy` to weigh. Its
-    /// "PAID" makes an open ticket paid when that money covers it.
-    [[nodiscard]] TicketsObject keptOverOlderCopy(const TicketsObject& copy,
-                                                  TicketsObject local) const;
+    /// A peer's or the back office's copy, weighed against the ticket stored here and its lines
+    /// and records here (`copyRule::ticket`).
+    [[nodiscard]] copyRule::TicketCopy weighCopy(const TicketsObject& received,
+                                                 const std::optional<TicketsObject>& stored,
+                                                 copyRule::OnTie onTie) const;
+    /// A peer's or the back office's copy of a line, weighed against the one stored here
+    /// (`copyRule::line`).
+    [[nodiscard]] OrderObject weighLine(const OrderObject& received,
+                                        const std::optional<OrderObject>& stored,
+                                        copyRule::OnTie onTie) const;
     [[nodiscard]] std::vector<PaymentRecordObject> getPaymentRecords(const Period& period) const;
     [[nodiscard]] std::vector<PaymentRecordObject> filterPaymentsByDate(const Period& period) const
     {

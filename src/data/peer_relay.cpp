@@ -97,13 +97,12 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
 {
     if (UiUtil::trainingMode())
         return;
-    m_db.store().database().afterCommit([this, ticketId] {
+    const std::shared_ptr<PendingDelivery> due = notePending(relayTypes::ticket, ticketId, false);
+    m_db.store().database().afterCommit([this, due] {
         const auto timer = m_ticketDelays.emplace(m_ticketDelays.end());
-        timer->startOnce(1s, [this, ticketId, timer] {
-            // A kiosk order that is not paid is no order yet: the others hear of it once it is.
-            const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
-            if (!ticket || !isUnplacedKioskOrder(*ticket))
-                deliverAfterCommit(relayTypes::ticket, ticketId);
+        timer->startOnce(1s, [this, due, timer] {
+            m_due.push_back(due);
+            deliverDue();
             m_ticketDelays.erase(timer);
         });
     });
@@ -112,7 +111,7 @@ void PeerRelay::relayTicketToOtherPos(const QString& ticketId)
 void PeerRelay::relayKioskOrderToCounter(const QString& ticketId)
 {
     if (!UiUtil::trainingMode())
-        deliverAfterCommit(relayTypes::ticket, ticketId);
+        deliverAfterCommit(relayTypes::ticket, ticketId, true);
 }
 
 void PeerRelay::relayOrderToOtherPos(const QString& orderId)
@@ -146,22 +145,22 @@ void PeerRelay::relayAttendenceToOtherPos(const QString& attendanceId)
 void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
 {
     const std::optional<TicketsObject> local = m_db.tickets().getTicketById(ticket.ticketId);
-    // Copies can overtake each other on the way, and their stamps come from the clocks of the
-    // terminals that made them. The newer stamp decides the fields that carry no money; the money
-    // follows the records, whichever copy it came with.
-    if (local && local->updateAt > ticket.updateAt) {
-        const std::optional<int> isSync = ticket.isSync;
-        ticket = m_db.payments().keptOverOlderCopy(ticket, *local);
-        ticket.isSync = isSync;
-    }
     m_db.transaction([&] {
-        const bool overruled = m_db.payments().mergeCopy(ticket, local);
+        // Copies can overtake each other on the way, and their stamps come from the clocks of the
+        // terminals that made them: the rule of copies weighs the money by the records here.
+        const std::optional<int> isSync = ticket.isSync;
+        copyRule::TicketCopy weighed =
+            m_db.payments().weighCopy(ticket, local, copyRule::OnTie::arriving);
+        ticket = std::move(weighed.ticket);
+        ticket.isSync = isSync;
         merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
         // This terminal's view is the one to upload, if it has not gone up yet.
-        if (overruled && local->isSync == 0) {
+        if (weighed.overruled && local->isSync == 0) {
             ticket.isSync = 0;
             m_db.box<TicketsObject>().put(ticket);
         }
+        // A merge that crossed a payment elsewhere takes the money where the ticket went.
+        m_db.payments().receiveRecordsOf(ticket.ticketId);
     });
     m_db.announce(&DatabaseController::ticketsChanged);
     // A kiosk relays such an order only when its customer is sent to the counter with it, and
@@ -176,12 +175,17 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
     m_db.transaction([&] {
         const std::optional<OrderObject> stored =
             m_db.box<OrderObject>().findBy(&OrderObject::orderId, order.orderId);
+        // Every copy of a line is stored, its fields that carry no money as the newer stamp has
+        // them; its returned units, paid units, void and ticket as the rule of copies has them.
+        const int isSync = order.isSync;
+        order = m_db.payments().weighLine(order, stored, copyRule::OnTie::arriving);
+        order.isSync = isSync;
         merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
         // A line returned, voided or moved to another ticket elsewhere may leave the money here
         // covering the ticket that it was on.
-        m_db.payments().settleIfCovered(order.ticketId);
+        m_db.payments().receiveRecordsOf(order.ticketId);
         if (stored && stored->ticketId != order.ticketId)
-            m_db.payments().settleIfCovered(stored->ticketId);
+            m_db.payments().receiveRecordsOf(stored->ticketId);
     });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
@@ -212,7 +216,7 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
             m_db.customers().writeCreditFromRecords(*record.customerId);
         // A record that moved leaves the ticket or account that it was on reckoned again too.
         if (local && local->ticketId && local->ticketId != record.ticketId)
-            m_db.payments().receiveRecordsOf(*local->ticketId);
+            m_db.payments().recordLeft(*local->ticketId);
         if (local && local->isCreditMovement()
             && (!record.isCreditMovement() || local->customerId != record.customerId))
             m_db.customers().writeCreditFromRecords(*local->customerId);
@@ -267,6 +271,8 @@ void PeerRelay::updateModel(const QString& type, const QString& typeId, const QS
 
 Task<> PeerRelay::resendUnacknowledged()
 {
+    // Changes that a restart kept from their queue rows go with the others.
+    queuePendingDeliveries();
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     const QStringList peers = peerAddresses();
@@ -300,11 +306,37 @@ Task<> PeerRelay::resendUnacknowledged()
     }
 }
 
-void PeerRelay::deliverAfterCommit(const char* type, const QString& key)
+std::shared_ptr<PendingDelivery> PeerRelay::notePending(const char* type, const QString& key,
+                                                        bool unplacedToo)
 {
-    const auto delivery = std::make_shared<SyncEnsure>(SyncEnsure{.type = type, .typeId = key});
-    m_due.push_back(delivery);
-    m_db.store().database().afterCommit([this, delivery] { deliverDue(); });
+    // Written in the change's transaction: a rollback takes it with the change, and the action
+    // that would deliver it is dropped.
+    auto pending = std::make_shared<PendingDelivery>(
+        PendingDelivery{.type = type, .typeId = key, .unplacedToo = unplacedToo});
+    m_db.box<PendingDelivery>().put(*pending);
+    m_awaited.insert(pending->id);
+    return pending;
+}
+
+void PeerRelay::deliverAfterCommit(const char* type, const QString& key, bool unplacedToo)
+{
+    const std::shared_ptr<PendingDelivery> due = notePending(type, key, unplacedToo);
+    m_db.store().database().afterCommit([this, due] {
+        m_due.push_back(due);
+        deliverDue();
+    });
+}
+
+bool PeerRelay::isDeliverable(const PendingDelivery& pending)
+{
+    const RelayKind* kind = findKind(pending.type);
+    if (!kind || !kind->exists(m_db, pending.typeId))
+        return false;
+    // A kiosk order that is not paid is no order yet: the others hear of it once it is.
+    if (pending.type != relayTypes::ticket || pending.unplacedToo)
+        return true;
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(pending.typeId);
+    return ticket && !isUnplacedKioskOrder(*ticket);
 }
 
 // Takes all the records of a commit together, so that their rows cost one transaction and the
@@ -316,21 +348,47 @@ void PeerRelay::deliverDue()
     const bool sending = UiUtil::isLocalSyncEnabled() && m_db.relaySender();
     std::vector<std::pair<QString, Json>> records;
     std::vector<SyncEnsure> stored;
+    std::vector<qint64> delivered;
     std::set<std::pair<QString, QString>> taken;
-    for (const std::weak_ptr<SyncEnsure>& due : std::exchange(m_due, {})) {
-        const std::shared_ptr<SyncEnsure> delivery = due.lock();
-        const RelayKind* kind = delivery ? findKind(delivery->type) : nullptr;
+    for (const std::shared_ptr<PendingDelivery>& due : std::exchange(m_due, {})) {
+        delivered.push_back(due->id);
         // A record written twice in one commit goes once, as it is stored now.
-        if (!kind || !taken.insert({delivery->type, delivery->typeId}).second
-            || !kind->exists(m_db, delivery->typeId))
+        if (!taken.insert({due->type, due->typeId}).second || !isDeliverable(*due))
             continue;
         if (sending)
-            records.emplace_back(delivery->type, *kind->load(m_db, delivery->typeId));
-        stored.push_back(*delivery);
+            records.emplace_back(due->type, *findKind(due->type)->load(m_db, due->typeId));
+        stored.push_back({.type = due->type, .typeId = due->typeId});
     }
     if (!records.empty())
         m_db.relaySender()->emitAllForSlaves(records);
     m_db.sideStore().addSyncModels(stored);
+    forgetPending(delivered);
+}
+
+void PeerRelay::forgetPending(const std::vector<qint64>& ids)
+{
+    for (const qint64 id : ids)
+        m_awaited.erase(id);
+    // Once the queue has its rows: a power cut before this costs only a second sending.
+    m_db.store().database().transactionWithoutFlush(
+        [&] { m_db.box<PendingDelivery>().query().oneOf(&PendingDelivery::id, ids).remove(); });
+}
+
+void PeerRelay::queuePendingDeliveries()
+{
+    std::vector<SyncEnsure> rows;
+    std::vector<qint64> ids;
+    for (const PendingDelivery& pending : m_db.box<PendingDelivery>().all()) {
+        if (m_awaited.contains(pending.id))
+            continue;
+        ids.push_back(pending.id);
+        if (isDeliverable(pending))
+            rows.push_back({.type = pending.type, .typeId = pending.typeId});
+    }
+    if (ids.empty())
+        return;
+    m_db.sideStore().addSyncModels(rows);
+    forgetPending(ids);
 }
 
 QStringList PeerRelay::peerAddresses() const

@@ -14,6 +14,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 
 namespace vanu {
 
@@ -79,13 +80,24 @@ public:
     [[nodiscard]] Task<> resendUnacknowledged();
 
 private:
-    void deliverAfterCommit(const char* type, const QString& key);
+    // A change is on its way once it is stored: its pending row is written in its transaction,
+    // and becomes its queue row in the side store as it is sent.
+
+    [[nodiscard]] std::shared_ptr<PendingDelivery> notePending(const char* type, const QString& key,
+                                                               bool unplacedToo);
+    void deliverAfterCommit(const char* type, const QString& key, bool unplacedToo = false);
     void deliverDue();
+    [[nodiscard]] bool isDeliverable(const PendingDelivery& pending);
+    void forgetPending(const std::vector<qint64>& ids);
+    /// Those that no delivery of this run awaits: a restart came between their change and it.
+    void queuePendingDeliveries();
     [[nodiscard]] QStringList peerAddresses() const;
 
     DatabaseController& m_db;
-    /// Each is owned by its after-commit action, so that a rollback cancels it.
-    std::vector<std::weak_ptr<SyncEnsure>> m_due;
+    /// Those of the last commit, or of a ticket's wait that has ended.
+    std::vector<std::shared_ptr<PendingDelivery>> m_due;
+    /// The pending rows that a delivery of this run will take.
+    std::set<qint64> m_awaited;
     std::list<Timer> m_ticketDelays;
 };
 

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] ObjectStore& store();
 
     // A sale must not wait for the disk once more for every row and every acknowledgement, so a
-    // power cut may cost the queue its last changes. The records still go up to the back office.
+    // power cut may cost the queue its last rows; the pending deliveries in the main store, written
+    // with each change, bring them back (`PeerRelay`).
 
     /// Queues a row for each record's new copy. Rows of earlier copies stay until every peer has
     /// acknowledged them.

@@ -2,6 +2,7 @@
 
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "model/copy_rule.h"
 #include "store/identity.h"
 
 namespace vanu {
@@ -165,6 +166,7 @@ bool TicketAccess::changeStored(const QString& ticketId,
     const TicketsObject before = *ticket;
     stampEdit(*ticket);
     change(*ticket);
+    copyRule::noteEdit(before, *ticket);
     if (guarded)
         m_db.payments().checkTotalChange(before, *ticket);
     put(*ticket);

@@ -11,15 +11,6 @@ namespace vanu {
 
 class DatabaseController;
 
-/// What a kiosk order's id begins with.
-inline constexpr char kioskTicketPrefix[] = "kiosk";
-/// Why a kiosk order whose payment took nothing was withdrawn.
-inline constexpr char kioskNotTakenReason[] = "Kiosk payment not taken";
-
-/// A kiosk order stored before its payment that has not been paid: on hold while the customer
-/// pays, or withdrawn since. It was never a sale, so the kitchen and the reports pass it over.
-[[nodiscard]] bool isUnplacedKioskOrder(const TicketsObject& ticket);
-
 /// A cart that is to become a ticket.
 struct NewTicket {
     std::vector<OrderModel> orders;

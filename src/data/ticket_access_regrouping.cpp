@@ -58,9 +58,12 @@ void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason
             ticket.ticketStatus = ticketStatuses::voided;
             ticket.voidReason = voidReason;
         });
+        // The lines of a withdrawn kiosk order say so: money taken for it elsewhere meanwhile
+        // undoes the withdrawal where the two meet.
+        const QString lineReason = voidReason == kioskNotTakenReason ? voidReason : QString();
         for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticketId)) {
             if (line.voidItem != 1)
-                m_db.lines().voidOrder(line.orderId, "");
+                m_db.lines().voidOrder(line.orderId, lineReason);
         }
     });
 }
@@ -74,15 +77,6 @@ bool TicketAccess::withdrawUnpaidKioskOrder(const QString& ticketId)
         return false;
     voidTicket(ticketId, kioskNotTakenReason);
     return true;
-}
-
-bool isUnplacedKioskOrder(const TicketsObject& ticket)
-{
-    if (!ticket.ticketId.startsWith(kioskTicketPrefix))
-        return false;
-    return ticket.ticketStatus == ticketStatuses::hold
-           || (ticket.ticketStatus == ticketStatuses::voided
-               && ticket.voidReason == kioskNotTakenReason);
 }
 
 Task<std::optional<bool>> TicketAccess::voidAllUnpaidTickets()

@@ -52,6 +52,9 @@ struct OrderObject {
     std::optional<QString> modifier;
     std::optional<QString> status;
     std::optional<QString> batchId;
+    /// Kept here alone: the ticket that the line last left, by a move of this terminal or one
+    /// that a copy brought. A copy that still names it was made before the move.
+    std::optional<QString> leftTicketId;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

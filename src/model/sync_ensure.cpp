@@ -21,4 +21,24 @@ const RecordType& SyncEnsure::recordType()
     return type;
 }
 
+const RecordType& PendingDelivery::recordType()
+{
+    using Record = PendingDelivery;
+    static const RecordType type{
+        .entity = {.name = "PendingDelivery",
+                   .id = 52,
+                   .uid = 5210934781264409823,
+                   .lastPropertyId = 4,
+                   .lastPropertyUid = 6170542981367302217},
+        .fields =
+            {
+                VANU_FIELD(1, id).storeId(),
+                VANU_FIELD(2, type),
+                VANU_FIELD(3, typeId),
+                VANU_FIELD(4, unplacedToo),
+            },
+    };
+    return type;
+}
+
 } // namespace vanu

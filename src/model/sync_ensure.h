@@ -29,4 +29,19 @@ struct SyncEnsure {
     [[nodiscard]] static const RecordType& recordType();
 };
 
+/// A relayed change whose queue row is still to be written. It lives in the main store and is
+/// written in the change's own transaction, so that no restart loses a change that the peers have
+/// not had; the sender turns it into its queue row in the side store.
+struct PendingDelivery {
+    qint64 id = 0;
+    /// One of `relayTypes`.
+    QString type;
+    /// The record's key.
+    QString typeId;
+    /// A kiosk order goes even while it is not placed, as one sent to the counter does.
+    bool unplacedToo = false;
+
+    [[nodiscard]] static const RecordType& recordType();
+};
+
 } // namespace vanu

@@ -79,11 +79,28 @@ const RecordType& TicketsObject::recordType()
                     .readAs(splitAtCommas)
                     .writtenAs(joinedByCommas),
                 VANU_FIELD(39, trainingMode, "trainingMode").orElse(false),
+                VANU_FIELD(42, leftSurcharge),
+                VANU_FIELD(43, leftDiscount),
+                VANU_FIELD(44, leftGratuity),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"ticketStatus, payAt", "payAt", "createAt", "updateAt", "transId"},
     };
     return type;
+}
+
+bool isUnplacedKioskOrder(const TicketsObject& ticket)
+{
+    return isKioskWithdrawal(ticket)
+           || (ticket.ticketId.startsWith(kioskTicketPrefix)
+               && ticket.ticketStatus == ticketStatuses::hold);
+}
+
+bool isKioskWithdrawal(const TicketsObject& ticket)
+{
+    return ticket.ticketId.startsWith(kioskTicketPrefix)
+           && ticket.ticketStatus == ticketStatuses::voided
+           && ticket.voidReason == kioskNotTakenReason;
 }
 
 } // namespace vanu

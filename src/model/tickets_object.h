@@ -58,6 +58,11 @@ struct TicketsObject {
     bool trainingMode = false;
     std::optional<QString> voidReason;
     std::optional<QString> tagId;
+    // Kept here alone: each percentage as it was before its last change known here. A copy that
+    // still has it was made before the change.
+    std::optional<double> leftSurcharge;
+    std::optional<double> leftDiscount;
+    std::optional<double> leftGratuity;
     qint64 revision = 0;
 
     // Never stored: a reader that needs them fills them in.
@@ -76,5 +81,16 @@ struct TicketsObject {
 
     [[nodiscard]] static const RecordType& recordType();
 };
+
+/// What a kiosk order's id begins with.
+inline constexpr char kioskTicketPrefix[] = "kiosk";
+/// Why a kiosk order whose payment took nothing was withdrawn.
+inline constexpr char kioskNotTakenReason[] = "Kiosk payment not taken";
+
+/// A kiosk order stored before its payment that has not been paid: on hold while the customer
+/// pays, or withdrawn since. It was never a sale, so the kitchen and the reports pass it over.
+[[nodiscard]] bool isUnplacedKioskOrder(const TicketsObject& ticket);
+/// A kiosk order withdrawn because its payment took nothing, as far as its kiosk knew.
+[[nodiscard]] bool isKioskWithdrawal(const TicketsObject& ticket);
 
 } // namespace vanu

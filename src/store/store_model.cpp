@@ -54,18 +54,18 @@ namespace vanu {
 
 StoreModel getStoreModel()
 {
-    return modelOf<ProductObject, OrderObject, CategoryObject, SubCategoryObject, TableModelObject,
-                   TableGroupObject, VoidReasonObject, DiscountObject, RolesObject, ModifiersObject,
-                   SizesObject, PaymentTypeObject, PriceTagObject, PrinterObject,
-                   PaymentRecordObject, AttendanceObject, DrawerObject, ProductPriceTagObject,
-                   ModifierCategoryObject, OrderModifierObject, ProductModifierObject,
-                   ProModiCatObject, ComboObject, ComboCategoryObject, ComboProductMappingObject,
-                   KotDisplayObject, PromotionsObject, PromotionRulesObject, ComboGroupObject,
-                   ComboGroupProductObject, ComboCategoryGroupingObject, SelfKioskImage,
-                   QuickNoteRoot, CategoryAvailability, ProductTagObject, StaffObject,
-                   CashInRecordObject, ProductModifierDirectMappingObject,
-                   SizeExcludedModifiersObject, DataExlusionObject, CustomerObject, TicketsObject,
-                   FilesObject, ProductsComboObject, MoneyAttemptObject, FoldedCreditObject>();
+    return modelOf<
+        ProductObject, OrderObject, CategoryObject, SubCategoryObject, TableModelObject,
+        TableGroupObject, VoidReasonObject, DiscountObject, RolesObject, ModifiersObject,
+        SizesObject, PaymentTypeObject, PriceTagObject, PrinterObject, PaymentRecordObject,
+        AttendanceObject, DrawerObject, ProductPriceTagObject, ModifierCategoryObject,
+        OrderModifierObject, ProductModifierObject, ProModiCatObject, ComboObject,
+        ComboCategoryObject, ComboProductMappingObject, KotDisplayObject, PromotionsObject,
+        PromotionRulesObject, ComboGroupObject, ComboGroupProductObject,
+        ComboCategoryGroupingObject, SelfKioskImage, QuickNoteRoot, CategoryAvailability,
+        ProductTagObject, StaffObject, CashInRecordObject, ProductModifierDirectMappingObject,
+        SizeExcludedModifiersObject, DataExlusionObject, CustomerObject, TicketsObject, FilesObject,
+        ProductsComboObject, MoneyAttemptObject, FoldedCreditObject, PendingDelivery>();
 }
 
 StoreModel getSideStoreModel()

@@ -171,6 +171,13 @@ void CrossingRows::aRelayedCreditRecordThatMoves()
     db.relay().receive(relayTypes::paymentRecord, toJson(topUp));
     EXPECT_EQ(ticket().paid, 0) << "the ticket that it left";
     EXPECT_EQ(db.payments().dueCents(ticketId), 3240);
+    // The back office files it under the first ticket again: the tea owes again.
+    const QString tea = *topUp.ticketId;
+    topUp.ticketId = ticketId;
+    officeRecords[topUp.recordId] = topUp;
+    downSync(db);
+    EXPECT_EQ(ticket().paid, 10);
+    EXPECT_EQ(db.tickets().getTicketById(tea)->paid, 0) << "the ticket that it left";
 }
 
 void CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit()

@@ -106,6 +106,19 @@ TEST_F(PeerRelayTest, ALateAcknowledgementOfAnEarlierCopyLeavesTheNewestToBeSent
     EXPECT_EQ(rows()[0].attemptCount, 5);
 }
 
+TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes)
+{
+    const QString ticketId = sendTicket({cartLine("Latte", 5)});
+    clock.advance(1s);
+    db.tickets().voidTicket(ticketId, "walked out");
+    // The terminal restarts within the ticket's second: only what was stored is left.
+    PeerRelay restarted(db);
+    finish(restarted.resendUnacknowledged());
+    EXPECT_TRUE(sender.resent.contains("TICKET to 127.0.0.2"));
+    EXPECT_TRUE(sender.resent.contains("TICKET to 127.0.0.22"));
+    EXPECT_THAT(db.box<PendingDelivery>().all(), IsEmpty()) << "the queue has it now";
+}
+
 TEST_F(PeerRelayTest, AStoredQueueOfAnEarlierVersionKeepsTheNewestRowOfEachRecordOnce)
 {
     const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
@@ -136,7 +149,7 @@ TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
         int sync;
     } cases[] = {
         {"PAID", 1, "UNPAID", 0, "PAID", 1}, {"PAID", 0, "HOLD", 0, "PAID", 0},
-        {"PAID", 1, "VOID", 0, "PAID", 1},   {"UNPAID", 0, "PAID", 0, "PAID", 1},
+        {"PAID", 1, "VOID", 0, "VOID", 1},   {"UNPAID", 0, "PAID", 0, "PAID", 1},
         {"UNPAID", 0, "HOLD", 1, "HOLD", 0},
     };
     for (const auto& merge : cases) {

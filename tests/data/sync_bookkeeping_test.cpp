@@ -120,7 +120,7 @@ TEST_F(SyncBookkeepingTest, OnlyNewerTicketsComeDownAndNoneReopensAPaidOne)
     bumped.writeKds = {"3"};
     db.box<TicketsObject>().putAll(
         {bumped, ticket("same", "UNPAID", 10), ticket("paid", "PAID", 10)});
-    finish(db.downSync().write(std::vector{ticket("newer", "PAID", 11), ticket("same", "VOID", 10),
+    finish(db.downSync().write(std::vector{ticket("newer", "PAID", 11), ticket("same", "HOLD", 10),
                                            ticket("paid", "HOLD", 11), ticket("new", "TAB", 1)}));
 
     EXPECT_THAT(fieldsOf(db.box<TicketsObject>().all(), &TicketsObject::ticketStatus),

@@ -224,6 +224,8 @@ void ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket()
         db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 0}});
     };
     backToOwing();
+    // A discount of its own: one of 10 % would be the one that was just taken off here.
+    discounted.discount = 8;
     discounted.updateAt = ticket().updateAt + 60'000;
     db.downSync().write(std::vector<TicketsObject>{discounted}).isReady();
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "the back office's copy";

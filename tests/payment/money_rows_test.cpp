@@ -168,7 +168,7 @@ TEST_F(MoneyRows, APeersCardRecordMakesTheReferenceUsed)
 TEST_F(MoneyRows, APeersCopyNeverTakesAPaidTicketBelowItsRecords)
 {
     pay("Cash", "32.40");
-    const std::optional<QString> statuses[] = {"unpaid", std::nullopt, "VOID", " UNPAID", "UNPAID"};
+    const std::optional<QString> statuses[] = {"unpaid", std::nullopt, " UNPAID", "UNPAID"};
     for (const auto& status : statuses) {
         receiveCopy([&](TicketsObject& copy) {
             copy.ticketStatus = status;

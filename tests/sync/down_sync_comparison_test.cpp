@@ -44,7 +44,8 @@ QByteArray textOf(const Members& members)
 }
 
 /// Every row of every table of the store, in the order of their ids. Revisions count writes, and a
-/// ticket's paid amount may be written once a batch, so they are left out.
+/// ticket's paid amount may be written once a batch; the transaction id of the edit that settles
+/// a ticket is new each time. So both are left out.
 QString contentsOf(Database& database)
 {
     QStringList tables;
@@ -56,7 +57,7 @@ QString contentsOf(Database& database)
     for (const QString& table : tables) {
         Statement columns = database.prepare(
             "SELECT group_concat('\"' || name || '\"', ',') FROM pragma_table_info(?)"
-            " WHERE name <> 'revision'",
+            " WHERE name NOT IN ('revision', 'transId')",
             {table});
         std::ignore = columns.step();
         const QString list = columns.text(0);

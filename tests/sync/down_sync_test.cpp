@@ -64,7 +64,9 @@ TEST_F(DownSync, ASecondTerminalReceivesWhatTheFirstSold)
     EXPECT_EQ(stored<OrderObject>(), 1);
     EXPECT_EQ(stored<OrderModifierObject>(), 1);
     EXPECT_EQ(stored<PaymentRecordObject>(), 1);
-    EXPECT_EQ(countUnsynced(db), 0);
+    // The ticket went up owing; its record covers it, so it is settled here and goes up again.
+    EXPECT_EQ(storedTicket("T1").ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(countUnsynced(db), 1);
 
     finish(sync.downSync());
     const sandbox::Request again = office.requests("GET", "all_down_sync").back();

@@ -271,6 +271,8 @@ bool TicketActions::changeSentLines(const QString& failure, const std::function<
         change();
         const double subtotal = subtotalOf(m_db.tickets().getTicketLines(ticketId()));
         m_db.tickets().updateTicketPrice(ticketId(), roundToCents(subtotal));
+        // A line voided or made cheaper may leave the money taken covering what is left.
+        m_db.payments().receiveRecordsOf(ticketId());
     });
     if (changed) {
         m_cart.reload();

@@ -1,0 +1,185 @@
+#include "model/copy_rule.h"
+
+#include "base/money.h"
+
+#include <algorithm>
+
+namespace vanu::copyRule {
+namespace {
+
+/// Refunded, merged or voided: nothing more is owed or taken on it. A kiosk's withdrawal closes
+/// an order only while nothing was taken for it.
+bool isClosedFor(const TicketsObject& ticket, bool moneyTaken)
+{
+    const std::optional<QString>& status = ticket.ticketStatus;
+    const bool closing = status == ticketStatuses::voided || status == ticketStatuses::merged
+                         || status == ticketStatuses::refund;
+    return closing && !(moneyTaken && isUnplacedKioskOrder(ticket));
+}
+
+bool isNewer(qint64 received, qint64 stored, OnTie onTie)
+{
+    return received > stored || (received == stored && onTie == OnTie::arriving);
+}
+
+/// The void and its marks, from the copy that voided the line.
+void takeVoid(OrderObject& line, const OrderObject& voided)
+{
+    line.voidItem = voided.voidItem;
+    line.voidReason = voided.voidReason;
+    line.kotPrint = voided.kotPrint;
+}
+
+/// The percentages of a ticket, each with the value it had before its last change known here.
+constexpr std::pair<double TicketsObject::*, std::optional<double> TicketsObject::*> percentages[] =
+    {
+        {&TicketsObject::surcharge, &TicketsObject::leftSurcharge},
+        {&TicketsObject::discount, &TicketsObject::leftDiscount},
+        {&TicketsObject::gratuity, &TicketsObject::leftGratuity},
+};
+
+/// A percentage that one till changed while the other, not yet told, edited the ticket or paid it
+/// stands on both: a copy that still has the value it had before the change here was made before
+/// it, and a copy that changes a value unchanged here brings its change. When both changed it,
+/// the newer stamp decides, as `merged` has it already.
+void weighPercentages(TicketsObject& merged, const TicketsObject& received,
+                      const TicketsObject& stored)
+{
+    for (const auto& [percent, left] : percentages) {
+        if (received.*percent == stored.*percent) {
+            // Another edit that knew of the change: the value before it is of no more use.
+            merged.*left = received.transId == stored.transId ? stored.*left : std::nullopt;
+        } else if (stored.*left == received.*percent) {
+            merged.*percent = stored.*percent;
+            merged.*left = stored.*left;
+        } else if (!(stored.*left)) {
+            merged.*percent = received.*percent;
+            merged.*left = stored.*percent;
+        } else {
+            merged.*left = stored.*left;
+        }
+    }
+}
+
+/// The fields of the newer copy, with the paid total of `received` for the money rule to weigh.
+/// An older copy that says "PAID" makes an open ticket paid only when that money covers it.
+TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
+                          const TicketFacts& facts)
+{
+    if (!stored || isNewer(received.updateAt, stored->updateAt, facts.onTie))
+        return received;
+    TicketsObject kept = *stored;
+    kept.paid = received.paid;
+    if (received.ticketStatus == ticketStatuses::paid && isOpenStatus(kept.ticketStatus)) {
+        const moneyLedger::TicketMoney money =
+            moneyLedger::reckonTicket(kept, facts.lines, facts.records);
+        if (toCents(kept.paid) >= money.owedCents || money.takenCents >= money.owedCents)
+            kept.ticketStatus = ticketStatuses::paid;
+    }
+    return kept;
+}
+
+} // namespace
+
+OrderObject line(const OrderObject& received, const std::optional<OrderObject>& stored, OnTie onTie,
+                 bool moneyTaken)
+{
+    if (!stored)
+        return received;
+    const bool receivedIsNewer = isNewer(received.updateAt, stored->updateAt, onTie);
+    OrderObject line = receivedIsNewer ? received : *stored;
+    const OrderObject& older = receivedIsNewer ? *stored : received;
+    if (older.refund.value_or(0) > line.refund.value_or(0)) {
+        line.refund = older.refund;
+        line.refundReason = older.refundReason;
+    }
+    line.paidcount = std::max(line.paidcount, older.paidcount);
+    if (older.voidItem != 0 && line.voidItem == 0)
+        takeVoid(line, older);
+    // The kiosk withdrew the order while a till took its money: the order stands.
+    if (moneyTaken && line.voidItem != 0 && line.voidReason == kioskNotTakenReason) {
+        line.voidItem = 0;
+        line.voidReason.reset();
+    }
+    line.ticketId = stored->ticketId;
+    line.leftTicketId = stored->leftTicketId;
+    if (received.ticketId != stored->ticketId && received.ticketId != stored->leftTicketId) {
+        line.ticketId = received.ticketId;
+        line.leftTicketId = stored->ticketId;
+    }
+    return line;
+}
+
+TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObject>& stored,
+                  const TicketFacts& facts)
+{
+    const bool wasPaid = stored && stored->ticketStatus == ticketStatuses::paid;
+    TicketCopy copy{.ticket = newerFields(received, stored, facts)};
+    TicketsObject& merged = copy.ticket;
+    const std::optional<QString> copyStatus = merged.ticketStatus;
+    // Until the first of its records comes, a ticket goes by the paid total that it was sent
+    // with, or that it had here. From then on the records decide, so that copies that crossed
+    // a refund elsewhere cannot keep a paid total that no records back.
+    qint64 taken = moneyLedger::takenCents(facts.records);
+    if (facts.records.empty())
+        taken = std::max(toCents(merged.paid), wasPaid ? toCents(stored->paid) : 0);
+    merged.paid = fromCents(taken);
+    if (stored)
+        weighPercentages(merged, received, *stored);
+    if (stored && facts.paymentOpenHere) {
+        merged.surcharge = stored->surcharge;
+        merged.discount = stored->discount;
+        merged.gratuity = stored->gratuity;
+    }
+    const bool moneyTaken = taken > 0;
+    // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
+    // open it again, and money that came meanwhile shows as overpaid.
+    for (const TicketsObject* closed : {stored ? &*stored : nullptr, &received}) {
+        if (closed && isClosedFor(*closed, moneyTaken)) {
+            merged.ticketStatus = closed->ticketStatus;
+            merged.voidReason = closed->voidReason;
+            merged.payAt = closed->payAt;
+            // Its money went with its lines into the ticket it was merged into.
+            if (merged.ticketStatus == ticketStatuses::merged)
+                merged.paid = fromCents(moneyLedger::takenCents(facts.records));
+            copy.overruled = closed != &received && copyStatus != closed->ticketStatus;
+            return copy;
+        }
+    }
+    // Money was taken for a kiosk order that its kiosk withdrew meanwhile: it is placed.
+    if (isKioskWithdrawal(merged)) {
+        merged.ticketStatus = ticketStatuses::unpaid;
+        merged.voidReason.reset();
+    }
+    // A copy made before its terminal heard of the money says that the ticket owes; the records
+    // here, which cover it, say that it is paid.
+    if (!facts.records.empty() && !isUnplacedKioskOrder(merged)
+        && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records)) {
+        copy.overruled = stored && copyStatus != ticketStatuses::paid;
+        merged.ticketStatus = ticketStatuses::paid;
+        if (wasPaid)
+            merged.payAt = stored->payAt;
+        return copy;
+    }
+    if (!wasPaid || merged.ticketStatus == ticketStatuses::paid)
+        return copy;
+    if (taken >= moneyLedger::owedCents(merged, facts.lines)) {
+        merged.ticketStatus = ticketStatuses::paid;
+        merged.payAt = stored->payAt;
+        copy.overruled = true;
+    } else if (!isOpenStatus(merged.ticketStatus) && merged.ticketStatus != ticketStatuses::later) {
+        // Owing, under a status that is no open one ("unpaid" or none).
+        merged.ticketStatus = ticketStatuses::unpaid;
+    }
+    return copy;
+}
+
+void noteEdit(const TicketsObject& before, TicketsObject& after)
+{
+    for (const auto& [percent, left] : percentages) {
+        if (after.*percent != before.*percent)
+            after.*left = before.*percent;
+    }
+}
+
+} // namespace vanu::copyRule

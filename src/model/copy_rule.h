@@ -1,0 +1,59 @@
+// Which copy of a ticket or of a line wins, when a peer's or the back office's copy meets the one
+// stored here. Field by field: what carries money follows the records, or only ever grows, so
+// that no copy undoes a payment, a refund or a void; a line that one terminal moved while another
+// paid or refunded it keeps both edits; the rest takes the newer edit stamp. Nothing here reads a
+// store or a clock: the relay and the down-sync read what the rule needs, ask here, and store the
+// answer.
+#pragma once
+
+#include "model/ledger.h"
+#include "model/order_object.h"
+
+namespace vanu::copyRule {
+
+/// Which copy's fields stand when both have the same edit stamp: a peer's copy is stored, while
+/// the back office's leaves the one here, which may not have gone up yet.
+enum class OnTie { arriving, stored };
+
+/// The line to store in place of `stored`. Its returned units, its paid units and its void are
+/// the greater of the two copies', so a copy made before a refund, a part payment or a void never
+/// takes it back; but a void that a kiosk's withdrawal made yields once money was taken for the
+/// order (`moneyTaken`). Its ticket is that of the copy that moved it: a copy that still names
+/// the ticket the line left here was made before the move. The other fields are those of the copy
+/// with the newer edit stamp.
+[[nodiscard]] OrderObject line(const OrderObject& received,
+                               const std::optional<OrderObject>& stored, OnTie onTie,
+                               bool moneyTaken);
+
+/// What the rule weighs a ticket's copies against: the ticket's lines and records here.
+struct TicketFacts {
+    const std::vector<OrderModel>& lines;
+    const std::vector<PaymentRecordObject>& records;
+    /// A payment of this terminal is open on the ticket: its percentages are the ones it charges.
+    bool paymentOpenHere = false;
+    OnTie onTie = OnTie::arriving;
+};
+
+struct TicketCopy {
+    TicketsObject ticket;
+    /// The copy's status was overruled: the ticket is stored as this terminal sees it.
+    bool overruled = false;
+};
+
+/// The ticket to store in place of `stored`. Its fields are those of the copy with the newer edit
+/// stamp; its paid total is what its records took, or what the copies
+/// say while none of its records have come. A refunded, merged or voided ticket stays so whatever
+/// copy comes, and a copy that refunds, merges or voids it closes it; except that a kiosk's
+/// withdrawal never stands over money taken for the order, which is placed. An open or account
+/// ticket that its records cover is paid; a paid one owes again only when its money no longer
+/// covers it. A percentage changed on one terminal while the other edited or paid the ticket
+/// stands on both.
+[[nodiscard]] TicketCopy ticket(const TicketsObject& received,
+                                const std::optional<TicketsObject>& stored,
+                                const TicketFacts& facts);
+
+/// An edit made here: each percentage that it changes keeps the value it had, so that a copy made
+/// before the edit cannot take it back.
+void noteEdit(const TicketsObject& before, TicketsObject& after);
+
+} // namespace vanu::copyRule

@@ -1,0 +1,246 @@
+// The rule of which copy wins, over copies alone, with no store and no clock.
+#include "model/copy_rule.h"
+
+#include <gtest/gtest.h>
+
+namespace vanu::test {
+namespace {
+
+using copyRule::OnTie;
+
+/// A cake of 8.40, as one till or the other last stored it.
+OrderObject cake(qint64 updateAt, const QString& ticketId = "t")
+{
+    return {.orderId = "cake",
+            .ticketId = ticketId,
+            .productCount = 1,
+            .tempRate = 8.4,
+            .updateAt = updateAt};
+}
+
+struct LineRow {
+    const char* name;
+    OrderObject stored;
+    OrderObject received;
+    bool moneyTaken;
+    /// Of the line stored: its ticket, refund, paid units, void and kitchen note.
+    QString ticketId;
+    int refund;
+    int paidcount;
+    int voidItem;
+    std::optional<QString> kitchenNote;
+};
+
+const LineRow lineRows[] = {
+    {"an older copy keeps the refund",
+     [] {
+         auto l = cake(2);
+         l.refund = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(1);
+         l.kitchenNote = "old";
+         return l;
+     }(),
+     false, "t", 1, 0, 0, std::nullopt},
+    {"a newer copy made before the refund keeps it too, and brings its note",
+     [] {
+         auto l = cake(1);
+         l.refund = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(2);
+         l.kitchenNote = "new";
+         return l;
+     }(),
+     false, "t", 1, 0, 0, "new"},
+    {"a void stands against a newer copy",
+     [] {
+         auto l = cake(1);
+         l.voidItem = 1;
+         return l;
+     }(),
+     cake(2), false, "t", 0, 0, 1, std::nullopt},
+    {"a part payment stands against an older copy",
+     [] {
+         auto l = cake(2);
+         l.paidcount = 1;
+         return l;
+     }(),
+     cake(1), false, "t", 0, 1, 0, std::nullopt},
+    {"moved here, paid there: both stand",
+     [] {
+         auto l = cake(1, "split");
+         l.leftTicketId = "t";
+         return l;
+     }(),
+     [] {
+         auto l = cake(2);
+         l.paidcount = 1;
+         return l;
+     }(),
+     false, "split", 0, 1, 0, std::nullopt},
+    {"paid here, moved there: both stand",
+     [] {
+         auto l = cake(2);
+         l.paidcount = 1;
+         return l;
+     }(),
+     cake(1, "split"), false, "split", 0, 1, 0, std::nullopt},
+    {"a withdrawal's void yields to money taken", cake(1),
+     [] {
+         auto l = cake(2);
+         l.voidItem = 1;
+         l.voidReason = kioskNotTakenReason;
+         return l;
+     }(),
+     true, "t", 0, 0, 0, std::nullopt},
+    {"a withdrawal's void stands while nothing was taken", cake(1),
+     [] {
+         auto l = cake(2);
+         l.voidItem = 1;
+         l.voidReason = kioskNotTakenReason;
+         return l;
+     }(),
+     false, "t", 0, 0, 1, std::nullopt},
+};
+
+class LineCopies : public testing::TestWithParam<LineRow> {};
+
+TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
+{
+    const LineRow& row = GetParam();
+    const OrderObject line =
+        copyRule::line(row.received, row.stored, OnTie::arriving, row.moneyTaken);
+    EXPECT_EQ(line.ticketId, row.ticketId);
+    EXPECT_EQ(line.refund.value_or(0), row.refund);
+    EXPECT_EQ(line.paidcount, row.paidcount);
+    EXPECT_EQ(line.voidItem, row.voidItem);
+    EXPECT_EQ(line.kitchenNote, row.kitchenNote);
+    // The other way round, the line ends the same, so that both tills agree.
+    if (!row.moneyTaken || row.voidItem == 0) {
+        OrderObject stored = row.received;
+        if (row.stored.ticketId != row.received.ticketId && !row.stored.leftTicketId)
+            stored.leftTicketId = row.stored.ticketId;
+        const OrderObject there =
+            copyRule::line(row.stored, stored, OnTie::arriving, row.moneyTaken);
+        EXPECT_EQ(there.ticketId, row.ticketId);
+        EXPECT_EQ(there.refund.value_or(0), row.refund);
+        EXPECT_EQ(there.paidcount, row.paidcount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LineCopies, testing::ValuesIn(lineRows), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+/// The burgers and the cake: 32.40.
+const std::vector<OrderModel> lines{{.count = 2, .tempRate = 12, .menu = {.id = 1}},
+                                    {.count = 1, .tempRate = 8.4, .menu = {.id = 2}}};
+
+TicketsObject ticket(const char* status, qint64 updateAt, double paid = 0)
+{
+    return {.ticketId = "t",
+            .ticketStatus = status,
+            .subtotal = 32.4,
+            .paid = paid,
+            .updateAt = updateAt};
+}
+
+PaymentRecordObject record(double amount)
+{
+    return {.recordId = QString::number(amount), .name = "Cash", .amount = amount, .ticketId = "t"};
+}
+
+struct TicketRow {
+    const char* name;
+    TicketsObject stored;
+    TicketsObject received;
+    std::vector<PaymentRecordObject> records;
+    const char* status;
+    double paid;
+};
+
+const TicketRow ticketRows[] = {
+    {"a newer copy that owes does not undo the records",
+     ticket("PAID", 1, 32.4),
+     ticket("UNPAID", 2),
+     {record(32.4)},
+     "PAID",
+     32.4},
+    {"a newer copy of a refunded ticket stays refunded",
+     ticket("REFUND", 1),
+     ticket("PAID", 2, 32.4),
+     {record(32.4), record(-32.4)},
+     "REFUND",
+     0},
+    {"a newer copy of a merged ticket stays merged",
+     ticket("MERGED", 1),
+     ticket("PAID", 2, 8.4),
+     {},
+     "MERGED",
+     0},
+    {"a newer paid copy of a voided ticket stays void",
+     ticket("VOID", 1),
+     ticket("PAID", 2, 32.4),
+     {record(32.4)},
+     "VOID",
+     32.4},
+    {"an older void closes a paid ticket",
+     ticket("PAID", 2, 32.4),
+     ticket("VOID", 1),
+     {record(32.4)},
+     "VOID",
+     32.4},
+    {"money taken places a withdrawn kiosk order",
+     [] {
+         TicketsObject withdrawn = ticket("VOID", 2);
+         withdrawn.ticketId = QString(kioskTicketPrefix) + "1";
+         withdrawn.voidReason = kioskNotTakenReason;
+         return withdrawn;
+     }(),
+     [] {
+         TicketsObject paid = ticket("PAID", 1, 32.4);
+         paid.ticketId = QString(kioskTicketPrefix) + "1";
+         return paid;
+     }(),
+     {record(32.4)},
+     "PAID",
+     32.4},
+    {"records that cover an older open copy pay it",
+     ticket("UNPAID", 2),
+     ticket("UNPAID", 1),
+     {record(32.4)},
+     "PAID",
+     32.4},
+    {"a paid copy owes again once its records no longer cover it",
+     ticket("PAID", 1, 32.4),
+     ticket("UNPAID", 2),
+     {record(10)},
+     "UNPAID",
+     10},
+};
+
+class TicketCopies : public testing::TestWithParam<TicketRow> {};
+
+TEST_P(TicketCopies, FollowTheRecords)
+{
+    const TicketRow& row = GetParam();
+    const TicketsObject merged =
+        copyRule::ticket(row.received, row.stored, {.lines = lines, .records = row.records}).ticket;
+    EXPECT_EQ(merged.ticketStatus, row.status);
+    EXPECT_EQ(merged.paid, row.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TicketCopies, testing::ValuesIn(ticketRows), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+} // namespace
+} // namespace vanu::test

@@ -1,0 +1,307 @@
+// Money that crossed between two terminals and went wrong on the way, one case each: this till is
+// one of the two, and the other's copies and records arrive as its relay or the back office
+// brings them. Each ends with what really moved.
+#include "data/down_sync_writer.h"
+#include "payment/payment_fixture.h"
+#include "services/ordering/order_session.h"
+#include "services/promotions/promotion_prompts.h"
+
+namespace vanu::test {
+namespace {
+
+class TicketCrossingRows : public PaymentFixture {
+public:
+    struct Row {
+        const char* name;
+        void (TicketCrossingRows::*run)();
+    };
+
+    void aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt();
+    void anOlderCopyOfARefundedLine();
+    void aFullyRefundedTicketWhoseNoteAnotherTillEdits();
+    void aLineTakenOffAPartPaidTicket();
+    void aLineSplitOffHereWhileTheOtherTillPaysForIt();
+    void tablesMergedHereWhileTheOtherTillTakesMoneyOnOne();
+    void aTicketVoidedHereWhileTheOtherTillTakesTheCard();
+    void aDiscountHereWhileTheOtherTillTakesTheFullTotal();
+    void aBackOfficeReplyWhoseRecordsCoverATicket();
+
+protected:
+    /// The ordering screen's questions, which these cases never ask.
+    struct UnaskedOrderPrompts : OrderPrompts {
+        Task<std::optional<int>> askSize(QString, std::vector<SizesObject>) override
+        {
+            co_return {};
+        }
+        Task<std::optional<QString>> askPrice() override { co_return {}; }
+        Task<std::optional<QString>> askQuantity(QString, QString) override { co_return {}; }
+        Task<std::optional<double>> askWeight() override { co_return {}; }
+        Task<std::optional<KitchenNote>> askKitchenNote(QString, KitchenNote) override
+        {
+            co_return {};
+        }
+        Task<std::optional<QString>> askPager() override { co_return {}; }
+        Task<std::optional<QString>> askVoidReason() override { co_return {}; }
+        Task<bool> mayVoid() override { co_return false; }
+    } orderPrompts;
+    struct UnaskedPromotionPrompts : PromotionPrompts {
+        Task<std::optional<int>> choosePromotion(QStringList) override { co_return {}; }
+        Task<std::optional<std::vector<qint64>>> chooseRewards(RewardOffer) override
+        {
+            co_return {};
+        }
+    } promotionPrompts;
+
+    [[nodiscard]] OrderObject line(double unitPrice, const QString& onTicket = {})
+    {
+        return db.box<OrderObject>()
+            .query()
+            .equal(&OrderObject::tempRate, unitPrice)
+            .equal(&OrderObject::ticketId, onTicket.isEmpty() ? ticketId : onTicket)
+            .first()
+            .value();
+    }
+    [[nodiscard]] OrderModel cake() { return db.cartLines().fromStored(line(8.4)); }
+    void relay(const OrderObject& copy) { db.relay().receive(relayTypes::order, toJson(copy)); }
+    void relay(const TicketsObject& copy) { db.relay().receive(relayTypes::ticket, toJson(copy)); }
+    /// The other till's copy of the ticket, edited a minute after this till's last edit.
+    [[nodiscard]] TicketsObject editedThere(TicketsObject copy)
+    {
+        copy.updateAt = ticket().updateAt + 60'000;
+        copy.editedTerminal = 99;
+        copy.isSync = 0;
+        return copy;
+    }
+    [[nodiscard]] QString kioskOrder()
+    {
+        return sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)},
+                          {.ticketStatus = ticketStatuses::hold, .prefix = kioskTicketPrefix});
+    }
+    [[nodiscard]] int voidedLines()
+    {
+        return int(db.box<OrderObject>()
+                       .query()
+                       .equal(&OrderObject::ticketId, ticketId)
+                       .equal(&OrderObject::voidItem, 1)
+                       .count());
+    }
+    void expectPaidInFull()
+    {
+        EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+        EXPECT_EQ(db.payments().dueCents(ticketId), 0);
+        EXPECT_EQ(mark(), "");
+    }
+};
+
+void TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
+{
+    // At the counter: the cash is taken, then the kiosk's withdrawal comes, lines first.
+    ticketId = kioskOrder();
+    pay("Cash", "32.40");
+    const TicketsObject withdrawn = [&] {
+        TicketsObject copy = editedThere(ticket());
+        copy.ticketStatus = ticketStatuses::voided;
+        copy.voidReason = kioskNotTakenReason;
+        copy.paid = 0;
+        return copy;
+    }();
+    for (OrderObject copy : db.lines().getOrdersByTicketId(ticketId)) {
+        copy.voidItem = 1;
+        copy.voidReason = kioskNotTakenReason;
+        copy.updateAt = withdrawn.updateAt;
+        relay(copy);
+    }
+    relay(withdrawn);
+    expectPaidInFull();
+    EXPECT_EQ(voidedLines(), 0);
+
+    // At the kiosk: the order is withdrawn, then the counter's cash comes.
+    ticketId = kioskOrder();
+    ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
+    ASSERT_EQ(voidedLines(), 2);
+    peerPays(32.4);
+    expectPaidInFull();
+    EXPECT_EQ(voidedLines(), 0);
+    EXPECT_EQ(ticket().isSync, 0) << "the order, placed again, goes up and to the others";
+
+    // A withdrawn order that nobody paid stays withdrawn, whatever copy comes.
+    ticketId = kioskOrder();
+    const TicketsObject held = ticket();
+    ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
+    relay(held);
+    EXPECT_TRUE(isKioskWithdrawal(ticket()));
+}
+
+void TicketCrossingRows::anOlderCopyOfARefundedLine()
+{
+    pay("Cash", "32.40");
+    const OrderObject beforeRefund = line(8.4);
+    clock.advance(1s);
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 8.4, .paymentName = "Cash"});
+    // A peer that edited the cake before it heard of the refund, or a burst out of order.
+    OrderObject edited = beforeRefund;
+    edited.kitchenNote = "no candles";
+    relay(edited);
+    EXPECT_EQ(line(8.4).refund, 1);
+    EXPECT_EQ(line(8.4).kitchenNote, std::nullopt) << "the newer stamp keeps its other fields";
+    expectPaidInFull();
+    EXPECT_EQ(toCents(ticket().paid), 2400);
+}
+
+void TicketCrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits()
+{
+    pay("Cash", "32.40");
+    TicketsObject noted = ticket();
+    noted.co_ref_note = "table by the window";
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 32.4, .paymentName = "Cash"});
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::refund);
+    relay(editedThere(noted));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund);
+    EXPECT_EQ(ticket().paid, 0);
+    EXPECT_EQ(ticket().co_ref_note, "table by the window");
+}
+
+void TicketCrossingRows::aLineTakenOffAPartPaidTicket()
+{
+    pay("Cash", "24.00");
+    ASSERT_EQ(db.payments().dueCents(ticketId), 840);
+    // The ordering screen voids a line, or gives it away, as one change of its sent lines.
+    OrderSession order({db, printing, events, prompts, orderPrompts, promotionPrompts}, {},
+                       ticketId);
+    order.actions().discountLine(line(8.4).orderId, "100");
+    expectPaidInFull();
+    EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear that it is paid";
+}
+
+void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt()
+{
+    OrderObject paidThere = line(8.4);
+    const QString split = finish(db.tickets().splitBill(ticketId, {{cake(), 1}}));
+    // The other till, not told of the split, took 8.40 for the cake on the first ticket; its
+    // copy of the line is the newer.
+    peerPays(8.4);
+    paidThere.paidcount = 1;
+    paidThere.updateAt = line(8.4, split).updateAt + 60'000;
+    relay(paidThere);
+    const OrderObject cake = line(8.4, split);
+    EXPECT_EQ(cake.paidcount, 1) << "both edits stand";
+    EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(split), 2400);
+    // The copy of the split that the other till sends back after its restart changes nothing.
+    relay(cake);
+    EXPECT_EQ(line(8.4, split).paidcount, 1);
+}
+
+void TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    const QString second = sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    ticketId = second;
+    pay("Cash", "5.00");
+    const TicketsObject secondThere = ticket();
+    const QString target = db.tickets().mergeTable(5).value().ticketId;
+    const QString absorbed = target == first ? second : first;
+    ASSERT_EQ(db.payments().dueCents(target), 3580);
+    // The other till, not told of the merge, refunds the 5.00 and then takes 8.40 on it.
+    ticketId = absorbed;
+    peerPays(-5);
+    peerPays(8.4);
+    TicketsObject paid = editedThere(secondThere);
+    paid.ticketStatus = ticketStatuses::paid;
+    paid.paid = 8.4;
+    relay(paid);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::merged);
+    EXPECT_TRUE(records().isEmpty()) << "money that came for it went where it went";
+    EXPECT_EQ(db.payments().dueCents(absorbed), 0);
+    EXPECT_EQ(db.payments().dueCents(target), 4080 - 840);
+}
+
+void TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
+{
+    const TicketsObject open = ticket();
+    db.tickets().voidTicket(ticketId, "walked out");
+    peerPays(32.4, "EFTPOS");
+    TicketsObject paid = editedThere(open);
+    paid.ticketStatus = ticketStatuses::paid;
+    paid.paid = 32.4;
+    relay(paid);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(mark(), "Overpaid by $32.40") << "for staff to give back";
+    EXPECT_EQ(voidedLines(), 2);
+}
+
+void TicketCrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal()
+{
+    const TicketsObject open = ticket();
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
+    peerPays(32.4);
+    TicketsObject paid = editedThere(open);
+    paid.ticketStatus = ticketStatuses::paid;
+    paid.paid = 32.4;
+    relay(paid);
+    EXPECT_EQ(ticket().discount, 10);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(mark(), "Overpaid by $3.24");
+}
+
+void TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket()
+{
+    TicketsObject sent = ticket();
+    sent.ticketId = "from the back office";
+    sent.isSync = 1;
+    std::vector<OrderObject> lines;
+    for (OrderObject copy : db.lines().getOrdersByTicketId(ticketId)) {
+        copy.orderId += " there";
+        copy.ticketId = sent.ticketId;
+        copy.id = 0;
+        copy.isSync = 1;
+        lines.push_back(copy);
+    }
+    PaymentRecordObject record = PaymentAccess::newRecord("Cash", 32.4);
+    record.recordId = "taken there";
+    record.ticketId = sent.ticketId;
+    record.isSync = 1;
+    db.downSync().storeReply([&] {
+        std::ignore = db.downSync().write(std::vector{sent});
+        db.downSync().write(lines);
+        db.downSync().write(std::vector{record});
+    });
+    ticketId = sent.ticketId;
+    expectPaidInFull();
+    EXPECT_EQ(toCents(ticket().paid), 3240);
+    EXPECT_EQ(ticket().isSync, 0) << "the back office hears that it is paid";
+}
+
+class TicketCrossingRowsTable : public TicketCrossingRows,
+                                public testing::WithParamInterface<TicketCrossingRows::Row> {};
+
+TEST_P(TicketCrossingRowsTable, EndsWithWhatReallyMoved)
+{
+    (this->*GetParam().run)();
+}
+
+const TicketCrossingRows::Row rows[] = {
+    {"AKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt",
+     &TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt},
+    {"AnOlderCopyOfARefundedLine", &TicketCrossingRows::anOlderCopyOfARefundedLine},
+    {"AFullyRefundedTicketWhoseNoteAnotherTillEdits",
+     &TicketCrossingRows::aFullyRefundedTicketWhoseNoteAnotherTillEdits},
+    {"ALineTakenOffAPartPaidTicket", &TicketCrossingRows::aLineTakenOffAPartPaidTicket},
+    {"ALineSplitOffHereWhileTheOtherTillPaysForIt",
+     &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt},
+    {"TablesMergedHereWhileTheOtherTillTakesMoneyOnOne",
+     &TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne},
+    {"ATicketVoidedHereWhileTheOtherTillTakesTheCard",
+     &TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard},
+    {"ADiscountHereWhileTheOtherTillTakesTheFullTotal",
+     &TicketCrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal},
+    {"ABackOfficeReplyWhoseRecordsCoverATicket",
+     &TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vanu::test
