@@ -313,7 +313,9 @@ protected:
         office.route("GET", table ? rowOf(*table).path.path : QString("all_down_sync"),
                      [reply](const sandbox::Request&) { return reply; });
         backOffice.setBatchSize(chance(80) ? 1 + below(4) : defaultBatchSize);
-        std::ignore = finish(table ? backOffice.downSync(*table) : backOffice.totalDownSync());
+        // The clock stands still meanwhile: what the reply stamps bears the whole read's time.
+        Task<SyncOutcome> read = table ? backOffice.downSync(*table) : backOffice.totalDownSync();
+        ASSERT_TRUE(waitUntil([&] { return read.isReady(); }));
     }
 
     std::mt19937 m_random;
