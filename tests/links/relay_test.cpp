@@ -30,9 +30,10 @@ protected:
                          [this](auto& ticket) { printed << "receipt " + ticket.ticketId; });
     }
 
-    void receive(const char* event, const Json& data, const QString& from = "127.0.0.2")
+    void receive(const char* event, const Json& data, const QString& from = "127.0.0.2",
+                 const char* named = "127.0.0.2")
     {
-        const Json body{{"event", event}, {"data", data}, {"my_ip", "127.0.0.2"}};
+        const Json body{{"event", event}, {"data", data}, {"my_ip", named}};
         finish(command.execute(jsonBytes(body), from));
     }
 
@@ -168,8 +169,12 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
         bool stored;
         /// Who hears back: the listed peer, the stranger, the third address or nobody.
         const char* answered;
+        /// The address that the message gives for its sender.
+        const char* named = "127.0.0.2";
     } cases[] = {
         {"listed peer", listed, "127.0.0.2", "TICKET", ticket, true, "peer"},
+        {"listed peer naming a third address", listed, "127.0.0.2", "TICKET", ticket, true, "peer",
+         "127.0.0.5"},
         {"unlisted address", listed, "127.0.0.66", "TICKET", ticket, false, ""},
         {"empty list", "[]", "127.0.0.2", "TICKET", ticket, false, ""},
         {"another shop's ticket", listed, "127.0.0.2", "TICKET", foreignTicket, false, ""},
@@ -188,7 +193,7 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
         thirdHeard.clear();
         strangerHeard.clear();
 
-        receive(trust.event, trust.data, trust.from);
+        receive(trust.event, trust.data, trust.from, trust.named);
         receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}}, trust.from);
         finish(command.execute(
             R"({"event":"ACKNOWLEDGE","data":"127.0.0.2","type":"TICKET","typeId":"mine"})",

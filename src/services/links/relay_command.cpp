@@ -9,12 +9,22 @@
 #include "services/links/relay_events.h"
 #include "store/pref_keys.h"
 
+#include <QHostAddress>
+
 namespace vanu {
 namespace {
 
 void logRefusal(const QString& sender, const Error& error)
 {
     qCWarning(logLinks).noquote() << "Refused a message from" << sender << messageOf(error);
+}
+
+/// Where to answer a message that gives `named` as its sender's address: there when that is a
+/// listed terminal, else where the message came from. A stranger would otherwise have this
+/// terminal call any address it likes.
+QString answerAddress(const QString& named, const QString& sender)
+{
+    return isTrustedPeer(named) ? named : sender;
 }
 
 } // namespace
@@ -41,8 +51,12 @@ Task<> RelayCommand::apply(QByteArray body, QString sender)
         co_await answerPing(reader.required<QString>("data"), sender);
     } else if (event == relayEvents::pingReply) {
         qCDebug(logLinks) << "reply ping";
-        DatabaseHelper::firePingReply(reader.required<QString>("data"),
-                                      reader.optional<QString>("name").value_or(""));
+        // A reply stands for the terminal that it names only when it comes from there.
+        const QString address = reader.required<QString>("data");
+        if (QHostAddress(address) == QHostAddress(sender))
+            DatabaseHelper::firePingReply(address, reader.optional<QString>("name").value_or(""));
+        else
+            qCWarning(logLinks) << "Dropped a ping reply from" << sender << "for" << address;
     } else if (isTrustedPeer(sender)) {
         co_await applyFromPeer(event, message, sender);
     } else {
@@ -87,10 +101,11 @@ Task<> RelayCommand::applyFromPeer(QString event, Json message, QString sender)
     } else if (std::optional<ReceivedRecord> record = m_db.relay().read(event, reader["data"])) {
         const QString key = record->key;
         if (co_await store(*std::move(record)))
-            co_await reply(senderAddress.value_or(""), {{"event", relayEvents::acknowledge},
-                                                        {"data", Utils::staticGetIpAddress()},
-                                                        {"type", event},
-                                                        {"typeId", key}});
+            co_await reply(answerAddress(senderAddress.value_or(""), sender),
+                           {{"event", relayEvents::acknowledge},
+                            {"data", Utils::staticGetIpAddress()},
+                            {"type", event},
+                            {"typeId", key}});
     }
 }
 
@@ -136,11 +151,9 @@ void RelayCommand::storeArrivals()
 
 Task<> RelayCommand::answerPing(QString named, QString sender)
 {
-    // A stranger would otherwise have this terminal call any address it likes.
-    const QString address = isTrustedPeer(named) ? named : sender;
-    co_await reply(address, {{"event", relayEvents::pingReply},
-                             {"data", Utils::staticGetIpAddress()},
-                             {"name", Pref::get(prefs::terminalName)}});
+    co_await reply(answerAddress(named, sender), {{"event", relayEvents::pingReply},
+                                                  {"data", Utils::staticGetIpAddress()},
+                                                  {"name", Pref::get(prefs::terminalName)}});
 }
 
 Task<> RelayCommand::reply(QString address, Json body)

@@ -14,9 +14,11 @@ namespace vanu {
 class DatabaseController;
 class GlobalStateController;
 
-/// The one command of the link between terminals. Only the listed terminals are heard: a ping
-/// alone is answered for anyone, and then only at a listed address or where it came from. A
-/// message that is refused is a line in the log.
+/// The one command of the link between terminals. Only the listed terminals are heard, but for a
+/// ping, which is answered for anyone, and a ping's reply, which is taken only from the terminal
+/// that it names. An answer goes to the address that the message gives for its sender when that
+/// is a listed terminal, else where the message came from. A message that is refused is a line in
+/// the log.
 class RelayCommand : public QObject, public Command {
     Q_OBJECT
 
