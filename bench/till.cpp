@@ -10,6 +10,8 @@
 #include "store/pref_keys.h"
 #include "store/preference_controller.h"
 
+#include <QAbstractEventDispatcher>
+
 namespace vanu::bench {
 namespace {
 
@@ -152,6 +154,23 @@ double Till::timeProductTap()
 {
     const QPoint product = screen.placeOf(plainProduct, "Products");
     const double milliseconds = millisecondsToPainted([&] { screen.tapAt(product); });
+    require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
+    screen.tap("Delete", "Cart");
+    return milliseconds;
+}
+
+QPoint Till::productPlace() const
+{
+    return screen.placeOf(plainProduct, "Products");
+}
+
+double Till::timeProductTapFrom(QPoint product, std::chrono::steady_clock::time_point pressedAt)
+{
+    const FrameCounter counter;
+    screen.tapAt(product);
+    while (counter.frames == 0)
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+    const double milliseconds = inMilliseconds(Stopwatch::now() - pressedAt);
     require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
     screen.tap("Delete", "Cart");
     return milliseconds;
