@@ -42,18 +42,24 @@ Task<std::unique_ptr<QTcpSocket>> Tcp::connect(LinkEndpoint point, Milliseconds 
     co_return std::move(socket);
 }
 
-Task<qsizetype> Tcp::send(LinkEndpoint point, Message message)
+Task<qsizetype> Tcp::sendAll(LinkEndpoint point, std::vector<Message> messages)
 {
     const QString key = describe(point);
     const std::shared_ptr<Outgoing> outgoing = co_await outgoingTo(point);
     if (!outgoing)
         throw Error("Cannot reach the terminal at " + key);
     keepOpen(key);
-    if (!co_await outgoing->write(message.frame())) {
+    QByteArray frames;
+    qsizetype length = 0;
+    for (const Message& message : messages) {
+        frames += message.frame();
+        length += message.message().size();
+    }
+    if (!co_await outgoing->write(frames)) {
         forget(key, outgoing);
         throw Error("Cannot write to the terminal at " + key);
     }
-    co_return message.message().size();
+    co_return length;
 }
 
 Task<std::shared_ptr<Tcp::Outgoing>> Tcp::outgoingTo(LinkEndpoint point)

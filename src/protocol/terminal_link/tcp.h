@@ -42,7 +42,7 @@ public:
 
     /// Ends once the frame is handed to the system. Throws Error when the peer cannot be reached,
     /// or takes nothing for `connectLimit`.
-    Task<qsizetype> send(LinkEndpoint point, Message message) override;
+    Task<qsizetype> sendAll(LinkEndpoint point, std::vector<Message> messages) override;
     int listen(const LinkEndpoint& point, Receiver receiver) override;
     void close() override;
 
