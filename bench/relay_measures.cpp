@@ -28,7 +28,7 @@ namespace {
 constexpr int recordsInQueue = 20'000;
 constexpr char tillAddress[] = "127.0.0.1";
 constexpr char peerAddress[] = "127.0.0.2";
-/// A tap comes this often while the queue is taken.
+/// A tap comes this long after the last was painted, while the queue is taken.
 constexpr auto tapInterval = std::chrono::milliseconds(50);
 
 /// A blocking socket of the system's, closed with this object.
@@ -357,7 +357,7 @@ Reading relayQueue(Shop& shop)
             if (Stopwatch::now() >= nextTap) {
                 // A tap that came while the loop was busy waited from when it came.
                 taps.add(till.timeProductTapFrom(product, nextTap));
-                nextTap += tapInterval;
+                nextTap = Stopwatch::now() + tapInterval;
             } else if (!QAbstractEventDispatcher::instance()->processEvents(
                            QEventLoop::AllEvents)) {
                 std::this_thread::sleep_for(std::chrono::microseconds(100));

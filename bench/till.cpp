@@ -11,6 +11,7 @@
 #include "store/preference_controller.h"
 
 #include <QAbstractEventDispatcher>
+#include <QTest>
 
 namespace vanu::bench {
 namespace {
@@ -166,13 +167,15 @@ QPoint Till::productPlace() const
 
 double Till::timeProductTapFrom(QPoint product, std::chrono::steady_clock::time_point pressedAt)
 {
+    // The screen driver would handle every event that comes meanwhile, the relay's among them.
+    QWindow* window = navigator().windowHandle();
     const FrameCounter counter;
-    screen.tapAt(product);
+    QTest::mouseClick(window, Qt::LeftButton, {}, product);
     while (counter.frames == 0)
         QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
     const double milliseconds = inMilliseconds(Stopwatch::now() - pressedAt);
     require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
-    screen.tap("Delete", "Cart");
+    QTest::mouseClick(window, Qt::LeftButton, {}, screen.placeOf("Delete", "Cart"));
     return milliseconds;
 }
 
