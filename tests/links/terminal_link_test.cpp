@@ -1,3 +1,4 @@
+#include "links/counting_peer.h"
 #include "protocol/terminal_link/host_scanner.h"
 #include "protocol/terminal_link/link_messenger.h"
 #include "protocol/terminal_link/tcp.h"
@@ -98,33 +99,6 @@ TEST_F(TerminalLink, ReassemblesInterleavedFramesOnConnectionsThatStayOpen)
     clock.advance(Tcp::frameLimit);
     EXPECT_TRUE(getsClosed(*unknown)) << "a connection that carries nothing is let go";
 }
-
-/// Counts the connections that it accepts, and reads the frames on each.
-class CountingPeer {
-public:
-    CountingPeer()
-    {
-        server.listen(QHostAddress("127.0.0.3"));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
-                    PendingFrame& frame = frames[socket];
-                    for (auto message = frame.append(socket->readAll()); message;
-                         message = frame.append({}))
-                        bodies << message->body;
-                });
-            }
-        });
-    }
-
-    [[nodiscard]] LinkEndpoint point() const { return {"127.0.0.3", server.serverPort()}; }
-
-    QTcpServer server;
-    int connections = 0;
-    QStringList bodies;
-    std::map<QTcpSocket*, PendingFrame> frames;
-};
 
 TEST_F(TerminalLink, FramesToAPeerFollowOneAnotherOnOneConnectionWhileTheyKeepComing)
 {
