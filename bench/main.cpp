@@ -46,6 +46,7 @@ constexpr Row rows[] = {
     {"kitchen_display", "ms", 6, in<kitchenDisplay, &Shops::big>},
     {"kiosk_menu", "ms", 5, in<kioskMenu, &Shops::big>},
     {"settings_search", "ms", 4, in<settingsSearch, &Shops::big>},
+    {"relay_queue", "ms", 3, in<relayQueue, &Shops::big>},
     // Last of the big shop's rows: its thousand sales of today would be on the kitchen display
     // and in the report of the rows after it.
     {"memory_drift", "MB", 1.1, in<memoryDrift, &Shops::big>},

@@ -68,5 +68,7 @@ void sellOnRequest(const QString& shopFolder);
 [[nodiscard]] Reading kitchenDisplay(Shop& shop);
 [[nodiscard]] Reading kioskMenu(Shop& shop);
 [[nodiscard]] Reading settingsSearch(Shop& shop);
+/// A peer's queue of relayed records taken while the till is tapped.
+[[nodiscard]] Reading relayQueue(Shop& shop);
 
 } // namespace vanu::bench

@@ -10,6 +10,9 @@
 #include "store/pref_keys.h"
 #include "store/preference_controller.h"
 
+#include <QAbstractEventDispatcher>
+#include <QTest>
+
 namespace vanu::bench {
 namespace {
 
@@ -154,6 +157,25 @@ double Till::timeProductTap()
     const double milliseconds = millisecondsToPainted([&] { screen.tapAt(product); });
     require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
     screen.tap("Delete", "Cart");
+    return milliseconds;
+}
+
+QPoint Till::productPlace() const
+{
+    return screen.placeOf(plainProduct, "Products");
+}
+
+double Till::timeProductTapFrom(QPoint product, std::chrono::steady_clock::time_point pressedAt)
+{
+    // The screen driver would handle every event that comes meanwhile, the relay's among them.
+    QWindow* window = navigator().windowHandle();
+    const FrameCounter counter;
+    QTest::mouseClick(window, Qt::LeftButton, {}, product);
+    while (counter.frames == 0)
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
+    const double milliseconds = inMilliseconds(Stopwatch::now() - pressedAt);
+    require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
+    QTest::mouseClick(window, Qt::LeftButton, {}, screen.placeOf("Delete", "Cart"));
     return milliseconds;
 }
 

@@ -2,6 +2,7 @@
 #include "links/link_fixture.h"
 #include "protocol/terminal_link/tcp.h"
 #include "screens/links/sub_pos_ip.h"
+#include "services/links/relay_command.h"
 #include "support/window_fixture.h"
 
 namespace vanu::test {
@@ -62,6 +63,26 @@ TEST_F(PeerScreen, ScansThenPingsPastADeadTerminalAndStoresOnlyOnSave)
     screen.tap("Save");
     EXPECT_EQ(Pref::get(prefs::subIps),
               R"([{"ip":"127.0.0.2","name":"Temp 1"},{"ip":"127.0.0.200","name":"Courtyard"}])");
+}
+
+TEST_F(PeerScreen, TakesAPingReplyOnlyFromTheTerminalThatItNames)
+{
+    Pref::set(prefs::subIps, R"([{"ip":"127.0.0.3","name":"Bar"}])");
+    window.show<SubPosIp>();
+    RelayCommand command{db, state};
+    const auto reply = [&](const char* from) {
+        finish(command.execute(
+            R"({"event":"PING_BACK_ME_REPLY","data":"127.0.0.3","name":"Mallory"})", from));
+        settle();
+    };
+    reply("127.0.0.77");
+    EXPECT_FALSE(screen.has("Mallory"));
+    EXPECT_FALSE(screen.offers("Replied"));
+    screen.tap("Save");
+    EXPECT_EQ(Pref::get(prefs::subIps), R"([{"ip":"127.0.0.3","name":"Bar"}])");
+
+    reply("127.0.0.3");
+    EXPECT_TRUE(screen.has("Mallory"));
 }
 
 } // namespace

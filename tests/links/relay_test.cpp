@@ -1,4 +1,5 @@
 #include "data/database_helper.h"
+#include "links/counting_peer.h"
 #include "links/link_fixture.h"
 #include "protocol/terminal_link/tcp.h"
 #include "services/links/relay_command.h"
@@ -30,9 +31,10 @@ protected:
                          [this](auto& ticket) { printed << "receipt " + ticket.ticketId; });
     }
 
-    void receive(const char* event, const Json& data, const QString& from = "127.0.0.2")
+    void receive(const char* event, const Json& data, const QString& from = "127.0.0.2",
+                 const char* named = "127.0.0.2")
     {
-        const Json body{{"event", event}, {"data", data}, {"my_ip", "127.0.0.2"}};
+        const Json body{{"event", event}, {"data", data}, {"my_ip", named}};
         finish(command.execute(jsonBytes(body), from));
     }
 
@@ -137,6 +139,35 @@ TEST_F(TerminalRelay, StoresWhatArrivesTogetherAtOnceAndAcknowledgesItOnceStored
     EXPECT_EQ(heard.filter("ACKNOWLEDGE").size(), 3);
 }
 
+TEST_F(TerminalRelay, APeersQueueIsAcknowledgedOnOneConnectionToTheListedTerminalThatItNames)
+{
+    // The peer is listed under a second address too, and its records ask for answers there.
+    Pref::set(prefs::subIps, R"([{"ip":"127.0.0.2"},{"ip":"127.0.0.4"}])");
+    CountingPeer answers("127.0.0.4", static_cast<quint16>(port));
+    const auto arrive = [&](const char* event, const Json& data) {
+        return command.execute(
+            jsonBytes(Json{{"event", event}, {"data", data}, {"my_ip", "127.0.0.4"}}), "127.0.0.2");
+    };
+    std::vector<Task<>> queue;
+    queue.push_back(arrive("TICKET", peersTicket("T1")));
+    const int lines = 3 * static_cast<int>(RelayCommand::mostInOneTransaction);
+    for (int line = 0; line < lines; ++line) {
+        queue.push_back(arrive("ORDER", toJson(OrderObject{.orderId = QString("L%1").arg(line),
+                                                           .ticketId = "T1",
+                                                           .userId = sandbox::cafe::accountId})));
+    }
+    for (Task<>& arrival : queue)
+        finish(std::move(arrival));
+
+    ASSERT_TRUE(waitUntil([&] { return answers.bodies.size() == lines + 1; }));
+    EXPECT_EQ(answers.bodies.filter("ACKNOWLEDGE").size(), lines + 1);
+    EXPECT_EQ(answers.connections, 1) << "no connection of its own for each acknowledgement";
+    EXPECT_EQ(db.box<OrderObject>().query().equal(&OrderObject::ticketId, "T1").count(), lines);
+    finish(state.sendDirectly("127.0.0.2", "last"));
+    ASSERT_TRUE(waitUntil([&] { return heard.contains("\"last\""); }));
+    EXPECT_EQ(heard.size(), 1) << "the address that the records name has their answers";
+}
+
 /// Whom this terminal hears, and whom it answers. The listed peer is 127.0.0.2.
 TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAStrangerNames)
 {
@@ -168,8 +199,14 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
         bool stored;
         /// Who hears back: the listed peer, the stranger, the third address or nobody.
         const char* answered;
+        /// The address that the message gives for its sender.
+        const char* named = "127.0.0.2";
     } cases[] = {
         {"listed peer", listed, "127.0.0.2", "TICKET", ticket, true, "peer"},
+        {"listed peer naming a third address", listed, "127.0.0.2", "TICKET", ticket, true, "peer",
+         "127.0.0.5"},
+        {"listed peer naming another listed terminal", R"([{"ip":"127.0.0.5"},{"ip":"127.0.0.2"}])",
+         "127.0.0.2", "TICKET", ticket, true, "third", "127.0.0.5"},
         {"unlisted address", listed, "127.0.0.66", "TICKET", ticket, false, ""},
         {"empty list", "[]", "127.0.0.2", "TICKET", ticket, false, ""},
         {"another shop's ticket", listed, "127.0.0.2", "TICKET", foreignTicket, false, ""},
@@ -188,7 +225,7 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
         thirdHeard.clear();
         strangerHeard.clear();
 
-        receive(trust.event, trust.data, trust.from);
+        receive(trust.event, trust.data, trust.from, trust.named);
         receive("PRINT_DATA", {{"TYPE", "KITCHEN"}, {"TICKET_ID", "T1"}}, trust.from);
         finish(command.execute(
             R"({"event":"ACKNOWLEDGE","data":"127.0.0.2","type":"TICKET","typeId":"mine"})",
@@ -200,14 +237,15 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
                    && strangerHeard.contains("\"last\"");
         }));
 
-        const bool heardHere = trust.stored || trust.answered == std::string_view("peer");
+        const bool heardHere = trust.answered == std::string_view("peer");
         EXPECT_EQ(db.tickets().getTicketById("T1").has_value(), trust.stored);
         EXPECT_EQ(storedTicket(local).paid, paidBefore) << "the money is this shop's records'";
         EXPECT_EQ(heard.size(), heardHere ? 2 : 1) << heard.join(' ').toStdString();
         EXPECT_EQ(strangerHeard.size(), trust.answered == std::string_view("stranger") ? 2 : 1);
-        EXPECT_EQ(thirdHeard.size(), 1) << "nobody calls an address that a stranger names";
+        EXPECT_EQ(thirdHeard.size(), trust.answered == std::string_view("third") ? 2 : 1)
+            << "nobody calls an address that a stranger names";
         const bool isFromPeer =
-            trust.from == std::string_view("127.0.0.2") && trust.peers == listed;
+            trust.from == std::string_view("127.0.0.2") && trust.peers.contains("127.0.0.2");
         EXPECT_EQ(printed.size(), isFromPeer ? 1 : 0);
         EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.2"}).empty(), isFromPeer);
         printed.clear();

@@ -1,3 +1,4 @@
+#include "links/counting_peer.h"
 #include "protocol/terminal_link/host_scanner.h"
 #include "protocol/terminal_link/link_messenger.h"
 #include "protocol/terminal_link/tcp.h"
@@ -23,10 +24,12 @@ TEST(LinkFrame, CountsBytesAndSurvivesACutAnywhere)
     for (qsizetype cut = 0; cut < frame.size(); ++cut) {
         PendingFrame pending;
         ASSERT_FALSE(pending.append(frame.first(cut))) << cut;
-        const std::optional<Message> message = pending.append(frame.sliced(cut) + "surplus");
+        const std::optional<Message> message = pending.append(frame.sliced(cut) + frame);
         ASSERT_TRUE(message) << cut;
         EXPECT_EQ(message->body, body);
         EXPECT_EQ(message->header.command, "MY_COMMAND_L");
+        EXPECT_EQ(pending.append({}).value().body, body) << "the next frame follows";
+        EXPECT_FALSE(pending.hasBegun());
     }
 }
 
@@ -80,18 +83,52 @@ protected:
                              listener.listen({"127.0.0.1"}, [this](auto&) { ++deliveries; })};
 };
 
-TEST_F(TerminalLink, ReassemblesInterleavedFramesAndClosesTheirConnections)
+TEST_F(TerminalLink, ReassemblesInterleavedFramesOnConnectionsThatStayOpen)
 {
     const QByteArray frame = Message::fromBody("slow").frame();
     const auto slow = write(frame.first(1));
     const auto unknown = write("12\n9\nCOMMAND=X\n");
-    ASSERT_TRUE(getsClosed(*unknown));
-    EXPECT_EQ(deliveries, 1);
+    ASSERT_TRUE(waitUntil([&] { return deliveries == 1; }));
     expectServed();
 
-    slow->write(frame.sliced(1));
-    ASSERT_TRUE(getsClosed(*slow));
-    EXPECT_EQ(command.runs.last(), "127.0.0.1 slow");
+    // The rest of one frame, and the next, in one read.
+    slow->write(frame.sliced(1) + Message::fromBody("next").frame());
+    ASSERT_TRUE(waitUntil([&] { return command.runs.size() == 3; }));
+    EXPECT_THAT(command.runs.sliced(1), ElementsAre("127.0.0.1 slow", "127.0.0.1 next"));
+    EXPECT_EQ(unknown->state(), QAbstractSocket::ConnectedState);
+    clock.advance(Tcp::frameLimit);
+    EXPECT_TRUE(getsClosed(*unknown)) << "a connection that carries nothing is let go";
+}
+
+TEST_F(TerminalLink, FramesToAPeerFollowOneAnotherOnOneConnectionWhileTheyKeepComing)
+{
+    CountingPeer peer;
+    std::vector<Task<qsizetype>> atOnce;
+    QStringList sent;
+    for (int number = 0; number < 50; ++number) {
+        sent << QString::number(number);
+        atOnce.push_back(sender.send(peer.point(), Message::fromBody(sent.last())));
+    }
+    for (Task<qsizetype>& sending : atOnce)
+        finish(std::move(sending));
+    finish(sender.send(peer.point(), Message::fromBody("after")));
+    ASSERT_TRUE(waitUntil([&] { return peer.bodies.size() == 51; }));
+    EXPECT_EQ(peer.bodies.first(50), sent) << "in the order sent";
+    EXPECT_EQ(peer.connections, 1);
+
+    // Once idle it is closed; the next frame opens another.
+    clock.advance(Tcp::idleLimit);
+    finish(sender.send(peer.point(), Message::fromBody("later")));
+    ASSERT_TRUE(waitUntil([&] { return peer.bodies.size() == 52; }));
+    EXPECT_EQ(peer.connections, 2);
+
+    // A peer that closes it, as one that restarts, is called again.
+    for (const auto& [socket, frame] : peer.frames)
+        socket->close();
+    settle();
+    finish(sender.send(peer.point(), Message::fromBody("again")));
+    ASSERT_TRUE(waitUntil([&] { return peer.bodies.contains("again"); }));
+    EXPECT_EQ(peer.connections, 3);
 }
 
 TEST_F(TerminalLink, DropsBadFramesWithALineInTheLogAndServesTheNext)

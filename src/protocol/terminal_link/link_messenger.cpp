@@ -17,6 +17,11 @@ Task<qsizetype> LinkMessenger::send(LinkEndpoint point, Message message)
     return m_transport->send(std::move(point), std::move(message));
 }
 
+Task<qsizetype> LinkMessenger::sendAll(LinkEndpoint point, std::vector<Message> messages)
+{
+    return m_transport->sendAll(std::move(point), std::move(messages));
+}
+
 int LinkMessenger::listen(const LinkEndpoint& point, LinkTransport::Receiver observer)
 {
     return m_transport->listen(point, [this, observer](const LinkDelivery& delivery) {

@@ -36,6 +36,7 @@ public:
 
     /// Throws Error when the peer cannot be reached; nothing is retried here.
     [[nodiscard]] Task<qsizetype> send(LinkEndpoint point, Message message);
+    [[nodiscard]] Task<qsizetype> sendAll(LinkEndpoint point, std::vector<Message> messages);
     /// Starts each message's command without waiting for it, then shows the message to `observer`.
     /// Gives the port that was bound, or throws Error.
     int listen(const LinkEndpoint& point, LinkTransport::Receiver observer = {});

@@ -5,6 +5,7 @@
 #include "protocol/terminal_link/message.h"
 
 #include <functional>
+#include <vector>
 
 namespace vanu {
 
@@ -27,7 +28,13 @@ public:
     virtual ~LinkTransport() = default;
 
     /// Gives the length of the message written. Throws Error when the peer cannot be reached.
-    [[nodiscard]] virtual Task<qsizetype> send(LinkEndpoint point, Message message) = 0;
+    [[nodiscard]] Task<qsizetype> send(LinkEndpoint point, Message message)
+    {
+        return sendAll(std::move(point), {std::move(message)});
+    }
+    /// Their frames one after another, in one write; gives the length of the messages.
+    [[nodiscard]] virtual Task<qsizetype> sendAll(LinkEndpoint point,
+                                                  std::vector<Message> messages) = 0;
     /// Gives the port that was bound. Throws Error when it is taken.
     virtual int listen(const LinkEndpoint& point, Receiver receiver) = 0;
     virtual void close() = 0;

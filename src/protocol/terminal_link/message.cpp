@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace vanu {
 namespace {
@@ -104,7 +105,9 @@ std::optional<Message> PendingFrame::append(const QByteArray& chunk)
         takeLengthLine();
     if (!m_expectedLength || m_buffer.size() < *m_expectedLength)
         return std::nullopt;
-    return Message::parse(m_buffer.first(*m_expectedLength));
+    Message message = Message::parse(m_buffer.first(*m_expectedLength));
+    m_buffer.remove(0, *std::exchange(m_expectedLength, std::nullopt));
+    return message;
 }
 
 void PendingFrame::takeLengthLine()

@@ -45,13 +45,14 @@ struct Message {
     [[nodiscard]] QByteArray frame() const;
 };
 
-/// Reassembles one frame from chunks that may be cut anywhere.
+/// Reassembles the frames of one connection from chunks that may be cut anywhere.
 class PendingFrame {
 public:
     /// A relayed record is a few kilobytes.
     static constexpr qsizetype largestFrame = 1024 * 1024;
 
-    /// The message, once it is whole. Throws MessageFormatException.
+    /// The first message that is whole. The bytes after it begin the next frame, which a call
+    /// without a chunk gives once it is whole too. Throws MessageFormatException.
     [[nodiscard]] std::optional<Message> append(const QByteArray& chunk);
     [[nodiscard]] bool hasBegun() const { return m_expectedLength || !m_buffer.isEmpty(); }
 

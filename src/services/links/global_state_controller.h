@@ -122,6 +122,8 @@ public:
     Task<> emitSocketData(QString event, Json data, QString address);
     /// Sends a ping or a reply at once, past the queue. Throws Error.
     [[nodiscard]] Task<> sendDirectly(QString address, Json body);
+    /// Several, in one write.
+    [[nodiscard]] Task<> sendAllDirectly(QString address, std::vector<Json> bodies);
 
     [[nodiscard]] const QStringList& subIps() const { return m_subIps; }
     void reloadPeerAddresses();

@@ -38,8 +38,16 @@ Task<> GlobalStateController::emitSocketData(QString event, Json data, QString a
 
 Task<> GlobalStateController::sendDirectly(QString address, Json body)
 {
-    co_await m_sender.send({.address = address, .port = utils::getSubPosPort()},
-                           Message::fromBody(jsonText(body)));
+    co_await sendAllDirectly(std::move(address), {std::move(body)});
+}
+
+Task<> GlobalStateController::sendAllDirectly(QString address, std::vector<Json> bodies)
+{
+    std::vector<Message> messages;
+    for (const Json& body : bodies)
+        messages.push_back(Message::fromBody(jsonText(body)));
+    co_await m_sender.sendAll({.address = address, .port = utils::getSubPosPort()},
+                              std::move(messages));
 }
 
 void GlobalStateController::reloadPeerAddresses()

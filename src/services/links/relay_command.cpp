@@ -9,6 +9,8 @@
 #include "services/links/relay_events.h"
 #include "store/pref_keys.h"
 
+#include <QHostAddress>
+
 namespace vanu {
 namespace {
 
@@ -17,11 +19,25 @@ void logRefusal(const QString& sender, const Error& error)
     qCWarning(logLinks).noquote() << "Refused a message from" << sender << messageOf(error);
 }
 
+/// Where to answer a message that gives `named` as its sender's address: there when that is a
+/// listed terminal, else where the message came from. A stranger would otherwise have this
+/// terminal call any address it likes.
+QString answerAddress(const QString& named, const QString& sender)
+{
+    return isTrustedPeer(named) ? named : sender;
+}
+
 } // namespace
 
 Task<> RelayCommand::execute(QByteArray body, QString sender)
 {
-    Pref::set(prefs::lastUpdated, QString::number(Clock::nowMs()));
+    // To the second is all that the time of the last frame says; a write for each frame of a
+    // peer's queue would wait for the disk each time.
+    const qint64 now = Clock::nowMs();
+    if (now - m_lastUpdatedStored >= std::chrono::milliseconds(lastUpdatedStep).count()) {
+        Pref::set(prefs::lastUpdated, QString::number(now));
+        m_lastUpdatedStored = now;
+    }
     try {
         co_await apply(std::move(body), sender);
     } catch (const JsonError& error) {
@@ -41,8 +57,12 @@ Task<> RelayCommand::apply(QByteArray body, QString sender)
         co_await answerPing(reader.required<QString>("data"), sender);
     } else if (event == relayEvents::pingReply) {
         qCDebug(logLinks) << "reply ping";
-        DatabaseHelper::firePingReply(reader.required<QString>("data"),
-                                      reader.optional<QString>("name").value_or(""));
+        // A reply stands for the terminal that it names only when it comes from there.
+        const QString address = reader.required<QString>("data");
+        if (QHostAddress(address) == QHostAddress(sender))
+            DatabaseHelper::firePingReply(address, reader.optional<QString>("name").value_or(""));
+        else
+            qCWarning(logLinks) << "Dropped a ping reply from" << sender << "for" << address;
     } else if (isTrustedPeer(sender)) {
         co_await applyFromPeer(event, message, sender);
     } else {
@@ -85,12 +105,7 @@ Task<> RelayCommand::applyFromPeer(QString event, Json message, QString sender)
     } else if (event == relayEvents::print) {
         print(reader["data"]);
     } else if (std::optional<ReceivedRecord> record = m_db.relay().read(event, reader["data"])) {
-        const QString key = record->key;
-        if (co_await store(*std::move(record)))
-            co_await reply(senderAddress.value_or(""), {{"event", relayEvents::acknowledge},
-                                                        {"data", Utils::staticGetIpAddress()},
-                                                        {"type", event},
-                                                        {"typeId", key}});
+        co_await store(*std::move(record), answerAddress(senderAddress.value_or(""), sender));
     }
 }
 
@@ -106,19 +121,27 @@ void RelayCommand::print(const Json& request)
     }
 }
 
-Task<bool> RelayCommand::store(ReceivedRecord record)
+Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
 {
-    const Completer<bool> stored;
-    m_arrivals.push_back({std::move(record), stored});
-    // A ticket's lines and modifiers come one message after another.
-    if (!m_burstTimer.isActive())
+    const Completer<> stored;
+    m_arrivals.push_back({std::move(record), std::move(answerTo), stored});
+    // A ticket's lines and modifiers come one message after another. While a queue is being
+    // stored, its next slice is due anyway.
+    if (m_arrivals.size() == 1)
         m_burstTimer.startOnce(burstWindow, [this] { storeArrivals(); });
-    co_return co_await stored.wait();
+    co_await stored.wait();
 }
 
 void RelayCommand::storeArrivals()
 {
-    const std::vector<Arrival> arrivals = std::exchange(m_arrivals, {});
+    const auto end =
+        m_arrivals.begin()
+        + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), mostInOneTransaction));
+    const std::vector<Arrival> arrivals(std::make_move_iterator(m_arrivals.begin()),
+                                        std::make_move_iterator(end));
+    m_arrivals.erase(m_arrivals.begin(), end);
+    if (!m_arrivals.empty())
+        m_burstTimer.startOnce(0ms, [this] { storeArrivals(); });
     std::vector<ReceivedRecord> records;
     for (const Arrival& arrival : arrivals)
         records.push_back(arrival.record);
@@ -130,23 +153,45 @@ void RelayCommand::storeArrivals()
     }
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
-    for (std::size_t index = 0; index < arrivals.size(); ++index)
-        arrivals[index].stored.complete(stored[index]);
+    acknowledge(arrivals, stored);
+    for (const Arrival& arrival : arrivals)
+        arrival.stored.complete();
+}
+
+void RelayCommand::acknowledge(const std::vector<Arrival>& arrivals,
+                               const std::vector<bool>& stored)
+{
+    std::map<QString, std::vector<Json>> acknowledgements;
+    const QString own = Utils::staticGetIpAddress();
+    for (std::size_t index = 0; index < arrivals.size(); ++index) {
+        const ReceivedRecord& record = arrivals[index].record;
+        if (stored[index])
+            acknowledgements[arrivals[index].answerTo].push_back(
+                {{"event", relayEvents::acknowledge},
+                 {"data", own},
+                 {"type", record.type},
+                 {"typeId", record.key}});
+    }
+    for (auto& [address, bodies] : acknowledgements)
+        launch([this, address, bodies] { return replyAll(address, bodies); });
 }
 
 Task<> RelayCommand::answerPing(QString named, QString sender)
 {
-    // A stranger would otherwise have this terminal call any address it likes.
-    const QString address = isTrustedPeer(named) ? named : sender;
-    co_await reply(address, {{"event", relayEvents::pingReply},
-                             {"data", Utils::staticGetIpAddress()},
-                             {"name", Pref::get(prefs::terminalName)}});
+    co_await reply(answerAddress(named, sender), {{"event", relayEvents::pingReply},
+                                                  {"data", Utils::staticGetIpAddress()},
+                                                  {"name", Pref::get(prefs::terminalName)}});
 }
 
 Task<> RelayCommand::reply(QString address, Json body)
 {
+    return replyAll(std::move(address), std::vector<Json>(1, std::move(body)));
+}
+
+Task<> RelayCommand::replyAll(QString address, std::vector<Json> bodies)
+{
     try {
-        co_await m_state.sendDirectly(address, std::move(body));
+        co_await m_state.sendAllDirectly(address, std::move(bodies));
     } catch (const Error& error) {
         qCWarning(logLinks).noquote() << messageOf(error);
     }

@@ -3,26 +3,36 @@
 
 #include "base/completer.h"
 #include "base/json.h"
+#include "base/task_owner.h"
 #include "data/peer_relay.h"
 #include "model/tickets_object.h"
 #include "protocol/terminal_link/link_messenger.h"
 
 #include <QObject>
 
+#include <deque>
+
 namespace vanu {
 
 class DatabaseController;
 class GlobalStateController;
 
-/// The one command of the link between terminals. Only the listed terminals are heard: a ping
-/// alone is answered for anyone, and then only at a listed address or where it came from. A
-/// message that is refused is a line in the log.
-class RelayCommand : public QObject, public Command {
+/// The one command of the link between terminals. Only the listed terminals are heard, but for a
+/// ping, which is answered for anyone, and a ping's reply, which is taken only from the terminal
+/// that it names. An answer goes to the address that the message gives for its sender when that
+/// is a listed terminal, else where the message came from. A message that is refused is a line in
+/// the log.
+class RelayCommand : public QObject, public Command, private TaskOwner {
     Q_OBJECT
 
 public:
     /// Records that arrive within this time of the first are stored in one transaction.
     static constexpr Milliseconds burstWindow = 50ms;
+    /// But no more than these: a peer's queue that comes at once is stored a slice at a time,
+    /// with a turn of the event loop between, so that taps are answered meanwhile.
+    static constexpr std::size_t mostInOneTransaction = 32;
+    /// "LAST_UPDATED" is stored again once it is this old.
+    static constexpr Milliseconds lastUpdatedStep = 1s;
 
     RelayCommand(DatabaseController& db, GlobalStateController& state) : m_db(db), m_state(state) {}
 
@@ -38,22 +48,29 @@ signals:
 private:
     struct Arrival {
         ReceivedRecord record;
-        Completer<bool> stored;
+        /// Where its acknowledgement goes.
+        QString answerTo;
+        Completer<> stored;
     };
 
     [[nodiscard]] Task<> apply(QByteArray body, QString sender);
     [[nodiscard]] Task<> applyFromPeer(QString event, Json message, QString sender);
     void print(const Json& request);
-    /// True once the record is stored with those that arrived with it.
-    [[nodiscard]] Task<bool> store(ReceivedRecord record);
+    /// Ends once the record is stored with those that arrived with it, or left out, and its
+    /// acknowledgement is on its way.
+    [[nodiscard]] Task<> store(ReceivedRecord record, QString answerTo);
     void storeArrivals();
+    /// One write to each peer acknowledges all that it sent of them.
+    void acknowledge(const std::vector<Arrival>& arrivals, const std::vector<bool>& stored);
     [[nodiscard]] Task<> answerPing(QString named, QString sender);
     /// A reply that cannot be sent is logged: the sender asks again, or sends again.
     [[nodiscard]] Task<> reply(QString address, Json body);
+    [[nodiscard]] Task<> replyAll(QString address, std::vector<Json> bodies);
 
     DatabaseController& m_db;
     GlobalStateController& m_state;
-    std::vector<Arrival> m_arrivals;
+    std::deque<Arrival> m_arrivals;
+    qint64 m_lastUpdatedStored = 0;
     Timer m_burstTimer;
 };
 
