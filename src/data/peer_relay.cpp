@@ -7,6 +7,8 @@
 #include "store/identity.h"
 #include "store/pref_keys.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -160,7 +162,7 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
             m_db.box<TicketsObject>().put(ticket);
         }
         // A merge that crossed a payment elsewhere takes the money where the ticket went.
-        m_db.payments().receiveRecordsOf(ticket.ticketId);
+        reckonTicket(ticket.ticketId);
     });
     m_db.announce(&DatabaseController::ticketsChanged);
     // A kiosk relays such an order only when its customer is sent to the counter with it, and
@@ -183,9 +185,9 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
         merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
         // A line returned, voided or moved to another ticket elsewhere may leave the money here
         // covering the ticket that it was on.
-        m_db.payments().receiveRecordsOf(order.ticketId);
+        reckonTicket(order.ticketId);
         if (stored && stored->ticketId != order.ticketId)
-            m_db.payments().receiveRecordsOf(stored->ticketId);
+            reckonTicket(stored->ticketId);
     });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }
@@ -211,15 +213,15 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
         merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
         if (record.ticketId)
-            m_db.payments().receiveRecordsOf(*record.ticketId);
+            reckonTicket(*record.ticketId);
         if (record.isCreditMovement())
-            m_db.customers().writeCreditFromRecords(*record.customerId);
+            reckonCustomer(*record.customerId);
         // A record that moved leaves the ticket or account that it was on reckoned again too.
         if (local && local->ticketId && local->ticketId != record.ticketId)
-            m_db.payments().recordLeft(*local->ticketId);
+            reckonTicket(*local->ticketId, true);
         if (local && local->isCreditMovement()
             && (!record.isCreditMovement() || local->customerId != record.customerId))
-            m_db.customers().writeCreditFromRecords(*local->customerId);
+            reckonCustomer(*local->customerId);
     });
 }
 
@@ -243,6 +245,17 @@ std::vector<bool> PeerRelay::storeReceived(const std::vector<ReceivedRecord>& re
 {
     std::vector<bool> stored(records.size(), false);
     m_db.transaction([&] {
+        // A ticket's lines and records come together: what they make of it is reckoned once
+        // they are all stored, not for each of them, when the ticket would owe and be paid
+        // again in turn and each turn be stamped and sent on.
+        // Records stored from within another store are reckoned with that one's.
+        const bool outermost = !m_reckoning;
+        if (outermost)
+            m_reckoning.emplace();
+        const auto ended = qScopeGuard([this, outermost] {
+            if (outermost)
+                m_reckoning.reset();
+        });
         for (std::size_t index = 0; index < records.size(); ++index) {
             // Each in a transaction of its own inside, so that one that fails undoes only itself.
             try {
@@ -252,8 +265,38 @@ std::vector<bool> PeerRelay::storeReceived(const std::vector<ReceivedRecord>& re
                 reportCurrentException();
             }
         }
+        if (!outermost)
+            return;
+        const Reckoning due = *std::exchange(m_reckoning, std::nullopt);
+        for (const auto& [ticketId, recordLeft] : due.tickets) {
+            if (recordLeft)
+                m_db.payments().recordLeft(ticketId);
+            else
+                m_db.payments().receiveRecordsOf(ticketId);
+        }
+        for (const QString& customerId : due.customers)
+            m_db.customers().writeCreditFromRecords(customerId);
     });
     return stored;
+}
+
+void PeerRelay::reckonTicket(const QString& ticketId, bool recordLeft)
+{
+    if (!m_reckoning) {
+        recordLeft ? m_db.payments().recordLeft(ticketId)
+                   : m_db.payments().receiveRecordsOf(ticketId);
+        return;
+    }
+    bool& left = m_reckoning->tickets[ticketId];
+    left = left || recordLeft;
+}
+
+void PeerRelay::reckonCustomer(const QString& customerId)
+{
+    if (m_reckoning)
+        m_reckoning->customers.insert(customerId);
+    else
+        m_db.customers().writeCreditFromRecords(customerId);
 }
 
 std::optional<QString> PeerRelay::receive(const QString& type, const Json& data)

@@ -13,7 +13,9 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace vanu {
@@ -92,8 +94,18 @@ private:
     /// Those that no delivery of this run awaits: a restart came between their change and it.
     void queuePendingDeliveries();
     [[nodiscard]] QStringList peerAddresses() const;
+    /// What the records stored make of a ticket (`recordLeft`: a record moved off it) or of an
+    /// account's credit: now, or once the records stored with it are all in.
+    void reckonTicket(const QString& ticketId, bool recordLeft = false);
+    void reckonCustomer(const QString& customerId);
 
     DatabaseController& m_db;
+    /// While `storeReceived` stores records: what is to be reckoned once they are in.
+    struct Reckoning {
+        std::map<QString, bool> tickets;
+        std::set<QString> customers;
+    };
+    std::optional<Reckoning> m_reckoning;
     /// Those of the last commit, or of a ticket's wait that has ended.
     std::vector<std::shared_ptr<PendingDelivery>> m_due;
     /// The pending rows that a delivery of this run will take.
