@@ -387,6 +387,10 @@ OrderObject PaymentAccess::weighLine(const OrderObject& received,
                                      const std::optional<OrderObject>& stored,
                                      copyRule::OnTie onTie) const
 {
+    // Only a kiosk's withdrawal asks whether money was taken: the records are read for it alone.
+    const OrderObject weighed = copyRule::line(received, stored, onTie, false);
+    if (weighed.voidItem == 0 || weighed.voidReason != kioskNotTakenReason)
+        return weighed;
     return copyRule::line(received, stored, onTie,
                           takenCents(stored ? stored->ticketId : received.ticketId) > 0);
 }

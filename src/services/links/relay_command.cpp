@@ -145,34 +145,51 @@ void RelayCommand::storeArrivals()
     std::vector<ReceivedRecord> records;
     for (const Arrival& arrival : arrivals)
         records.push_back(arrival.record);
+    // A slice is on the disk for good once a later commit has flushed the log. The last slice of
+    // a queue, or the first after a while, is flushed, and only then are the slices before it
+    // acknowledged: a peer forgets no record that a power cut could still take from here.
+    const qint64 now = Clock::nowMs();
+    const bool flushed =
+        m_arrivals.empty() || now - m_lastFlush >= std::chrono::milliseconds(mostUnflushed).count();
     std::vector<bool> stored(arrivals.size(), false);
     try {
-        stored = m_db.relay().storeReceived(records);
+        const auto store = [&] { stored = m_db.relay().storeReceived(records); };
+        if (flushed)
+            m_db.transaction(store);
+        else
+            m_db.store().database().transactionWithoutFlush(store);
     } catch (...) {
         reportCurrentException();
     }
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
-    acknowledge(arrivals, stored);
+    noteAcknowledgements(arrivals, stored);
+    if (flushed) {
+        m_lastFlush = now;
+        acknowledge();
+    }
     for (const Arrival& arrival : arrivals)
         arrival.stored.complete();
 }
 
-void RelayCommand::acknowledge(const std::vector<Arrival>& arrivals,
-                               const std::vector<bool>& stored)
+void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,
+                                        const std::vector<bool>& stored)
 {
-    std::map<QString, std::vector<Json>> acknowledgements;
     const QString own = Utils::staticGetIpAddress();
     for (std::size_t index = 0; index < arrivals.size(); ++index) {
         const ReceivedRecord& record = arrivals[index].record;
         if (stored[index])
-            acknowledgements[arrivals[index].answerTo].push_back(
+            m_acknowledgements[arrivals[index].answerTo].push_back(
                 {{"event", relayEvents::acknowledge},
                  {"data", own},
                  {"type", record.type},
                  {"typeId", record.key}});
     }
-    for (auto& [address, bodies] : acknowledgements)
+}
+
+void RelayCommand::acknowledge()
+{
+    for (auto& [address, bodies] : std::exchange(m_acknowledgements, {}))
         launch([this, address, bodies] { return replyAll(address, bodies); });
 }
 

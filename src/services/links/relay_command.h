@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <deque>
+#include <map>
 
 namespace vanu {
 
@@ -31,6 +32,9 @@ public:
     /// But no more than these: a peer's queue that comes at once is stored a slice at a time,
     /// with a turn of the event loop between, so that taps are answered meanwhile.
     static constexpr std::size_t mostInOneTransaction = 32;
+    /// A slice of a queue is stored without waiting for the disk, but the disk is waited for at
+    /// least this often, and at the queue's end; records are acknowledged only then.
+    static constexpr Milliseconds mostUnflushed = 100ms;
     /// "LAST_UPDATED" is stored again once it is this old.
     static constexpr Milliseconds lastUpdatedStep = 1s;
 
@@ -60,8 +64,11 @@ private:
     /// acknowledgement is on its way.
     [[nodiscard]] Task<> store(ReceivedRecord record, QString answerTo);
     void storeArrivals();
-    /// One write to each peer acknowledges all that it sent of them.
-    void acknowledge(const std::vector<Arrival>& arrivals, const std::vector<bool>& stored);
+    void noteAcknowledgements(const std::vector<Arrival>& arrivals,
+                              const std::vector<bool>& stored);
+    /// Once what was noted is on the disk for good: one write to each peer acknowledges all
+    /// that it sent of it.
+    void acknowledge();
     [[nodiscard]] Task<> answerPing(QString named, QString sender);
     /// A reply that cannot be sent is logged: the sender asks again, or sends again.
     [[nodiscard]] Task<> reply(QString address, Json body);
@@ -71,6 +78,9 @@ private:
     GlobalStateController& m_state;
     std::deque<Arrival> m_arrivals;
     qint64 m_lastUpdatedStored = 0;
+    qint64 m_lastFlush = 0;
+    /// Of the slices stored since the last flush, by the address that each goes to.
+    std::map<QString, std::vector<Json>> m_acknowledgements;
     Timer m_burstTimer;
 };
 
