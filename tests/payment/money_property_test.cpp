@@ -187,13 +187,31 @@ protected:
         return {.outcome = outcome, .surchargeCents = adds ? cents : 0};
     }
 
-    /// On the second terminal, by its own clock.
+    /// On the second terminal, by its own clock. Nothing of the first moves meanwhile: its
+    /// background checks, woken in that time, would judge their windows on the second's clock.
     void asSecond(const std::function<void()>& action)
     {
         Pref::set(prefs::terminalId, QString::number(secondTerminal));
         const auto back =
             qScopeGuard([&] { Pref::set(prefs::terminalId, QString::number(ownTerminal)); });
-        clocks.asSecond(action);
+        if (std::exchange(actingAsSecond, true)) {
+            clocks.asSecond(action);
+            return;
+        }
+        const auto done = qScopeGuard([&] { actingAsSecond = false; });
+        std::map<QString, MoneyAttemptObject> firstOpen;
+        clocks.asSecond([&] {
+            firstOpen = openAttemptsOf(db);
+            action();
+        });
+        for (const auto& [attemptId, was] : firstOpen) {
+            const std::optional<MoneyAttemptObject> now = db.journal().find(attemptId);
+            if (!now || now->state != was.state || now->updatedAt != was.updatedAt)
+                ADD_FAILURE() << "the first till's attempt " << attemptId.toStdString()
+                              << " went from " << was.state.toStdString() << " to "
+                              << (now ? now->state.toStdString() : "nothing")
+                              << " while the second acted";
+        }
     }
 
     /// Hands over up to `count` held records, chosen at random, to the other terminal.
@@ -400,18 +418,24 @@ protected:
                                                  "Cash");
         });
     }
+    /// The terminal's attempts that are open or awaited from a phone, by id.
+    [[nodiscard]] static std::map<QString, MoneyAttemptObject>
+    openAttemptsOf(DatabaseController& store)
+    {
+        std::map<QString, MoneyAttemptObject> open;
+        for (const MoneyAttemptObject& attempt : store.journal().openAttempts())
+            open.emplace(attempt.attemptId, attempt);
+        for (const MoneyAttemptObject& attempt : store.journal().awaitedOnline())
+            open.emplace(attempt.attemptId, attempt);
+        return open;
+    }
     /// Of both terminals, open or awaited from a phone (as one that staff said was not paid is);
     /// on one ticket, or on any.
     [[nodiscard]] qint64 openCents(const std::optional<QString>& id = {})
     {
         qint64 sum = 0;
         for (DatabaseController* store : {&db, &second}) {
-            std::map<QString, MoneyAttemptObject> open;
-            for (const MoneyAttemptObject& attempt : store->journal().openAttempts())
-                open.emplace(attempt.attemptId, attempt);
-            for (const MoneyAttemptObject& attempt : store->journal().awaitedOnline())
-                open.emplace(attempt.attemptId, attempt);
-            for (const auto& [attemptId, attempt] : open) {
+            for (const auto& [attemptId, attempt] : openAttemptsOf(*store)) {
                 if (!id || attempt.ticketId == id)
                     sum += attempt.cents + attempt.cashOutCents + attempt.surchargeCents;
             }
@@ -1171,6 +1195,8 @@ protected:
     bool interrupted = false;
     /// What the latest step did, for the trace of a failure.
     QString lastStep;
+    /// Within `asSecond`.
+    bool actingAsSecond = false;
 };
 
 TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)

@@ -150,8 +150,15 @@ bool settleSockets()
         }
         // Qt's network thread hands a request over in steps, between which it waits on the
         // kernel and nothing shows.
-        if (HttpClient::requestsNotYetSent() == 0 && !socketsInTransit() && !anotherThreadBusy())
-            return handled;
+        // What another thread posted, or a socket of ours received, between the last look at
+        // the events and the look at the threads shows only at the next look: quiet is a look
+        // that finds nothing after one that found everything still.
+        if (HttpClient::requestsNotYetSent() == 0 && !socketsInTransit() && !anotherThreadBusy()) {
+            if (!handleEvents())
+                return handled;
+            handled = true;
+            continue;
+        }
         if (deadline.hasExpired())
             throw std::runtime_error("Bytes between two sockets of this process never arrived");
         // The kernel has them; they land without anything of ours running.
