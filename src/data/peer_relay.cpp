@@ -156,6 +156,10 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         ticket = std::move(weighed.ticket);
         ticket.isSync = isSync;
         merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
+        // A copy whose money placed a withdrawn kiosk order again brings its lines back too, as
+        // the records do when they come first.
+        if (local && isKioskWithdrawal(*local) && !isKioskWithdrawal(ticket))
+            m_db.lines().undoWithdrawal(ticket.ticketId);
         // This terminal's view is the one to upload, if it has not gone up yet.
         if (weighed.overruled && local->isSync == 0) {
             ticket.isSync = 0;

@@ -124,6 +124,19 @@ void TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
     EXPECT_EQ(voidedLines(), 0);
     EXPECT_EQ(ticket().isSync, 0) << "the order, placed again, goes up and to the others";
 
+    // At the kiosk: the order is withdrawn, then the counter's paid copy comes before its cash.
+    ticketId = kioskOrder();
+    TicketsObject paidThere = editedThere(ticket());
+    ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
+    paidThere.updateAt = ticket().updateAt + 60'000;
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 32.4;
+    relay(paidThere);
+    EXPECT_EQ(voidedLines(), 0) << "the paid copy places the order, lines and all";
+    peerPays(32.4);
+    expectPaidInFull();
+    EXPECT_EQ(voidedLines(), 0);
+
     // A withdrawn order that nobody paid stays withdrawn, whatever copy comes.
     ticketId = kioskOrder();
     const TicketsObject held = ticket();
