@@ -161,6 +161,22 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
             merged.payAt = stored->payAt;
         return copy;
     }
+    // "PAID" while the money paid in falls short of what the ticket comes to: the till that
+    // settled it knew less of the ticket than has come here since, as a merge or a gratuity.
+    // Refunds that took a settled ticket below it are marked over-refunded; the rest is owed.
+    if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()
+        && !facts.lines.empty() && !isUnplacedKioskOrder(merged)) {
+        const moneyLedger::TicketMoney money =
+            moneyLedger::reckonTicket(merged, facts.lines, facts.records);
+        if (money.paidInCents < money.owedCents) {
+            const bool owedHere = stored
+                                  && (isOpenStatus(stored->ticketStatus)
+                                      || stored->ticketStatus == ticketStatuses::later);
+            merged.ticketStatus = owedHere ? stored->ticketStatus : ticketStatuses::unpaid;
+            copy.overruled = true;
+            return copy;
+        }
+    }
     if (!wasPaid || merged.ticketStatus == ticketStatuses::paid)
         return copy;
     if (taken >= moneyLedger::owedCents(merged, facts.lines)) {

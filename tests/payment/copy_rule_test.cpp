@@ -223,6 +223,18 @@ const TicketRow ticketRows[] = {
      {record(10)},
      "UNPAID",
      10},
+    {"a newer paid copy owes what the money paid in does not cover",
+     ticket("UNPAID", 1),
+     ticket("PAID", 2, 24),
+     {record(24)},
+     "UNPAID",
+     24},
+    {"a paid ticket that refunds took below stays paid",
+     ticket("PAID", 1, 32.4),
+     ticket("PAID", 2, 32.4),
+     {record(32.4), record(-5)},
+     "PAID",
+     27.4},
 };
 
 class TicketCopies : public testing::TestWithParam<TicketRow> {};
