@@ -317,7 +317,12 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
         // The ticket went into another while its money was on the way: the money follows it.
         if (ticket->ticketStatus == ticketStatuses::merged) {
             const std::optional<QString> into = m_db.lines().ticketLeftBy(ticketId);
-            if (into && !getPaymentRecordByTicket(ticketId).empty()) {
+            // Unless the two were merged into each other, each on its own till.
+            const std::optional<TicketsObject> target =
+                into ? m_db.tickets().getTicketById(*into) : std::nullopt;
+            const bool intoEachOther = target && target->ticketStatus == ticketStatuses::merged
+                                       && m_db.lines().ticketLeftBy(*into) == ticketId;
+            if (into && !intoEachOther && !getPaymentRecordByTicket(ticketId).empty()) {
                 moveRecords(ticketId, *into);
                 receiveRecordsOf(*into);
             }

@@ -5,6 +5,8 @@
 #include "data/edit_stamp.h"
 #include "store/identity.h"
 
+#include <algorithm>
+
 namespace vanu {
 namespace {
 
@@ -152,7 +154,8 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
     const std::vector<TicketsObject> open = m_db.ticketLists().getUnpaidTicketsbyTable(tableId);
     if (open.size() < 2)
         return open.empty() ? std::nullopt : std::optional(open.front());
-    const TicketsObject& target = open.front();
+    // Two tills that merge the table at once take the same ticket: the one made first.
+    const TicketsObject& target = *std::ranges::min_element(open, {}, &TicketsObject::ticketId);
     m_db.transaction([&] {
         TicketParams params{.adjustments = adjustmentsOf(target),
                             .discountReason = target.discountReason.value_or(QString()),

@@ -228,6 +228,23 @@ void TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
     EXPECT_TRUE(records().isEmpty()) << "money that came for it went where it went";
     EXPECT_EQ(db.payments().dueCents(absorbed), 0);
     EXPECT_EQ(db.payments().dueCents(target), 4080 - 840);
+
+    // The other till had merged the table the other way round, not knowing of this merge, and
+    // takes money on the ticket that it kept: the money is recorded once, and nothing follows
+    // the two merges round and round.
+    TicketsObject mergedThere = editedThere(db.tickets().getTicketById(target).value());
+    mergedThere.ticketStatus = ticketStatuses::merged;
+    for (OrderObject copy : db.lines().getOrdersByTicketId(target)) {
+        if (copy.leftTicketId == absorbed)
+            continue;
+        copy.ticketId = absorbed;
+        copy.updateAt = mergedThere.updateAt;
+        relay(copy);
+    }
+    relay(mergedThere);
+    ticketId = absorbed;
+    peerPays(2);
+    EXPECT_EQ(db.payments().takenCents(target) + db.payments().takenCents(absorbed), 840 + 200);
 }
 
 void TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
