@@ -154,8 +154,9 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
     const std::vector<TicketsObject> open = m_db.ticketLists().getUnpaidTicketsbyTable(tableId);
     if (open.size() < 2)
         return open.empty() ? std::nullopt : std::optional(open.front());
-    // Two tills that merge the table at once take the same ticket: the one made first.
-    const TicketsObject& target = *std::ranges::min_element(open, {}, &TicketsObject::ticketId);
+    // Two tills that merge the table at once take the same ticket: the one made first, by the
+    // stamp that every copy of it carries, whatever order the tickets arrived in here.
+    const TicketsObject& target = *std::ranges::min_element(open, {}, &TicketsObject::createAt);
     m_db.transaction([&] {
         TicketParams params{.adjustments = adjustmentsOf(target),
                             .discountReason = target.discountReason.value_or(QString()),
