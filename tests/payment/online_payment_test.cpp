@@ -1,4 +1,5 @@
 #include "payment/payment_fixture.h"
+#include "support/loopback.h"
 
 namespace vanu::test {
 namespace {
@@ -138,6 +139,29 @@ TEST_F(OnlinePayment, APaymentMadeAfterTheTerminalGaveUpIsRecordedOnce)
         EXPECT_EQ(bank.chargedCents(before), 3240);
         EXPECT_EQ(ticket().ticketStatus, "PAID");
     }
+}
+
+TEST_F(OnlinePayment, APaymentThatComesWhileStaffPractiseIsRecordedAsRealMoney)
+{
+    finish(payments->recoverInterruptedPayment());
+    bank.script({.held = true});
+    auto payment = begin("CRYPTO", "32.40");
+    awaitPage();
+    finish(HttpClient::send({.url = dialogs.address}));
+    clock.advance(153s);
+    ASSERT_TRUE(payment.isReady());
+    Pref::set(prefs::trainingMode, true);
+    bank.heal();
+    // The service is asked, and its answer has landed, before training ends.
+    clock.advance(PaymentRecovery::lateCheckInterval);
+    std::ignore = settleSockets();
+    EXPECT_THAT(records(), IsEmpty()) << "nothing is recorded as practice";
+    Pref::set(prefs::trainingMode, false);
+    db.housekeeping().deleteTrainingData();
+    clock.advance(PaymentRecovery::lateCheckInterval);
+    ASSERT_TRUE(waitUntil([&] { return !hasOpenAttempt(); }));
+    EXPECT_THAT(records(), ElementsAre("CRYPTO 32.4"));
+    EXPECT_FALSE(db.payments().getPaymentRecordByTicket(ticketId).at(0).trainingMode);
 }
 
 TEST_F(OnlinePayment, AnOnlinePaymentNotMadeInHalfAnHourIsPutToStaffOnce)

@@ -14,6 +14,7 @@
 #include "services/payment/razorpay_controller.h"
 #include "services/payment/smart_connect_controller.h"
 #include "services/payment/ticket_payer.h"
+#include "store/identity.h"
 #include "store/pref_keys.h"
 
 #include <QScopeGuard>
@@ -150,6 +151,10 @@ Task<> PaymentRecovery::run()
     }
     co_await followUpOwed();
     m_lateChecks.startRepeating(lateCheckInterval, [this] {
+        // Money that comes while staff practise is real: it is recorded once training mode is
+        // off, so that the training wipe never takes its record.
+        if (UiUtil::trainingMode())
+            return;
         // A check still under way begins again when it ends, so that no tick is lost.
         if (m_checkingLate)
             m_checkAgain = true;
