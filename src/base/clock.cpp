@@ -8,9 +8,18 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 
 namespace vanu {
 namespace {
+
+/// The clocks that exist now, so that a timer whose clock is gone has no alarm to cancel. Never
+/// destroyed: a timer may stop after the statics are.
+std::set<Clock*>& liveClocks()
+{
+    static auto* clocks = new std::set<Clock*>;
+    return *clocks;
+}
 
 class SystemClock final : public Clock, private QObject {
 public:
@@ -84,11 +93,23 @@ void Clock::replace(Clock* clock)
     replacement = clock;
 }
 
+Clock::Clock()
+{
+    liveClocks().insert(this);
+}
+
+Clock::~Clock()
+{
+    liveClocks().erase(this);
+}
+
 void Timer::startOnce(Milliseconds after, std::function<void()> action)
 {
     stop();
-    m_alarm = Clock::current().setAlarm(after, [this, action = std::move(action)] {
+    m_clock = &Clock::current();
+    m_alarm = m_clock->setAlarm(after, [this, action = std::move(action)] {
         m_alarm = 0;
+        m_clock = nullptr;
         runReportingErrors(action);
     });
 }
@@ -103,8 +124,10 @@ void Timer::startRepeating(Milliseconds interval, std::function<void()> action)
 
 void Timer::stop()
 {
-    if (isActive())
-        Clock::current().cancelAlarm(std::exchange(m_alarm, 0));
+    Clock* clock = std::exchange(m_clock, nullptr);
+    const Clock::AlarmId alarm = std::exchange(m_alarm, 0);
+    if (alarm != 0 && liveClocks().contains(clock))
+        clock->cancelAlarm(alarm);
 }
 
 } // namespace vanu

@@ -15,7 +15,10 @@ class Clock {
 public:
     using AlarmId = quint64;
 
-    virtual ~Clock() = default;
+    Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+    virtual ~Clock();
 
     /// Local time.
     [[nodiscard]] static QDateTime now();
@@ -52,6 +55,8 @@ public:
 
 private:
     Clock::AlarmId m_alarm = 0;
+    /// The clock that the alarm was set on: a test may put another in its place meanwhile.
+    Clock* m_clock = nullptr;
 };
 
 } // namespace vanu
