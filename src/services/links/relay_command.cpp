@@ -152,6 +152,7 @@ void RelayCommand::storeArrivals()
     const bool flushed =
         m_arrivals.empty() || now - m_lastFlush >= std::chrono::milliseconds(mostUnflushed).count();
     std::vector<bool> stored(arrivals.size(), false);
+    bool committed = true;
     try {
         const auto store = [&] { stored = m_db.relay().storeReceived(records); };
         if (flushed)
@@ -159,12 +160,15 @@ void RelayCommand::storeArrivals()
         else
             m_db.store().database().transactionWithoutFlush(store);
     } catch (...) {
+        // The slices before it wait for a flush that succeeds.
+        committed = false;
+        stored.assign(arrivals.size(), false);
         reportCurrentException();
     }
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
     noteAcknowledgements(arrivals, stored);
-    if (flushed) {
+    if (flushed && committed) {
         m_lastFlush = now;
         acknowledge();
     }
