@@ -370,8 +370,22 @@ void PeerRelay::deliverAfterCommit(const char* type, const QString& key, bool un
     const std::shared_ptr<PendingDelivery> due = notePending(type, key, unplacedToo);
     m_db.store().database().afterCommit([this, due] {
         m_due.push_back(due);
-        deliverDue();
+        deliverSoon();
     });
+}
+
+void PeerRelay::deliverSoon()
+{
+    // The tap that made the change is answered first; the commits of one turn go together.
+    if (std::exchange(m_deliveryQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        &m_turns,
+        [this] {
+            m_deliveryQueued = false;
+            runReportingErrors([this] { deliverDue(); });
+        },
+        Qt::QueuedConnection);
 }
 
 bool PeerRelay::isDeliverable(const PendingDelivery& pending)
