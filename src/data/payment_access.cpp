@@ -175,7 +175,10 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         const qint64 left = before - cents;
         m_db.tickets().editWithMoney(refund.ticketId, [&](TicketsObject& ticket) {
             ticket.paid = fromCents(left);
-            if (left == 0) {
+            // A voided or merged ticket stays so: the money that came for it goes back.
+            const bool ended = ticket.ticketStatus == ticketStatuses::voided
+                               || ticket.ticketStatus == ticketStatuses::merged;
+            if (left == 0 && !ended) {
                 // Lines still owed keep the ticket owing them, where it was; returned lines are
                 // owed no more.
                 const bool owes = owing && owedTotalCents(ticket) > left;
