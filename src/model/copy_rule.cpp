@@ -220,6 +220,11 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     return copy;
 }
 
+bool staysClosed(const TicketsObject& ticket, bool moneyTaken)
+{
+    return closingRank(ticket, moneyTaken) > 0;
+}
+
 void noteEdit(const TicketsObject& before, TicketsObject& after)
 {
     for (const auto& [percent, changedAt] : percentages) {

@@ -53,6 +53,10 @@ struct TicketCopy {
                                 const std::optional<TicketsObject>& stored,
                                 const TicketFacts& facts);
 
+/// Refunded, voided or merged, which no copy and no payment undoes: money that comes for it shows
+/// as overpaid. A kiosk's withdrawal is so only while no money was taken for the order.
+[[nodiscard]] bool staysClosed(const TicketsObject& ticket, bool moneyTaken);
+
 /// An edit made here, stamped at `after.updateAt`: each percentage that it changes is stamped
 /// with the change, later than the change it follows, so that no copy made before it can take it
 /// back.

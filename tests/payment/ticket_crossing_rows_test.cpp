@@ -30,6 +30,7 @@ public:
     void aDiscountChangedThereAfterTheOneHereOnAClockBehind();
     void aVoidedTicketWhoseMoneyIsGivenBack();
     void aLineMovedTwiceHereWhileTheOtherTillPaysForIt();
+    void aLateCardOnATicketRefundedInFull();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -357,6 +358,17 @@ void TicketCrossingRows::aLineMovedTwiceHereWhileTheOtherTillPaysForIt()
     EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(again), 2400);
 }
 
+void TicketCrossingRows::aLateCardOnATicketRefundedInFull()
+{
+    pay("Cash", "32.40");
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 32.4, .paymentName = "Cash"});
+    // A card whose outcome was not known, recorded once the terminal tells of it.
+    db.payments().updateFailedTicketPayment(
+        {.ticketId = ticketId, .ticketStatus = ticketStatuses::paid, .amount = 32.4});
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund);
+    EXPECT_EQ(toCents(ticket().paid), 3240);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -389,6 +401,7 @@ const TicketCrossingRows::Row rows[] = {
     {"AVoidedTicketWhoseMoneyIsGivenBack", &TicketCrossingRows::aVoidedTicketWhoseMoneyIsGivenBack},
     {"ALineMovedTwiceHereWhileTheOtherTillPaysForIt",
      &TicketCrossingRows::aLineMovedTwiceHereWhileTheOtherTillPaysForIt},
+    {"ALateCardOnATicketRefundedInFull", &TicketCrossingRows::aLateCardOnATicketRefundedInFull},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
