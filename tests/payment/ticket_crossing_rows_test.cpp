@@ -368,6 +368,7 @@ void TicketCrossingRows::aLateCardOnATicketRefundedInFull()
         {.ticketId = ticketId, .ticketStatus = ticketStatuses::paid, .amount = 32.4});
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund);
     EXPECT_EQ(toCents(ticket().paid), 3240);
+    EXPECT_EQ(mark(), "Overpaid by $32.40") << "for staff to give back";
 }
 
 void TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine()
