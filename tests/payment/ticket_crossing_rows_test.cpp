@@ -32,6 +32,7 @@ public:
     void aLineMovedTwiceHereWhileTheOtherTillPaysForIt();
     void aLateCardOnATicketRefundedInFull();
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
+    void aTicketClosedThereThenPutOnAnAccountHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -385,6 +386,24 @@ void TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine()
     EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(split), 3240);
 }
 
+void TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere()
+{
+    db.customers().addCustomer({.customerId = "c"});
+    db.customers().addCreditToCustomer("c", 50, "Cash");
+    // The other till's copy, voided or merged there, comes before the account is chosen here.
+    for (const QString status : {ticketStatuses::voided, ticketStatuses::merged}) {
+        SCOPED_TRACE(status.toStdString());
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        TicketsObject closed = editedThere(ticket());
+        closed.ticketStatus = status;
+        relay(closed);
+        EXPECT_THROW(db.payments().payLater(ticketId, "c"), Error);
+        EXPECT_EQ(ticket().ticketStatus, status) << "no till opens it again";
+        EXPECT_TRUE(records().isEmpty());
+        EXPECT_EQ(db.customers().creditCents(db.customers().getCustomerById("c").value()), 5000);
+    }
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -420,6 +439,8 @@ const TicketCrossingRows::Row rows[] = {
     {"ALateCardOnATicketRefundedInFull", &TicketCrossingRows::aLateCardOnATicketRefundedInFull},
     {"ABurgerSplitOffHereWhileTheOtherTillNotesTheLine",
      &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
+    {"ATicketClosedThereThenPutOnAnAccountHere",
+     &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
