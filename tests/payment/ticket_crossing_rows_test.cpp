@@ -33,6 +33,7 @@ public:
     void aLateCardOnATicketRefundedInFull();
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
+    void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -404,6 +405,39 @@ void TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere()
     }
 }
 
+void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
+{
+    // The back office keeps the copy sent last, which may be the one that lost on the tills.
+    const auto sentUp = [&] {
+        EXPECT_NE(finish(backOffice.upSync(UpTable::Tickets)), SyncOutcome::Failed);
+        return shop.backOffice().find("ticket", "ticket_id", ticketId.toStdString());
+    };
+    const TicketsObject open = ticket();
+    db.tickets().voidTicket(ticketId, "walked out");
+    ASSERT_EQ(sentUp()["ticket_status"], "VOID");
+    // The other till took the card before it heard of the void, and its copy went up after the
+    // void's; its copy comes here before its record.
+    TicketsObject paid = editedThere(open);
+    paid.ticketStatus = ticketStatuses::paid;
+    paid.paid = 32.4;
+    shop.backOffice().put("ticket", toJson(paid));
+    relay(paid);
+    peerPays(32.4, "EFTPOS");
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
+
+    // The same, seen from the till that took the money: its paid copy went up after the void's.
+    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+    TicketsObject voided = editedThere(ticket());
+    pay("Cash", "32.40");
+    ASSERT_EQ(sentUp()["ticket_status"], "PAID");
+    voided.ticketStatus = ticketStatuses::voided;
+    voided.voidReason = "walked out";
+    relay(voided);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -441,6 +475,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
     {"ATicketClosedThereThenPutOnAnAccountHere",
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
+    {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
+     &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
