@@ -106,6 +106,10 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         const std::optional<CustomerObject> customer = m_db.customers().getCustomerById(customerId);
         if (!ticket || !customer)
             throw Error(ticket ? "Invalid Customer" : "Ticket not found");
+        // Voided, refunded or merged, here or by a peer's copy: it owes nothing, and "LATER"
+        // would open it again here, and from here on every till.
+        if (copyRule::staysClosed(*ticket, takenCents(ticketId) > 0))
+            throw Error("Invalid Ticket ");
         m_db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, customerId);
         // Read in the transaction that spends it: a peer may have spent some meanwhile.
         const qint64 due = dueCents(*ticket);

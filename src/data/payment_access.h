@@ -100,7 +100,8 @@ public:
     void updateFailedTicketPayment(const RecoveredPayment& payment);
     /// Puts the ticket on the customer's account and pays from their credit, as the records have
     /// it now, as much as it covers, in one transaction. Gives the credit used. Throws Error when
-    /// either is not stored. The caller holds the customer across the shop.
+    /// either is not stored, or when the ticket was voided, refunded or merged (`staysClosed`),
+    /// leaving it so. The caller holds the customer across the shop.
     double payLater(const QString& ticketId, const QString& customerId);
     /// Marks every open ticket paid whose payment records cover its total.
     void settleTickets();

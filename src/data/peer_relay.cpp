@@ -166,8 +166,13 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         // the records do when they come first.
         if (local && isKioskWithdrawal(*local) && !isKioskWithdrawal(ticket))
             m_db.lines().undoWithdrawal(ticket.ticketId);
-        // This terminal's view is the one to upload, if it has not gone up yet.
-        if (weighed.overruled && local->isSync == 0) {
+        // The back office keeps the copy sent to it last, which may be the peer's, sent after
+        // this terminal's: this terminal's view goes up again where it stands over the copy, and
+        // where the copy closed a ticket that this terminal may have sent up open.
+        const bool closedByCopy =
+            local && local->isSync != 0 && local->ticketStatus != ticket.ticketStatus
+            && copyRule::staysClosed(ticket, m_db.payments().takenCents(ticket.ticketId) > 0);
+        if (weighed.overruled || closedByCopy) {
             ticket.isSync = 0;
             m_db.box<TicketsObject>().put(ticket);
         }

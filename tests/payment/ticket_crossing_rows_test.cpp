@@ -32,6 +32,8 @@ public:
     void aLineMovedTwiceHereWhileTheOtherTillPaysForIt();
     void aLateCardOnATicketRefundedInFull();
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
+    void aTicketClosedThereThenPutOnAnAccountHere();
+    void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -385,6 +387,57 @@ void TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine()
     EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(split), 3240);
 }
 
+void TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere()
+{
+    db.customers().addCustomer({.customerId = "c"});
+    db.customers().addCreditToCustomer("c", 50, "Cash");
+    // The other till's copy, voided or merged there, comes before the account is chosen here.
+    for (const QString status : {ticketStatuses::voided, ticketStatuses::merged}) {
+        SCOPED_TRACE(status.toStdString());
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        TicketsObject closed = editedThere(ticket());
+        closed.ticketStatus = status;
+        relay(closed);
+        EXPECT_THROW(db.payments().payLater(ticketId, "c"), Error);
+        EXPECT_EQ(ticket().ticketStatus, status) << "no till opens it again";
+        EXPECT_TRUE(records().isEmpty());
+        EXPECT_EQ(db.customers().creditCents(db.customers().getCustomerById("c").value()), 5000);
+    }
+}
+
+void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
+{
+    // The back office keeps the copy sent last, which may be the one that lost on the tills.
+    const auto sentUp = [&] {
+        EXPECT_NE(finish(backOffice.upSync(UpTable::Tickets)), SyncOutcome::Failed);
+        return shop.backOffice().find("ticket", "ticket_id", ticketId.toStdString());
+    };
+    const TicketsObject open = ticket();
+    db.tickets().voidTicket(ticketId, "walked out");
+    ASSERT_EQ(sentUp()["ticket_status"], "VOID");
+    // The other till took the card before it heard of the void, and its copy went up after the
+    // void's; its copy comes here before its record.
+    TicketsObject paid = editedThere(open);
+    paid.ticketStatus = ticketStatuses::paid;
+    paid.paid = 32.4;
+    shop.backOffice().put("ticket", toJson(paid));
+    relay(paid);
+    peerPays(32.4, "EFTPOS");
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
+
+    // The same, seen from the till that took the money: its paid copy went up after the void's.
+    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+    TicketsObject voided = editedThere(ticket());
+    pay("Cash", "32.40");
+    ASSERT_EQ(sentUp()["ticket_status"], "PAID");
+    voided.ticketStatus = ticketStatuses::voided;
+    voided.voidReason = "walked out";
+    relay(voided);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -420,6 +473,10 @@ const TicketCrossingRows::Row rows[] = {
     {"ALateCardOnATicketRefundedInFull", &TicketCrossingRows::aLateCardOnATicketRefundedInFull},
     {"ABurgerSplitOffHereWhileTheOtherTillNotesTheLine",
      &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
+    {"ATicketClosedThereThenPutOnAnAccountHere",
+     &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
+    {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
+     &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
