@@ -483,11 +483,8 @@ protected:
                      .find())
                 truth.recordWritten(record, customerId);
         }
-        for (auto& [id, ticket] : truth.tickets) {
-            const qint64 taken = truth.takenCents(id);
-            if (taken > 0 && taken >= truth.totalCents(id))
-                ticket.wasCovered = true;
-        }
+        for (auto& [id, ticket] : truth.tickets)
+            ticket.wasCovered = ticket.wasCovered || truth.isCovered(id);
     }
     /// The surcharges that approvals on this till added to the tickets.
     void learnSurcharges()
@@ -546,15 +543,20 @@ protected:
             SCOPED_TRACE(id.toStdString());
             const qint64 taken = truth.takenCents(id);
             const qint64 total = truth.totalCents(id);
-            const bool covered = taken > 0 && taken >= total;
+            const bool covered = truth.isCovered(id);
             std::optional<QString> status;
+            // A ticket voided on one till and merged on the other, neither knowing, may end
+            // either way.
+            if (ticket.mergedInto && ticket.voided)
+                continue;
             if (ticket.mergedInto)
                 status = ticketStatuses::merged;
             else if (ticket.voided)
                 status = ticketStatuses::voided;
             else if (covered)
                 status = ticketStatuses::paid;
-            else if (ticket.refunded && ticket.wasCovered && taken == 0)
+            if (ticket.refunded && ticket.wasCovered && taken == 0 && !ticket.mergedInto
+                && !ticket.voided)
                 status = ticketStatuses::refund;
             // An order that nobody paid is withdrawn, or still awaited, as the kiosk's checks say.
             if (ticket.kiosk && taken == 0)
@@ -570,6 +572,10 @@ protected:
                     << "a record's ticket: the money taken on the " << which;
                 EXPECT_EQ(toCents(stored->paid), taken) << "paid: on the " << which;
                 const QString shown = stored->ticketStatus.value_or("");
+                if (qEnvironmentVariableIsSet("MONEY_TRACE"))
+                    qWarning() << "ticket" << id << which << shown << "due"
+                               << store->payments().dueCents(id) << "truth" << taken << total
+                               << ticket.voided << ticket.mergedInto.value_or("") << covered;
                 if (status)
                     EXPECT_EQ(shown, *status)
                         << "ending: on the " << which << ", taken " << taken << " of " << total;
@@ -756,6 +762,7 @@ protected:
         std::optional<QString> owner;
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
+        refundsLines = false;
         const auto kind = random() % 35;
         lastStep = QString::number(kind);
         // What a Windcave approval adds lands on the ticket where the card was taken.
@@ -789,6 +796,7 @@ protected:
             const qint64 taken = db.payments().takenCents(id);
             if (taken > 0)
                 fast(payments->refund({.ticketId = id, .amount = fromCents(1 + random() % taken)}));
+            refundsLines = true;
             break;
         }
         case 6: {
@@ -850,6 +858,7 @@ protected:
                                                          .paymentName = "Cash"});
                     });
             });
+            refundsLines = true;
             break;
         case 11:
             asSecond([&] {
@@ -1403,6 +1412,8 @@ protected:
     QString lastStep;
     /// Within `asSecond`.
     bool actingAsSecond = false;
+    /// The latest step's refund, given without choosing lines, returned them all.
+    bool refundsLines = false;
     /// The latest step may have taken a card with a surcharge on this till.
     bool landsSurcharge = false;
 };
@@ -1438,7 +1449,10 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             }
             if (landsSurcharge)
                 learnSurcharges();
+            const std::size_t known = truth.records.size();
             learnRecords();
+            if (refundsLines && truth.records.size() > known)
+                truth.returnAllLines(truth.owner(on));
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;

@@ -56,6 +56,23 @@ struct MoneyTruth {
         }
         return sum;
     }
+    /// What was paid in for it, before anything was given back.
+    [[nodiscard]] qint64 paidInCents(const QString& ticketId) const
+    {
+        qint64 sum = 0;
+        for (const auto& [recordId, record] : records) {
+            if (record.ticketId && !record.ticketId->isEmpty()
+                && owner(*record.ticketId) == ticketId && record.amount > 0)
+                sum += toCents(record.amount);
+        }
+        return sum;
+    }
+    /// Paid: what was paid in covers what it comes to. Money given back later leaves it so.
+    [[nodiscard]] bool isCovered(const QString& ticketId) const
+    {
+        const qint64 paidIn = paidInCents(ticketId);
+        return paidIn > 0 && paidIn >= totalCents(ticketId);
+    }
     /// What its lines and percentages come to: returned units were given back.
     [[nodiscard]] qint64 totalCents(const QString& ticketId) const
     {
@@ -67,6 +84,12 @@ struct MoneyTruth {
                 kept += lineAmount(line, units);
         }
         return toCents(ticketTotal(kept, ticket.adjustments));
+    }
+    /// A refund that chose no lines returns every line whole.
+    void returnAllLines(const QString& ticketId)
+    {
+        for (auto& [orderId, line] : tickets[ticketId].lines)
+            line.refund = static_cast<int>(line.count);
     }
     /// Money put on the account or taken from it: a credit record of the customer, outside
     /// training.
