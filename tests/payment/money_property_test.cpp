@@ -314,6 +314,7 @@ protected:
         firstTransaction = bank.transactions().size();
         tickets.clear();
         kioskOrders.clear();
+        surchargesLearnt.clear();
         pooled.clear();
         transactionOwners.clear();
         customerId = QString("c-%1").arg(seed);
@@ -486,12 +487,35 @@ protected:
         for (auto& [id, ticket] : truth.tickets)
             ticket.wasCovered = ticket.wasCovered || truth.isCovered(id);
     }
-    /// The surcharges that approvals on this till added to the tickets.
+    /// What the bank charged as surcharges, on the tickets that they were charged for, once the
+    /// money is recorded: the model's own lines then give the percentage. Pay all puts it on
+    /// the first ticket that it pays, which the model takes from the till that recorded it.
     void learnSurcharges()
     {
-        for (auto& [id, ticket] : truth.tickets) {
-            if (const std::optional<TicketsObject> stored = db.tickets().getTicketById(id))
-                ticket.adjustments.surcharge = adjustmentsOf(*stored).surcharge;
+        for (std::size_t index = firstTransaction; index < bank.transactions().size(); ++index) {
+            const sandbox::Transaction& charge = bank.transactions()[index];
+            if (!charge.isCharged() || charge.script.surchargeCents == 0
+                || surchargesLearnt.contains(index))
+                continue;
+            for (DatabaseController* store : {&db, &second}) {
+                const std::optional<MoneyAttemptObject> attempt =
+                    store->box<MoneyAttemptObject>()
+                        .query()
+                        .equal(&MoneyAttemptObject::reference, charge.reference)
+                        .first();
+                if (!attempt || attempt->state != attemptStates::recorded)
+                    continue;
+                surchargesLearnt.insert(index);
+                if (attempt->road == moneyRoads::payAll) {
+                    for (auto& [id, ticket] : truth.tickets) {
+                        if (const auto stored = store->tickets().getTicketById(id))
+                            ticket.adjustments.surcharge = adjustmentsOf(*stored).surcharge;
+                    }
+                } else if (attempt->ticketId && truth.tickets.contains(*attempt->ticketId)) {
+                    truth.surchargeCharged(*attempt->ticketId, charge.script.surchargeCents);
+                }
+                break;
+            }
         }
     }
     /// The ticket's lines as the till stores them, now that it made or changed them.
@@ -564,6 +588,14 @@ protected:
             const bool counts = !ticket.mergedInto && !ticket.voided && status != "REFUND";
             const qint64 overpaid =
                 ticket.mergedInto ? 0 : std::max<qint64>(0, counts ? taken - total : taken);
+            // Money given back beyond what the ticket kept: below nothing on one still owing,
+            // below what its lines still come to on one settled.
+            const qint64 paidIn = truth.paidInCents(id);
+            const qint64 overRefunded =
+                ticket.mergedInto || paidIn == 0
+                    ? 0
+                    : std::clamp<qint64>(status ? (counts ? total : 0) - taken : -taken, 0,
+                                         paidIn - taken);
             for (DatabaseController* store : {&db, &second}) {
                 const char* which = store == &db ? "first" : "second";
                 const std::optional<TicketsObject> stored = store->tickets().getTicketById(id);
@@ -586,9 +618,29 @@ protected:
                         << ", yet owing: taken " << taken << " of " << total;
                 EXPECT_EQ(store->payments().overpaidCents(*stored), overpaid)
                     << "overpaid mark: on the " << which << ", taken " << taken << " of " << total;
-                EXPECT_EQ(store->payments().overRefundedCents(id),
-                          ticket.mergedInto ? 0 : std::max<qint64>(0, -taken))
-                    << "over-refunded mark: on the " << which;
+                EXPECT_EQ(store->payments().overRefundedCents(id), overRefunded)
+                    << "over-refunded mark: on the " << which << ", taken " << taken << " of "
+                    << total;
+            }
+        }
+    }
+
+    /// Once every window has closed and the links have caught up, on both tills: a kiosk order
+    /// that any till took money for is placed and paid, whichever came first, the withdrawal or
+    /// the payment; one that nobody paid is withdrawn.
+    void checkKioskOrders()
+    {
+        for (const QString& id : kioskOrders) {
+            const bool taken = truth.takenCents(id) > 0;
+            for (DatabaseController* store : {&db, &second}) {
+                const std::optional<TicketsObject> order = store->tickets().getTicketById(id);
+                if (!order && !taken && store == &second)
+                    continue;
+                ASSERT_TRUE(order) << id.toStdString();
+                EXPECT_EQ(order->ticketStatus,
+                          taken ? ticketStatuses::paid : ticketStatuses::voided)
+                    << "kiosk order " << id.toStdString() << " on the "
+                    << (store == &db ? "first" : "second");
             }
         }
     }
@@ -706,16 +758,8 @@ protected:
             if (!pooled.contains(id))
                 ASSERT_EQ(chargedOn(id), bankedCentsOn(id)) << id.toStdString();
         }
-        for (const QString& id : kioskOrders) {
+        for (const QString& id : kioskOrders)
             ASSERT_EQ(chargedOn(id), bankedCentsOn(id)) << id.toStdString();
-            const std::optional<TicketsObject> order = db.tickets().getTicketById(id);
-            ASSERT_TRUE(order);
-            // Paid and sent, or withdrawn with nothing taken.
-            if (db.payments().takenCents(id) > 0)
-                ASSERT_EQ(order->ticketStatus, ticketStatuses::paid) << id.toStdString();
-            else
-                ASSERT_EQ(order->ticketStatus, ticketStatuses::voided) << id.toStdString();
-        }
         for (const PaymentRecordObject& record :
              db.box<PaymentRecordObject>()
                  .query()
@@ -765,9 +809,6 @@ protected:
         refundsLines = false;
         const auto kind = random() % 35;
         lastStep = QString::number(kind);
-        // What a Windcave approval adds lands on the ticket where the card was taken.
-        static constexpr std::array surcharging{2, 3, 4, 8, 16, 25};
-        landsSurcharge = std::ranges::find(surcharging, kind) != surcharging.end();
         switch (kind) {
         case 0:
         case 1:
@@ -1294,6 +1335,8 @@ protected:
                 found = kioskOrders.emplace_back(order.ticketId);
                 learnLines(db, found);
                 truth.tickets[found].kiosk = true;
+                // The draft carries none: what the card added comes from the bank.
+                truth.tickets[found].adjustments.surcharge = 0;
             }
         }
         return found;
@@ -1414,8 +1457,8 @@ protected:
     bool actingAsSecond = false;
     /// The latest step's refund, given without choosing lines, returned them all.
     bool refundsLines = false;
-    /// The latest step may have taken a card with a surcharge on this till.
-    bool landsSurcharge = false;
+    /// The bank transactions whose surcharge the model has put on their tickets.
+    std::set<std::size_t> surchargesLearnt;
 };
 
 TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
@@ -1436,6 +1479,11 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
         for (int n = 0; n < count; ++n, ++steps) {
             const QString& on = random() % 3 ? first : other;
             const std::size_t before = bank.transactions().size();
+            const QString refunded = truth.owner(on);
+            const bool coveredBefore = truth.isCovered(refunded);
+            const qint64 takenBefore = truth.takenCents(refunded);
+            const qint64 overpaidBefore =
+                std::max<qint64>(0, takenBefore - truth.totalCents(refunded));
             const std::optional<QString> owner = step(on);
             // A script that no transaction took would decide a later step's.
             bank.forgetScripts();
@@ -1447,12 +1495,12 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                         << "recorded" << bankedCents();
                 staff.shown.clear();
             }
-            if (landsSurcharge)
-                learnSurcharges();
             const std::size_t known = truth.records.size();
             learnRecords();
+            learnSurcharges();
             if (refundsLines && truth.records.size() > known)
-                truth.returnAllLines(truth.owner(on));
+                truth.refundedWithoutLines(refunded, coveredBefore, overpaidBefore,
+                                           takenBefore - truth.takenCents(refunded));
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;
@@ -1465,6 +1513,7 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
         catchUp();
         learnRecords();
         checkTruth(QString("seed %1 at the end").arg(seed));
+        checkKioskOrders();
         if (HasFailure())
             return;
         // Every hundredth sequence counts the books whole, and not only its own.

@@ -85,11 +85,30 @@ struct MoneyTruth {
         }
         return toCents(ticketTotal(kept, ticket.adjustments));
     }
-    /// A refund that chose no lines returns every line whole.
-    void returnAllLines(const QString& ticketId)
+    /// A refund that chose no lines returns every line whole, and a ticket's status stays what
+    /// it was unless all that it took is given back. So a ticket that its money did not cover
+    /// stays owing its lines, and money given back of no more than it took over its total is an
+    /// overpayment returned: the customer keeps what they bought.
+    void refundedWithoutLines(const QString& ticketId, bool coveredBefore, qint64 overpaidBefore,
+                              qint64 givenBackCents)
     {
+        if (!coveredBefore || givenBackCents <= overpaidBefore)
+            return;
         for (auto& [orderId, line] : tickets[ticketId].lines)
             line.refund = static_cast<int>(line.count);
+    }
+    /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
+    /// percentage of its subtotal then, so that its total comes to the cents charged.
+    void surchargeCharged(const QString& ticketId, qint64 cents)
+    {
+        TicketTruth& ticket = tickets[ticketId];
+        double subtotal = 0;
+        for (const auto& [orderId, line] : ticket.lines)
+            subtotal += line.isVoid() ? 0 : lineAmount(line);
+        if (cents == 0 || toCents(subtotal) == 0)
+            return;
+        const double own = roundToCents(ticket.adjustments.surcharge / 100 * subtotal);
+        ticket.adjustments.surcharge = (fromCents(cents) + own) * 100 / subtotal;
     }
     /// Money put on the account or taken from it: a credit record of the customer, outside
     /// training.
