@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "model/copy_rule.h"
 #include "store/database.h"
 #include "store/identity.h"
 
@@ -158,10 +159,7 @@ void OrderLineAccess::insertData(OrderModifierObject modifier)
 
 void OrderLineAccess::changeOrder(const QString& orderId, const QString& ticketId)
 {
-    edit(orderId, [&](OrderObject& line) {
-        if (line.ticketId != ticketId)
-            line.leftTicketId = std::exchange(line.ticketId, ticketId);
-    });
+    edit(orderId, [&](OrderObject& line) { copyRule::noteMove(line, ticketId, Clock::nowMs()); });
 }
 
 std::optional<QString> OrderLineAccess::ticketLeftBy(const QString& ticketId) const

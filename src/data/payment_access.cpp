@@ -30,6 +30,14 @@ void markHandledHere(TicketsObject& ticket)
     ticket.payAt = ticket.updateAt;
 }
 
+/// The status that a payment asks for, unless the ticket was refunded, voided or merged before it
+/// came: then it stays so, and the money shows as overpaid.
+void keepClosed(TicketsObject& ticket, const std::optional<QString>& asked, qint64 takenCents)
+{
+    if (!copyRule::staysClosed(ticket, takenCents > 0))
+        ticket.ticketStatus = asked;
+}
+
 /// A voided or merged ticket owes nothing.
 qint64 storedTotalCents(const TicketsObject& ticket)
 {
@@ -61,7 +69,7 @@ void PaymentAccess::updateTicketPayment(const TicketPayment& payment)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
         m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
-            ticket.ticketStatus = payment.ticketStatus;
+            keepClosed(ticket, payment.ticketStatus, taken);
             ticket.subtotal = payment.subtotal;
             ticket.paid = fromCents(taken);
             ticket.surcharge = payment.adjustments.surcharge;
@@ -83,7 +91,7 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
         m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
-            ticket.ticketStatus = payment.ticketStatus;
+            keepClosed(ticket, payment.ticketStatus, taken);
             ticket.paid = fromCents(taken);
             markHandledHere(ticket);
         });
@@ -175,7 +183,10 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         const qint64 left = before - cents;
         m_db.tickets().editWithMoney(refund.ticketId, [&](TicketsObject& ticket) {
             ticket.paid = fromCents(left);
-            if (left == 0) {
+            // A voided or merged ticket stays so: the money that came for it goes back.
+            const bool ended = ticket.ticketStatus == ticketStatuses::voided
+                               || ticket.ticketStatus == ticketStatuses::merged;
+            if (left == 0 && !ended) {
                 // Lines still owed keep the ticket owing them, where it was; returned lines are
                 // owed no more.
                 const bool owes = owing && owedTotalCents(ticket) > left;

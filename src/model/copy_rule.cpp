@@ -3,18 +3,43 @@
 #include "base/money.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vanu::copyRule {
 namespace {
 
-/// Refunded, merged or voided: nothing more is owed or taken on it. A kiosk's withdrawal closes
-/// an order only while nothing was taken for it.
-bool isClosedFor(const TicketsObject& ticket, bool moneyTaken)
+/// Refunded, voided or merged: nothing more is owed or taken on it. A kiosk's withdrawal closes
+/// an order only while nothing was taken for it. Where two copies close it in different ways, the
+/// greater rank stands on every terminal: a merged ticket is gone whatever was done to it, and a
+/// voided one stays void once the money taken for it is given back.
+int closingRank(const TicketsObject& ticket, bool moneyTaken)
 {
     const std::optional<QString>& status = ticket.ticketStatus;
-    const bool closing = status == ticketStatuses::voided || status == ticketStatuses::merged
-                         || status == ticketStatuses::refund;
-    return closing && !(moneyTaken && isUnplacedKioskOrder(ticket));
+    if (moneyTaken && isUnplacedKioskOrder(ticket))
+        return 0;
+    if (status == ticketStatuses::merged)
+        return 3;
+    if (status == ticketStatuses::voided)
+        return 2;
+    return status == ticketStatuses::refund ? 1 : 0;
+}
+
+/// The later of two changes, each stamped as `laterStamp` makes it: true when the received one
+/// is. A stamp that is missing is no change; two changes with the same stamp, made at the same
+/// moment on two terminals, are put in order by what they made, the same way on both.
+template <typename T>
+bool receivedChangedLater(std::optional<qint64> received, std::optional<qint64> stored,
+                          const T& receivedValue, const T& storedValue)
+{
+    if (received.value_or(0) != stored.value_or(0))
+        return received.value_or(0) > stored.value_or(0);
+    return storedValue < receivedValue;
+}
+
+/// A stamp for a change made now, later than the one it follows whatever the clock says.
+qint64 laterStamp(qint64 nowMs, std::optional<qint64> previous)
+{
+    return std::max(nowMs, previous.value_or(0) + 1);
 }
 
 bool isNewer(qint64 received, qint64 stored, OnTie onTie)
@@ -30,34 +55,29 @@ void takeVoid(OrderObject& line, const OrderObject& voided)
     line.kotPrint = voided.kotPrint;
 }
 
-/// The percentages of a ticket, each with the value it had before its last change known here.
-constexpr std::pair<double TicketsObject::*, std::optional<double> TicketsObject::*> percentages[] =
+/// The percentages of a ticket, each with the stamp of its last change.
+constexpr std::pair<double TicketsObject::*, std::optional<qint64> TicketsObject::*> percentages[] =
     {
-        {&TicketsObject::surcharge, &TicketsObject::leftSurcharge},
-        {&TicketsObject::discount, &TicketsObject::leftDiscount},
-        {&TicketsObject::gratuity, &TicketsObject::leftGratuity},
+        {&TicketsObject::surcharge, &TicketsObject::surchargeChangedAt},
+        {&TicketsObject::discount, &TicketsObject::discountChangedAt},
+        {&TicketsObject::gratuity, &TicketsObject::gratuityChangedAt},
 };
 
-/// A percentage that one till changed while the other, not yet told, edited the ticket or paid it
-/// stands on both: a copy that still has the value it had before the change here was made before
-/// it, and a copy that changes a value unchanged here brings its change. When both changed it,
-/// the newer stamp decides, as `merged` has it already.
+/// A percentage changed on one till stands on both, whatever copy comes later: each one takes the
+/// copy with its later change, whichever copy is newer as a whole. Where no terminal stamped a
+/// change of it, as copies of an older version, the newer copy's stands, as `merged` has it.
 void weighPercentages(TicketsObject& merged, const TicketsObject& received,
                       const TicketsObject& stored)
 {
-    for (const auto& [percent, left] : percentages) {
-        if (received.*percent == stored.*percent) {
-            // Another edit that knew of the change: the value before it is of no more use.
-            merged.*left = received.transId == stored.transId ? stored.*left : std::nullopt;
-        } else if (stored.*left == received.*percent) {
-            merged.*percent = stored.*percent;
-            merged.*left = stored.*left;
-        } else if (!(stored.*left)) {
-            merged.*percent = received.*percent;
-            merged.*left = stored.*percent;
-        } else {
-            merged.*left = stored.*left;
-        }
+    for (const auto& [percent, changedAt] : percentages) {
+        if (!(received.*changedAt) && !(stored.*changedAt))
+            continue;
+        const TicketsObject& later = receivedChangedLater(received.*changedAt, stored.*changedAt,
+                                                          received.*percent, stored.*percent)
+                                         ? received
+                                         : stored;
+        merged.*percent = later.*percent;
+        merged.*changedAt = later.*changedAt;
     }
 }
 
@@ -103,9 +123,18 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
     }
     line.ticketId = stored->ticketId;
     line.leftTicketId = stored->leftTicketId;
-    if (received.ticketId != stored->ticketId && received.ticketId != stored->leftTicketId) {
+    line.movedAt = stored->movedAt;
+    // The copy with the later move names the ticket. Where no terminal stamped a move, as copies
+    // of an older version, a copy that still names the ticket the line left here was made before
+    // the move.
+    const bool moved = received.movedAt || stored->movedAt
+                           ? receivedChangedLater(received.movedAt, stored->movedAt,
+                                                  received.ticketId, stored->ticketId)
+                           : received.ticketId != stored->leftTicketId;
+    if (moved && received.ticketId != stored->ticketId) {
         line.ticketId = received.ticketId;
         line.leftTicketId = stored->ticketId;
+        line.movedAt = received.movedAt;
     }
     return line;
 }
@@ -134,17 +163,18 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     const bool moneyTaken = taken > 0;
     // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
     // open it again, and money that came meanwhile shows as overpaid.
-    for (const TicketsObject* closed : {stored ? &*stored : nullptr, &received}) {
-        if (closed && isClosedFor(*closed, moneyTaken)) {
-            merged.ticketStatus = closed->ticketStatus;
-            merged.voidReason = closed->voidReason;
-            merged.payAt = closed->payAt;
-            // Its money went with its lines into the ticket it was merged into.
-            if (merged.ticketStatus == ticketStatuses::merged)
-                merged.paid = fromCents(moneyLedger::takenCents(facts.records));
-            copy.overruled = closed != &received && copyStatus != closed->ticketStatus;
-            return copy;
-        }
+    const TicketsObject* closed = &received;
+    if (stored && closingRank(*stored, moneyTaken) >= closingRank(received, moneyTaken))
+        closed = &*stored;
+    if (closingRank(*closed, moneyTaken) > 0) {
+        merged.ticketStatus = closed->ticketStatus;
+        merged.voidReason = closed->voidReason;
+        merged.payAt = closed->payAt;
+        // Its money went with its lines into the ticket it was merged into.
+        if (merged.ticketStatus == ticketStatuses::merged)
+            merged.paid = fromCents(moneyLedger::takenCents(facts.records));
+        copy.overruled = closed != &received && copyStatus != closed->ticketStatus;
+        return copy;
     }
     // Money was taken for a kiosk order that its kiosk withdrew meanwhile: it is placed.
     if (isKioskWithdrawal(merged)) {
@@ -190,12 +220,25 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     return copy;
 }
 
+bool staysClosed(const TicketsObject& ticket, bool moneyTaken)
+{
+    return closingRank(ticket, moneyTaken) > 0;
+}
+
 void noteEdit(const TicketsObject& before, TicketsObject& after)
 {
-    for (const auto& [percent, left] : percentages) {
+    for (const auto& [percent, changedAt] : percentages) {
         if (after.*percent != before.*percent)
-            after.*left = before.*percent;
+            after.*changedAt = laterStamp(after.updateAt, before.*changedAt);
     }
+}
+
+void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
+{
+    if (line.ticketId == ticketId)
+        return;
+    line.leftTicketId = std::exchange(line.ticketId, ticketId);
+    line.movedAt = laterStamp(nowMs, line.movedAt);
 }
 
 } // namespace vanu::copyRule

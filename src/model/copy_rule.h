@@ -18,9 +18,9 @@ enum class OnTie { arriving, stored };
 /// The line to store in place of `stored`. Its returned units, its paid units and its void are
 /// the greater of the two copies', so a copy made before a refund, a part payment or a void never
 /// takes it back; but a void that a kiosk's withdrawal made yields once money was taken for the
-/// order (`moneyTaken`). Its ticket is that of the copy that moved it: a copy that still names
-/// the ticket the line left here was made before the move. The other fields are those of the copy
-/// with the newer edit stamp.
+/// order (`moneyTaken`). Its ticket is that of the copy with the later move, so that a copy made
+/// before a move never takes it back. The other fields are those of the copy with the newer edit
+/// stamp.
 [[nodiscard]] OrderObject line(const OrderObject& received,
                                const std::optional<OrderObject>& stored, OnTie onTie,
                                bool moneyTaken);
@@ -44,16 +44,26 @@ struct TicketCopy {
 /// stamp; its paid total is what its records took, or what the copies
 /// say while none of its records have come. A refunded, merged or voided ticket stays so whatever
 /// copy comes, and a copy that refunds, merges or voids it closes it; except that a kiosk's
-/// withdrawal never stands over money taken for the order, which is placed. An open or account
+/// withdrawal never stands over money taken for the order, which is placed; where two copies close
+/// it in different ways, merged stands over voided, and voided over refunded. An open or account
 /// ticket that its records cover is paid; a paid one owes again only when its money no longer
-/// covers it. A percentage changed on one terminal while the other edited or paid the ticket
-/// stands on both.
+/// covers it. Each percentage is that of the copy with its later change, so that one changed on
+/// one terminal while the other edited or paid the ticket stands on both.
 [[nodiscard]] TicketCopy ticket(const TicketsObject& received,
                                 const std::optional<TicketsObject>& stored,
                                 const TicketFacts& facts);
 
-/// An edit made here: each percentage that it changes keeps the value it had, so that a copy made
-/// before the edit cannot take it back.
+/// Refunded, voided or merged, which no copy and no payment undoes: money that comes for it shows
+/// as overpaid. A kiosk's withdrawal is so only while no money was taken for the order.
+[[nodiscard]] bool staysClosed(const TicketsObject& ticket, bool moneyTaken);
+
+/// An edit made here, stamped at `after.updateAt`: each percentage that it changes is stamped
+/// with the change, later than the change it follows, so that no copy made before it can take it
+/// back.
 void noteEdit(const TicketsObject& before, TicketsObject& after);
+
+/// A move of the line made here at `nowMs`: the ticket it leaves is kept, and the move is stamped
+/// later than the one it follows, so that no copy made before it can take it back.
+void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
 
 } // namespace vanu::copyRule

@@ -55,6 +55,10 @@ struct OrderObject {
     /// Kept here alone: the ticket that the line last left, by a move of this terminal or one
     /// that a copy brought. A copy that still names it was made before the move.
     std::optional<QString> leftTicketId;
+    /// When the line last moved to another ticket, by any terminal, in a count that only ever
+    /// grows from one move to the next whatever the clocks say: the copy with the later move
+    /// brings its ticket. None on a line that no stamping terminal has moved.
+    std::optional<qint64> movedAt;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -79,6 +79,9 @@ const RecordType& TicketsObject::recordType()
                     .readAs(splitAtCommas)
                     .writtenAs(joinedByCommas),
                 VANU_FIELD(39, trainingMode, "trainingMode").orElse(false),
+                VANU_FIELD(45, surchargeChangedAt, "surcharge_changed_at"),
+                VANU_FIELD(46, discountChangedAt, "discount_changed_at"),
+                VANU_FIELD(47, gratuityChangedAt, "gratuity_changed_at"),
                 VANU_FIELD(42, leftSurcharge),
                 VANU_FIELD(43, leftDiscount),
                 VANU_FIELD(44, leftGratuity),

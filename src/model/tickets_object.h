@@ -58,8 +58,13 @@ struct TicketsObject {
     bool trainingMode = false;
     std::optional<QString> voidReason;
     std::optional<QString> tagId;
-    // Kept here alone: each percentage as it was before its last change known here. A copy that
-    // still has it was made before the change.
+    /// When each percentage was last changed, by any terminal, in a count that only ever grows
+    /// from one change to the next whatever the clocks say: the copy with the later change brings
+    /// it. None on a ticket whose percentage no stamping terminal has changed.
+    std::optional<qint64> surchargeChangedAt;
+    std::optional<qint64> discountChangedAt;
+    std::optional<qint64> gratuityChangedAt;
+    // No longer written: kept so that the files that hold them still open.
     std::optional<double> leftSurcharge;
     std::optional<double> leftDiscount;
     std::optional<double> leftGratuity;

@@ -35,7 +35,8 @@ const RecordCase recordCases[] = {
          "order_state":null,"payment_type":null,"agreed_delivery_time":null,
          "kiosk_buffer_time":null,"pager_no":null,"uber_order":false,
          "marked_as_complete_by_kds":false,"readKds":"null","writeKds":"null",
-         "trainingMode":false})"},
+         "trainingMode":false,"surcharge_changed_at":null,"discount_changed_at":null,
+         "gratuity_changed_at":null})"},
     {"OrderObject", throughStore<OrderObject>,
      R"({"order_id":"o","ticket_id":"t","user_id":2,"product_id":3,"product_count":4,
          "terminal_id":5,"temp_rate":6,"void_item":0,"create_by":7,"kot_print":1,"paidcount":8,
@@ -48,7 +49,7 @@ const RecordCase recordCases[] = {
          "stock_reflection":null,"update_at":9,"status":null,"batch_id":null,
          "trans_id":"1773135660000000998","edited_terminal":10,"batch":"007",
          "order_prepared":null,"is_sync":1,"promo_id":null,"combo_id":null,"comboBatchId":null,
-         "marked_as_complete_by_kds":null,"trainingMode":false})"},
+         "marked_as_complete_by_kds":null,"trainingMode":false,"moved_at":null})"},
     {"OrderModifierObject", throughStore<OrderModifierObject>,
      R"({"ordermodifier_id":"m","order_id":"o","product_id":2,"modifier_id":3,"modifier_count":4,
          "user_id":5,"price":6,"modifier":"Oat"})",
@@ -143,7 +144,7 @@ TEST_F(SalesRecordTest, TheInvoiceFormCarriesTheCartLines)
     const Json form =
         db.cartLines().toJsonN({.writeKds = {"3"}, .orders = {cartLine("Tea", 4), line}});
 
-    EXPECT_EQ(form.size(), 42U);
+    EXPECT_EQ(form.size(), 45U);
     EXPECT_THAT(form.dump(),
                 testing::EndsWith(R"(}],"readKds":[],"writeKds":["3"],"customer_name":null})"));
     EXPECT_EQ(form["orders"][0]["combo_name"], "");

@@ -227,6 +227,7 @@ void ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket()
     // A discount of its own: one of 10 % would be the one that was just taken off here.
     discounted.discount = 8;
     discounted.updateAt = ticket().updateAt + 60'000;
+    discounted.discountChangedAt = discounted.updateAt;
     db.downSync().write(std::vector<TicketsObject>{discounted}).isReady();
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "the back office's copy";
     // A cake returned on another till: its line comes before its ticket.

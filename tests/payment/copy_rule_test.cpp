@@ -89,6 +89,32 @@ const LineRow lineRows[] = {
          return l;
      }(),
      cake(1, "split"), false, "split", 0, 1, 0, std::nullopt},
+    {"moved twice here: a newer copy made before both moves leaves it where it went",
+     [] {
+         auto l = cake(1, "again");
+         l.leftTicketId = "split";
+         l.movedAt = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(2);
+         l.paidcount = 1;
+         return l;
+     }(),
+     false, "again", 0, 1, 0, std::nullopt},
+    {"a move there after the one here stands, its clock behind",
+     [] {
+         auto l = cake(5, "split");
+         l.leftTicketId = "t";
+         l.movedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(1, "again");
+         l.movedAt = 6;
+         return l;
+     }(),
+     false, "again", 0, 0, 0, std::nullopt},
     {"a withdrawal's void yields to money taken", cake(1),
      [] {
          auto l = cake(2);
@@ -229,6 +255,13 @@ const TicketRow ticketRows[] = {
      {record(24)},
      "UNPAID",
      24},
+    {"a void that crossed a refund in full stands",
+     ticket("REFUND", 2),
+     ticket("VOID", 1),
+     {record(32.4), record(-32.4)},
+     "VOID",
+     0},
+    {"a merge stands over a void", ticket("VOID", 2), ticket("MERGED", 1), {}, "MERGED", 0},
     {"a paid ticket that refunds took below stays paid",
      ticket("PAID", 1, 32.4),
      ticket("PAID", 2, 32.4),
@@ -253,6 +286,69 @@ INSTANTIATE_TEST_SUITE_P(Rows, TicketCopies, testing::ValuesIn(ticketRows), [](c
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+/// The ticket with a discount and a gratuity, as one till or the other last changed them.
+TicketsObject adjusted(qint64 updateAt, double discount, std::optional<qint64> discountAt,
+                       double gratuity = 0, std::optional<qint64> gratuityAt = {})
+{
+    TicketsObject copy = ticket("UNPAID", updateAt);
+    copy.discount = discount;
+    copy.discountChangedAt = discountAt;
+    copy.gratuity = gratuity;
+    copy.gratuityChangedAt = gratuityAt;
+    return copy;
+}
+
+struct PercentRow {
+    const char* name;
+    TicketsObject stored;
+    TicketsObject received;
+    double discount;
+    double gratuity;
+};
+
+const PercentRow percentRows[] = {
+    {"changed twice here, against a newer copy made before both", adjusted(2, 20, 2),
+     adjusted(3, 0, {}), 20, 0},
+    {"changed there after the change here, its clock behind", adjusted(5, 10, 5),
+     adjusted(1, 15, 6), 15, 0},
+    {"changed here, while the other changed another one", adjusted(2, 10, 2),
+     adjusted(3, 0, {}, 5, 3), 10, 5},
+    {"changed on both at once: the later change", adjusted(2, 10, 2), adjusted(3, 15, 3), 15, 0},
+    {"changed by no terminal that stamps it: the newer copy", adjusted(1, 10, {}),
+     adjusted(2, 15, {}), 15, 0},
+};
+
+class PercentCopies : public testing::TestWithParam<PercentRow> {};
+
+TEST_P(PercentCopies, StandOnBothTills)
+{
+    const PercentRow& row = GetParam();
+    for (const auto& [received, stored] :
+         {std::pair{row.received, row.stored}, std::pair{row.stored, row.received}}) {
+        const TicketsObject merged =
+            copyRule::ticket(received, stored, {.lines = lines, .records = {}}).ticket;
+        EXPECT_EQ(merged.discount, row.discount);
+        EXPECT_EQ(merged.gratuity, row.gratuity);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PercentCopies, testing::ValuesIn(percentRows), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+TEST(PercentEdits, AreStampedLaterThanTheChangeTheyFollowWhateverTheClock)
+{
+    TicketsObject before = adjusted(1, 10, 5'000);
+    TicketsObject after = before;
+    after.updateAt = 1'000;
+    after.discount = 15;
+    copyRule::noteEdit(before, after);
+    EXPECT_EQ(after.discountChangedAt, 5'001);
+    EXPECT_EQ(after.gratuityChangedAt, std::nullopt) << "unchanged";
+}
 
 } // namespace
 } // namespace vanu::test

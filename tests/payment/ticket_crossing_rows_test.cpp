@@ -2,6 +2,7 @@
 // one of the two, and the other's copies and records arrive as its relay or the back office
 // brings them. Each ends with what really moved.
 #include "data/down_sync_writer.h"
+#include "model/copy_rule.h"
 #include "payment/payment_fixture.h"
 #include "services/ordering/order_session.h"
 #include "services/promotions/promotion_prompts.h"
@@ -25,6 +26,11 @@ public:
     void aTicketVoidedHereWhileTheOtherTillTakesTheCard();
     void aDiscountHereWhileTheOtherTillTakesTheFullTotal();
     void aBackOfficeReplyWhoseRecordsCoverATicket();
+    void aDiscountChangedTwiceHereWhileTheOtherTillEditsTheNote();
+    void aDiscountChangedThereAfterTheOneHereOnAClockBehind();
+    void aVoidedTicketWhoseMoneyIsGivenBack();
+    void aLineMovedTwiceHereWhileTheOtherTillPaysForIt();
+    void aLateCardOnATicketRefundedInFull();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -303,6 +309,66 @@ void TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket()
     EXPECT_EQ(ticket().isSync, 0) << "the back office hears that it is paid";
 }
 
+void TicketCrossingRows::aDiscountChangedTwiceHereWhileTheOtherTillEditsTheNote()
+{
+    TicketsObject noted = ticket();
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 20}});
+    noted.co_ref_note = "table by the window";
+    relay(editedThere(noted));
+    EXPECT_EQ(ticket().discount, 20);
+    EXPECT_EQ(ticket().co_ref_note, "table by the window");
+}
+
+void TicketCrossingRows::aDiscountChangedThereAfterTheOneHereOnAClockBehind()
+{
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
+    // The other till heard of it, and changed it, an hour behind by its clock.
+    const TicketsObject heard = ticket();
+    TicketsObject changed = heard;
+    changed.updateAt -= 3'600'000;
+    changed.editedTerminal = 99;
+    changed.discount = 15;
+    copyRule::noteEdit(heard, changed);
+    relay(changed);
+    EXPECT_EQ(ticket().discount, 15);
+}
+
+void TicketCrossingRows::aVoidedTicketWhoseMoneyIsGivenBack()
+{
+    db.tickets().voidTicket(ticketId, "walked out");
+    peerPays(32.4, "EFTPOS");
+    ASSERT_EQ(mark(), "Overpaid by $32.40");
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 32.4, .paymentName = "EFTPOS"});
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::voided);
+    EXPECT_EQ(mark(), "");
+}
+
+void TicketCrossingRows::aLineMovedTwiceHereWhileTheOtherTillPaysForIt()
+{
+    OrderObject paidThere = line(8.4);
+    const QString split = finish(db.tickets().splitBill(ticketId, {{cake(), 1}}));
+    const QString again =
+        finish(db.tickets().splitBill(split, {{db.cartLines().fromStored(line(8.4, split)), 1}}));
+    peerPays(8.4);
+    paidThere.paidcount = 1;
+    paidThere.updateAt = line(8.4, again).updateAt + 60'000;
+    relay(paidThere);
+    EXPECT_EQ(line(8.4, again).paidcount, 1) << "both edits stand";
+    EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(again), 2400);
+}
+
+void TicketCrossingRows::aLateCardOnATicketRefundedInFull()
+{
+    pay("Cash", "32.40");
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 32.4, .paymentName = "Cash"});
+    // A card whose outcome was not known, recorded once the terminal tells of it.
+    db.payments().updateFailedTicketPayment(
+        {.ticketId = ticketId, .ticketStatus = ticketStatuses::paid, .amount = 32.4});
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund);
+    EXPECT_EQ(toCents(ticket().paid), 3240);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -328,6 +394,14 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aDiscountHereWhileTheOtherTillTakesTheFullTotal},
     {"ABackOfficeReplyWhoseRecordsCoverATicket",
      &TicketCrossingRows::aBackOfficeReplyWhoseRecordsCoverATicket},
+    {"ADiscountChangedTwiceHereWhileTheOtherTillEditsTheNote",
+     &TicketCrossingRows::aDiscountChangedTwiceHereWhileTheOtherTillEditsTheNote},
+    {"ADiscountChangedThereAfterTheOneHereOnAClockBehind",
+     &TicketCrossingRows::aDiscountChangedThereAfterTheOneHereOnAClockBehind},
+    {"AVoidedTicketWhoseMoneyIsGivenBack", &TicketCrossingRows::aVoidedTicketWhoseMoneyIsGivenBack},
+    {"ALineMovedTwiceHereWhileTheOtherTillPaysForIt",
+     &TicketCrossingRows::aLineMovedTwiceHereWhileTheOtherTillPaysForIt},
+    {"ALateCardOnATicketRefundedInFull", &TicketCrossingRows::aLateCardOnATicketRefundedInFull},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
