@@ -13,13 +13,15 @@ void wireKitchenDisplay(Registry& registry)
 {
     auto& db = Registry::find<DatabaseController>();
     auto& kds = registry.create<KdsController>(db, Registry::find<AlertNotification>());
-    QObject::connect(&db, &DatabaseController::orderLinesReceived, &kds,
-                     &KdsController::scheduleReload);
-    // A till that opens the kitchen display from its settings reloads it only for new lines.
-    QObject::connect(&db, &DatabaseController::ticketsChanged, &kds, [&kds] {
-        if (Config::isKDS())
-            kds.scheduleReload();
-    });
+    // A kitchen display keeps its cards, and its count for the sound, as tickets and lines come.
+    // A till that opens the display from its settings has the page reload it while it is open.
+    for (const auto signal :
+         {&DatabaseController::orderLinesReceived, &DatabaseController::ticketsChanged}) {
+        QObject::connect(&db, signal, &kds, [&kds] {
+            if (Config::isKDS())
+                kds.scheduleReload();
+        });
+    }
     // The basic settings' "Clear All Kds Orders", once its question is answered.
     settingsHub::addAction(settingsHub::clearKitchenDisplay, [&kds]() -> Task<> {
         kds.loadData();

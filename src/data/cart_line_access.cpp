@@ -29,7 +29,15 @@ ModifierModel cartModifier(const OrderModifierObject& stored)
 
 OrderModel CartLineAccess::fromStored(const OrderObject& stored) const
 {
+    OrderModel line = pricedFromStored(stored);
     std::optional<ProductObject> product = m_db.menu().getFoodById(stored.productId);
+    line.menu = product ? *std::move(product) : standInProduct(stored);
+    line.tag = m_db.menu().priceTag(stored.tagId);
+    return line;
+}
+
+OrderModel CartLineAccess::pricedFromStored(const OrderObject& stored) const
+{
     OrderModel line{
         .id = stored.orderId,
         .count = stored.productCount,
@@ -40,8 +48,6 @@ OrderModel CartLineAccess::fromStored(const OrderObject& stored) const
         .notePrice = stored.notePrice,
         .rateOfDiscount = stored.rateOfDiscount,
         .tempRate = stored.tempRate,
-        .menu = product ? *std::move(product) : standInProduct(stored),
-        .tag = m_db.menu().priceTag(stored.tagId),
         .sizeId = stored.sizeId,
         .size = stored.size,
         .printKot = stored.kotPrint,

@@ -15,6 +15,8 @@ public:
     explicit CartLineAccess(DatabaseController& db) : m_db(db) {}
 
     [[nodiscard]] OrderModel fromStored(const OrderObject& stored) const;
+    /// Without its product and price tag, which no sum of money reads.
+    [[nodiscard]] OrderModel pricedFromStored(const OrderObject& stored) const;
 
     [[nodiscard]] std::optional<CategoryObject> getCategory(const OrderModel& line) const;
     [[nodiscard]] std::optional<SubCategoryObject> getSubCategoryById(const OrderModel& line) const;

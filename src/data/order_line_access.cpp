@@ -288,6 +288,7 @@ bool OrderLineAccess::splitLine(const QString& orderId, int parts)
             copy.kotPrint = stored.kotPrint;
             copy.voidItem = stored.voidItem;
         });
+        createNewOrderUpdate(part, part.count);
         UpdateOrders({part}, origin);
     });
     return true;
@@ -295,7 +296,9 @@ bool OrderLineAccess::splitLine(const QString& orderId, int parts)
 
 void OrderLineAccess::createNewOrderUpdate(const OrderModel& line, double quantity)
 {
-    edit(idOf(line), [&](OrderObject& stored) { stored.productCount = quantity; });
+    edit(idOf(line), [&](OrderObject& stored) {
+        copyRule::noteUnitsTakenOff(stored, quantity, Clock::nowMs());
+    });
 }
 
 std::optional<OrderModel> OrderLineAccess::createNewOrder(const OrderModel& line, double quantity)

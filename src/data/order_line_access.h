@@ -68,7 +68,7 @@ public:
     // The steps of cutting a line in two, for use inside one transaction. `line` is the line as it
     // was before the cut.
 
-    /// Sets the quantity that stays.
+    /// Sets the quantity that stays, stamped so that no copy made before brings the rest back.
     void createNewOrderUpdate(const OrderModel& line, double quantity);
     /// Makes the other line. It takes over the note price and its units' share of the modifiers.
     /// Nothing when the line is not stored.

@@ -115,7 +115,7 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
-             .subtotal = subtotalOf(m_db.tickets().getTicketLines(ticketId)),
+             .subtotal = subtotalOf(m_db.tickets().getPricedLines(ticketId)),
              .adjustments = adjustmentsOf(*ticket),
              .amount = fromCents(used),
              .name = paymentNames::customerAccount,
@@ -131,7 +131,7 @@ void PaymentAccess::settleTickets()
         Query<TicketsObject> open = m_db.box<TicketsObject>().query();
         for (const TicketsObject& ticket :
              open.oneOf(&TicketsObject::ticketStatus, openStatuses()).find()) {
-            const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(ticket.ticketId);
+            const std::vector<OrderModel> lines = m_db.tickets().getPricedLines(ticket.ticketId);
             const double subtotal = subtotalOf(lines);
             const double paid = recordedAmount(ticket.ticketId);
             // A ticket without lines is not free: they are still on their way here. Returned
@@ -258,13 +258,13 @@ qint64 PaymentAccess::takenCents(const QString& ticketId) const
 
 moneyLedger::TicketMoney PaymentAccess::money(const TicketsObject& ticket) const
 {
-    return moneyLedger::reckonTicket(ticket, m_db.tickets().getTicketLines(ticket.ticketId),
+    return moneyLedger::reckonTicket(ticket, m_db.tickets().getPricedLines(ticket.ticketId),
                                      getPaymentRecordByTicket(ticket.ticketId));
 }
 
 qint64 PaymentAccess::owedTotalCents(const TicketsObject& ticket) const
 {
-    return moneyLedger::owedCents(ticket, m_db.tickets().getTicketLines(ticket.ticketId));
+    return moneyLedger::owedCents(ticket, m_db.tickets().getPricedLines(ticket.ticketId));
 }
 
 qint64 PaymentAccess::dueCents(const QString& ticketId) const
@@ -389,7 +389,7 @@ copyRule::TicketCopy PaymentAccess::weighCopy(const TicketsObject& received,
                                               const std::optional<TicketsObject>& stored,
                                               copyRule::OnTie onTie) const
 {
-    const std::vector<OrderModel> lines = m_db.tickets().getTicketLines(received.ticketId);
+    const std::vector<OrderModel> lines = m_db.tickets().getPricedLines(received.ticketId);
     const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
     return copyRule::ticket(
         received, stored,
@@ -547,7 +547,7 @@ void PaymentAccess::markRefundedLines(const TicketRefund& refund)
     if (!refund.selected.empty())
         return;
     for (const OrderModel& line :
-         refund.lines.empty() ? m_db.tickets().getTicketLines(refund.ticketId) : refund.lines) {
+         refund.lines.empty() ? m_db.tickets().getPricedLines(refund.ticketId) : refund.lines) {
         if (stored(line))
             m_db.lines().setOrderRefund(*line.id, line.count);
     }

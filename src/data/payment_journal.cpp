@@ -205,11 +205,12 @@ bool PaymentJournal::isAwaitedOnline(const MoneyAttemptObject& attempt)
 
 std::optional<MoneyAttemptObject> PaymentJournal::openOnTicket(const QString& ticketId) const
 {
-    for (MoneyAttemptObject& attempt : openAttempts()) {
-        if (attempt.ticketId == ticketId)
-            return std::move(attempt);
-    }
-    return std::nullopt;
+    return m_db.box<MoneyAttemptObject>()
+        .query()
+        .equal(&MoneyAttemptObject::ticketId, ticketId)
+        .oneOf(&MoneyAttemptObject::state, openStates())
+        .orderBy(&MoneyAttemptObject::id)
+        .first();
 }
 
 std::vector<MoneyAttemptObject> PaymentJournal::attemptsOn(const QString& ticketId) const

@@ -82,15 +82,21 @@ const RelayKind* findKind(const QString& type)
     return found == std::end(relayKinds) ? nullptr : &*found;
 }
 
+/// `local` is the record stored under the same key.
 template <typename T>
-void merge(Box<T> box, T& received, QString T::* key)
+void merge(Box<T> box, T& received, const std::optional<T>& local)
 {
-    const std::optional<T> local = box.findBy(key, received.*key);
     // A sender whose own flag is 0 uploads the record itself. Otherwise, an unsent local record
     // must stay unsent, or no terminal would ever upload it.
     received.isSync = local && local->isSync == 0 && received.isSync != 0 ? 0 : 1;
     received.id = local ? local->id : 0;
     box.put(received);
+}
+
+template <typename T>
+void merge(Box<T> box, T& received, QString T::* key)
+{
+    merge(box, received, box.findBy(key, received.*key));
 }
 
 } // namespace
@@ -155,7 +161,7 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
             m_db.payments().weighCopy(ticket, local, copyRule::OnTie::arriving);
         ticket = std::move(weighed.ticket);
         ticket.isSync = isSync;
-        merge(m_db.box<TicketsObject>(), ticket, &TicketsObject::ticketId);
+        merge(m_db.box<TicketsObject>(), ticket, local);
         // A copy whose money placed a withdrawn kiosk order again brings its lines back too, as
         // the records do when they come first.
         if (local && isKioskWithdrawal(*local) && !isKioskWithdrawal(ticket))
@@ -186,7 +192,7 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
         const int isSync = order.isSync;
         order = m_db.payments().weighLine(order, stored, copyRule::OnTie::arriving);
         order.isSync = isSync;
-        merge(m_db.box<OrderObject>(), order, &OrderObject::orderId);
+        merge(m_db.box<OrderObject>(), order, stored);
         // A line returned, voided or moved to another ticket elsewhere may leave the money here
         // covering the ticket that it was on.
         reckonTicket(order.ticketId);
@@ -215,7 +221,7 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         // The sender's flag tells whether it has sent the record up. Until it says so, the back
         // office may lack it; once the back office is known to have it, that stands.
         record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
-        merge(m_db.box<PaymentRecordObject>(), record, &PaymentRecordObject::recordId);
+        merge(m_db.box<PaymentRecordObject>(), record, local);
         if (record.ticketId)
             reckonTicket(*record.ticketId);
         if (record.isCreditMovement())
@@ -370,8 +376,22 @@ void PeerRelay::deliverAfterCommit(const char* type, const QString& key, bool un
     const std::shared_ptr<PendingDelivery> due = notePending(type, key, unplacedToo);
     m_db.store().database().afterCommit([this, due] {
         m_due.push_back(due);
-        deliverDue();
+        deliverSoon();
     });
+}
+
+void PeerRelay::deliverSoon()
+{
+    // The tap that made the change is answered first; the commits of one turn go together.
+    if (std::exchange(m_deliveryQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        &m_turns,
+        [this] {
+            m_deliveryQueued = false;
+            runReportingErrors([this] { deliverDue(); });
+        },
+        Qt::QueuedConnection);
 }
 
 bool PeerRelay::isDeliverable(const PendingDelivery& pending)

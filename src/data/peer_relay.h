@@ -11,6 +11,8 @@
 #include "model/sync_ensure.h"
 #include "model/tickets_object.h"
 
+#include <QObject>
+
 #include <functional>
 #include <list>
 #include <map>
@@ -88,6 +90,8 @@ private:
     [[nodiscard]] std::shared_ptr<PendingDelivery> notePending(const char* type, const QString& key,
                                                                bool unplacedToo);
     void deliverAfterCommit(const char* type, const QString& key, bool unplacedToo = false);
+    /// On the next turn of the event loop.
+    void deliverSoon();
     void deliverDue();
     [[nodiscard]] bool isDeliverable(const PendingDelivery& pending);
     void forgetPending(const std::vector<qint64>& ids);
@@ -111,6 +115,9 @@ private:
     /// The pending rows that a delivery of this run will take.
     std::set<qint64> m_awaited;
     std::list<Timer> m_ticketDelays;
+    /// Owns the delivery queued for the next turn, which is dropped with it.
+    QObject m_turns;
+    bool m_deliveryQueued = false;
 };
 
 } // namespace vanu

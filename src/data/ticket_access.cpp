@@ -36,9 +36,17 @@ std::vector<OrderModel> TicketAccess::getTicketLines(const QString& ticketId) co
     return lines;
 }
 
+std::vector<OrderModel> TicketAccess::getPricedLines(const QString& ticketId) const
+{
+    std::vector<OrderModel> lines;
+    for (const OrderObject& stored : m_db.lines().getOrdersByTicketId(ticketId))
+        lines.push_back(m_db.cartLines().pricedFromStored(stored));
+    return lines;
+}
+
 double TicketAccess::ticketPrice(const TicketsObject& ticket) const
 {
-    return utils::ticketPrice(ticket, getTicketLines(ticket.ticketId));
+    return utils::ticketPrice(ticket, getPricedLines(ticket.ticketId));
 }
 
 void TicketAccess::addTicket(TicketsObject ticket)

@@ -87,6 +87,8 @@ public:
     /// The ticket's lines in stored order, void ones included. A line whose product is not stored
     /// gets a stand-in.
     [[nodiscard]] std::vector<OrderModel> getTicketLines(const QString& ticketId) const;
+    /// The same, without their products and price tags: what the ticket's money is reckoned by.
+    [[nodiscard]] std::vector<OrderModel> getPricedLines(const QString& ticketId) const;
     /// `utils::ticketPrice` over the stored lines.
     [[nodiscard]] double ticketPrice(const TicketsObject& ticket) const;
 

@@ -121,6 +121,16 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.voidItem = 0;
         line.voidReason.reset();
     }
+    // Units split off or voided as a line of their own are not brought back by a copy made
+    // before: the copy with the later change of units has the count. Where both know the same
+    // change, the newer copy's count stands, as the ordering screen's edits leave it.
+    if (received.unitsChangedAt.value_or(0) != stored->unitsChangedAt.value_or(0)) {
+        const OrderObject& later =
+            received.unitsChangedAt.value_or(0) > stored->unitsChangedAt.value_or(0) ? received
+                                                                                     : *stored;
+        line.productCount = later.productCount;
+        line.unitsChangedAt = later.unitsChangedAt;
+    }
     line.ticketId = stored->ticketId;
     line.leftTicketId = stored->leftTicketId;
     line.movedAt = stored->movedAt;
@@ -239,6 +249,14 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
         return;
     line.leftTicketId = std::exchange(line.ticketId, ticketId);
     line.movedAt = laterStamp(nowMs, line.movedAt);
+}
+
+void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs)
+{
+    if (line.productCount == count)
+        return;
+    line.productCount = count;
+    line.unitsChangedAt = laterStamp(nowMs, line.unitsChangedAt);
 }
 
 } // namespace vanu::copyRule

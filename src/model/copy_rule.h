@@ -18,9 +18,9 @@ enum class OnTie { arriving, stored };
 /// The line to store in place of `stored`. Its returned units, its paid units and its void are
 /// the greater of the two copies', so a copy made before a refund, a part payment or a void never
 /// takes it back; but a void that a kiosk's withdrawal made yields once money was taken for the
-/// order (`moneyTaken`). Its ticket is that of the copy with the later move, so that a copy made
-/// before a move never takes it back. The other fields are those of the copy with the newer edit
-/// stamp.
+/// order (`moneyTaken`). Its ticket is that of the copy with the later move, and its count that
+/// of the copy that later took units off it, so that a copy made before a move, a split or a part
+/// void never takes it back. The other fields are those of the copy with the newer edit stamp.
 [[nodiscard]] OrderObject line(const OrderObject& received,
                                const std::optional<OrderObject>& stored, OnTie onTie,
                                bool moneyTaken);
@@ -65,5 +65,10 @@ void noteEdit(const TicketsObject& before, TicketsObject& after);
 /// A move of the line made here at `nowMs`: the ticket it leaves is kept, and the move is stamped
 /// later than the one it follows, so that no copy made before it can take it back.
 void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
+
+/// Units taken off the line here at `nowMs` for a line of their own, as a split or a part void
+/// makes it, leaving it `count`: stamped as a move is, so that no copy made before it brings
+/// them back.
+void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs);
 
 } // namespace vanu::copyRule

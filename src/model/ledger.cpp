@@ -59,8 +59,8 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
     }
     const qint64 held = money.hasRecords ? money.takenCents : toCents(ticket.paid);
     money.dueCents = money.owedCents - held;
-    if (ticket.ticketStatus != ticketStatuses::refund)
-        money.overpaidCents = std::max<qint64>(0, money.takenCents - money.owedCents);
+    // A refunded ticket owes nothing: money that came for it after the refund is overpaid.
+    money.overpaidCents = std::max<qint64>(0, money.takenCents - money.owedCents);
     // A refund whose payment is still on its way here is not yet over anything. A ticket still
     // owing may be given back what it took, and no more; a settled one, what it took beyond
     // what it owes.

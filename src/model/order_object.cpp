@@ -53,6 +53,7 @@ const RecordType& OrderObject::recordType()
                 VANU_FIELD(35, marked_as_complete_by_kds, "marked_as_complete_by_kds"),
                 VANU_FIELD(36, trainingMode, "trainingMode").orElse(false),
                 VANU_FIELD(41, movedAt, "moved_at"),
+                VANU_FIELD(42, unitsChangedAt, "units_changed_at"),
                 VANU_FIELD(40, leftTicketId),
                 VANU_FIELD(unnumbered, revision).revision(),
             },

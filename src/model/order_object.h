@@ -59,6 +59,10 @@ struct OrderObject {
     /// grows from one move to the next whatever the clocks say: the copy with the later move
     /// brings its ticket. None on a line that no stamping terminal has moved.
     std::optional<qint64> movedAt;
+    /// When units last left the line for a line of their own, split off to another ticket or
+    /// voided, by any terminal, counted as `movedAt` is: the copy with the later change brings
+    /// its `productCount`. None on a line whose units no stamping terminal has taken off.
+    std::optional<qint64> unitsChangedAt;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -35,7 +35,12 @@ protected:
         db.setRelaySender(&sender);
     }
 
-    std::vector<SyncEnsure> rows() { return db.sideStore().store().box<SyncEnsure>().all(); }
+    /// Once the deliveries of the changes so far have run.
+    std::vector<SyncEnsure> rows()
+    {
+        settle();
+        return db.sideStore().store().box<SyncEnsure>().all();
+    }
     QStringList resend()
     {
         finish(db.relay().resendUnacknowledged());
@@ -80,7 +85,9 @@ TEST_F(PeerRelayTest, TrainingSalesStayHereAndSyncOffOnlyQueues)
 TEST_F(PeerRelayTest, ALateAcknowledgementOfAnEarlierCopyLeavesTheNewestToBeSentAgain)
 {
     db.customers().addCustomer({.customerId = "c"});
+    settle();
     db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ana"; });
+    settle();
     db.customers().editCustomer("c", [](CustomerObject& customer) { customer.name = "Ann"; });
     ASSERT_EQ(rows().size(), 2U) << "the newest copy's row, and one for the copies before it";
     for (int repeat = 0; repeat < 3; ++repeat)

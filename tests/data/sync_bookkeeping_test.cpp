@@ -168,6 +168,7 @@ TEST_F(SyncBookkeepingTest, OlderLinesComeDownOnlyWithAReloadedTicket)
     EXPECT_EQ(lines(&OrderObject::isSync).back(), 1);
     db.downSync().refreshTicket(received);
     EXPECT_THAT(lines(&OrderObject::updateAt), ElementsAre(9, 11, 1));
+    settle();
     EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.1"}).size(), 3u);
 }
 

@@ -302,6 +302,7 @@ TEST_F(TicketLifeTest, AWriteThatFailsHalfWayLeavesNothingBehind)
          [&] { db.customers().addCreditToCustomer("c", 5, "Cash"); }},
     };
     const auto everything = [&] {
+        settle();
         return std::pair(contentsOf<TicketsObject, OrderObject, OrderModifierObject,
                                     PaymentRecordObject, CustomerObject>(),
                          db.sideStore().store().box<SyncEnsure>().query().count());

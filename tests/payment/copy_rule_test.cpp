@@ -29,6 +29,7 @@ struct LineRow {
     int paidcount;
     int voidItem;
     std::optional<QString> kitchenNote;
+    double productCount = 1;
 };
 
 const LineRow lineRows[] = {
@@ -115,6 +116,32 @@ const LineRow lineRows[] = {
          return l;
      }(),
      false, "again", 0, 0, 0, std::nullopt},
+    {"a unit split off here stands against a newer copy made before the split",
+     [] {
+         auto l = cake(1);
+         l.unitsChangedAt = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(2);
+         l.productCount = 2;
+         l.kitchenNote = "no candles";
+         return l;
+     }(),
+     false, "t", 0, 0, 0, "no candles", 1},
+    {"units changed there after the split, knowing of it, stand",
+     [] {
+         auto l = cake(1);
+         l.unitsChangedAt = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(2);
+         l.productCount = 3;
+         l.unitsChangedAt = 1;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 3},
     {"a withdrawal's void yields to money taken", cake(1),
      [] {
          auto l = cake(2);
@@ -145,6 +172,7 @@ TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
     EXPECT_EQ(line.paidcount, row.paidcount);
     EXPECT_EQ(line.voidItem, row.voidItem);
     EXPECT_EQ(line.kitchenNote, row.kitchenNote);
+    EXPECT_EQ(line.productCount, row.productCount);
     // The other way round, the line ends the same, so that both tills agree.
     if (!row.moneyTaken || row.voidItem == 0) {
         OrderObject stored = row.received;
@@ -155,6 +183,7 @@ TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
         EXPECT_EQ(there.ticketId, row.ticketId);
         EXPECT_EQ(there.refund.value_or(0), row.refund);
         EXPECT_EQ(there.paidcount, row.paidcount);
+        EXPECT_EQ(there.productCount, row.productCount);
     }
 }
 

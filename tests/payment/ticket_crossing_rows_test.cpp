@@ -31,6 +31,7 @@ public:
     void aVoidedTicketWhoseMoneyIsGivenBack();
     void aLineMovedTwiceHereWhileTheOtherTillPaysForIt();
     void aLateCardOnATicketRefundedInFull();
+    void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -367,6 +368,21 @@ void TicketCrossingRows::aLateCardOnATicketRefundedInFull()
         {.ticketId = ticketId, .ticketStatus = ticketStatuses::paid, .amount = 32.4});
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund);
     EXPECT_EQ(toCents(ticket().paid), 3240);
+    EXPECT_EQ(mark(), "Overpaid by $32.40") << "for staff to give back";
+}
+
+void TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine()
+{
+    OrderObject notedThere = line(12);
+    const QString split =
+        finish(db.tickets().splitBill(ticketId, {{db.cartLines().fromStored(line(12)), 1}}));
+    // The other till, not told of the split, notes the two burgers; its copy is the newer.
+    notedThere.kitchenNote = "no onions";
+    notedThere.updateAt = line(12).updateAt + 60'000;
+    relay(notedThere);
+    EXPECT_EQ(line(12).productCount, 1) << "the burger split off stays off";
+    EXPECT_EQ(line(12).kitchenNote, "no onions");
+    EXPECT_EQ(db.payments().dueCents(ticketId) + db.payments().dueCents(split), 3240);
 }
 
 class TicketCrossingRowsTable : public TicketCrossingRows,
@@ -402,6 +418,8 @@ const TicketCrossingRows::Row rows[] = {
     {"ALineMovedTwiceHereWhileTheOtherTillPaysForIt",
      &TicketCrossingRows::aLineMovedTwiceHereWhileTheOtherTillPaysForIt},
     {"ALateCardOnATicketRefundedInFull", &TicketCrossingRows::aLateCardOnATicketRefundedInFull},
+    {"ABurgerSplitOffHereWhileTheOtherTillNotesTheLine",
+     &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 
 #include <algorithm>
+#include <vector>
 
 namespace vanu {
 
@@ -16,10 +17,20 @@ Json storedPeers()
 
 bool isTrustedPeer(const QString& address)
 {
+    // Asked for every record that comes: the list is read again only once its text changes.
+    struct Listed {
+        QString text;
+        std::vector<QHostAddress> addresses;
+    };
+    thread_local Listed listed;
+    if (const QString text = Pref::get(prefs::subIps); text != listed.text) {
+        listed = {.text = text};
+        for (const Json& peer : storedPeers())
+            listed.addresses.emplace_back(textOf(member(peer, "ip")).trimmed());
+    }
     const QHostAddress sender(address);
-    return !sender.isNull() && std::ranges::any_of(storedPeers(), [&](const Json& peer) {
-        return QHostAddress(textOf(member(peer, "ip")).trimmed()) == sender;
-    });
+    return !sender.isNull()
+           && std::ranges::find(listed.addresses, sender) != listed.addresses.end();
 }
 
 } // namespace vanu
