@@ -214,9 +214,14 @@ protected:
         }
     }
 
-    /// Hands over up to `count` held records, chosen at random, to the other terminal.
+    /// Hands over up to `count` held records, chosen at random, to the other terminal, which
+    /// stores them by its own clock and as itself.
     void deliver(HeldRelay& relay, DatabaseController& to, std::size_t count)
     {
+        if (&to == &second && !actingAsSecond) {
+            asSecond([&] { deliver(relay, to, count); });
+            return;
+        }
         for (std::size_t n = 0; n < count && !relay.held.empty(); ++n) {
             const std::size_t pick = random() % relay.held.size();
             const auto [type, data] = relay.held[pick];
@@ -229,7 +234,7 @@ protected:
     void deliverAll()
     {
         deliver(toSecond, second, toSecond.held.size());
-        asSecond([&] { deliver(toFirst, db, toFirst.held.size()); });
+        deliver(toFirst, db, toFirst.held.size());
     }
     /// Until nothing is held, once the relay's delays have passed: what arrives may be relayed
     /// in its turn.
@@ -1192,7 +1197,7 @@ protected:
             break;
         default:
             deliver(toSecond, second, random() % 4);
-            asSecond([&] { deliver(toFirst, db, random() % 4); });
+            deliver(toFirst, db, random() % 4);
         }
         std::ignore = takeCrashReports();
         return owner;
