@@ -818,7 +818,7 @@ protected:
         std::optional<QString> owner;
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
-        refundsLines = false;
+        refundedOn = nullptr;
         const auto kind = random() % 35;
         lastStep = QString::number(kind);
         switch (kind) {
@@ -849,7 +849,7 @@ protected:
             const qint64 taken = db.payments().takenCents(id);
             if (taken > 0)
                 fast(payments->refund({.ticketId = id, .amount = fromCents(1 + random() % taken)}));
-            refundsLines = true;
+            refundedOn = &db;
             break;
         }
         case 6: {
@@ -911,7 +911,7 @@ protected:
                                                          .paymentName = "Cash"});
                     });
             });
-            refundsLines = true;
+            refundedOn = &second;
             break;
         case 11:
             asSecond([&] {
@@ -1354,6 +1354,24 @@ protected:
         return found;
     }
 
+    /// A ticket as a till knew it: what the records there had paid in, taken and paid over
+    /// what its lines there come to.
+    struct TillView {
+        bool covered = false;
+        qint64 takenCents = 0;
+        qint64 overpaidCents = 0;
+    };
+    [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
+    {
+        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
+        if (!stored)
+            return {};
+        const moneyLedger::TicketMoney money = till.payments().money(*stored);
+        return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
+                .takenCents = money.takenCents,
+                .overpaidCents = money.overpaidCents};
+    }
+
     /// On one till or the other, chosen at random.
     void onEither(const std::function<void(DatabaseController&)>& action)
     {
@@ -1467,8 +1485,8 @@ protected:
     QString lastStep;
     /// Within `asSecond`.
     bool actingAsSecond = false;
-    /// The latest step's refund, given without choosing lines, returned them all.
-    bool refundsLines = false;
+    /// The till on which the latest step gave money back without choosing lines, if any.
+    DatabaseController* refundedOn = nullptr;
     /// The bank transactions whose surcharge the model has put on their tickets.
     std::set<std::size_t> surchargesLearnt;
 };
@@ -1492,10 +1510,8 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             const QString& on = random() % 3 ? first : other;
             const std::size_t before = bank.transactions().size();
             const QString refunded = truth.owner(on);
-            const bool coveredBefore = truth.isCovered(refunded);
-            const qint64 takenBefore = truth.takenCents(refunded);
-            const qint64 overpaidBefore =
-                std::max<qint64>(0, takenBefore - truth.totalCents(refunded));
+            const std::map<DatabaseController*, TillView> viewsBefore{
+                {&db, tillView(db, on)}, {&second, tillView(second, on)}};
             const std::optional<QString> owner = step(on);
             // A script that no transaction took would decide a later step's.
             bank.forgetScripts();
@@ -1510,9 +1526,12 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             const std::size_t known = truth.records.size();
             learnRecords();
             learnSurcharges();
-            if (refundsLines && truth.records.size() > known)
-                truth.refundedWithoutLines(refunded, coveredBefore, overpaidBefore,
-                                           takenBefore - truth.takenCents(refunded));
+            if (refundedOn && truth.records.size() > known) {
+                const TillView& before = viewsBefore.at(refundedOn);
+                truth.refundedWithoutLines(refunded, before.covered, before.overpaidCents,
+                                           before.takenCents
+                                               - refundedOn->payments().takenCents(on));
+            }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;

@@ -88,7 +88,8 @@ struct MoneyTruth {
     /// A refund that chose no lines returns every line whole, and a ticket's status stays what
     /// it was unless all that it took is given back. So a ticket that its money did not cover
     /// stays owing its lines, and money given back of no more than it took over its total is an
-    /// overpayment returned: the customer keeps what they bought.
+    /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
+    /// back knew the ticket then: staff give back what they see, not what is still on its way.
     void refundedWithoutLines(const QString& ticketId, bool coveredBefore, qint64 overpaidBefore,
                               qint64 givenBackCents)
     {
