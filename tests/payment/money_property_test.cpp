@@ -492,8 +492,14 @@ protected:
                      .find())
                 truth.recordWritten(record, customerId);
         }
-        for (auto& [id, ticket] : truth.tickets)
-            ticket.wasCovered = ticket.wasCovered || truth.isCovered(id);
+        // A till settles a ticket once the money that it knows of, paid in less given back,
+        // covers the lines as it knows them: money that no till saw together settles nothing.
+        for (auto& [id, ticket] : truth.tickets) {
+            for (DatabaseController* store : {&db, &second}) {
+                const TillView view = tillView(*store, id);
+                ticket.wasCovered = ticket.wasCovered || view.settled;
+            }
+        }
     }
     /// What the bank charged as surcharges, on the tickets that they were charged for, once the
     /// money is recorded: the model's own lines then give the percentage. Pay all puts it on
@@ -585,7 +591,7 @@ protected:
                 status = ticketStatuses::merged;
             else if (ticket.voided)
                 status = ticketStatuses::voided;
-            else if (covered)
+            else if (covered || truth.staysSettled(id))
                 status = ticketStatuses::paid;
             if (ticket.refunded && ticket.wasCovered && taken == 0 && !ticket.mergedInto
                 && !ticket.voided)
@@ -1358,6 +1364,8 @@ protected:
     /// what its lines there come to.
     struct TillView {
         bool covered = false;
+        /// Its records there, net, cover what it owes there.
+        bool settled = false;
         qint64 takenCents = 0;
         qint64 overpaidCents = 0;
     };
@@ -1368,6 +1376,8 @@ protected:
             return {};
         const moneyLedger::TicketMoney money = till.payments().money(*stored);
         return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
+                .settled = money.paidInCents > 0 && money.owedCents > 0
+                           && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
                 .overpaidCents = money.overpaidCents};
     }

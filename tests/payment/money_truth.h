@@ -24,7 +24,7 @@ struct TicketTruth {
     std::optional<QString> mergedInto;
     /// Money given back on it.
     bool refunded = false;
-    /// Its money covered it once.
+    /// Some till settled it: the money that one till knew of covered it once.
     bool wasCovered = false;
     bool kiosk = false;
 };
@@ -67,11 +67,17 @@ struct MoneyTruth {
         }
         return sum;
     }
-    /// Paid: what was paid in covers what it comes to. Money given back later leaves it so.
+    /// Paid: the money it kept, paid in less given back, covers what it comes to.
     [[nodiscard]] bool isCovered(const QString& ticketId) const
     {
-        const qint64 paidIn = paidInCents(ticketId);
-        return paidIn > 0 && paidIn >= totalCents(ticketId);
+        return paidInCents(ticketId) > 0 && takenCents(ticketId) >= totalCents(ticketId);
+    }
+    /// Paid, though what it kept falls short: a till settled it, then money was given back
+    /// beyond what its lines kept, and what was paid in still covers them. Over-refunded.
+    [[nodiscard]] bool staysSettled(const QString& ticketId) const
+    {
+        return tickets.at(ticketId).wasCovered && tickets.at(ticketId).refunded
+               && paidInCents(ticketId) >= totalCents(ticketId);
     }
     /// What its lines and percentages come to: returned units were given back.
     [[nodiscard]] qint64 totalCents(const QString& ticketId) const
