@@ -1,0 +1,135 @@
+// What really happened to a customer's account and to the tickets of a sequence of steps: the
+// money put on the account and taken from it on either till and by the back office's staff, and
+// what each ticket took, wherever its money went. Terminals are checked against it, never against
+// their own rules.
+#pragma once
+
+#include "base/money.h"
+#include "model/order_model.h"
+#include "model/payment_record_object.h"
+#include "model/pricing.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vanu::test {
+
+/// A ticket as the steps that changed it left it.
+struct TicketTruth {
+    /// By order id.
+    std::map<QString, OrderModel> lines;
+    Adjustments adjustments;
+    bool voided = false;
+    std::optional<QString> mergedInto;
+    /// Money given back on it.
+    bool refunded = false;
+    /// Some till settled it: the money that one till knew of covered it once.
+    bool wasCovered = false;
+    bool kiosk = false;
+};
+
+struct MoneyTruth {
+    /// What the customer's account holds.
+    qint64 creditCents = 0;
+    /// Every record that a step wrote, by id, as the till that wrote it stored it then: the money
+    /// that it moved, on the ticket and the account that it moved it for.
+    std::map<QString, PaymentRecordObject> records;
+    std::map<QString, TicketTruth> tickets;
+
+    /// The ticket that money taken for that one belongs to, once merges have moved it.
+    [[nodiscard]] QString owner(QString ticketId) const
+    {
+        for (auto found = tickets.find(ticketId);
+             found != tickets.end() && found->second.mergedInto; found = tickets.find(ticketId))
+            ticketId = *found->second.mergedInto;
+        return ticketId;
+    }
+    /// What the ticket took, net of what was given back.
+    [[nodiscard]] qint64 takenCents(const QString& ticketId) const
+    {
+        qint64 sum = 0;
+        for (const auto& [recordId, record] : records) {
+            if (record.ticketId && !record.ticketId->isEmpty()
+                && owner(*record.ticketId) == ticketId)
+                sum += toCents(record.amount);
+        }
+        return sum;
+    }
+    /// What was paid in for it, before anything was given back.
+    [[nodiscard]] qint64 paidInCents(const QString& ticketId) const
+    {
+        qint64 sum = 0;
+        for (const auto& [recordId, record] : records) {
+            if (record.ticketId && !record.ticketId->isEmpty()
+                && owner(*record.ticketId) == ticketId && record.amount > 0)
+                sum += toCents(record.amount);
+        }
+        return sum;
+    }
+    /// Paid: the money it kept, paid in less given back, covers what it comes to.
+    [[nodiscard]] bool isCovered(const QString& ticketId) const
+    {
+        return paidInCents(ticketId) > 0 && takenCents(ticketId) >= totalCents(ticketId);
+    }
+    /// Paid, though what it kept falls short: a till settled it, then money was given back
+    /// beyond what its lines kept, and what was paid in still covers them. Over-refunded.
+    [[nodiscard]] bool staysSettled(const QString& ticketId) const
+    {
+        return tickets.at(ticketId).wasCovered && tickets.at(ticketId).refunded
+               && paidInCents(ticketId) >= totalCents(ticketId);
+    }
+    /// What its lines and percentages come to: returned units were given back.
+    [[nodiscard]] qint64 totalCents(const QString& ticketId) const
+    {
+        const TicketTruth& ticket = tickets.at(ticketId);
+        double kept = 0;
+        for (const auto& [orderId, line] : ticket.lines) {
+            const double units = line.count - line.refund.value_or(0);
+            if (!line.isVoid() && units > 0)
+                kept += lineAmount(line, units);
+        }
+        return toCents(ticketTotal(kept, ticket.adjustments));
+    }
+    /// A refund that chose no lines returns every line whole, and a ticket's status stays what
+    /// it was unless all that it took is given back. So a ticket that its money did not cover
+    /// stays owing its lines, and money given back of no more than it took over its total is an
+    /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
+    /// back knew the ticket then: staff give back what they see, not what is still on its way.
+    void refundedWithoutLines(const QString& ticketId, bool coveredBefore, qint64 overpaidBefore,
+                              qint64 givenBackCents)
+    {
+        if (!coveredBefore || givenBackCents <= overpaidBefore)
+            return;
+        for (auto& [orderId, line] : tickets[ticketId].lines)
+            line.refund = static_cast<int>(line.count);
+    }
+    /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
+    /// percentage of its subtotal then, so that its total comes to the cents charged.
+    void surchargeCharged(const QString& ticketId, qint64 cents)
+    {
+        TicketTruth& ticket = tickets[ticketId];
+        double subtotal = 0;
+        for (const auto& [orderId, line] : ticket.lines)
+            subtotal += line.isVoid() ? 0 : lineAmount(line);
+        if (cents == 0 || toCents(subtotal) == 0)
+            return;
+        const double own = roundToCents(ticket.adjustments.surcharge / 100 * subtotal);
+        ticket.adjustments.surcharge = (fromCents(cents) + own) * 100 / subtotal;
+    }
+    /// Money put on the account or taken from it: a credit record of the customer, outside
+    /// training.
+    void recordWritten(const PaymentRecordObject& record, const QString& customerId)
+    {
+        if (record.trainingMode || !records.emplace(record.recordId, record).second)
+            return;
+        if (record.isCreditMovement() && record.customerId == customerId)
+            creditCents += toCents(record.amount);
+        if (record.ticketId && tickets.contains(owner(*record.ticketId))) {
+            TicketTruth& ticket = tickets.at(owner(*record.ticketId));
+            ticket.refunded = ticket.refunded || record.amount < 0;
+        }
+    }
+};
+
+} // namespace vanu::test
