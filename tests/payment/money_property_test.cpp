@@ -1053,9 +1053,10 @@ protected:
         case 20:
         case 21:
             // The ticket goes on the account, paid from the credit as far as it goes, on either
-            // till. Spending holds the customer across the shop: what the other till spent has
-            // arrived by then.
-            deliverAll();
+            // till. Spending holds the customer across the shop, and a hold is released behind
+            // the records of its spend: what the other till spent has arrived by then, those
+            // still waiting to be sent included.
+            drain();
             onEither([&](DatabaseController& till) {
                 attempt([&] {
                     const qint64 before = toCents(credit(till, customerId));
