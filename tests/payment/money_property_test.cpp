@@ -282,17 +282,19 @@ protected:
         return bankedCentsOf(db.payments().getPaymentRecordByTicket(id),
                              second.payments().getPaymentRecordByTicket(id));
     }
+    /// The records that the till has stored since the sequence began.
+    [[nodiscard]] std::vector<PaymentRecordObject> recordsOfSequence(DatabaseController& store)
+    {
+        return store.box<PaymentRecordObject>()
+            .query()
+            .greater(&PaymentRecordObject::id,
+                     &store == &db ? lastRecordBefore.first : lastRecordBefore.second)
+            .find();
+    }
     /// Every such record stored since the sequence began.
     [[nodiscard]] qint64 bankedCents()
     {
-        const auto since = [](DatabaseController& store, qint64 id) {
-            return store.box<PaymentRecordObject>()
-                .query()
-                .greater(&PaymentRecordObject::id, id)
-                .find();
-        };
-        return bankedCentsOf(since(db, lastRecordBefore.first),
-                             since(second, lastRecordBefore.second));
+        return bankedCentsOf(recordsOfSequence(db), recordsOfSequence(second));
     }
     [[nodiscard]] static qint64 lastRecordOf(DatabaseController& store)
     {
@@ -485,12 +487,7 @@ protected:
     void learnRecords()
     {
         for (DatabaseController* store : {&db, &second}) {
-            for (const PaymentRecordObject& record :
-                 store->box<PaymentRecordObject>()
-                     .query()
-                     .greater(&PaymentRecordObject::id,
-                              store == &db ? lastRecordBefore.first : lastRecordBefore.second)
-                     .find())
+            for (const PaymentRecordObject& record : recordsOfSequence(*store))
                 truth.recordWritten(record, customerId);
         }
         // A till settles a ticket once the money that it knows of, paid in less given back,
@@ -687,12 +684,7 @@ protected:
                 qWarning() << "attempt" << a.attemptId << a.road << a.backEnd << a.state
                            << a.ticketId.value_or("") << a.cents << a.reference
                            << a.recordId.value_or("");
-            for (const PaymentRecordObject& r :
-                 store->box<PaymentRecordObject>()
-                     .query()
-                     .greater(&PaymentRecordObject::id,
-                              store == &db ? lastRecordBefore.first : lastRecordBefore.second)
-                     .find())
+            for (const PaymentRecordObject& r : recordsOfSequence(*store))
                 qWarning() << "record" << r.recordId << r.name << r.amount << r.terminalId
                            << r.ticketId.value_or("") << r.customerId.value_or("");
         }
@@ -789,11 +781,7 @@ protected:
         }
         for (const QString& id : kioskOrders)
             ASSERT_EQ(chargedOn(id), bankedCentsOn(id)) << id.toStdString();
-        for (const PaymentRecordObject& record :
-             db.box<PaymentRecordObject>()
-                 .query()
-                 .greater(&PaymentRecordObject::id, lastRecordBefore.first)
-                 .find()) {
+        for (const PaymentRecordObject& record : recordsOfSequence(db)) {
             if (record.recordId.startsWith(voucherSalePrefix) && record.terminalId == ownTerminal)
                 ASSERT_FALSE(shop.backOffice()
                                  .find("vouchers", "payment_id", record.recordId.toStdString())
