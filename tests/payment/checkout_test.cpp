@@ -247,13 +247,16 @@ TEST_F(CheckoutRules, PayLaterThatCannotBeStoredStaysOnTheScreen)
 TEST_F(CheckoutRules, PayLaterDoesNotReopenWhatAPeerHasClosed)
 {
     db.box<CustomerObject>().put(CustomerObject{.customerId = "7"});
-    for (const QString status : {"PAID", "VOID", "MERGED"}) {
+    for (const QString status : {"PAID", "VOID", "MERGED", "REFUND"}) {
         clock.advance(2s);
         Checkout checkout = open({}, {.customerId = "7"});
         db.tickets().updateTicketStatus(checkout.ticketId(), status);
         EXPECT_EQ(checkout.completePayLater().has_value(), status == "PAID");
         EXPECT_EQ(storedTicket(checkout.ticketId()).ticketStatus, status);
+        // Staff are told why, and no fault is reported for it.
+        EXPECT_EQ(said("Invalid Ticket "), status != "PAID") << status.toStdString();
     }
+    EXPECT_THAT(takeCrashReports(), testing::IsEmpty());
 }
 
 TEST_F(CheckoutRules, ChangesBelowWhatWasPaidSayWhyAndChangeNothing)
