@@ -192,9 +192,10 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
                                || ticket.ticketStatus == ticketStatuses::merged;
             if (left == 0 && !ended) {
                 // Lines still owed keep the ticket owing them, where it was; returned lines are
-                // owed no more.
+                // owed no more. A ticket that never took money gave none back: its lines were
+                // only taken off, and it stays open for what a merge or a move may still bring.
                 const bool owes = owing && owedTotalCents(ticket) > left;
-                if (!owes)
+                if (!owes && paidIn > 0)
                     ticket.ticketStatus = ticketStatuses::refund;
             }
             markHandledHere(ticket);

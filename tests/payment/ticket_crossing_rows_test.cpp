@@ -34,6 +34,7 @@ public:
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
+    void everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -438,6 +439,37 @@ void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
     EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
 }
 
+void TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    const QString second = sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    const OrderObject secondCake = line(8.4, second);
+    // Nothing was paid, and every line is taken back: no money moved.
+    db.payments().refundTickets(
+        {.ticketId = first,
+         .selected = {{db.cartLines().fromStored(line(12)), 2}, {cake(), 1}},
+         .amount = 0,
+         .paymentName = "Cash"});
+    ASSERT_EQ(db.payments().dueCents(first), 0);
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "nothing was given back";
+    // The other till, not told of it, merged the table into this ticket and took 5.00 there.
+    OrderObject moved = secondCake;
+    copyRule::noteMove(moved, first, secondCake.updateAt + 60'000);
+    moved.updateAt = secondCake.updateAt + 60'000;
+    relay(moved);
+    ticketId = second;
+    TicketsObject merged = editedThere(ticket());
+    merged.ticketStatus = ticketStatuses::merged;
+    relay(merged);
+    peerPays(5);
+    ticketId = first;
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+    EXPECT_EQ(db.payments().takenCents(first), 500);
+    EXPECT_EQ(db.payments().dueCents(first), 340) << "the cake that came is owed";
+    EXPECT_EQ(mark(), "");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -477,6 +509,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
+    {"EveryLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt",
+     &TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
