@@ -78,6 +78,15 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
     // A ticket without lines is not free: they are still on their way here.
     if (!isOwing(ticket) || lines.empty())
         return false;
+    // Every return writes a refund record. Units returned elsewhere whose record has not come yet
+    // had money given back that is still on its way here, so the records here are more than the
+    // ticket kept.
+    const bool returned = std::ranges::any_of(
+        lines, [](const OrderModel& line) { return line.refund.value_or(0) > 0; });
+    const bool givenBack = std::ranges::any_of(
+        records, [](const PaymentRecordObject& record) { return record.refund != 0; });
+    if (returned && !givenBack)
+        return false;
     const TicketMoney money = reckonTicket(ticket, lines, records);
     return money.paidInCents > 0 && money.takenCents >= money.owedCents;
 }

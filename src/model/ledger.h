@@ -39,6 +39,7 @@ struct TicketMoney {
                                        const std::vector<OrderModel>& lines,
                                        const std::vector<PaymentRecordObject>& records);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
+/// Not while units are returned and no refund record of the ticket has come.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
                                       const std::vector<OrderModel>& lines,
                                       const std::vector<PaymentRecordObject>& records);

@@ -236,7 +236,9 @@ void ClockRows::copiesAndLinesThatLeaveTheMoneyHereCoveringTheTicket()
         db.box<OrderObject>().query().equal(&OrderObject::tempRate, 8.4).first().value();
     cake.refund = 1;
     db.relay().receive(relayTypes::order, toJson(cake));
-    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line";
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::unpaid) << "what it gave back is on its way";
+    peerRefunds(0);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "a peer's line and its refund";
     // The burgers split off to a ticket of their own on another till.
     cake.refund = 0;
     db.relay().receive(relayTypes::order, toJson(cake));

@@ -67,14 +67,17 @@ protected:
     }
 
     /// As another terminal's payment on the ticket, once its record has come here.
-    void peerPays(double amount, const QString& name = "Cash")
+    void peerPays(double amount, const QString& name = "Cash", int refund = 0)
     {
         PaymentRecordObject record = PaymentAccess::newRecord(name, amount);
         record.recordId = "peer" + QString::number(++peerRecords);
         record.terminalId = 99;
         record.ticketId = ticketId;
+        record.refund = refund;
         db.relay().updatePaymentRecordFromLocalSync(record);
     }
+    /// As another terminal's refund on the ticket, lines returned or not, once its record has come.
+    void peerRefunds(double amount) { peerPays(-amount, "Cash", 1); }
     /// The back end of this terminal's open attempt, as if it had gone to that one.
     void moveOpenAttemptTo(const QString& backEnd)
     {

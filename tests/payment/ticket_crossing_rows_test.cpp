@@ -35,6 +35,7 @@ public:
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
     void everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt();
+    void aReturnThereWhoseLineComesBeforeItsRefund();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -470,6 +471,24 @@ void TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATick
     EXPECT_EQ(mark(), "");
 }
 
+void TicketCrossingRows::aReturnThereWhoseLineComesBeforeItsRefund()
+{
+    pay("Cash", "24.00");
+    // The other till returns the cake and gives back 10.00, then takes 5.00: 19.00 kept of the
+    // 24.00 that the burgers come to. The cake's copy comes first, then the 5.00, then the refund.
+    OrderObject returned = line(8.4);
+    returned.refund = 1;
+    returned.updateAt += 60'000;
+    returned.editedTerminal = 99;
+    relay(returned);
+    peerPays(5);
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "what was given back is on its way";
+    peerRefunds(10);
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+    EXPECT_EQ(db.payments().dueCents(ticketId), 500);
+    EXPECT_EQ(mark(), "");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -511,6 +530,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
     {"EveryLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt",
      &TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt},
+    {"AReturnThereWhoseLineComesBeforeItsRefund",
+     &TicketCrossingRows::aReturnThereWhoseLineComesBeforeItsRefund},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
