@@ -135,6 +135,10 @@ void Navigator::showTopViews()
         view->setVisible(!covered);
         covered = covered || view->isOpaque();
     }
+    // Each widget that is shown asks to be painted by an event of its own. Coming after a paint
+    // that was already asked for, those of a new page would paint it all a second time; taken
+    // now, they join that paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)

@@ -85,8 +85,12 @@ void View::tasksEnded()
     QMetaObject::invokeMethod(
         &navigator(),
         [view = QPointer(this)] {
-            if (view && !view->hasRunningTasks())
+            if (view && !view->hasRunningTasks()) {
+                // A child that is deleted has the window paint its place again, though it was
+                // hidden long before. Moved out of the window, it leaves the next paint alone.
+                view->move(navigator().rect().bottomRight() + QPoint(1, 1));
                 delete view;
+            }
         },
         Qt::QueuedConnection);
 }

@@ -76,17 +76,20 @@ bool sameTerminals(const std::vector<TerminalObject>& one, const std::vector<Ter
     });
 }
 
-QDateTime startOfToday()
+/// Today, unless the route names a bound.
+Period periodOf(const TerminalReportRoute& route)
 {
-    return Clock::now().date().startOfDay();
+    const QDateTime today = Clock::now().date().startOfDay();
+    return {route.startTime ? fromMicroseconds(*route.startTime) : today,
+            route.endTime ? fromMicroseconds(*route.endTime) : today.addDays(1)};
 }
 
 } // namespace
 
 TerminalReport::TerminalReport(const TerminalReportRoute& route)
-    : m_route(route),
-      m_terminalId(route.terminalId.value_or(parseInt64(Pref::get(prefs::terminalId)).value_or(0))),
-      m_period{startOfToday(), startOfToday().addDays(1)},
+    : m_terminalId(route.terminalId.value_or(parseInt64(Pref::get(prefs::terminalId)).value_or(0))),
+      m_period(periodOf(route)),
+      m_storedTerminals(GlobalStateController::storedTerminals()),
       m_startButton(ui::button({.textSize = 21}, [this] { return choose(true); })),
       m_endButton(ui::button({.textSize = 21}, [this] { return choose(false); })),
       m_loading(ui::group(
@@ -105,12 +108,20 @@ TerminalReport::TerminalReport(const TerminalReportRoute& route)
     figures->setContentsMargins(0, 0, 2 * ui::gap, 0);
     auto* scroller = new ui::ScrollArea(figures);
     m_report = ui::group(ui::column({bar, ui::grow(scroller)}, {.around = 12}));
-    m_loading->hide();
     setLayout(ui::column(
         {new ui::AppBar("Terminal Report", {print}), ui::grow(m_loading), ui::grow(m_report)},
         {.between = 0}));
-    // The figures are laid out once they are read: the report stays hidden until then.
     showPeriod();
+    // The list kept from the last time serves at once: the figures are laid out before the page
+    // is first shown, so that its first frame is already the report. Only a terminal that has
+    // never had the list waits for it.
+    if (m_storedTerminals) {
+        keepTerminals(*m_storedTerminals);
+        compute();
+        m_loading->hide();
+    } else {
+        m_report->hide();
+    }
 }
 
 void TerminalReport::opened()
@@ -120,29 +131,14 @@ void TerminalReport::opened()
 
 Task<> TerminalReport::loadData()
 {
-    if (m_route.startTime)
-        m_period.start = fromMicroseconds(*m_route.startTime);
-    if (m_route.endTime)
-        m_period.end = fromMicroseconds(*m_route.endTime);
-    showPeriod();
     auto& state = Registry::find<GlobalStateController>();
-    // The list kept from the last time serves at once, and is asked for again once the report is
-    // on screen. Only a terminal that has never had it waits for it.
-    const std::optional<std::vector<TerminalObject>> stored =
-        GlobalStateController::storedTerminals();
-    if (stored) {
-        keepTerminals(*stored);
-        compute();
-        m_report->show();
+    // The kept list is asked for again once the report is on screen.
+    if (m_storedTerminals)
         co_await delay(listRefresh);
-    } else {
-        m_loading->show();
-        m_report->hide();
-    }
     std::vector<TerminalObject> fetched = co_await state.loadTerminals();
-    const bool changed = !stored || !sameTerminals(fetched, *stored);
+    const bool changed = !m_storedTerminals || !sameTerminals(fetched, *m_storedTerminals);
     // A list that cannot be fetched leaves the one kept.
-    if (changed && (!stored || !fetched.empty())) {
+    if (changed && (!m_storedTerminals || !fetched.empty())) {
         keepTerminals(std::move(fetched));
         compute();
     }

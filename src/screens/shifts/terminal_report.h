@@ -32,9 +32,10 @@ private:
     void showPeriod();
     [[nodiscard]] Task<> printReport();
 
-    TerminalReportRoute m_route;
     qint64 m_terminalId;
     Period m_period;
+    /// The list kept from the last time the report was open, if there is one.
+    std::optional<std::vector<TerminalObject>> m_storedTerminals;
     std::vector<TerminalObject> m_terminals;
     ReportTotals m_totals;
     std::vector<TerminalBlock> m_blocks;
