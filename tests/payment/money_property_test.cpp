@@ -1368,6 +1368,8 @@ protected:
         bool settled = false;
         qint64 takenCents = 0;
         qint64 overpaidCents = 0;
+        /// The lines that it had there, by order id.
+        std::set<QString> lineIds;
     };
     [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
     {
@@ -1375,11 +1377,15 @@ protected:
         if (!stored)
             return {};
         const moneyLedger::TicketMoney money = till.payments().money(*stored);
+        std::set<QString> lineIds;
+        for (const OrderModel& line : till.tickets().getTicketLines(id))
+            lineIds.insert(line.id.value_or(""));
         return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
                 .settled = money.paidInCents > 0 && money.owedCents > 0
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
-                .overpaidCents = money.overpaidCents};
+                .overpaidCents = money.overpaidCents,
+                .lineIds = std::move(lineIds)};
     }
 
     /// On one till or the other, chosen at random.
@@ -1538,9 +1544,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             learnSurcharges();
             if (refundedOn && truth.records.size() > known) {
                 const TillView& before = viewsBefore.at(refundedOn);
-                truth.refundedWithoutLines(refunded, before.covered, before.overpaidCents,
-                                           before.takenCents
-                                               - refundedOn->payments().takenCents(on));
+                truth.refundedWithoutLines(
+                    refunded, before.lineIds, before.covered, before.overpaidCents,
+                    before.takenCents - refundedOn->payments().takenCents(on));
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())

@@ -96,13 +96,17 @@ struct MoneyTruth {
     /// stays owing its lines, and money given back of no more than it took over its total is an
     /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
     /// back knew the ticket then: staff give back what they see, not what is still on its way.
-    void refundedWithoutLines(const QString& ticketId, bool coveredBefore, qint64 overpaidBefore,
-                              qint64 givenBackCents)
+    /// The lines returned are those that the till had on the ticket (`lineIds`), so none that a
+    /// merge on the other till has brought to it since.
+    void refundedWithoutLines(const QString& ticketId, const std::set<QString>& lineIds,
+                              bool coveredBefore, qint64 overpaidBefore, qint64 givenBackCents)
     {
         if (!coveredBefore || givenBackCents <= overpaidBefore)
             return;
-        for (auto& [orderId, line] : tickets[ticketId].lines)
-            line.refund = static_cast<int>(line.count);
+        for (auto& [orderId, line] : tickets[ticketId].lines) {
+            if (lineIds.contains(orderId))
+                line.refund = static_cast<int>(line.count);
+        }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
     /// percentage of its subtotal then, so that its total comes to the cents charged.
