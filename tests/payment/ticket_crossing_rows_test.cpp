@@ -34,6 +34,7 @@ public:
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
+    void aGratuityThereWhileAPaymentHereIsAwaited();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -438,6 +439,23 @@ void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
     EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
 }
 
+void TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited()
+{
+    // A page of the gateway for this ticket is open here, and may never be paid.
+    db.journal().start({.road = moneyRoads::purchase,
+                        .backEnd = paymentNames::gateway,
+                        .paymentName = paymentNames::gateway,
+                        .ticketId = ticketId,
+                        .cents = 3240});
+    const TicketsObject heard = ticket();
+    TicketsObject tipped = editedThere(heard);
+    tipped.gratuity = 10;
+    copyRule::noteEdit(heard, tipped);
+    relay(tipped);
+    EXPECT_EQ(ticket().gratuity, 10) << "the other till shows it, and keeps it";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3564);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -477,6 +495,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
+    {"AGratuityThereWhileAPaymentHereIsAwaited",
+     &TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
