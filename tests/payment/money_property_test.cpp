@@ -801,6 +801,16 @@ protected:
         return id;
     }
 
+    /// One percentage changed as the payment screen changes it: the other two as the till has
+    /// them.
+    static void setPercent(DatabaseController& till, const QString& id, double Adjustments::* which,
+                           double percent)
+    {
+        Adjustments adjustments = adjustmentsOf(till.tickets().getTicketById(id).value());
+        adjustments.*which = percent;
+        till.tickets().updateTicketParams(id, {.adjustments = adjustments});
+    }
+
     qint64 dueOn(const QString& id)
     {
         const std::optional<Bill> bill = Bill::load(db, id);
@@ -860,8 +870,7 @@ protected:
         case 6: {
             const auto discount = static_cast<double>(random() % 60);
             attempt([&] {
-                db.tickets().updateTicketParams(
-                    id, {.adjustments = {.discount = discount}, .discountReason = QString()});
+                setPercent(db, id, &Adjustments::discount, discount);
                 truth.tickets[id].adjustments.discount = discount;
             });
             reloadAsThePaymentScreen(db, id);
@@ -922,8 +931,7 @@ protected:
             asSecond([&] {
                 const auto gratuity = static_cast<double>(random() % 20);
                 attempt([&] {
-                    second.tickets().updateTicketParams(id,
-                                                        {.adjustments = {.gratuity = gratuity}});
+                    setPercent(second, id, &Adjustments::gratuity, gratuity);
                     truth.tickets[id].adjustments.gratuity = gratuity;
                 });
                 reloadAsThePaymentScreen(second, id);
