@@ -510,12 +510,16 @@ protected:
                 || surchargesLearnt.contains(index))
                 continue;
             for (DatabaseController* store : {&db, &second}) {
+                // Windcave files all of a ticket's payments under one reference: the attempt is
+                // the one recorded with this transaction's amount.
                 const std::optional<MoneyAttemptObject> attempt =
                     store->box<MoneyAttemptObject>()
                         .query()
                         .equal(&MoneyAttemptObject::reference, charge.reference)
+                        .equal(&MoneyAttemptObject::state, QString(attemptStates::recorded))
+                        .equal(&MoneyAttemptObject::cents, charge.cents)
                         .first();
-                if (!attempt || attempt->state != attemptStates::recorded)
+                if (!attempt)
                     continue;
                 surchargesLearnt.insert(index);
                 if (attempt->road == moneyRoads::payAll) {
