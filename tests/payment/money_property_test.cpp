@@ -1127,9 +1127,8 @@ protected:
                      .amount =
                          fromCents(taken > 0 ? static_cast<qint64>(random() % (taken + 1)) : 0),
                      .paymentName = "Cash"});
-                if (OrderModel& returned = truth.tickets[id].lines[line.id.value_or("")];
-                    returned.id)
-                    returned.refund = returned.refund.value_or(0) + units;
+                if (OrderModel* returned = truth.line(line.id.value_or("")))
+                    returned->refund = returned->refund.value_or(0) + units;
             });
             break;
         }

@@ -45,6 +45,15 @@ struct MoneyTruth {
             ticketId = *found->second.mergedInto;
         return ticketId;
     }
+    /// A line wherever it is now, as a merge or a split on either till has moved it.
+    [[nodiscard]] OrderModel* line(const QString& orderId)
+    {
+        for (auto& [ticketId, ticket] : tickets) {
+            if (const auto found = ticket.lines.find(orderId); found != ticket.lines.end())
+                return &found->second;
+        }
+        return nullptr;
+    }
     /// What the ticket took, net of what was given back.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const
     {
