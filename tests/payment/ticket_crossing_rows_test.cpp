@@ -35,6 +35,7 @@ public:
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
     void aGratuityThereWhileAPaymentHereIsAwaited();
+    void aCakeMadeDearerHereAfterACopyFromAClockAhead();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -456,6 +457,22 @@ void TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited()
     EXPECT_EQ(db.payments().dueCents(ticketId), 3564);
 }
 
+void TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead()
+{
+    // The other till notes the cake by a clock an hour ahead; then the cake is made dearer here,
+    // and the other till's copy comes again, as its re-send brings it.
+    OrderObject noted = line(8.4);
+    noted.kitchenNote = "no candles";
+    noted.updateAt += 3'600'000;
+    noted.editedTerminal = 99;
+    relay(noted);
+    db.lines().changePrice(noted.orderId, 9.4);
+    relay(noted);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3340);
+    EXPECT_EQ(db.box<OrderObject>().findBy(&OrderObject::orderId, noted.orderId)->kitchenNote,
+              "no candles");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -497,6 +514,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
     {"AGratuityThereWhileAPaymentHereIsAwaited",
      &TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited},
+    {"ACakeMadeDearerHereAfterACopyFromAClockAhead",
+     &TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
