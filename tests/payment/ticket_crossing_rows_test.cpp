@@ -36,6 +36,7 @@ public:
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
     void aGratuityThereWhileAPaymentHereIsAwaited();
     void aCakeMadeDearerHereAfterACopyFromAClockAhead();
+    void aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -473,6 +474,22 @@ void TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead()
               "no candles");
 }
 
+void TicketCrossingRows::aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    const QString second = sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    const QString target = db.tickets().mergeTable(5).value().ticketId;
+    ticketId = target == first ? second : first;
+    // A void of the ticket that is gone, as the end of the shift may void what it still lists,
+    // while the other till, not told of the merge, takes 8.40 on it.
+    db.tickets().voidTicket(ticketId, "walked out");
+    peerPays(8.4);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::merged);
+    EXPECT_TRUE(records().isEmpty()) << "money that came for it went where it went";
+    EXPECT_EQ(db.payments().dueCents(target), 4080 - 840);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -516,6 +533,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited},
     {"ACakeMadeDearerHereAfterACopyFromAClockAhead",
      &TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead},
+    {"AMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt",
+     &TicketCrossingRows::aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
