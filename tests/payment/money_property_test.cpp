@@ -401,7 +401,7 @@ protected:
     /// up, both tills have heard back and have told each other.
     void catchUp()
     {
-        for (int round = 0; round < 2; ++round) {
+        const auto round = [&] {
             drain();
             upSyncOn(db);
             drain();
@@ -410,8 +410,19 @@ protected:
             upSyncOn(db);
             downSyncOn(db);
             asSecond([&] { downSyncOn(second); });
-        }
+        };
+        const auto unsent = [&] {
+            return db.upSync().countUnsynced<PaymentRecordObject>()
+                   + second.upSync().countUnsynced<PaymentRecordObject>();
+        };
+        round();
+        round();
         drain();
+        // Money that a phone paid late, heard of in that last wait, goes up like any other.
+        for (int again = 0; again < 2 && unsent() > 0; ++again) {
+            round();
+            drain();
+        }
         for (DatabaseController* store : {&db, &second})
             ASSERT_EQ(store->upSync().countUnsynced<PaymentRecordObject>(), 0);
     }
