@@ -8,6 +8,7 @@
 #include "store/database.h"
 #include "store/identity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanu {
@@ -341,7 +342,11 @@ void OrderLineAccess::edit(const QString& orderId, const Change& change)
 
 void OrderLineAccess::put(OrderObject& line)
 {
+    const qint64 known = line.updateAt;
     stampEdit(line);
+    // An edit follows the copy that it changes, whatever the clocks say: a peer's copy from a
+    // clock ahead, or one of this terminal's from before its clock was set back, is older.
+    line.updateAt = std::max(line.updateAt, known + 1);
     m_db.box<OrderObject>().put(line);
     m_db.relay().relayOrderToOtherPos(line.orderId);
 }

@@ -396,12 +396,7 @@ copyRule::TicketCopy PaymentAccess::weighCopy(const TicketsObject& received,
 {
     const std::vector<OrderModel> lines = m_db.tickets().getPricedLines(received.ticketId);
     const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
-    return copyRule::ticket(
-        received, stored,
-        {.lines = lines,
-         .records = records,
-         .paymentOpenHere = m_db.journal().openOnTicket(received.ticketId).has_value(),
-         .onTie = onTie});
+    return copyRule::ticket(received, stored, {.lines = lines, .records = records, .onTie = onTie});
 }
 
 OrderObject PaymentAccess::weighLine(const OrderObject& received,

@@ -55,6 +55,11 @@ QString unpaidVoidText(const UnpaidVoid& done)
 
 void TicketAccess::voidTicket(const QString& ticketId, const QString& voidReason)
 {
+    // A merged ticket is gone, its lines and its money with the ticket that it joined: voiding
+    // it would keep the money that comes for it from going there.
+    if (const std::optional<TicketsObject> ticket = getTicketById(ticketId);
+        ticket && ticket->ticketStatus == ticketStatuses::merged)
+        return;
     m_db.transaction([&] {
         edit(ticketId, [&](TicketsObject& ticket) {
             ticket.ticketStatus = ticketStatuses::voided;

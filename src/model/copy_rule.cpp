@@ -165,11 +165,6 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     merged.paid = fromCents(taken);
     if (stored)
         weighPercentages(merged, received, *stored);
-    if (stored && facts.paymentOpenHere) {
-        merged.surcharge = stored->surcharge;
-        merged.discount = stored->discount;
-        merged.gratuity = stored->gratuity;
-    }
     const bool moneyTaken = taken > 0;
     // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
     // open it again, and money that came meanwhile shows as overpaid.

@@ -29,8 +29,6 @@ enum class OnTie { arriving, stored };
 struct TicketFacts {
     const std::vector<OrderModel>& lines;
     const std::vector<PaymentRecordObject>& records;
-    /// A payment of this terminal is open on the ticket: its percentages are the ones it charges.
-    bool paymentOpenHere = false;
     OnTie onTie = OnTie::arriving;
 };
 

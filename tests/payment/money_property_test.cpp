@@ -401,7 +401,7 @@ protected:
     /// up, both tills have heard back and have told each other.
     void catchUp()
     {
-        for (int round = 0; round < 2; ++round) {
+        const auto round = [&] {
             drain();
             upSyncOn(db);
             drain();
@@ -410,8 +410,19 @@ protected:
             upSyncOn(db);
             downSyncOn(db);
             asSecond([&] { downSyncOn(second); });
-        }
+        };
+        const auto unsent = [&] {
+            return db.upSync().countUnsynced<PaymentRecordObject>()
+                   + second.upSync().countUnsynced<PaymentRecordObject>();
+        };
+        round();
+        round();
         drain();
+        // Money that a phone paid late, heard of in that last wait, goes up like any other.
+        for (int again = 0; again < 2 && unsent() > 0; ++again) {
+            round();
+            drain();
+        }
         for (DatabaseController* store : {&db, &second})
             ASSERT_EQ(store->upSync().countUnsynced<PaymentRecordObject>(), 0);
     }
@@ -510,12 +521,16 @@ protected:
                 || surchargesLearnt.contains(index))
                 continue;
             for (DatabaseController* store : {&db, &second}) {
+                // Windcave files all of a ticket's payments under one reference: the attempt is
+                // the one recorded with this transaction's amount.
                 const std::optional<MoneyAttemptObject> attempt =
                     store->box<MoneyAttemptObject>()
                         .query()
                         .equal(&MoneyAttemptObject::reference, charge.reference)
+                        .equal(&MoneyAttemptObject::state, QString(attemptStates::recorded))
+                        .equal(&MoneyAttemptObject::cents, charge.cents)
                         .first();
-                if (!attempt || attempt->state != attemptStates::recorded)
+                if (!attempt)
                     continue;
                 surchargesLearnt.insert(index);
                 if (attempt->road == moneyRoads::payAll) {
@@ -801,6 +816,16 @@ protected:
         return id;
     }
 
+    /// One percentage changed as the payment screen changes it: the other two as the till has
+    /// them.
+    static void setPercent(DatabaseController& till, const QString& id, double Adjustments::* which,
+                           double percent)
+    {
+        Adjustments adjustments = adjustmentsOf(till.tickets().getTicketById(id).value());
+        adjustments.*which = percent;
+        till.tickets().updateTicketParams(id, {.adjustments = adjustments});
+    }
+
     qint64 dueOn(const QString& id)
     {
         const std::optional<Bill> bill = Bill::load(db, id);
@@ -860,8 +885,7 @@ protected:
         case 6: {
             const auto discount = static_cast<double>(random() % 60);
             attempt([&] {
-                db.tickets().updateTicketParams(
-                    id, {.adjustments = {.discount = discount}, .discountReason = QString()});
+                setPercent(db, id, &Adjustments::discount, discount);
                 truth.tickets[id].adjustments.discount = discount;
             });
             reloadAsThePaymentScreen(db, id);
@@ -922,8 +946,7 @@ protected:
             asSecond([&] {
                 const auto gratuity = static_cast<double>(random() % 20);
                 attempt([&] {
-                    second.tickets().updateTicketParams(id,
-                                                        {.adjustments = {.gratuity = gratuity}});
+                    setPercent(second, id, &Adjustments::gratuity, gratuity);
                     truth.tickets[id].adjustments.gratuity = gratuity;
                 });
                 reloadAsThePaymentScreen(second, id);
@@ -1115,9 +1138,8 @@ protected:
                      .amount =
                          fromCents(taken > 0 ? static_cast<qint64>(random() % (taken + 1)) : 0),
                      .paymentName = "Cash"});
-                if (OrderModel& returned = truth.tickets[id].lines[line.id.value_or("")];
-                    returned.id)
-                    returned.refund = returned.refund.value_or(0) + units;
+                if (OrderModel* returned = truth.line(line.id.value_or("")))
+                    returned->refund = returned->refund.value_or(0) + units;
             });
             break;
         }
@@ -1368,6 +1390,8 @@ protected:
         bool settled = false;
         qint64 takenCents = 0;
         qint64 overpaidCents = 0;
+        /// The lines that it had there, by order id.
+        std::set<QString> lineIds;
     };
     [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
     {
@@ -1375,11 +1399,15 @@ protected:
         if (!stored)
             return {};
         const moneyLedger::TicketMoney money = till.payments().money(*stored);
+        std::set<QString> lineIds;
+        for (const OrderModel& line : till.tickets().getTicketLines(id))
+            lineIds.insert(line.id.value_or(""));
         return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
                 .settled = money.paidInCents > 0 && money.owedCents > 0
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
-                .overpaidCents = money.overpaidCents};
+                .overpaidCents = money.overpaidCents,
+                .lineIds = std::move(lineIds)};
     }
 
     /// On one till or the other, chosen at random.
@@ -1538,9 +1566,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             learnSurcharges();
             if (refundedOn && truth.records.size() > known) {
                 const TillView& before = viewsBefore.at(refundedOn);
-                truth.refundedWithoutLines(refunded, before.covered, before.overpaidCents,
-                                           before.takenCents
-                                               - refundedOn->payments().takenCents(on));
+                truth.refundedWithoutLines(
+                    refunded, before.lineIds, before.covered, before.overpaidCents,
+                    before.takenCents - refundedOn->payments().takenCents(on));
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())

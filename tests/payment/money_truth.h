@@ -45,6 +45,15 @@ struct MoneyTruth {
             ticketId = *found->second.mergedInto;
         return ticketId;
     }
+    /// A line wherever it is now, as a merge or a split on either till has moved it.
+    [[nodiscard]] OrderModel* line(const QString& orderId)
+    {
+        for (auto& [ticketId, ticket] : tickets) {
+            if (const auto found = ticket.lines.find(orderId); found != ticket.lines.end())
+                return &found->second;
+        }
+        return nullptr;
+    }
     /// What the ticket took, net of what was given back.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const
     {
@@ -96,13 +105,17 @@ struct MoneyTruth {
     /// stays owing its lines, and money given back of no more than it took over its total is an
     /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
     /// back knew the ticket then: staff give back what they see, not what is still on its way.
-    void refundedWithoutLines(const QString& ticketId, bool coveredBefore, qint64 overpaidBefore,
-                              qint64 givenBackCents)
+    /// The lines returned are those that the till had on the ticket (`lineIds`), so none that a
+    /// merge on the other till has brought to it since.
+    void refundedWithoutLines(const QString& ticketId, const std::set<QString>& lineIds,
+                              bool coveredBefore, qint64 overpaidBefore, qint64 givenBackCents)
     {
         if (!coveredBefore || givenBackCents <= overpaidBefore)
             return;
-        for (auto& [orderId, line] : tickets[ticketId].lines)
-            line.refund = static_cast<int>(line.count);
+        for (auto& [orderId, line] : tickets[ticketId].lines) {
+            if (lineIds.contains(orderId))
+                line.refund = static_cast<int>(line.count);
+        }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
     /// percentage of its subtotal then, so that its total comes to the cents charged.

@@ -34,6 +34,9 @@ public:
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
+    void aGratuityThereWhileAPaymentHereIsAwaited();
+    void aCakeMadeDearerHereAfterACopyFromAClockAhead();
+    void aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt();
     void everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt();
     void aReturnThereWhoseLineComesBeforeItsRefund();
 
@@ -440,6 +443,55 @@ void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
     EXPECT_EQ(sentUp()["ticket_status"], "VOID") << "the back office ends as the tills do";
 }
 
+void TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited()
+{
+    // A page of the gateway for this ticket is open here, and may never be paid.
+    db.journal().start({.road = moneyRoads::purchase,
+                        .backEnd = paymentNames::gateway,
+                        .paymentName = paymentNames::gateway,
+                        .ticketId = ticketId,
+                        .cents = 3240});
+    const TicketsObject heard = ticket();
+    TicketsObject tipped = editedThere(heard);
+    tipped.gratuity = 10;
+    copyRule::noteEdit(heard, tipped);
+    relay(tipped);
+    EXPECT_EQ(ticket().gratuity, 10) << "the other till shows it, and keeps it";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3564);
+}
+
+void TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead()
+{
+    // The other till notes the cake by a clock an hour ahead; then the cake is made dearer here,
+    // and the other till's copy comes again, as its re-send brings it.
+    OrderObject noted = line(8.4);
+    noted.kitchenNote = "no candles";
+    noted.updateAt += 3'600'000;
+    noted.editedTerminal = 99;
+    relay(noted);
+    db.lines().changePrice(noted.orderId, 9.4);
+    relay(noted);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3340);
+    EXPECT_EQ(db.box<OrderObject>().findBy(&OrderObject::orderId, noted.orderId)->kitchenNote,
+              "no candles");
+}
+
+void TicketCrossingRows::aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    const QString second = sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    const QString target = db.tickets().mergeTable(5).value().ticketId;
+    ticketId = target == first ? second : first;
+    // A void of the ticket that is gone, as the end of the shift may void what it still lists,
+    // while the other till, not told of the merge, takes 8.40 on it.
+    db.tickets().voidTicket(ticketId, "walked out");
+    peerPays(8.4);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::merged);
+    EXPECT_TRUE(records().isEmpty()) << "money that came for it went where it went";
+    EXPECT_EQ(db.payments().dueCents(target), 4080 - 840);
+}
+
 void TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt()
 {
     db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
@@ -528,6 +580,12 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
+    {"AGratuityThereWhileAPaymentHereIsAwaited",
+     &TicketCrossingRows::aGratuityThereWhileAPaymentHereIsAwaited},
+    {"ACakeMadeDearerHereAfterACopyFromAClockAhead",
+     &TicketCrossingRows::aCakeMadeDearerHereAfterACopyFromAClockAhead},
+    {"AMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt",
+     &TicketCrossingRows::aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt},
     {"EveryLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt",
      &TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt},
     {"AReturnThereWhoseLineComesBeforeItsRefund",
