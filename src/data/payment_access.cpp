@@ -114,8 +114,11 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         // Read in the transaction that spends it: a peer may have spent some meanwhile.
         const qint64 due = dueCents(*ticket);
         used = std::max<qint64>(0, std::min(m_db.customers().creditCents(*customer), due));
-        if (used <= 0)
+        // Nothing spent: the ticket is what its records make of it, paid where they cover it.
+        if (used <= 0) {
+            receiveRecordsOf(ticketId);
             return;
+        }
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
