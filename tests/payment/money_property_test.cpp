@@ -496,6 +496,8 @@ protected:
             for (DatabaseController* store : {&db, &second}) {
                 const TillView view = tillView(*store, id);
                 ticket.wasCovered = ticket.wasCovered || view.settled;
+                if (view.settled)
+                    ticket.settledCents = std::max(ticket.settledCents.value_or(0), view.owedCents);
             }
         }
     }
@@ -601,8 +603,8 @@ protected:
                 status = ticketStatuses::voided;
             else if (covered || truth.staysSettled(id))
                 status = ticketStatuses::paid;
-            if (ticket.refunded && ticket.wasCovered && taken == 0 && !ticket.mergedInto
-                && !ticket.voided)
+            if (((ticket.refunded && ticket.wasCovered && taken == 0) || ticket.refundClosed)
+                && !ticket.mergedInto && !ticket.voided)
                 status = ticketStatuses::refund;
             // An order that nobody paid is withdrawn, or still awaited, as the kiosk's checks say.
             if (ticket.kiosk && taken == 0)
@@ -824,6 +826,7 @@ protected:
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
         refundedOn = nullptr;
+        refundingTill = nullptr;
         const auto kind = random() % 35;
         lastStep = QString::number(kind);
         switch (kind) {
@@ -855,13 +858,17 @@ protected:
             if (taken > 0)
                 fast(payments->refund({.ticketId = id, .amount = fromCents(1 + random() % taken)}));
             refundedOn = &db;
+            refundingTill = &db;
             break;
         }
         case 6: {
             const auto discount = static_cast<double>(random() % 60);
             attempt([&] {
+                // As the payment screen sets it: the other percentages stay as this till has them.
+                Adjustments adjustments = adjustmentsOf(db.tickets().getTicketById(id).value());
+                adjustments.discount = discount;
                 db.tickets().updateTicketParams(
-                    id, {.adjustments = {.discount = discount}, .discountReason = QString()});
+                    id, {.adjustments = adjustments, .discountReason = QString()});
                 truth.tickets[id].adjustments.discount = discount;
             });
             reloadAsThePaymentScreen(db, id);
@@ -917,13 +924,16 @@ protected:
                     });
             });
             refundedOn = &second;
+            refundingTill = &second;
             break;
         case 11:
             asSecond([&] {
                 const auto gratuity = static_cast<double>(random() % 20);
                 attempt([&] {
-                    second.tickets().updateTicketParams(id,
-                                                        {.adjustments = {.gratuity = gratuity}});
+                    Adjustments adjustments =
+                        adjustmentsOf(second.tickets().getTicketById(id).value());
+                    adjustments.gratuity = gratuity;
+                    second.tickets().updateTicketParams(id, {.adjustments = adjustments});
                     truth.tickets[id].adjustments.gratuity = gratuity;
                 });
                 reloadAsThePaymentScreen(second, id);
@@ -1053,6 +1063,9 @@ protected:
                     EXPECT_GE(used, 0);
                     EXPECT_EQ(toCents(credit(till, customerId)), before - used)
                         << "credit: what paid the ticket is not off the credit of the till";
+                    // On the account, it owes what its money does not cover.
+                    if (till.tickets().getTicketById(id)->ticketStatus == ticketStatuses::later)
+                        truth.tickets[truth.owner(id)].settledCents.reset();
                 });
             });
             break;
@@ -1108,6 +1121,7 @@ protected:
             const OrderModel& line = lines.at(random() % lines.size());
             const int units = 1 + static_cast<int>(random() % std::max(1, int(line.count)));
             lastStep += QString(" return %1 of a line").arg(units);
+            refundingTill = &db;
             attempt([&] {
                 db.payments().refundTickets(
                     {.ticketId = id,
@@ -1368,6 +1382,8 @@ protected:
         bool settled = false;
         qint64 takenCents = 0;
         qint64 overpaidCents = 0;
+        qint64 owedCents = 0;
+        bool refunded = false;
     };
     [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
     {
@@ -1379,7 +1395,9 @@ protected:
                 .settled = money.paidInCents > 0 && money.owedCents > 0
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
-                .overpaidCents = money.overpaidCents};
+                .overpaidCents = money.overpaidCents,
+                .owedCents = money.owedCents,
+                .refunded = stored->ticketStatus == ticketStatuses::refund};
     }
 
     /// On one till or the other, chosen at random.
@@ -1497,6 +1515,8 @@ protected:
     bool actingAsSecond = false;
     /// The till on which the latest step gave money back without choosing lines, if any.
     DatabaseController* refundedOn = nullptr;
+    /// The till on which the latest step gave money back, with lines or without, if any.
+    DatabaseController* refundingTill = nullptr;
     /// The bank transactions whose surcharge the model has put on their tickets.
     std::set<std::size_t> surchargesLearnt;
 };
@@ -1542,6 +1562,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                                            before.takenCents
                                                - refundedOn->payments().takenCents(on));
             }
+            if (refundingTill && !viewsBefore.at(refundingTill).refunded
+                && tillView(*refundingTill, on).refunded)
+                truth.tickets[refunded].refundClosed = true;
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;
