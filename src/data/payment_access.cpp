@@ -353,8 +353,11 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
             return;
         if (isKioskWithdrawal(*ticket) && !isKioskWithdrawal(changed))
             m_db.lines().undoWithdrawal(ticketId);
-        // The others and the back office hear of what the records made of it, as of any edit.
+        // The others and the back office hear of what the records made of it, as of any edit,
+        // stamped later than the copy it changes, whatever this terminal's clock says: else that
+        // copy, coming again, would undo it.
         stampEdit(changed);
+        changed.updateAt = std::max(changed.updateAt, ticket->updateAt + 1);
         m_db.box<TicketsObject>().put(changed);
         m_db.relay().relayTicketToOtherPos(ticketId);
         m_db.announce(&DatabaseController::ticketsChanged);

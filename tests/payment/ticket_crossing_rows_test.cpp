@@ -34,6 +34,7 @@ public:
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
+    void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -405,6 +406,22 @@ void TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere()
     }
 }
 
+void TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind()
+{
+    // The other till's copy, a minute ahead of this till's clock, says that the ticket owes; its
+    // money comes, then 5.00 of it is given back there.
+    const TicketsObject owingThere = editedThere(ticket());
+    relay(owingThere);
+    peerPays(32.4);
+    peerPays(-5);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    // The same copy comes again, as a re-send brings it: the settle made here stands.
+    relay(owingThere);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_GT(ticket().updateAt, owingThere.updateAt);
+    EXPECT_EQ(db.payments().overRefundedCents(ticketId), 500);
+}
+
 void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
 {
     // The back office keeps the copy sent last, which may be the one that lost on the tills.
@@ -475,6 +492,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
     {"ATicketClosedThereThenPutOnAnAccountHere",
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
+    {"ATicketSettledByItsRecordsOnATillWhoseClockIsBehind",
+     &TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
 };
