@@ -8,6 +8,7 @@
 #include "store/database.h"
 #include "store/identity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanu {
@@ -341,7 +342,11 @@ void OrderLineAccess::edit(const QString& orderId, const Change& change)
 
 void OrderLineAccess::put(OrderObject& line)
 {
+    // Later than the copy that it changes, even on a terminal whose clock was set back: else the
+    // copy made before, coming again, would take the edit back.
+    const qint64 previous = line.updateAt;
     stampEdit(line);
+    line.updateAt = std::max(line.updateAt, previous + 1);
     m_db.box<OrderObject>().put(line);
     m_db.relay().relayOrderToOtherPos(line.orderId);
 }

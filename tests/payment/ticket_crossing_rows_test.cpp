@@ -35,6 +35,7 @@ public:
     void aTicketClosedThereThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
     void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
+    void aPriceChangedHereOnAClockBehindTheOtherTillsNote();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -422,6 +423,20 @@ void TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind()
     EXPECT_EQ(db.payments().overRefundedCents(ticketId), 500);
 }
 
+void TicketCrossingRows::aPriceChangedHereOnAClockBehindTheOtherTillsNote()
+{
+    // The other till, its clock a minute ahead, notes the cake; then this till makes it cheaper.
+    OrderObject notedThere = line(8.4);
+    notedThere.kitchenNote = "no cream";
+    notedThere.updateAt += 60'000;
+    relay(notedThere);
+    db.lines().changePrice(notedThere.orderId, 5);
+    // The note's copy comes again, as a re-send brings it: the price made here stands.
+    relay(notedThere);
+    EXPECT_EQ(line(5).kitchenNote, "no cream");
+    EXPECT_GT(line(5).updateAt, notedThere.updateAt);
+}
+
 void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
 {
     // The back office keeps the copy sent last, which may be the one that lost on the tills.
@@ -494,6 +509,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
     {"ATicketSettledByItsRecordsOnATillWhoseClockIsBehind",
      &TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind},
+    {"APriceChangedHereOnAClockBehindTheOtherTillsNote",
+     &TicketCrossingRows::aPriceChangedHereOnAClockBehindTheOtherTillsNote},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
 };
