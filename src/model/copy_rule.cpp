@@ -235,10 +235,13 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     if (!wasPaid || merged.ticketStatus == ticketStatuses::paid)
         return copy;
     // Money given back on a paid ticket leaves it paid, over-refunded, while what was paid in
-    // covers it, whatever a copy that owes says.
+    // covers it, whatever a copy that owes says; unless it was put on an account since, which
+    // owes the rest.
     const moneyLedger::TicketMoney money =
         moneyLedger::reckonTicket(merged, facts.lines, facts.records);
-    if (taken >= money.owedCents || (money.hasRecords && money.paidInCents >= money.owedCents)) {
+    const bool paidInCovers = money.hasRecords && money.paidInCents >= money.owedCents
+                              && merged.ticketStatus != ticketStatuses::later;
+    if (taken >= money.owedCents || paidInCovers) {
         merged.ticketStatus = ticketStatuses::paid;
         merged.payAt = stored->payAt;
         copy.overruled = true;

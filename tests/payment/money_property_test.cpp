@@ -228,6 +228,7 @@ protected:
             const auto [type, data] = relay.held[pick];
             relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(pick));
             to.relay().receive(type, data);
+            noteSettles();
         }
     }
     /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
@@ -490,8 +491,13 @@ protected:
             for (const PaymentRecordObject& record : recordsOfSequence(*store))
                 truth.recordWritten(record, customerId);
         }
-        // A till settles a ticket once the money that it knows of, paid in less given back,
-        // covers the lines as it knows them: money that no till saw together settles nothing.
+        noteSettles();
+    }
+    /// A till settles a ticket once the money that it knows of, paid in less given back, covers
+    /// the lines as it knows them, if only until the next record comes: money that no till saw
+    /// together settles nothing.
+    void noteSettles()
+    {
         for (auto& [id, ticket] : truth.tickets) {
             for (DatabaseController* store : {&db, &second}) {
                 const TillView view = tillView(*store, id);
