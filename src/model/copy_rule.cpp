@@ -82,8 +82,7 @@ void weighPercentages(TicketsObject& merged, const TicketsObject& received,
 }
 
 /// The fields of the newer copy, with the paid total of `received` for the money rule to weigh.
-/// An older copy that says "PAID" makes an open ticket paid only when that money covers it, or
-/// the money paid in does, some of it given back since.
+/// An older copy that says "PAID" makes an open ticket paid only when that money covers it.
 TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
                           const TicketFacts& facts)
 {
@@ -108,7 +107,7 @@ TicketsObject newerFields(const TicketsObject& received, const std::optional<Tic
     if (received.ticketStatus == ticketStatuses::paid && isOpenStatus(kept.ticketStatus)) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(kept, facts.lines, facts.records);
-        if (toCents(kept.paid) >= money.owedCents || money.paidInCents >= money.owedCents)
+        if (toCents(kept.paid) >= money.owedCents || money.takenCents >= money.owedCents)
             kept.ticketStatus = ticketStatuses::paid;
     }
     return kept;
@@ -234,14 +233,7 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     }
     if (!wasPaid || merged.ticketStatus == ticketStatuses::paid)
         return copy;
-    // Money given back on a paid ticket leaves it paid, over-refunded, while what was paid in
-    // covers it, whatever a copy that owes says; unless it was put on an account since, which
-    // owes the rest.
-    const moneyLedger::TicketMoney money =
-        moneyLedger::reckonTicket(merged, facts.lines, facts.records);
-    const bool paidInCovers = money.hasRecords && money.paidInCents >= money.owedCents
-                              && merged.ticketStatus != ticketStatuses::later;
-    if (taken >= money.owedCents || paidInCovers) {
+    if (taken >= moneyLedger::owedCents(merged, facts.lines)) {
         merged.ticketStatus = ticketStatuses::paid;
         merged.payAt = stored->payAt;
         copy.overruled = true;
