@@ -494,13 +494,15 @@ protected:
         noteSettles();
     }
     /// A till settles a ticket once the money that it knows of, paid in less given back, covers
-    /// the lines as it knows them, if only until the next record comes: money that no till saw
-    /// together settles nothing.
+    /// the lines as it knows them, if only until the next record comes, and the money really
+    /// kept by then does too: money that no till saw together settles nothing, nor does money
+    /// seen together after some of it was given back elsewhere.
     void noteSettles()
     {
         for (auto& [id, ticket] : truth.tickets) {
             for (DatabaseController* store : {&db, &second}) {
-                const TillView view = tillView(*store, id);
+                TillView view = tillView(*store, id);
+                view.settled = view.settled && truth.takenCents(id) >= view.owedCents;
                 ticket.wasCovered = ticket.wasCovered || view.settled;
                 if (view.settled)
                     ticket.settledCents = std::max(ticket.settledCents.value_or(0), view.owedCents);
