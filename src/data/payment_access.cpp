@@ -114,8 +114,11 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         // Read in the transaction that spends it: a peer may have spent some meanwhile.
         const qint64 due = dueCents(*ticket);
         used = std::max<qint64>(0, std::min(m_db.customers().creditCents(*customer), due));
-        if (used <= 0)
+        // Nothing spent: the ticket is what its records make of it, paid where they cover it.
+        if (used <= 0) {
+            receiveRecordsOf(ticketId);
             return;
+        }
         updateTicketPayment(
             {.ticketId = ticketId,
              .ticketStatus = used >= due ? ticketStatuses::paid : ticketStatuses::later,
@@ -351,8 +354,11 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
             return;
         if (isKioskWithdrawal(*ticket) && !isKioskWithdrawal(changed))
             m_db.lines().undoWithdrawal(ticketId);
-        // The others and the back office hear of what the records made of it, as of any edit.
+        // The others and the back office hear of what the records made of it, as of any edit,
+        // stamped later than the copy it changes, whatever this terminal's clock says: else that
+        // copy, coming again, would undo it.
         stampEdit(changed);
+        changed.updateAt = std::max(changed.updateAt, ticket->updateAt + 1);
         m_db.box<TicketsObject>().put(changed);
         m_db.relay().relayTicketToOtherPos(ticketId);
         m_db.announce(&DatabaseController::ticketsChanged);

@@ -86,7 +86,21 @@ void weighPercentages(TicketsObject& merged, const TicketsObject& received,
 TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
                           const TicketFacts& facts)
 {
-    if (!stored || isNewer(received.updateAt, stored->updateAt, facts.onTie))
+    if (!stored)
+        return received;
+    // Two terminals edited it at the same moment, each takes the other's copy: the one that
+    // settled it is put last, the same way on both, so that they do not swap statuses.
+    const bool settledAtOnce =
+        received.updateAt == stored->updateAt && received.editedTerminal != stored->editedTerminal
+        && stored->ticketStatus == ticketStatuses::paid
+        && (isOpenStatus(received.ticketStatus) || received.ticketStatus == ticketStatuses::later);
+    if (settledAtOnce) {
+        TicketsObject copy = received;
+        copy.ticketStatus = stored->ticketStatus;
+        copy.payAt = stored->payAt;
+        return copy;
+    }
+    if (isNewer(received.updateAt, stored->updateAt, facts.onTie))
         return received;
     TicketsObject kept = *stored;
     kept.paid = received.paid;

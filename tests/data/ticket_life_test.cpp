@@ -240,21 +240,26 @@ TEST_F(TicketLifeTest, SettlingClosesOnlyTicketsCoveredWithTheirPercentages)
 
 TEST_F(TicketLifeTest, PayLaterUsesAsMuchCreditAsThereIs)
 {
+    // A ticket that its money covers already owes the account nothing, and stays paid.
     const struct {
-        double credit, used;
+        double paid, credit, used;
         const char* status;
-    } cases[] = {{100, 40, "PAID"}, {40, 40, "PAID"}, {25, 25, "LATER"}, {-5, 0, "LATER"}};
-    for (const auto& [credit, used, status] : cases) {
+    } cases[] = {{8, 100, 40, "PAID"},
+                 {8, 40, 40, "PAID"},
+                 {8, 25, 25, "LATER"},
+                 {8, -5, 0, "LATER"},
+                 {48, 10, 0, "PAID"}};
+    for (const auto& [paid, credit, used, status] : cases) {
         const QString customerId = "c" + QString::number(credit);
         db.customers().addCustomer({.customerId = customerId, .credit = credit});
         const QString ticketId = sendTicket({burgers()});
-        pay(ticketId, 8, ticketStatuses::unpaid);
+        pay(ticketId, paid, paid < 48 ? ticketStatuses::unpaid : ticketStatuses::paid);
 
         EXPECT_EQ(db.payments().payLater(ticketId, customerId), used);
         const TicketsObject ticket = storedTicket(ticketId);
         EXPECT_TRUE(ticket.ticketStatus == status && ticket.customerId == customerId) << credit;
-        EXPECT_EQ(ticket.paid, 8 + used);
-        EXPECT_EQ(db.payments().recordedAmount(ticketId), 8 + used);
+        EXPECT_EQ(ticket.paid, paid + used);
+        EXPECT_EQ(db.payments().recordedAmount(ticketId), paid + used);
         EXPECT_EQ(db.customers().getCustomerById(customerId)->credit, credit - used);
     }
     EXPECT_THAT(

@@ -206,6 +206,12 @@ TicketsObject ticket(const char* status, qint64 updateAt, double paid = 0)
             .updateAt = updateAt};
 }
 
+TicketsObject editedOn(qint64 terminalId, TicketsObject copy)
+{
+    copy.editedTerminal = terminalId;
+    return copy;
+}
+
 PaymentRecordObject record(double amount)
 {
     return {.recordId = QString::number(amount), .name = "Cash", .amount = amount, .ticketId = "t"};
@@ -294,6 +300,19 @@ const TicketRow ticketRows[] = {
     {"a paid ticket that refunds took below stays paid",
      ticket("PAID", 1, 32.4),
      ticket("PAID", 2, 32.4),
+     {record(32.4), record(-5)},
+     "PAID",
+     27.4},
+    // Each till takes the other's copy of the same moment: both end paid.
+    {"paid here while owing there at the same moment stays paid",
+     editedOn(1, ticket("PAID", 2, 32.4)),
+     editedOn(2, ticket("UNPAID", 2)),
+     {record(32.4), record(-5)},
+     "PAID",
+     27.4},
+    {"owing here while paid there at the same moment is paid",
+     editedOn(2, ticket("UNPAID", 2)),
+     editedOn(1, ticket("PAID", 2, 32.4)),
      {record(32.4), record(-5)},
      "PAID",
      27.4},

@@ -228,6 +228,7 @@ protected:
             const auto [type, data] = relay.held[pick];
             relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(pick));
             to.relay().receive(type, data);
+            noteSettles();
         }
     }
     /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
@@ -501,12 +502,21 @@ protected:
             for (const PaymentRecordObject& record : recordsOfSequence(*store))
                 truth.recordWritten(record, customerId);
         }
-        // A till settles a ticket once the money that it knows of, paid in less given back,
-        // covers the lines as it knows them: money that no till saw together settles nothing.
+        noteSettles();
+    }
+    /// A till settles a ticket once the money that it knows of, paid in less given back, covers
+    /// the lines as it knows them, if only until the next record comes, and the money really
+    /// kept by then does too: money that no till saw together settles nothing, nor does money
+    /// seen together after some of it was given back elsewhere.
+    void noteSettles()
+    {
         for (auto& [id, ticket] : truth.tickets) {
             for (DatabaseController* store : {&db, &second}) {
-                const TillView view = tillView(*store, id);
+                TillView view = tillView(*store, id);
+                view.settled = view.settled && truth.takenCents(id) >= view.owedCents;
                 ticket.wasCovered = ticket.wasCovered || view.settled;
+                if (view.settled)
+                    ticket.settledCents = std::max(ticket.settledCents.value_or(0), view.owedCents);
             }
         }
     }
@@ -616,8 +626,8 @@ protected:
                 status = ticketStatuses::voided;
             else if (covered || truth.staysSettled(id))
                 status = ticketStatuses::paid;
-            if (ticket.refunded && ticket.wasCovered && taken == 0 && !ticket.mergedInto
-                && !ticket.voided)
+            if (((ticket.refunded && ticket.wasCovered && taken == 0) || ticket.refundClosed)
+                && !ticket.mergedInto && !ticket.voided)
                 status = ticketStatuses::refund;
             // An order that nobody paid is withdrawn, or still awaited, as the kiosk's checks say.
             if (ticket.kiosk && taken == 0)
@@ -849,6 +859,7 @@ protected:
         staff.answers = {true, true};
         dialogs.queriesLastPayment = random() % 3 != 0;
         refundedOn = nullptr;
+        refundingTill = nullptr;
         const auto kind = random() % 35;
         lastStep = QString::number(kind);
         switch (kind) {
@@ -880,6 +891,7 @@ protected:
             if (taken > 0)
                 fast(payments->refund({.ticketId = id, .amount = fromCents(1 + random() % taken)}));
             refundedOn = &db;
+            refundingTill = &db;
             break;
         }
         case 6: {
@@ -941,6 +953,7 @@ protected:
                     });
             });
             refundedOn = &second;
+            refundingTill = &second;
             break;
         case 11:
             asSecond([&] {
@@ -1076,6 +1089,9 @@ protected:
                     EXPECT_GE(used, 0);
                     EXPECT_EQ(toCents(credit(till, customerId)), before - used)
                         << "credit: what paid the ticket is not off the credit of the till";
+                    // On the account, it owes what its money does not cover.
+                    if (till.tickets().getTicketById(id)->ticketStatus == ticketStatuses::later)
+                        truth.tickets[truth.owner(id)].settledCents.reset();
                 });
             });
             break;
@@ -1131,6 +1147,7 @@ protected:
             const OrderModel& line = lines.at(random() % lines.size());
             const int units = 1 + static_cast<int>(random() % std::max(1, int(line.count)));
             lastStep += QString(" return %1 of a line").arg(units);
+            refundingTill = &db;
             attempt([&] {
                 db.payments().refundTickets(
                     {.ticketId = id,
@@ -1392,6 +1409,8 @@ protected:
         qint64 overpaidCents = 0;
         /// The lines that it had there, by order id.
         std::set<QString> lineIds;
+        qint64 owedCents = 0;
+        bool refunded = false;
     };
     [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
     {
@@ -1407,7 +1426,9 @@ protected:
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
                 .overpaidCents = money.overpaidCents,
-                .lineIds = std::move(lineIds)};
+                .lineIds = std::move(lineIds),
+                .owedCents = money.owedCents,
+                .refunded = stored->ticketStatus == ticketStatuses::refund};
     }
 
     /// On one till or the other, chosen at random.
@@ -1525,6 +1546,8 @@ protected:
     bool actingAsSecond = false;
     /// The till on which the latest step gave money back without choosing lines, if any.
     DatabaseController* refundedOn = nullptr;
+    /// The till on which the latest step gave money back, with lines or without, if any.
+    DatabaseController* refundingTill = nullptr;
     /// The bank transactions whose surcharge the model has put on their tickets.
     std::set<std::size_t> surchargesLearnt;
 };
@@ -1570,6 +1593,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                     refunded, before.lineIds, before.covered, before.overpaidCents,
                     before.takenCents - refundedOn->payments().takenCents(on));
             }
+            if (refundingTill && !viewsBefore.at(refundingTill).refunded
+                && tillView(*refundingTill, on).refunded)
+                truth.tickets[refunded].refundClosed = true;
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;

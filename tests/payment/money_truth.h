@@ -26,7 +26,13 @@ struct TicketTruth {
     bool refunded = false;
     /// Some till settled it: the money that one till knew of covered it once.
     bool wasCovered = false;
+    /// The most that its lines came to on a till that settled it: a settle covers no more than
+    /// that till knew of, as lines merged in elsewhere, and none once a till put the ticket on an
+    /// account to owe.
+    std::optional<qint64> settledCents;
     bool kiosk = false;
+    /// A refund left it refunded on the till that made it: no copy and no money opens it again.
+    bool refundClosed = false;
 };
 
 struct MoneyTruth {
@@ -81,12 +87,14 @@ struct MoneyTruth {
     {
         return paidInCents(ticketId) > 0 && takenCents(ticketId) >= totalCents(ticketId);
     }
-    /// Paid, though what it kept falls short: a till settled it, then money was given back
-    /// beyond what its lines kept, and what was paid in still covers them. Over-refunded.
+    /// Paid, though what it kept falls short: a till settled it as it now is, then money was
+    /// given back beyond what its lines kept, and what was paid in still covers them.
+    /// Over-refunded.
     [[nodiscard]] bool staysSettled(const QString& ticketId) const
     {
-        return tickets.at(ticketId).wasCovered && tickets.at(ticketId).refunded
-               && paidInCents(ticketId) >= totalCents(ticketId);
+        const TicketTruth& ticket = tickets.at(ticketId);
+        return ticket.settledCents && *ticket.settledCents >= totalCents(ticketId)
+               && ticket.refunded && paidInCents(ticketId) >= totalCents(ticketId);
     }
     /// What its lines and percentages come to: returned units were given back.
     [[nodiscard]] qint64 totalCents(const QString& ticketId) const

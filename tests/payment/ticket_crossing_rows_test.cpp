@@ -39,6 +39,7 @@ public:
     void aMergedTicketVoidedWhileTheOtherTillTakesMoneyOnIt();
     void everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt();
     void aReturnThereWhoseLineComesBeforeItsRefund();
+    void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -541,6 +542,22 @@ void TicketCrossingRows::aReturnThereWhoseLineComesBeforeItsRefund()
     EXPECT_EQ(mark(), "");
 }
 
+void TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind()
+{
+    // The other till's copy, a minute ahead of this till's clock, says that the ticket owes; its
+    // money comes, then 5.00 of it is given back there.
+    const TicketsObject owingThere = editedThere(ticket());
+    relay(owingThere);
+    peerPays(32.4);
+    peerPays(-5);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    // The same copy comes again, as a re-send brings it: the settle made here stands.
+    relay(owingThere);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_GT(ticket().updateAt, owingThere.updateAt);
+    EXPECT_EQ(db.payments().overRefundedCents(ticketId), 500);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -590,6 +607,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt},
     {"AReturnThereWhoseLineComesBeforeItsRefund",
      &TicketCrossingRows::aReturnThereWhoseLineComesBeforeItsRefund},
+    {"ATicketSettledByItsRecordsOnATillWhoseClockIsBehind",
+     &TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
