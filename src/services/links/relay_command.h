@@ -32,8 +32,9 @@ public:
     /// But no more than these: a peer's queue that comes at once is stored a slice at a time,
     /// with a turn of the event loop between, so that taps are answered meanwhile.
     static constexpr std::size_t mostInOneTransaction = 32;
-    /// A slice of a queue is stored without waiting for the disk, but the disk is waited for at
-    /// least this often, and at the queue's end; records are acknowledged only then.
+    /// A slice of a queue is stored without waiting for the disk, but what is stored is put on
+    /// the disk for good at least this often, and at the queue's end; records are acknowledged
+    /// only then.
     static constexpr Milliseconds mostUnflushed = 100ms;
     /// "LAST_UPDATED" is stored again once it is this old.
     static constexpr Milliseconds lastUpdatedStep = 1s;
@@ -67,7 +68,7 @@ private:
     void noteAcknowledgements(const std::vector<Arrival>& arrivals,
                               const std::vector<bool>& stored);
     /// Once what was noted is on the disk for good: one write to each peer acknowledges all
-    /// that it sent of it.
+    /// that it sent of it. Those that a failed flush leaves wait for the next.
     void acknowledge();
     [[nodiscard]] Task<> answerPing(QString named, QString sender);
     /// A reply that cannot be sent is logged: the sender asks again, or sends again.
@@ -81,6 +82,8 @@ private:
     qint64 m_lastFlush = 0;
     /// Of the slices stored since the last flush, by the address that each goes to.
     std::map<QString, std::vector<Json>> m_acknowledgements;
+    /// The arrivals that those stand for.
+    std::vector<Completer<>> m_unflushed;
     Timer m_burstTimer;
 };
 
