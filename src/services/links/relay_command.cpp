@@ -135,9 +135,10 @@ Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
 
 void RelayCommand::storeArrivals()
 {
+    // The work itself is timed, which the clock of a test would not show.
+    const auto started = std::chrono::steady_clock::now();
     const auto end =
-        m_arrivals.begin()
-        + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), mostInOneTransaction));
+        m_arrivals.begin() + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), m_sliceSize));
     const std::vector<Arrival> arrivals(std::make_move_iterator(m_arrivals.begin()),
                                         std::make_move_iterator(end));
     m_arrivals.erase(m_arrivals.begin(), end);
@@ -157,6 +158,7 @@ void RelayCommand::storeArrivals()
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
     noteAcknowledgements(arrivals, stored);
+    fitSlice(arrivals.size(), std::chrono::steady_clock::now() - started);
     for (std::size_t index = 0; index < arrivals.size(); ++index) {
         if (stored[index])
             m_unflushed.push_back(arrivals[index].stored);
@@ -171,6 +173,19 @@ void RelayCommand::storeArrivals()
         m_lastFlush = now;
         acknowledge();
     }
+}
+
+void RelayCommand::fitSlice(std::size_t records, std::chrono::nanoseconds work)
+{
+    // Only a full slice tells what a full one costs; the next comes halfway to the size that
+    // would have taken `sliceWork`.
+    if (records < m_sliceSize || work <= 0ns)
+        return;
+    const double fitting = static_cast<double>(records)
+                           * std::chrono::nanoseconds(sliceWork).count()
+                           / static_cast<double>(work.count());
+    m_sliceSize = std::clamp((m_sliceSize + static_cast<std::size_t>(fitting)) / 2,
+                             fewestInOneTransaction, mostInOneTransaction);
 }
 
 void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,
