@@ -159,12 +159,6 @@ void RelayCommand::storeArrivals()
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
     noteAcknowledgements(arrivals, stored);
     fitSlice(arrivals.size(), std::chrono::steady_clock::now() - started);
-    for (std::size_t index = 0; index < arrivals.size(); ++index) {
-        if (stored[index])
-            m_unflushed.push_back(arrivals[index].stored);
-        else
-            arrivals[index].stored.complete();
-    }
     // The slices are put on the disk for good at the end of a queue, or after a while, and only
     // then acknowledged: a peer forgets no record that a power cut could still take from here.
     const qint64 now = Clock::nowMs();
@@ -173,6 +167,10 @@ void RelayCommand::storeArrivals()
         m_lastFlush = now;
         acknowledge();
     }
+    // Those stored are done with here, whenever the disk has them: ending them all at once as
+    // a flush comes would hold a tap up for hundreds of them.
+    for (const Arrival& arrival : arrivals)
+        arrival.stored.complete();
 }
 
 void RelayCommand::fitSlice(std::size_t records, std::chrono::nanoseconds work)
@@ -207,24 +205,21 @@ void RelayCommand::acknowledge()
 {
     // The store flushes on a thread of its own, so that neither the slices nor a tap wait for
     // the disk meanwhile.
-    m_db.store().database().flushInBackground([self = QPointer(this),
-                                               noted = std::exchange(m_acknowledgements, {}),
-                                               stored =
-                                                   std::exchange(m_unflushed, {})](bool flushed) {
-        if (!self)
-            return;
-        for (const auto& [address, bodies] : noted) {
-            if (flushed) {
-                self->launch([self, address, bodies] { return self->replyAll(address, bodies); });
-            } else {
-                // They wait for the next flush, or the peer's re-send.
-                std::vector<Json>& waiting = self->m_acknowledgements[address];
-                waiting.insert(waiting.end(), bodies.begin(), bodies.end());
+    m_db.store().database().flushInBackground(
+        [self = QPointer(this), noted = std::exchange(m_acknowledgements, {})](bool flushed) {
+            if (!self)
+                return;
+            for (const auto& [address, bodies] : noted) {
+                if (flushed) {
+                    self->launch(
+                        [self, address, bodies] { return self->replyAll(address, bodies); });
+                } else {
+                    // They wait for the next flush, or the peer's re-send.
+                    std::vector<Json>& waiting = self->m_acknowledgements[address];
+                    waiting.insert(waiting.end(), bodies.begin(), bodies.end());
+                }
             }
-        }
-        for (const Completer<>& record : stored)
-            record.complete();
-    });
+        });
 }
 
 Task<> RelayCommand::answerPing(QString named, QString sender)

@@ -40,7 +40,7 @@ public:
     /// A slice of a queue is stored without waiting for the disk, but what is stored is put on
     /// the disk for good at least this often, and at the queue's end; records are acknowledged
     /// only then.
-    static constexpr Milliseconds mostUnflushed = 100ms;
+    static constexpr Milliseconds mostUnflushed = 25ms;
     /// "LAST_UPDATED" is stored again once it is this old.
     static constexpr Milliseconds lastUpdatedStep = 1s;
 
@@ -90,8 +90,6 @@ private:
     std::size_t m_sliceSize = mostInOneTransaction;
     /// Of the slices stored since the last flush, by the address that each goes to.
     std::map<QString, std::vector<Json>> m_acknowledgements;
-    /// The arrivals that those stand for.
-    std::vector<Completer<>> m_unflushed;
     Timer m_burstTimer;
 };
 
