@@ -338,7 +338,7 @@ Reading relayQueue(Shop& shop)
                   {prefs::subIps, QString(R"([{"ip":"%1"}])").arg(peerAddress)},
                   {prefs::localSync, true}});
     till.startOrder("Table 9", 29);
-    const QPoint product = till.productPlace();
+    const std::pair<QPoint, QPoint> places = till.productTapPlaces();
     QueuedPeer peer(port);
     BareWindow bare;
     Samples repaints;
@@ -356,7 +356,7 @@ Reading relayQueue(Shop& shop)
         while (!peer.finished()) {
             if (Stopwatch::now() >= nextTap) {
                 // A tap that came while the loop was busy waited from when it came.
-                taps.add(till.timeProductTapFrom(product, nextTap));
+                taps.add(till.timeProductTapFrom(places, nextTap));
                 nextTap = Stopwatch::now() + tapInterval;
             } else if (!QAbstractEventDispatcher::instance()->processEvents(
                            QEventLoop::AllEvents)) {

@@ -160,22 +160,28 @@ double Till::timeProductTap()
     return milliseconds;
 }
 
-QPoint Till::productPlace() const
+std::pair<QPoint, QPoint> Till::productTapPlaces()
 {
-    return screen.placeOf(plainProduct, "Products");
+    const QPoint product = screen.placeOf(plainProduct, "Products");
+    screen.tapAt(product);
+    const QPoint remove = screen.placeOf("Delete", "Cart");
+    screen.tapAt(remove);
+    return {product, remove};
 }
 
-double Till::timeProductTapFrom(QPoint product, std::chrono::steady_clock::time_point pressedAt)
+double Till::timeProductTapFrom(std::pair<QPoint, QPoint> places,
+                                std::chrono::steady_clock::time_point pressedAt)
 {
-    // The screen driver would handle every event that comes meanwhile, the relay's among them.
+    // The screen driver would handle every event that comes meanwhile, the relay's among them,
+    // even where it only looks for a place to tap.
     QWindow* window = navigator().windowHandle();
     const FrameCounter counter;
-    QTest::mouseClick(window, Qt::LeftButton, {}, product);
+    QTest::mouseClick(window, Qt::LeftButton, {}, places.first);
     while (counter.frames == 0)
         QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
     const double milliseconds = inMilliseconds(Stopwatch::now() - pressedAt);
     require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
-    QTest::mouseClick(window, Qt::LeftButton, {}, screen.placeOf("Delete", "Cart"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, places.second);
     return milliseconds;
 }
 

@@ -41,11 +41,12 @@ public:
     [[nodiscard]] double timeFloorReload();
     /// In an order; the line is deleted again.
     [[nodiscard]] double timeProductTap();
-    /// Where `timeProductTapFrom` taps.
-    [[nodiscard]] QPoint productPlace() const;
+    /// Where `timeProductTapFrom` taps: the product, and the cart's Delete once a line is picked.
+    /// Found by tapping, before the event loop has other work.
+    [[nodiscard]] std::pair<QPoint, QPoint> productTapPlaces();
     /// The same while the event loop has other work: from `pressedAt`, which may be past, until
     /// the cart is painted, handling one round of events at a time as the loop would.
-    [[nodiscard]] double timeProductTapFrom(QPoint product,
+    [[nodiscard]] double timeProductTapFrom(std::pair<QPoint, QPoint> places,
                                             std::chrono::steady_clock::time_point pressedAt);
     /// In an order.
     [[nodiscard]] double timeKeystroke(QChar key);

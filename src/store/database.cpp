@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QScopeGuard>
 #include <QStringEncoder>
 
@@ -10,7 +11,11 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace vanu {
@@ -172,7 +177,124 @@ QString Statement::text(int column) const
     return QString::fromUtf8(utf8, value.getBytes());
 }
 
-Database::Database(const QString& path) : m_path(path)
+/// Copies the log into the file once the log holds `pagesPerCheckpoint` pages, as SQLite would
+/// do within the commit that reaches that size, and whenever a flush is asked for: a copy that
+/// takes the whole log puts every commit before it on the disk for good. It runs on a thread
+/// that starts when first needed, with a connection of its own.
+class Database::Checkpointer {
+public:
+    /// SQLite's own default.
+    static constexpr int pagesPerCheckpoint = 1000;
+
+    explicit Checkpointer(QString path) : m_path(std::move(path)) {}
+
+    ~Checkpointer()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    /// After a commit that left `pages` in the log.
+    void committed(int pages)
+    {
+        if (pages >= pagesPerCheckpoint)
+            ask(0);
+    }
+
+    void flush(std::function<void(bool)> done)
+    {
+        m_flushes.emplace(++m_lastFlush, std::move(done));
+        ask(m_lastFlush);
+    }
+
+private:
+    void ask(quint64 flush)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_requested = true;
+            m_flushAsked = std::max(m_flushAsked, flush);
+        }
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+    void run()
+    {
+        std::optional<SQLite::Database> connection;
+        quint64 flushed = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_requested || m_stopping; });
+            if (m_stopping)
+                return;
+            m_requested = false;
+            const quint64 flush = m_flushAsked;
+            lock.unlock();
+            // Commits go on meanwhile: what they add after it began waits for the next.
+            bool whole = false;
+            try {
+                if (!connection) {
+                    connection.emplace(m_path.toStdString(),
+                                       SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                                       busyTimeoutMs);
+                    // A connection finds the log only once it has read the file.
+                    connection->exec("PRAGMA journal_mode = WAL");
+                }
+                int logged = 0;
+                int copied = 0;
+                whole = sqlite3_wal_checkpoint_v2(connection->getHandle(), "main",
+                                                  SQLITE_CHECKPOINT_PASSIVE, &logged, &copied)
+                            == SQLITE_OK
+                        && logged >= 0 && copied == logged;
+            } catch (const std::exception&) {
+                // The log stays as it is, and a later commit asks again.
+                connection.reset();
+            }
+            if (flush > flushed) {
+                flushed = flush;
+                QMetaObject::invokeMethod(
+                    &m_owner, [this, flush, whole] { flushesEnded(flush, whole); },
+                    Qt::QueuedConnection);
+            }
+            lock.lock();
+        }
+    }
+
+    /// On the owner's thread.
+    void flushesEnded(quint64 last, bool flushed)
+    {
+        const auto end = m_flushes.upper_bound(last);
+        std::vector<std::function<void(bool)>> ended;
+        for (auto flush = m_flushes.begin(); flush != end; ++flush)
+            ended.push_back(std::move(flush->second));
+        m_flushes.erase(m_flushes.begin(), end);
+        for (const std::function<void(bool)>& done : ended)
+            runReportingErrors([&] { done(flushed); });
+    }
+
+    QString m_path;
+    /// What the thread hands back is run in its turn on the owner's thread, and dropped with it.
+    QObject m_owner;
+    /// The owner's, by number.
+    std::map<quint64, std::function<void(bool)>> m_flushes;
+    quint64 m_lastFlush = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    quint64 m_flushAsked = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+Database::Database(const QString& path)
+    : m_path(path), m_checkpointer(std::make_unique<Checkpointer>(path))
 {
     createForOwner(path);
     translatingErrors(path, [&] {
@@ -182,6 +304,15 @@ Database::Database(const QString& path) : m_path(path)
         m_connection->createFunction("equals_folded", 2, true, nullptr, equalsFolded);
     });
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
+    // In place of SQLite's own checkpoint, which would make the commit that fills the log wait
+    // for the copy and for the disk twice.
+    sqlite3_wal_hook(
+        m_connection->getHandle(),
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<Checkpointer*>(checkpointer)->committed(pages);
+            return SQLITE_OK;
+        },
+        m_checkpointer.get());
 }
 
 Database::~Database() = default;
@@ -233,6 +364,11 @@ void Database::transactionWithoutFlush(const std::function<void()>& work)
     execute("PRAGMA synchronous = NORMAL");
     const auto restore = qScopeGuard([&] { m_connection->tryExec("PRAGMA synchronous = FULL"); });
     runInTransaction(work);
+}
+
+void Database::flushInBackground(std::function<void(bool)> done)
+{
+    m_checkpointer->flush(std::move(done));
 }
 
 void Database::afterCommit(std::function<void()> action)

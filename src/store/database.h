@@ -70,8 +70,10 @@ private:
     const QString& m_path;
 };
 
-/// Every commit is on the disk when it returns. Every failure is a StoreError. SQL may call
-/// `contains_folded(text, part)` and `equals_folded(text, other)`, which ignore case in any script.
+/// Every commit is on the disk when it returns. The log of commits is copied into the file on a
+/// thread of its own, with a connection of its own, so that no commit waits for that. Every failure
+/// is a StoreError. SQL may call `contains_folded(text, part)` and `equals_folded(text, other)`,
+/// which ignore case in any script.
 class Database {
 public:
     /// Creates the file and its folder, both for their owner only, when they are missing.
@@ -110,6 +112,11 @@ public:
     /// the program, but a power cut may undo it.
     void transactionWithoutFlush(const std::function<void()>& work);
 
+    /// Puts every commit so far on the disk for good, on the thread that copies the log, so that
+    /// commits made without waiting for the disk need not wait for it either. `done` runs on this
+    /// thread afterwards, with false when that failed; never once this store is closed.
+    void flushInBackground(std::function<void(bool)> done);
+
     /// Runs after the outermost commit, never after a rollback, and at once outside a transaction.
     /// As the data is stored by then, an exception from it only goes to the crash reporter.
     void afterCommit(std::function<void()> action);
@@ -122,8 +129,12 @@ private:
     void rollBack() noexcept;
     [[nodiscard]] bool sqliteIsInTransaction() const;
 
+    class Checkpointer;
+
     QString m_path;
     std::unique_ptr<SQLite::Database> m_connection;
+    /// Ends before the connection closes, which copies what is left.
+    std::unique_ptr<Checkpointer> m_checkpointer;
     std::unordered_map<std::string, std::unique_ptr<Statement::Cached>> m_statements;
     Statement::Cached* m_lastPrepared = nullptr;
     int m_depth = 0;

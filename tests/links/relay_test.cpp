@@ -232,12 +232,18 @@ TEST_F(TerminalRelay, HearsOnlyItsListedTerminalsOfItsOwnShopAndCallsNoAddressAS
             trust.from));
         for (const char* address : {"127.0.0.2", "127.0.0.5", "127.0.0.66"})
             finish(state.sendDirectly(address, "last"));
-        ASSERT_TRUE(waitUntil([&] {
-            return heard.contains("\"last\"") && thirdHeard.contains("\"last\"")
-                   && strangerHeard.contains("\"last\"");
-        }));
-
+        // An acknowledgement goes once the record is on the disk, which may be after "last".
         const bool heardHere = trust.answered == std::string_view("peer");
+        const auto answered = [&](const QStringList& heardThere, const char* who) {
+            return heardThere.contains("\"last\"")
+                   && heardThere.size() >= (trust.answered == std::string_view(who) ? 2 : 1);
+        };
+        ASSERT_TRUE(waitUntil([&] {
+            return answered(heard, "peer") && answered(thirdHeard, "third")
+                   && answered(strangerHeard, "stranger");
+        }));
+        settle();
+
         EXPECT_EQ(db.tickets().getTicketById("T1").has_value(), trust.stored);
         EXPECT_EQ(storedTicket(local).paid, paidBefore) << "the money is this shop's records'";
         EXPECT_EQ(heard.size(), heardHere ? 2 : 1) << heard.join(' ').toStdString();

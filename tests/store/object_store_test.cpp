@@ -6,6 +6,7 @@
 #include "support/base_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vanu::test {
 namespace {
@@ -155,6 +156,23 @@ TEST_F(ObjectStoreTest, AFullDiskReachesTheCallerAndChangesNothing)
 
     notes().putAll({{}});
     EXPECT_EQ(notes().query().count(), 1);
+}
+
+TEST_F(ObjectStoreTest, TheLogIsCopiedIntoTheFileAndFlushedWithoutACommitWaiting)
+{
+    const auto fileSize = [&] { return QFileInfo(path).size(); };
+    const qint64 before = fileSize();
+    // Twice the pages at which the log is copied, in commits that do not wait for the disk.
+    for (int commit = 0; commit < 8; ++commit) {
+        database().transactionWithoutFlush(
+            [&] { notes().putAll({{.text = QString(1'000'000, 'x')}}); });
+    }
+    std::optional<bool> flushed;
+    database().flushInBackground([&](bool done) { flushed = done; });
+    ASSERT_TRUE(waitUntil([&] { return flushed.has_value(); }));
+    EXPECT_TRUE(*flushed);
+    EXPECT_GT(fileSize(), before + 7'000'000) << "the file holds what the log held";
+    EXPECT_EQ(notes().query().count(), 8);
 }
 
 TEST_F(ObjectStoreTest, AnOlderStoreGrowsButAnyOtherIsRefusedAndKept)

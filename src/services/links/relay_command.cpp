@@ -10,6 +10,7 @@
 #include "store/pref_keys.h"
 
 #include <QHostAddress>
+#include <QPointer>
 
 namespace vanu {
 namespace {
@@ -134,9 +135,10 @@ Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
 
 void RelayCommand::storeArrivals()
 {
+    // The work itself is timed, which the clock of a test would not show.
+    const auto started = std::chrono::steady_clock::now();
     const auto end =
-        m_arrivals.begin()
-        + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), mostInOneTransaction));
+        m_arrivals.begin() + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), m_sliceSize));
     const std::vector<Arrival> arrivals(std::make_move_iterator(m_arrivals.begin()),
                                         std::make_move_iterator(end));
     m_arrivals.erase(m_arrivals.begin(), end);
@@ -145,35 +147,43 @@ void RelayCommand::storeArrivals()
     std::vector<ReceivedRecord> records;
     for (const Arrival& arrival : arrivals)
         records.push_back(arrival.record);
-    // A slice is on the disk for good once a later commit has flushed the log. The last slice of
-    // a queue, or the first after a while, is flushed, and only then are the slices before it
-    // acknowledged: a peer forgets no record that a power cut could still take from here.
-    const qint64 now = Clock::nowMs();
-    const bool flushed =
-        m_arrivals.empty() || now - m_lastFlush >= std::chrono::milliseconds(mostUnflushed).count();
     std::vector<bool> stored(arrivals.size(), false);
-    bool committed = true;
     try {
-        const auto store = [&] { stored = m_db.relay().storeReceived(records); };
-        if (flushed)
-            m_db.transaction(store);
-        else
-            m_db.store().database().transactionWithoutFlush(store);
+        m_db.store().database().transactionWithoutFlush(
+            [&] { stored = m_db.relay().storeReceived(records); });
     } catch (...) {
-        // The slices before it wait for a flush that succeeds.
-        committed = false;
         stored.assign(arrivals.size(), false);
         reportCurrentException();
     }
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
     noteAcknowledgements(arrivals, stored);
-    if (flushed && committed) {
+    fitSlice(arrivals.size(), std::chrono::steady_clock::now() - started);
+    // The slices are put on the disk for good at the end of a queue, or after a while, and only
+    // then acknowledged: a peer forgets no record that a power cut could still take from here.
+    const qint64 now = Clock::nowMs();
+    if (m_arrivals.empty()
+        || now - m_lastFlush >= std::chrono::milliseconds(mostUnflushed).count()) {
         m_lastFlush = now;
         acknowledge();
     }
+    // Those stored are done with here, whenever the disk has them: ending them all at once as
+    // a flush comes would hold a tap up for hundreds of them.
     for (const Arrival& arrival : arrivals)
         arrival.stored.complete();
+}
+
+void RelayCommand::fitSlice(std::size_t records, std::chrono::nanoseconds work)
+{
+    // Only a full slice tells what a full one costs; the next comes halfway to the size that
+    // would have taken `sliceWork`.
+    if (records < m_sliceSize || work <= 0ns)
+        return;
+    const double fitting = static_cast<double>(records)
+                           * std::chrono::nanoseconds(sliceWork).count()
+                           / static_cast<double>(work.count());
+    m_sliceSize = std::clamp((m_sliceSize + static_cast<std::size_t>(fitting)) / 2,
+                             fewestInOneTransaction, mostInOneTransaction);
 }
 
 void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,
@@ -193,8 +203,23 @@ void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,
 
 void RelayCommand::acknowledge()
 {
-    for (auto& [address, bodies] : std::exchange(m_acknowledgements, {}))
-        launch([this, address, bodies] { return replyAll(address, bodies); });
+    // The store flushes on a thread of its own, so that neither the slices nor a tap wait for
+    // the disk meanwhile.
+    m_db.store().database().flushInBackground(
+        [self = QPointer(this), noted = std::exchange(m_acknowledgements, {})](bool flushed) {
+            if (!self)
+                return;
+            for (const auto& [address, bodies] : noted) {
+                if (flushed) {
+                    self->launch(
+                        [self, address, bodies] { return self->replyAll(address, bodies); });
+                } else {
+                    // They wait for the next flush, or the peer's re-send.
+                    std::vector<Json>& waiting = self->m_acknowledgements[address];
+                    waiting.insert(waiting.end(), bodies.begin(), bodies.end());
+                }
+            }
+        });
 }
 
 Task<> RelayCommand::answerPing(QString named, QString sender)
