@@ -4,6 +4,7 @@
 #include "data/down_sync_writer.h"
 #include "model/copy_rule.h"
 #include "payment/payment_fixture.h"
+#include "services/customers/account_payment.h"
 #include "services/ordering/order_session.h"
 #include "services/promotions/promotion_prompts.h"
 
@@ -40,6 +41,7 @@ public:
     void everyLineReturnedUnpaidHereWhileTheOtherTillMergesATicketIntoIt();
     void aReturnThereWhoseLineComesBeforeItsRefund();
     void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
+    void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -558,6 +560,25 @@ void TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind()
     EXPECT_EQ(db.payments().overRefundedCents(ticketId), 500);
 }
 
+void TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere()
+{
+    db.customers().addCustomer({.customerId = "c"});
+    ASSERT_EQ(db.payments().payLater(ticketId, "c"), 0);
+    // The other till returns every line; the ticket took no money, so nothing was given back.
+    for (const double price : {12.0, 8.4}) {
+        OrderObject returned = line(price);
+        returned.refund = returned.productCount;
+        returned.updateAt += 60'000;
+        returned.editedTerminal = 99;
+        relay(returned);
+    }
+    AccountPayment accounts{db, *payments};
+    std::ignore = finish(accounts.payAll("c", {ticket()}, 10, "Cash", {}));
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::later) << "it owes nothing, and took nothing";
+    EXPECT_EQ(db.payments().takenCents(ticketId), 0);
+    EXPECT_EQ(db.customers().creditCents(db.customers().getCustomerById("c").value()), 1000);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -609,6 +630,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aReturnThereWhoseLineComesBeforeItsRefund},
     {"ATicketSettledByItsRecordsOnATillWhoseClockIsBehind",
      &TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind},
+    {"AnAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere",
+     &TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),

@@ -93,7 +93,8 @@ PayAllSpread AccountPayment::recordOn(const QString& customerId,
         for (const TicketsObject& listed : tickets) {
             std::optional<TicketsObject> stored = m_db.tickets().getTicketById(listed.ticketId);
             if (stored && isDebt(*stored) && stored->ticketStatus != ticketStatuses::voided
-                && stored->ticketStatus != ticketStatuses::refund)
+                && stored->ticketStatus != ticketStatuses::refund
+                && m_db.payments().dueCents(*stored) > 0)
                 owing.push_back(*std::move(stored));
         }
         spread = spreadPayment(owing, amount, [this](const TicketsObject& ticket) {
