@@ -135,10 +135,9 @@ Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
 
 void RelayCommand::storeArrivals()
 {
-    // The work itself is timed, which the clock of a test would not show.
-    const auto started = std::chrono::steady_clock::now();
     const auto end =
-        m_arrivals.begin() + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), m_sliceSize));
+        m_arrivals.begin()
+        + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), mostInOneTransaction));
     const std::vector<Arrival> arrivals(std::make_move_iterator(m_arrivals.begin()),
                                         std::make_move_iterator(end));
     m_arrivals.erase(m_arrivals.begin(), end);
@@ -158,7 +157,6 @@ void RelayCommand::storeArrivals()
     if (std::ranges::find(stored, true) != stored.end())
         DatabaseHelper::fireDatabaseEvent(DatabaseHelper::Event::TableChanged);
     noteAcknowledgements(arrivals, stored);
-    fitSlice(arrivals.size(), std::chrono::steady_clock::now() - started);
     // The slices are put on the disk for good at the end of a queue, or after a while, and only
     // then acknowledged: a peer forgets no record that a power cut could still take from here.
     const qint64 now = Clock::nowMs();
@@ -171,19 +169,6 @@ void RelayCommand::storeArrivals()
     // a flush comes would hold a tap up for hundreds of them.
     for (const Arrival& arrival : arrivals)
         arrival.stored.complete();
-}
-
-void RelayCommand::fitSlice(std::size_t records, std::chrono::nanoseconds work)
-{
-    // Only a full slice tells what a full one costs; the next comes halfway to the size that
-    // would have taken `sliceWork`.
-    if (records < m_sliceSize || work <= 0ns)
-        return;
-    const double fitting = static_cast<double>(records)
-                           * std::chrono::nanoseconds(sliceWork).count()
-                           / static_cast<double>(work.count());
-    m_sliceSize = std::clamp((m_sliceSize + static_cast<std::size_t>(fitting)) / 2,
-                             fewestInOneTransaction, mostInOneTransaction);
 }
 
 void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,

@@ -32,11 +32,6 @@ public:
     /// But no more than these: a peer's queue that comes at once is stored a slice at a time,
     /// with a turn of the event loop between, so that taps are answered meanwhile.
     static constexpr std::size_t mostInOneTransaction = 32;
-    /// And fewer where these take longer than `sliceWork` to store, but never fewer than this.
-    static constexpr std::size_t fewestInOneTransaction = 8;
-    /// What storing a slice may cost: a tap waits for the slice that it lands behind, and the
-    /// next, before it is painted.
-    static constexpr std::chrono::microseconds sliceWork = 1ms;
     /// A slice of a queue is stored without waiting for the disk, but what is stored is put on
     /// the disk for good at least this often, and at the queue's end; records are acknowledged
     /// only then.
@@ -70,8 +65,6 @@ private:
     /// acknowledgement is on its way.
     [[nodiscard]] Task<> store(ReceivedRecord record, QString answerTo);
     void storeArrivals();
-    /// After a slice of `records` that took `work` to store: the size of the next.
-    void fitSlice(std::size_t records, std::chrono::nanoseconds work);
     void noteAcknowledgements(const std::vector<Arrival>& arrivals,
                               const std::vector<bool>& stored);
     /// Once what was noted is on the disk for good: one write to each peer acknowledges all
@@ -87,7 +80,6 @@ private:
     std::deque<Arrival> m_arrivals;
     qint64 m_lastUpdatedStored = 0;
     qint64 m_lastFlush = 0;
-    std::size_t m_sliceSize = mostInOneTransaction;
     /// Of the slices stored since the last flush, by the address that each goes to.
     std::map<QString, std::vector<Json>> m_acknowledgements;
     Timer m_burstTimer;
