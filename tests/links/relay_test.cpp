@@ -101,6 +101,29 @@ TEST_F(TerminalRelay, AcknowledgesOnlyWhatItHasStoredAndLogsWhatItRefuses)
                                    R"("type":"TICKET","typeId":"T1"})"));
 }
 
+TEST_F(TerminalRelay, AcknowledgesTheLastOfAQueueOnceAFailedFlushIsMadeGood)
+{
+    const Json ticket = peersTicket("T1");
+    // A reader that keeps its older view of the store holds the log from being copied whole.
+    Database reader(db.store().database().path());
+    reader.execute("BEGIN");
+    ASSERT_TRUE(reader.prepare("SELECT count(*) FROM TicketsObject").step());
+
+    receive("TICKET", ticket);
+    ASSERT_TRUE(db.tickets().getTicketById("T1"));
+    // Flushes end in the order asked for.
+    std::optional<bool> flushed;
+    db.store().database().flushInBackground([&](bool done) { flushed = done; });
+    ASSERT_TRUE(waitUntil([&] { return flushed.has_value(); }));
+    ASSERT_FALSE(*flushed);
+    EXPECT_THAT(heard, IsEmpty()) << "nothing is acknowledged before it is on the disk";
+
+    reader.execute("COMMIT");
+    ASSERT_TRUE(runUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_THAT(heard, ElementsAre(R"({"event":"ACKNOWLEDGE","data":"127.0.0.1",)"
+                                   R"("type":"TICKET","typeId":"T1"})"));
+}
+
 TEST_F(TerminalRelay, PrintsWhatAPeerAsksFor)
 {
     const QString id = sendTicket({cartLine("Scone", 5)});

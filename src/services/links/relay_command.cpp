@@ -196,15 +196,43 @@ void RelayCommand::acknowledge()
                 return;
             for (const auto& [address, bodies] : noted) {
                 if (flushed) {
-                    self->launch(
-                        [self, address, bodies] { return self->replyAll(address, bodies); });
+                    for (const Json& body : bodies)
+                        self->m_flushed.emplace_back(address, body);
                 } else {
-                    // They wait for the next flush, or the peer's re-send.
                     std::vector<Json>& waiting = self->m_acknowledgements[address];
                     waiting.insert(waiting.end(), bodies.begin(), bodies.end());
                 }
             }
+            if (!flushed) {
+                // The end of a queue brings no slice after it, and the peer would wait for its
+                // re-send.
+                self->m_flushAgain.startOnce(mostUnflushed, [command = self.data()] {
+                    if (!command->m_acknowledgements.empty())
+                        command->acknowledge();
+                });
+            } else if (!self->m_acknowledgementsQueued) {
+                self->writeAcknowledgements();
+            }
         });
+}
+
+void RelayCommand::writeAcknowledgements()
+{
+    std::map<QString, std::vector<Json>> turn;
+    for (std::size_t written = 0; written < mostAcknowledgedInOneTurn && !m_flushed.empty();
+         ++written) {
+        auto& [address, body] = m_flushed.front();
+        turn[address].push_back(std::move(body));
+        m_flushed.pop_front();
+    }
+    for (const auto& [address, bodies] : turn)
+        launch([this, address, bodies] { return replyAll(address, bodies); });
+    m_acknowledgementsQueued = !m_flushed.empty();
+    if (m_acknowledgementsQueued) {
+        QMetaObject::invokeMethod(
+            this, [this] { runReportingErrors([this] { writeAcknowledgements(); }); },
+            Qt::QueuedConnection);
+    }
 }
 
 Task<> RelayCommand::answerPing(QString named, QString sender)

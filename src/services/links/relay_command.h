@@ -36,6 +36,9 @@ public:
     /// the disk for good at least this often, and at the queue's end; records are acknowledged
     /// only then.
     static constexpr Milliseconds mostUnflushed = 25ms;
+    /// Acknowledgements written in one turn of the event loop: a flush after a busy while
+    /// acknowledges hundreds, which would hold a tap up.
+    static constexpr std::size_t mostAcknowledgedInOneTurn = 32;
     /// "LAST_UPDATED" is stored again once it is this old.
     static constexpr Milliseconds lastUpdatedStep = 1s;
 
@@ -67,9 +70,12 @@ private:
     void storeArrivals();
     void noteAcknowledgements(const std::vector<Arrival>& arrivals,
                               const std::vector<bool>& stored);
-    /// Once what was noted is on the disk for good: one write to each peer acknowledges all
-    /// that it sent of it. Those that a failed flush leaves wait for the next.
+    /// Once what was noted is on the disk for good, it is acknowledged. Those that a failed flush
+    /// leaves are flushed again a while later, as no slice may come to do so.
     void acknowledge();
+    /// A few dozen of the flushed acknowledgements, in the order stored, one write to each peer;
+    /// the rest on the next turn.
+    void writeAcknowledgements();
     [[nodiscard]] Task<> answerPing(QString named, QString sender);
     /// A reply that cannot be sent is logged: the sender asks again, or sends again.
     [[nodiscard]] Task<> reply(QString address, Json body);
@@ -82,7 +88,11 @@ private:
     qint64 m_lastFlush = 0;
     /// Of the slices stored since the last flush, by the address that each goes to.
     std::map<QString, std::vector<Json>> m_acknowledgements;
+    /// Flushed, and waiting for their turn to be written, with the address that each goes to.
+    std::deque<std::pair<QString, Json>> m_flushed;
     Timer m_burstTimer;
+    Timer m_flushAgain;
+    bool m_acknowledgementsQueued = false;
 };
 
 } // namespace vanu
