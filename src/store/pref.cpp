@@ -49,6 +49,11 @@ void Pref::setAll(const std::vector<PrefChange>& changes)
     PreferenceController::current().apply(changes);
 }
 
+void Pref::setWithoutWaiting(TextPref pref, const QString& text)
+{
+    PreferenceController::current().apply({PrefChange(pref, text)}, false);
+}
+
 void Pref::setPref(const QString& key, const QString& text)
 {
     setAll({PrefChange(key, text)});

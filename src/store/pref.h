@@ -43,7 +43,8 @@ struct PrefChange {
 ///
 /// Reads come from memory and never fail: a missing value, or one of another kind, gives the
 /// default, except that a boolean read takes a text as true when it is "true" in any case.
-/// A write is on disk when it returns; one that fails throws and changes nothing.
+/// A write is on disk when it returns, but for `setWithoutWaiting`; one that fails throws and
+/// changes nothing.
 class Pref {
 public:
     Pref() = delete;
@@ -62,6 +63,9 @@ public:
     static void set(TextPref pref, const QString& text) { setPref(pref.key, text); }
     static void set(BoolPref pref, bool flag) { setPrefBool(pref.key, flag); }
     static void set(BoolPref, const char*) = delete;
+    /// For a value that is written often and worth no wait for the disk: it survives a crash of
+    /// the program, but a power cut may take it back to an earlier one.
+    static void setWithoutWaiting(TextPref pref, const QString& text);
 
     /// All of the changes in one commit. "STAFF_ID" takes only a whole number.
     static void setAll(const std::vector<PrefChange>& changes);

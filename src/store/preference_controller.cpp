@@ -104,7 +104,7 @@ QStringList PreferenceController::keys() const
     return keys;
 }
 
-void PreferenceController::apply(const std::vector<PrefChange>& changes)
+void PreferenceController::apply(const std::vector<PrefChange>& changes, bool waitForDisk)
 {
     std::map<QString, const PrefChange*> pending;
     for (const PrefChange& change : changes) {
@@ -116,10 +116,14 @@ void PreferenceController::apply(const std::vector<PrefChange>& changes)
     if (pending.empty())
         return;
 
-    m_database.transaction([&] {
+    const auto write = [&] {
         for (const auto& [key, change] : pending)
             save(*change);
-    });
+    };
+    if (waitForDisk)
+        m_database.transaction(write);
+    else
+        m_database.transactionWithoutFlush(write);
 
     for (const auto& [key, change] : pending) {
         if (change->value && !secretKeys().contains(key))

@@ -27,7 +27,8 @@ public:
 
     [[nodiscard]] std::optional<PrefValue> value(const QString& key) const;
     [[nodiscard]] QStringList keys() const;
-    void apply(const std::vector<PrefChange>& changes);
+    /// Without `waitForDisk`, the commit survives a crash of the program but not a power cut.
+    void apply(const std::vector<PrefChange>& changes, bool waitForDisk = true);
 
     [[nodiscard]] Secrets& secrets() { return m_secrets; }
 

@@ -33,10 +33,11 @@ QString answerAddress(const QString& named, const QString& sender)
 Task<> RelayCommand::execute(QByteArray body, QString sender)
 {
     // To the second is all that the time of the last frame says; a write for each frame of a
-    // peer's queue would wait for the disk each time.
+    // peer's queue would wait for the disk each time, and even once a second that wait would
+    // hold up the tap that comes meanwhile.
     const qint64 now = Clock::nowMs();
     if (now - m_lastUpdatedStored >= std::chrono::milliseconds(lastUpdatedStep).count()) {
-        Pref::set(prefs::lastUpdated, QString::number(now));
+        Pref::setWithoutWaiting(prefs::lastUpdated, QString::number(now));
         m_lastUpdatedStored = now;
     }
     try {
@@ -50,7 +51,7 @@ Task<> RelayCommand::execute(QByteArray body, QString sender)
 
 Task<> RelayCommand::apply(QByteArray body, QString sender)
 {
-    const Json message = parseJson(body).value_or(Json());
+    Json message = parseJson(body).value_or(Json());
     const JsonReader reader(message, "Relay message");
     const QString event = reader.optional<QString>("event").value_or("");
 
@@ -65,7 +66,8 @@ Task<> RelayCommand::apply(QByteArray body, QString sender)
         else
             qCWarning(logLinks) << "Dropped a ping reply from" << sender << "for" << address;
     } else if (isTrustedPeer(sender)) {
-        co_await applyFromPeer(event, message, sender);
+        // Copying the message would cost a good part of reading it.
+        co_await applyFromPeer(event, std::move(message), sender);
     } else {
         qCWarning(logLinks) << "Dropped a message from" << sender << "which is no listed terminal";
     }
