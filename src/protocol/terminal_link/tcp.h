@@ -30,7 +30,7 @@ public:
     static constexpr std::size_t mostPendingFrames = 64;
     /// What one turn of the event loop reads of a connection, so that a peer's queue arrives in
     /// slices that leave room for the screen.
-    static constexpr qsizetype readSlice = 8 * 1024;
+    static constexpr qsizetype readSlice = 4 * 1024;
 
     /// Outgoing connections leave from `localAddress`; the system chooses when it is empty.
     explicit Tcp(QString localAddress = {}) : m_localAddress(std::move(localAddress)) {}
