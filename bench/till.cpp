@@ -21,18 +21,35 @@ namespace cafe = sandbox::cafe;
 // In the first category, and asks nothing.
 constexpr char plainProduct[] = "Long Black";
 
+/// Counts the frames that the window paints, and notes when the first frame after a tap's release
+/// was done.
 class FrameCounter : public QObject {
 public:
-    FrameCounter() { navigator().installEventFilter(this); }
+    FrameCounter() { qApp->installEventFilter(this); }
+    ~FrameCounter() override { qApp->removeEventFilter(this); }
 
     int frames = 0;
+    std::optional<Stopwatch::time_point> answeredAt;
 
 private:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        frames += event->type() == QEvent::UpdateRequest;
-        return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            m_released = true;
+        if (event->type() != QEvent::UpdateRequest || watched != &navigator())
+            return false;
+        // The window paints as it handles the request; what the loop does after it, as the
+        // processing that a test's mouse click ends with, is not the frame's.
+        qApp->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        qApp->installEventFilter(this);
+        ++frames;
+        if (m_released && !answeredAt)
+            answeredAt = Stopwatch::now();
+        return true;
     }
+
+    bool m_released = false;
 };
 
 QStringList withFlavour(const QString& shopFolder, const Terminal& terminal)
@@ -177,9 +194,9 @@ double Till::timeProductTapFrom(std::pair<QPoint, QPoint> places,
     QWindow* window = navigator().windowHandle();
     const FrameCounter counter;
     QTest::mouseClick(window, Qt::LeftButton, {}, places.first);
-    while (counter.frames == 0)
+    while (!counter.answeredAt)
         QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
-    const double milliseconds = inMilliseconds(Stopwatch::now() - pressedAt);
+    const double milliseconds = inMilliseconds(*counter.answeredAt - pressedAt);
     require(screen.text("Cart").contains("30 items"), "The cart does not hold 30 lines");
     QTest::mouseClick(window, Qt::LeftButton, {}, places.second);
     return milliseconds;

@@ -1,5 +1,6 @@
 #include "ui/navigator.h"
 
+#include "base/screen_first.h"
 #include "ui/drag_scroller.h"
 #include "ui/snackbar.h"
 
@@ -141,8 +142,29 @@ void Navigator::showTopViews()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
+// Work that can wait waits from an input until the window has painted what it brought.
+void Navigator::noteForTheScreen(const QObject& watched, const QEvent& event) const
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        screenFirst::noteInput();
+        break;
+    case QEvent::UpdateRequest:
+        if (&watched == this)
+            screenFirst::notePainted();
+        break;
+    default:
+        break;
+    }
+}
+
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
+    noteForTheScreen(*watched, *event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (watched->isWidgetType() && isBroughtByTheTapBefore(*static_cast<QMouseEvent*>(event))) {

@@ -144,6 +144,7 @@ private:
     void closeAbove(const std::function<bool(const View&)>& stays);
     void showTopViews();
     /// Also notes the press.
+    void noteForTheScreen(const QObject& watched, const QEvent& event) const;
     [[nodiscard]] bool isBroughtByTheTapBefore(const QMouseEvent& press);
 
     std::vector<View*> m_stack;

@@ -1,3 +1,4 @@
+#include "base/screen_first.h"
 #include "data/database_helper.h"
 #include "links/counting_peer.h"
 #include "links/link_fixture.h"
@@ -122,6 +123,22 @@ TEST_F(TerminalRelay, AcknowledgesTheLastOfAQueueOnceAFailedFlushIsMadeGood)
     ASSERT_TRUE(runUntil([&] { return !heard.isEmpty(); }));
     EXPECT_THAT(heard, ElementsAre(R"({"event":"ACKNOWLEDGE","data":"127.0.0.1",)"
                                    R"("type":"TICKET","typeId":"T1"})"));
+}
+
+TEST_F(TerminalRelay, AQueueWaitsWhileATapWaitsForItsFrame)
+{
+    const Json ticket = peersTicket("T1");
+    screenFirst::noteInput();
+    Task<> arrival = command.execute(
+        jsonBytes(Json{{"event", "TICKET"}, {"data", ticket}, {"my_ip", "127.0.0.2"}}),
+        "127.0.0.2");
+    clock.advance(RelayCommand::burstWindow);
+    EXPECT_FALSE(db.tickets().getTicketById("T1")) << "stored before the tap's frame";
+
+    screenFirst::notePainted();
+    clock.advance(1ms);
+    EXPECT_TRUE(db.tickets().getTicketById("T1"));
+    finish(std::move(arrival));
 }
 
 TEST_F(TerminalRelay, PrintsWhatAPeerAsksFor)

@@ -1,6 +1,7 @@
 #include "services/links/relay_command.h"
 
 #include "base/log.h"
+#include "base/screen_first.h"
 #include "data/database_controller.h"
 #include "data/database_helper.h"
 #include "services/links/global_state_controller.h"
@@ -137,6 +138,11 @@ Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
 
 void RelayCommand::storeArrivals()
 {
+    // A slice would hold up the frame that a tap waits for.
+    if (screenFirst::awaitingFrame()) {
+        m_burstTimer.startOnce(1ms, [this] { storeArrivals(); });
+        return;
+    }
     const auto end =
         m_arrivals.begin()
         + static_cast<std::ptrdiff_t>(std::min(m_arrivals.size(), mostInOneTransaction));
