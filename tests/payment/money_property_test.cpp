@@ -1596,6 +1596,10 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             if (refundingTill && !viewsBefore.at(refundingTill).refunded
                 && tillView(*refundingTill, on).refunded)
                 truth.tickets[refunded].refundClosed = true;
+            if (refundingTill && viewsBefore.at(refundingTill).settled
+                && tillView(*refundingTill, on).takenCents
+                       < viewsBefore.at(refundingTill).takenCents)
+                truth.tickets[refunded].givenBackSettled = true;
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;
