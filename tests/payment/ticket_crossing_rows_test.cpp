@@ -43,6 +43,7 @@ public:
     void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
     void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
     void aRefundThereWhileThisTillSettlesTheTicket();
+    void aPaidTicketMadeDearerHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -618,6 +619,37 @@ void TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket()
     EXPECT_EQ(mark(), "");
 }
 
+void TicketCrossingRows::aPaidTicketMadeDearerHere()
+{
+    // A gratuity given after the payment, or the cake's price put right: this till owes the rest,
+    // as the other till does once the copy comes.
+    struct Raise {
+        const char* what;
+        std::function<void()> raise;
+        qint64 dueCents;
+    };
+    const Raise raises[] = {
+        {"gratuity",
+         [&] { db.tickets().updateTicketParams(ticketId, {.adjustments = {.gratuity = 10}}); },
+         324},
+        {"price",
+         [&] {
+             db.lines().changePrice(line(8.4).orderId, 9.4);
+             db.tickets().updateTicketPrice(ticketId, 33.4);
+         },
+         100},
+    };
+    for (const auto& [what, raise, dueCents] : raises) {
+        SCOPED_TRACE(what);
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        pay("Cash", "32.40");
+        raise();
+        EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+        EXPECT_EQ(db.payments().dueCents(ticketId), dueCents);
+        EXPECT_EQ(mark(), "");
+    }
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -673,6 +705,7 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere},
     {"ARefundThereWhileThisTillSettlesTheTicket",
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
+    {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
