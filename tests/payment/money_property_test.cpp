@@ -566,9 +566,11 @@ protected:
             ticket.adjustments = adjustmentsOf(*stored);
     }
     /// One line as the till stores it, now that it changed it; none when it has left the ticket.
+    /// It is where the ticket's lines are now: a merge on the other till, not known to this one,
+    /// has taken them to the ticket that the merge kept.
     void learnLine(DatabaseController& till, const QString& id, const QString& orderId)
     {
-        std::map<QString, OrderModel>& lines = truth.tickets[id].lines;
+        std::map<QString, OrderModel>& lines = truth.tickets[truth.owner(id)].lines;
         const std::optional<int> refunded =
             lines.contains(orderId) ? lines[orderId].refund : std::nullopt;
         lines.erase(orderId);
@@ -1233,6 +1235,12 @@ protected:
                 attempt([&] {
                     till.tickets().voidTicket(id, "walked out");
                     truth.tickets[id].voided = true;
+                    // No copy takes back a line's void: the lines stay voided wherever a merge on
+                    // the other till, not known here, has taken them.
+                    for (const OrderModel& line : till.tickets().getTicketLines(id)) {
+                        if (OrderModel* voided = truth.line(line.id.value_or("")))
+                            voided->voidItem = line.voidItem;
+                    }
                 });
             });
             break;
@@ -1596,10 +1604,16 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             if (refundingTill && !viewsBefore.at(refundingTill).refunded
                 && tillView(*refundingTill, on).refunded)
                 truth.tickets[refunded].refundClosed = true;
+            // Money given back where the ticket was settled, as that till knew it: a settle of what
+            // its lines came to there, which the refund leaves standing.
             if (refundingTill && viewsBefore.at(refundingTill).settled
                 && tillView(*refundingTill, on).takenCents
-                       < viewsBefore.at(refundingTill).takenCents)
-                truth.tickets[refunded].givenBackSettled = true;
+                       < viewsBefore.at(refundingTill).takenCents) {
+                TicketTruth& ticket = truth.tickets[refunded];
+                ticket.givenBackSettled = true;
+                ticket.settledCents = std::max(ticket.settledCents.value_or(0),
+                                               viewsBefore.at(refundingTill).owedCents);
+            }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;

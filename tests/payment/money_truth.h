@@ -26,9 +26,9 @@ struct TicketTruth {
     bool refunded = false;
     /// Some till settled it: the money that one till knew of covered it once.
     bool wasCovered = false;
-    /// The most that its lines came to on a till that settled it: a settle covers no more than
-    /// that till knew of, as lines merged in elsewhere, and none once a till put the ticket on an
-    /// account to owe.
+    /// The most that its lines came to on a till that settled it, or that gave money back while
+    /// it had it settled: a settle covers no more than that till knew of, as lines merged in
+    /// elsewhere, and none once a till put the ticket on an account to owe.
     std::optional<qint64> settledCents;
     /// Money was given back on it by a till that had it settled then, by what that till knew:
     /// what that took it below its total is over-refunded. Money given back where it still owed
