@@ -626,7 +626,7 @@ protected:
                 status = ticketStatuses::merged;
             else if (ticket.voided)
                 status = ticketStatuses::voided;
-            else if (covered || truth.staysSettled(id))
+            else if (covered || truth.staysSettled(id) || truth.paidAsOwingNothing(id))
                 status = ticketStatuses::paid;
             if (((ticket.refunded && ticket.wasCovered && taken == 0) || ticket.refundClosed)
                 && !ticket.mergedInto && !ticket.voided)
@@ -1340,11 +1340,21 @@ protected:
     }
 
     /// What the payment screen does after each change that staff make there, and when it next
-    /// shows a ticket changed on the ordering screen: one that its money now covers is paid.
+    /// shows a ticket changed on the ordering screen: one that its money now covers is paid, and
+    /// so is one whose lines there owe nothing, voided or returned, while it has taken nothing.
     void reloadAsThePaymentScreen(DatabaseController& till, const QString& id)
     {
+        const TillView view = tillView(till, id);
+        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
+        const bool awaited =
+            stored
+            && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later
+                || stored->ticketStatus == ticketStatuses::tab);
         Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
             .loadData();
+        if (awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
+            && view.paidInCents == 0)
+            truth.tickets[truth.owner(id)].paidOwingNothing = true;
     }
 
     /// Until the bank has been asked, then the power goes.
@@ -1414,6 +1424,7 @@ protected:
         /// Its records there, net, cover what it owes there.
         bool settled = false;
         qint64 takenCents = 0;
+        qint64 paidInCents = 0;
         qint64 overpaidCents = 0;
         /// The lines that it had there, by order id.
         std::set<QString> lineIds;
@@ -1433,6 +1444,7 @@ protected:
                 .settled = money.paidInCents > 0 && money.owedCents > 0
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
+                .paidInCents = money.paidInCents,
                 .overpaidCents = money.overpaidCents,
                 .lineIds = std::move(lineIds),
                 .owedCents = money.owedCents,

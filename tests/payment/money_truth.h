@@ -34,6 +34,9 @@ struct TicketTruth {
     /// what that took it below its total is over-refunded. Money given back where it still owed
     /// leaves it owing, as a refund leaves the status that its till had.
     bool givenBackSettled = false;
+    /// A till's payment screen loaded it while its lines there owed nothing, voided or returned,
+    /// and it had taken nothing: the screen takes it as paid.
+    bool paidOwingNothing = false;
     bool kiosk = false;
     /// A refund left it refunded on the till that made it: no copy and no money opens it again.
     bool refundClosed = false;
@@ -100,6 +103,13 @@ struct MoneyTruth {
         return ticket.settledCents && *ticket.settledCents >= totalCents(ticketId)
                && ticket.refunded && ticket.givenBackSettled
                && paidInCents(ticketId) >= totalCents(ticketId);
+    }
+    /// Paid with nothing taken: a payment screen found that it owed nothing, and it still owes
+    /// nothing and has taken nothing.
+    [[nodiscard]] bool paidAsOwingNothing(const QString& ticketId) const
+    {
+        return tickets.at(ticketId).paidOwingNothing && totalCents(ticketId) == 0
+               && paidInCents(ticketId) == 0;
     }
     /// What its lines and percentages come to: returned units were given back.
     [[nodiscard]] qint64 totalCents(const QString& ticketId) const
