@@ -183,6 +183,9 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         PaymentRecordObject record = newRecord(refund.paymentName, -fromCents(cents));
         record.ticketId = refund.ticketId;
         record.refund = 1;
+        // What the refund took below what the ticket owes is over-refunded only where it was
+        // settled; elsewhere it is owed. The others learn which from the record.
+        record.settledWhenGivenBack = moneyLedger::isSettled(money);
         insertPaymentRecord(record);
         if (refund.attemptId)
             m_db.journal().markRecorded(*refund.attemptId, record.recordId);

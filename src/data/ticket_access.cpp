@@ -178,6 +178,10 @@ bool TicketAccess::changeStored(const QString& ticketId,
     if (guarded)
         m_db.payments().checkTotalChange(before, *ticket);
     put(*ticket);
+    // A paid ticket whose total rose, as a gratuity or a dearer line makes it, owes again what
+    // its money no longer covers, here as on the tills that its copy reaches.
+    if (guarded && before.ticketStatus == ticketStatuses::paid)
+        m_db.payments().receiveRecordsOf(ticketId);
     return true;
 }
 

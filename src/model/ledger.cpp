@@ -72,6 +72,18 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
     return money;
 }
 
+bool isSettled(const TicketMoney& money)
+{
+    return money.owedCents > 0 && money.dueCents <= 0;
+}
+
+bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records)
+{
+    return std::ranges::any_of(records, [](const PaymentRecordObject& record) {
+        return record.amount < 0 && record.settledWhenGivenBack.value_or(true);
+    });
+}
+
 bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
                         const std::vector<PaymentRecordObject>& records)
 {

@@ -38,6 +38,13 @@ struct TicketMoney {
 [[nodiscard]] TicketMoney reckonTicket(const TicketsObject& ticket,
                                        const std::vector<OrderModel>& lines,
                                        const std::vector<PaymentRecordObject>& records);
+/// Whether what the ticket owes is paid, by its records or, while none have come, by the paid total
+/// it was stored with. A ticket that owes nothing is not settled by that.
+[[nodiscard]] bool isSettled(const TicketMoney& money);
+/// Whether money given back on the ticket may have been given back where it was settled, so that
+/// what it took the ticket below what it owes is over-refunded, not owed: a refund says so, or
+/// comes from a terminal that does not say.
+[[nodiscard]] bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
 /// Not while units are returned and no refund record of the ticket has come.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,

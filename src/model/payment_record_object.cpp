@@ -32,6 +32,7 @@ const RecordType& PaymentRecordObject::recordType()
                 VANU_FIELD(17, trainingMode, "trainingMode").orElse(false),
                 VANU_FIELD(18, cashOut, "cash_out").orElse(0),
                 VANU_FIELD(19, ownerUnsent),
+                VANU_FIELD(20, settledWhenGivenBack, "settled_when_given_back"),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"ticketId", "date", "customerId"},

@@ -46,6 +46,10 @@ struct PaymentRecordObject {
     /// Of a peer's record: the peer that made it had not sent it up when it last told this
     /// terminal of it, so the back office may lack it. It never leaves the terminal.
     bool ownerUnsent = false;
+    /// Of money given back on a ticket: whether the terminal that gave it back had the ticket
+    /// settled then, as its lines and records there had it. None from a terminal that does not
+    /// say, as an older version.
+    std::optional<bool> settledWhenGivenBack;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.

@@ -566,9 +566,11 @@ protected:
             ticket.adjustments = adjustmentsOf(*stored);
     }
     /// One line as the till stores it, now that it changed it; none when it has left the ticket.
+    /// It is where the ticket's lines are now: a merge on the other till, not known to this one,
+    /// has taken them to the ticket that the merge kept.
     void learnLine(DatabaseController& till, const QString& id, const QString& orderId)
     {
-        std::map<QString, OrderModel>& lines = truth.tickets[id].lines;
+        std::map<QString, OrderModel>& lines = truth.tickets[truth.owner(id)].lines;
         const std::optional<int> refunded =
             lines.contains(orderId) ? lines[orderId].refund : std::nullopt;
         lines.erase(orderId);
@@ -624,7 +626,7 @@ protected:
                 status = ticketStatuses::merged;
             else if (ticket.voided)
                 status = ticketStatuses::voided;
-            else if (covered || truth.staysSettled(id))
+            else if (covered || truth.staysSettled(id) || truth.paidAsOwingNothing(id))
                 status = ticketStatuses::paid;
             if (((ticket.refunded && ticket.wasCovered && taken == 0) || ticket.refundClosed)
                 && !ticket.mergedInto && !ticket.voided)
@@ -1233,6 +1235,12 @@ protected:
                 attempt([&] {
                     till.tickets().voidTicket(id, "walked out");
                     truth.tickets[id].voided = true;
+                    // No copy takes back a line's void: the lines stay voided wherever a merge on
+                    // the other till, not known here, has taken them.
+                    for (const OrderModel& line : till.tickets().getTicketLines(id)) {
+                        if (OrderModel* voided = truth.line(line.id.value_or("")))
+                            voided->voidItem = line.voidItem;
+                    }
                 });
             });
             break;
@@ -1332,11 +1340,21 @@ protected:
     }
 
     /// What the payment screen does after each change that staff make there, and when it next
-    /// shows a ticket changed on the ordering screen: one that its money now covers is paid.
+    /// shows a ticket changed on the ordering screen: one that its money now covers is paid, and
+    /// so is one whose lines there owe nothing, voided or returned, while it has taken nothing.
     void reloadAsThePaymentScreen(DatabaseController& till, const QString& id)
     {
+        const TillView view = tillView(till, id);
+        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
+        const bool awaited =
+            stored
+            && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later
+                || stored->ticketStatus == ticketStatuses::tab);
         Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
             .loadData();
+        if (awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
+            && view.paidInCents == 0)
+            truth.tickets[truth.owner(id)].paidOwingNothing = true;
     }
 
     /// Until the bank has been asked, then the power goes.
@@ -1406,6 +1424,7 @@ protected:
         /// Its records there, net, cover what it owes there.
         bool settled = false;
         qint64 takenCents = 0;
+        qint64 paidInCents = 0;
         qint64 overpaidCents = 0;
         /// The lines that it had there, by order id.
         std::set<QString> lineIds;
@@ -1425,6 +1444,7 @@ protected:
                 .settled = money.paidInCents > 0 && money.owedCents > 0
                            && money.takenCents >= money.owedCents,
                 .takenCents = money.takenCents,
+                .paidInCents = money.paidInCents,
                 .overpaidCents = money.overpaidCents,
                 .lineIds = std::move(lineIds),
                 .owedCents = money.owedCents,
@@ -1596,6 +1616,16 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             if (refundingTill && !viewsBefore.at(refundingTill).refunded
                 && tillView(*refundingTill, on).refunded)
                 truth.tickets[refunded].refundClosed = true;
+            // Money given back where the ticket was settled, as that till knew it: a settle of what
+            // its lines came to there, which the refund leaves standing.
+            if (refundingTill && viewsBefore.at(refundingTill).settled
+                && tillView(*refundingTill, on).takenCents
+                       < viewsBefore.at(refundingTill).takenCents) {
+                TicketTruth& ticket = truth.tickets[refunded];
+                ticket.givenBackSettled = true;
+                ticket.settledCents = std::max(ticket.settledCents.value_or(0),
+                                               viewsBefore.at(refundingTill).owedCents);
+            }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())
                 return;

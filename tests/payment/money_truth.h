@@ -26,10 +26,17 @@ struct TicketTruth {
     bool refunded = false;
     /// Some till settled it: the money that one till knew of covered it once.
     bool wasCovered = false;
-    /// The most that its lines came to on a till that settled it: a settle covers no more than
-    /// that till knew of, as lines merged in elsewhere, and none once a till put the ticket on an
-    /// account to owe.
+    /// The most that its lines came to on a till that settled it, or that gave money back while
+    /// it had it settled: a settle covers no more than that till knew of, as lines merged in
+    /// elsewhere, and none once a till put the ticket on an account to owe.
     std::optional<qint64> settledCents;
+    /// Money was given back on it by a till that had it settled then, by what that till knew:
+    /// what that took it below its total is over-refunded. Money given back where it still owed
+    /// leaves it owing, as a refund leaves the status that its till had.
+    bool givenBackSettled = false;
+    /// A till's payment screen loaded it while its lines there owed nothing, voided or returned,
+    /// and it had taken nothing: the screen takes it as paid.
+    bool paidOwingNothing = false;
     bool kiosk = false;
     /// A refund left it refunded on the till that made it: no copy and no money opens it again.
     bool refundClosed = false;
@@ -87,14 +94,22 @@ struct MoneyTruth {
     {
         return paidInCents(ticketId) > 0 && takenCents(ticketId) >= totalCents(ticketId);
     }
-    /// Paid, though what it kept falls short: a till settled it as it now is, then money was
-    /// given back beyond what its lines kept, and what was paid in still covers them.
-    /// Over-refunded.
+    /// Paid, though what it kept falls short: a till settled it as it now is, then a till that
+    /// had it settled gave back money beyond what its lines kept, and what was paid in still
+    /// covers them. Over-refunded.
     [[nodiscard]] bool staysSettled(const QString& ticketId) const
     {
         const TicketTruth& ticket = tickets.at(ticketId);
         return ticket.settledCents && *ticket.settledCents >= totalCents(ticketId)
-               && ticket.refunded && paidInCents(ticketId) >= totalCents(ticketId);
+               && ticket.refunded && ticket.givenBackSettled
+               && paidInCents(ticketId) >= totalCents(ticketId);
+    }
+    /// Paid with nothing taken: a payment screen found that it owed nothing, and it still owes
+    /// nothing and has taken nothing.
+    [[nodiscard]] bool paidAsOwingNothing(const QString& ticketId) const
+    {
+        return tickets.at(ticketId).paidOwingNothing && totalCents(ticketId) == 0
+               && paidInCents(ticketId) == 0;
     }
     /// What its lines and percentages come to: returned units were given back.
     [[nodiscard]] qint64 totalCents(const QString& ticketId) const

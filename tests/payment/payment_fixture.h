@@ -67,17 +67,23 @@ protected:
     }
 
     /// As another terminal's payment on the ticket, once its record has come here.
-    void peerPays(double amount, const QString& name = "Cash", int refund = 0)
+    void peerPays(double amount, const QString& name = "Cash", int refund = 0,
+                  std::optional<bool> settledWhenGivenBack = {})
     {
         PaymentRecordObject record = PaymentAccess::newRecord(name, amount);
         record.recordId = "peer" + QString::number(++peerRecords);
         record.terminalId = 99;
         record.ticketId = ticketId;
         record.refund = refund;
+        record.settledWhenGivenBack = settledWhenGivenBack;
         db.relay().updatePaymentRecordFromLocalSync(record);
     }
-    /// As another terminal's refund on the ticket, lines returned or not, once its record has come.
-    void peerRefunds(double amount) { peerPays(-amount, "Cash", 1); }
+    /// As another terminal's refund on the ticket, lines returned or not, once its record has come:
+    /// that terminal had the ticket settled then or not, or does not say.
+    void peerRefunds(double amount, std::optional<bool> settled = {})
+    {
+        peerPays(-amount, "Cash", 1, settled);
+    }
     /// The back end of this terminal's open attempt, as if it had gone to that one.
     void moveOpenAttemptTo(const QString& backEnd)
     {

@@ -42,6 +42,8 @@ public:
     void aReturnThereWhoseLineComesBeforeItsRefund();
     void aTicketSettledByItsRecordsOnATillWhoseClockIsBehind();
     void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
+    void aRefundThereWhileThisTillSettlesTheTicket();
+    void aPaidTicketMadeDearerHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -579,6 +581,75 @@ void TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAll
     EXPECT_EQ(db.customers().creditCents(db.customers().getCustomerById("c").value()), 1000);
 }
 
+void TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket()
+{
+    // The other till took 10.00 and gave back 5.00 of it; this till, not told of the refund,
+    // takes the 22.40 that it sees owing, and settles the ticket. Then the refund comes.
+    struct Case {
+        std::optional<bool> settledThere;
+        bool owes;
+    };
+    // Settled there by money that this till has not heard of, or by a terminal that does not
+    // say, as an older version: given back over a settle.
+    for (const auto& [settledThere, owes] :
+         {Case{false, true}, Case{true, false}, Case{std::nullopt, false}}) {
+        SCOPED_TRACE(settledThere ? (*settledThere ? "settled there" : "owing there") : "unsaid");
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        peerPays(10);
+        pay("Cash", "22.40");
+        ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+        peerRefunds(5, settledThere);
+        EXPECT_EQ(isOpenStatus(ticket().ticketStatus), owes);
+        EXPECT_EQ(db.payments().dueCents(ticketId), 500);
+        EXPECT_EQ(mark(), owes ? "" : "Over-refunded by $5.00");
+    }
+
+    // Here: 5.00 of 10.00 given back while the ticket owes. The other till, not told, took the
+    // 22.40 that it saw owing; its record comes, then its paid copy.
+    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+    pay("Cash", "10.00");
+    TicketsObject paidThere = editedThere(ticket());
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 5, .paymentName = "Cash"});
+    peerPays(22.4);
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 32.4;
+    relay(paidThere);
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "5.00 is owed";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 500);
+    EXPECT_EQ(mark(), "");
+}
+
+void TicketCrossingRows::aPaidTicketMadeDearerHere()
+{
+    // A gratuity given after the payment, or the cake's price put right: this till owes the rest,
+    // as the other till does once the copy comes.
+    struct Raise {
+        const char* what;
+        std::function<void()> raise;
+        qint64 dueCents;
+    };
+    const Raise raises[] = {
+        {"gratuity",
+         [&] { db.tickets().updateTicketParams(ticketId, {.adjustments = {.gratuity = 10}}); },
+         324},
+        {"price",
+         [&] {
+             db.lines().changePrice(line(8.4).orderId, 9.4);
+             db.tickets().updateTicketPrice(ticketId, 33.4);
+         },
+         100},
+    };
+    for (const auto& [what, raise, dueCents] : raises) {
+        SCOPED_TRACE(what);
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        pay("Cash", "32.40");
+        raise();
+        EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+        EXPECT_EQ(db.payments().dueCents(ticketId), dueCents);
+        EXPECT_EQ(mark(), "");
+    }
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -632,6 +703,9 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketSettledByItsRecordsOnATillWhoseClockIsBehind},
     {"AnAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere",
      &TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere},
+    {"ARefundThereWhileThisTillSettlesTheTicket",
+     &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
+    {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
