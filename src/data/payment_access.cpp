@@ -110,9 +110,16 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
         // would open it again here, and from here on every till.
         if (copyRule::staysClosed(*ticket, takenCents(ticketId) > 0))
             throw Error("Invalid Ticket ");
-        m_db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, customerId);
         // Read in the transaction that spends it: a peer may have spent some meanwhile.
         const qint64 due = dueCents(*ticket);
+        // Paid already, with nothing left to pay, as a ticket whose lines were all voided or
+        // split off: it goes on the account paid, whatever its records hold, and spends nothing.
+        if (ticket->ticketStatus == ticketStatuses::paid && due <= 0) {
+            m_db.tickets().edit(ticketId,
+                                [&](TicketsObject& paid) { paid.customerId = customerId; });
+            return;
+        }
+        m_db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, customerId);
         used = std::max<qint64>(0, std::min(m_db.customers().creditCents(*customer), due));
         // Nothing spent: the ticket is what its records make of it, paid where they cover it.
         if (used <= 0) {

@@ -34,6 +34,7 @@ public:
     void aLateCardOnATicketRefundedInFull();
     void aBurgerSplitOffHereWhileTheOtherTillNotesTheLine();
     void aTicketClosedThereThenPutOnAnAccountHere();
+    void aTicketPaidUpThereWithNothingToPayThenPutOnAnAccountHere();
     void aVoidSentUpHereWhileTheOtherTillSendsUpItsCard();
     void aGratuityThereWhileAPaymentHereIsAwaited();
     void aCakeMadeDearerHereAfterACopyFromAClockAhead();
@@ -415,6 +416,26 @@ void TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere()
     }
 }
 
+void TicketCrossingRows::aTicketPaidUpThereWithNothingToPayThenPutOnAnAccountHere()
+{
+    db.customers().addCustomer({.customerId = "c"});
+    db.customers().addCreditToCustomer("c", 50, "Cash");
+    // The other till voided every line, and its payment screen found nothing left to pay.
+    TicketsObject paidUp = editedThere(ticket());
+    for (OrderObject copy : db.lines().getOrdersByTicketId(ticketId)) {
+        copy.voidItem = 1;
+        copy.updateAt = paidUp.updateAt;
+        relay(copy);
+    }
+    paidUp.ticketStatus = ticketStatuses::paid;
+    relay(paidUp);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(db.payments().payLater(ticketId, "c"), 0);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "as on the other till";
+    EXPECT_EQ(ticket().customerId, "c");
+    EXPECT_EQ(db.customers().creditCents(db.customers().getCustomerById("c").value()), 5000);
+}
+
 void TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard()
 {
     // The back office keeps the copy sent last, which may be the one that lost on the tills.
@@ -687,6 +708,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aBurgerSplitOffHereWhileTheOtherTillNotesTheLine},
     {"ATicketClosedThereThenPutOnAnAccountHere",
      &TicketCrossingRows::aTicketClosedThereThenPutOnAnAccountHere},
+    {"ATicketPaidUpThereWithNothingToPayThenPutOnAnAccountHere",
+     &TicketCrossingRows::aTicketPaidUpThereWithNothingToPayThenPutOnAnAccountHere},
     {"AVoidSentUpHereWhileTheOtherTillSendsUpItsCard",
      &TicketCrossingRows::aVoidSentUpHereWhileTheOtherTillSendsUpItsCard},
     {"AGratuityThereWhileAPaymentHereIsAwaited",
