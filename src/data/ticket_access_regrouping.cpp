@@ -167,9 +167,11 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
                             .discountReason = target.discountReason.value_or(QString()),
                             .subtotal = 0};
         for (const TicketsObject& ticket : open) {
-            for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId))
-                m_db.lines().changeOrder(line.orderId, target.ticketId);
+            // Only the lines that move are changed: the target's own, stamped anew, would undo
+            // an edit of them that another till made meanwhile.
             if (ticket.id != target.id) {
+                for (const OrderObject& line : m_db.lines().getOrdersByTicketId(ticket.ticketId))
+                    m_db.lines().changeOrder(line.orderId, target.ticketId);
                 // The money goes with the lines that it paid for.
                 m_db.payments().moveRecords(ticket.ticketId, target.ticketId);
                 mergedTicket(ticket.ticketId);

@@ -24,6 +24,7 @@ public:
     void aLineTakenOffAPartPaidTicket();
     void aLineSplitOffHereWhileTheOtherTillPaysForIt();
     void tablesMergedHereWhileTheOtherTillTakesMoneyOnOne();
+    void aCakeMadeCheaperThereWhileTablesAreMergedHere();
     void aTicketVoidedHereWhileTheOtherTillTakesTheCard();
     void aDiscountHereWhileTheOtherTillTakesTheFullTotal();
     void aBackOfficeReplyWhoseRecordsCoverATicket();
@@ -265,6 +266,22 @@ void TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne()
     ticketId = absorbed;
     peerPays(2);
     EXPECT_EQ(db.payments().takenCents(target) + db.payments().takenCents(absorbed), 840 + 200);
+}
+
+void TicketCrossingRows::aCakeMadeCheaperThereWhileTablesAreMergedHere()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    // The other till makes the cake of the first ticket cheaper, before it hears of the merge.
+    OrderObject cheaper = line(8.4);
+    cheaper.tempRate = 5;
+    cheaper.updateAt += 1;
+    cheaper.editedTerminal = 99;
+    clock.advance(1s);
+    sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    clock.advance(1s);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, ticketId);
+    relay(cheaper);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 2400 + 500 + 840) << "the cheaper cake stands";
 }
 
 void TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard()
@@ -690,6 +707,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillPaysForIt},
     {"TablesMergedHereWhileTheOtherTillTakesMoneyOnOne",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillTakesMoneyOnOne},
+    {"ACakeMadeCheaperThereWhileTablesAreMergedHere",
+     &TicketCrossingRows::aCakeMadeCheaperThereWhileTablesAreMergedHere},
     {"ATicketVoidedHereWhileTheOtherTillTakesTheCard",
      &TicketCrossingRows::aTicketVoidedHereWhileTheOtherTillTakesTheCard},
     {"ADiscountHereWhileTheOtherTillTakesTheFullTotal",
