@@ -84,6 +84,27 @@ TEST_F(MoneyRows, ACardRecoveredAfterCashIsRecordedAndShownOverpaid)
     EXPECT_EQ(bank.chargedCents(), 3240);
 }
 
+TEST_F(MoneyRows, ACardRecoveredOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
+{
+    bank.script({Script::DropLink});
+    EXPECT_FALSE(payByCard("10").recorded);
+    EXPECT_EQ(takeCrashReports().size(), 1);
+    dialogs.queriesLastPayment = false;
+    EXPECT_TRUE(pay("Cash", "32.40").next);
+    // The cake returned, and 20.00 given back for it: settled, and over-refunded.
+    const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
+    ASSERT_EQ(cake.tempRate, 8.4);
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 20, .paymentName = "Cash"});
+    ASSERT_EQ(db.payments().overRefundedCents(ticketId), 1160);
+
+    dialogs.queriesLastPayment = true;
+    restartAndRecover();
+    EXPECT_THAT(records(), ElementsAre("Cash 32.4", "Cash -20.0", "EFTPOS 10.0"));
+    EXPECT_EQ(ticket().ticketStatus, "PAID") << "money that comes never makes it owe";
+    EXPECT_EQ(db.payments().overRefundedCents(ticketId), 160);
+}
+
 TEST_F(MoneyRows, AnApprovalOnATicketThatAPeerVoidedIsRecordedAndTheTicketStaysVoid)
 {
     bank.script({.held = true});

@@ -16,8 +16,14 @@
 namespace vanu {
 namespace {
 
-const char* statusFor(qint64 balanceCents)
+/// What money taken makes of the ticket: paid once it covers what is due. Money that a device took
+/// is recorded on a ticket that was voided or merged meanwhile, which keeps its status and shows
+/// as overpaid; and money that comes never makes a paid ticket owe, as one settled and then given
+/// back more than its lines kept, which stays over-refunded.
+QString statusAfter(const std::optional<Bill>& bill, qint64 balanceCents)
 {
+    if (bill && (bill->isWithdrawn() || bill->ticket.ticketStatus == ticketStatuses::paid))
+        return bill->ticket.ticketStatus.value_or(QString());
     return balanceCents >= 0 ? ticketStatuses::paid : ticketStatuses::unpaid;
 }
 
@@ -138,15 +144,12 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
     }
 
     const qint64 balance = cents - current->dueCents();
-    // Money that a device took is recorded on a ticket that was voided or merged meanwhile, which
-    // keeps its status and shows as overpaid.
-    const bool withdrawn = current->isWithdrawn();
     database.transaction([&] {
         database.lines().updateToSplit(tender.paidUnits);
         database.payments().updateTicketPayment({
             .ticketId = ticketId,
             .attemptId = attemptId,
-            .ticketStatus = withdrawn ? *current->ticket.ticketStatus : statusFor(balance),
+            .ticketStatus = statusAfter(current, balance),
             .subtotal = roundToCents(current->subtotal),
             .adjustments = current->adjustmentsWith(charge.cardSurcharge),
             .amount = fromCents(charged),
@@ -175,7 +178,8 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
     const std::optional<Bill> bill = Bill::load(database, payment.ticketId);
     // A ticket that other money settled meanwhile, at the counter or another till, has been
     // placed already: the late card makes it overpaid, and the kitchen hears nothing more.
-    const bool settledBefore = bill && bill->dueCents() <= 0;
+    const bool settledBefore =
+        bill && (bill->dueCents() <= 0 || bill->ticket.ticketStatus == ticketStatuses::paid);
 
     // Staff who gave up on the card may have added lines or taken other payments since, so the
     // stored ticket holds over the note's totals.
@@ -191,7 +195,7 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         database.payments().updateFailedTicketPayment({
             .ticketId = payment.ticketId,
             .attemptId = payment.attemptId,
-            .ticketStatus = withdrawn ? *bill->ticket.ticketStatus : QString(statusFor(balance)),
+            .ticketStatus = statusAfter(bill, balance),
             .amount = fromCents(toCents(payment.paying) + toCents(cardSurcharge)),
             .cashOut = payment.attempt.cashOut,
             .name = PaymentTaker::isOnline(payment.attempt.backEnd) ? payment.attempt.backEnd
