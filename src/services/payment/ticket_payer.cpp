@@ -18,12 +18,18 @@ namespace {
 
 /// What money taken makes of the ticket: paid once it covers what is due. Money that a device took
 /// is recorded on a ticket that was voided or merged meanwhile, which keeps its status and shows
-/// as overpaid; and money that comes never makes a paid ticket owe, as one settled and then given
-/// back more than its lines kept, which stays over-refunded.
-QString statusAfter(const std::optional<Bill>& bill, qint64 balanceCents)
+/// as overpaid; and money that comes never makes a settled ticket owe: one paid that the money
+/// paid in covers, then given back more than its lines kept, stays paid and over-refunded.
+QString statusAfter(DatabaseController& database, const std::optional<Bill>& bill,
+                    qint64 balanceCents)
 {
-    if (bill && (bill->isWithdrawn() || bill->ticket.ticketStatus == ticketStatuses::paid))
+    if (bill && bill->isWithdrawn())
         return bill->ticket.ticketStatus.value_or(QString());
+    if (bill && bill->ticket.ticketStatus == ticketStatuses::paid) {
+        const moneyLedger::TicketMoney money = database.payments().money(bill->ticket);
+        if (money.paidInCents >= money.owedCents)
+            return ticketStatuses::paid;
+    }
     return balanceCents >= 0 ? ticketStatuses::paid : ticketStatuses::unpaid;
 }
 
@@ -149,7 +155,7 @@ qint64 TicketPayer::record(const QString& ticketId, const Tender& tender, qint64
         database.payments().updateTicketPayment({
             .ticketId = ticketId,
             .attemptId = attemptId,
-            .ticketStatus = statusAfter(current, balance),
+            .ticketStatus = statusAfter(database, current, balance),
             .subtotal = roundToCents(current->subtotal),
             .adjustments = current->adjustmentsWith(charge.cardSurcharge),
             .amount = fromCents(charged),
@@ -195,7 +201,7 @@ void TicketPayer::finish(const PaymentInFlight& payment, double cardSurcharge)
         database.payments().updateFailedTicketPayment({
             .ticketId = payment.ticketId,
             .attemptId = payment.attemptId,
-            .ticketStatus = statusAfter(bill, balance),
+            .ticketStatus = statusAfter(database, bill, balance),
             .amount = fromCents(toCents(payment.paying) + toCents(cardSurcharge)),
             .cashOut = payment.attempt.cashOut,
             .name = PaymentTaker::isOnline(payment.attempt.backEnd) ? payment.attempt.backEnd
