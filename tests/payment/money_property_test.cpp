@@ -565,6 +565,17 @@ protected:
         if (const std::optional<TicketsObject> stored = till.tickets().getTicketById(id))
             ticket.adjustments = adjustmentsOf(*stored);
     }
+    /// The lines that the till has moved to the ticket from those tickets, each by the stamp of
+    /// its move there.
+    void learnMoves(DatabaseController& till, const QString& id, const std::set<QString>& from)
+    {
+        for (const OrderModel& line : till.tickets().getTicketLines(id)) {
+            const std::optional<OrderObject> stored =
+                till.box<OrderObject>().findBy(&OrderObject::orderId, line.id.value_or(""));
+            if (stored && stored->movedAt && from.contains(stored->leftTicketId.value_or("")))
+                truth.lineMoved(line, id, *stored->movedAt);
+        }
+    }
     /// One line as the till stores it, now that it changed it; none when it has left the ticket.
     /// It is where the ticket's lines are now: a merge on the other till, not known to this one,
     /// has taken them to the ticket that the merge kept.
@@ -974,7 +985,7 @@ protected:
                 if (lines.size() < 2)
                     return;
                 const QString split = fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
-                learnLines(db, split);
+                learnMoves(db, split, {id});
                 learnLine(db, id, lines.front().id.value_or(""));
                 lastStep += " split off to " + split;
             });
@@ -1280,6 +1291,7 @@ protected:
     /// The table's open tickets merged on that till: their money goes where they went.
     void mergeOn(DatabaseController& till)
     {
+        std::set<QString> merged;
         std::map<QString, bool> wasMerged;
         for (const auto& [id, ticket] : truth.tickets) {
             const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
@@ -1296,12 +1308,15 @@ protected:
                 || stored->ticketStatus != ticketStatuses::merged)
                 continue;
             ticket.mergedInto = kept->ticketId;
+            merged.insert(id);
             // Its bank money is counted with the ticket that it joined, shop-wide.
             pooled.insert(id);
             pooled.insert(kept->ticketId);
             truth.tickets[kept->ticketId].lines.merge(ticket.lines);
             ticket.lines.clear();
         }
+        // Lines that a split on the other till had taken elsewhere meanwhile.
+        learnMoves(till, kept->ticketId, merged);
     }
     /// A kiosk order taken in cash at the counter, while at the kiosk its window closes with no
     /// word of its card, and the kiosk withdraws it.

@@ -49,6 +49,8 @@ struct MoneyTruth {
     /// that it moved, on the ticket and the account that it moved it for.
     std::map<QString, PaymentRecordObject> records;
     std::map<QString, TicketTruth> tickets;
+    /// The stamp of each line's latest move, by order id, as the till that moved it stamped it.
+    std::map<QString, qint64> movedAt;
 
     /// The ticket that money taken for that one belongs to, once merges have moved it.
     [[nodiscard]] QString owner(QString ticketId) const
@@ -66,6 +68,22 @@ struct MoneyTruth {
                 return &found->second;
         }
         return nullptr;
+    }
+    /// A till moved the line to that ticket, stamping the move by its clock. Of two moves of one
+    /// line made on two tills, neither knowing of the other (a split on one, a merge on the
+    /// other), the later stands on both, as their clocks put them in order. A line known here
+    /// moves as the steps left it, returned or voided wherever it was.
+    void lineMoved(OrderModel line, const QString& ticketId, qint64 stamp)
+    {
+        const QString orderId = line.id.value_or("");
+        if (movedAt[orderId] > stamp)
+            return;
+        movedAt[orderId] = stamp;
+        if (const OrderModel* known = this->line(orderId))
+            line = *known;
+        for (auto& [id, ticket] : tickets)
+            ticket.lines.erase(orderId);
+        tickets[ticketId].lines[orderId] = line;
     }
     /// What the ticket took, net of what was given back.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const
