@@ -5,7 +5,7 @@
 // returned lines and restarts, some in the middle of a payment. The terminals' clocks run minutes
 // or hours from the back office's and are set back at restarts, and the back office changes the
 // customer's credit in the middle. MONEY_SEEDS=n runs n sequences, from MONEY_FIRST_SEED on;
-// MONEY_TICKETS=1 judges each ticket's ending too.
+// each ticket's ending is judged too, unless MONEY_TICKETS=0.
 #include "data/edit_stamp.h"
 #include "model/money_attempt_object.h"
 #include "model/pricing.h"
@@ -601,12 +601,12 @@ protected:
                            : QString::fromStdString(credit.get<std::string>()).toDouble());
     }
     /// Whether the sequences also judge each ticket's money, status and marks on both tills
-    /// against what really happened to it (MONEY_TICKETS=1). Where two tills work on one ticket
-    /// at once, a void or a merge crossing a payment, a pay later or a refund there, the tills
-    /// still end apart in some sequences; until they agree, this is asked for by hand.
+    /// against what really happened to it; MONEY_TICKETS=0 judges the credit alone.
     [[nodiscard]] static bool checksTicketEndings()
     {
-        return qEnvironmentVariableIntValue("MONEY_TICKETS") > 0;
+        bool set = false;
+        const int asked = qEnvironmentVariableIntValue("MONEY_TICKETS", &set);
+        return !set || asked > 0;
     }
     /// Once the links have caught up: every terminal and the back office hold the credit that the
     /// account really holds, and, where asked for, every ticket's money, status and mark are what
