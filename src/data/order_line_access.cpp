@@ -184,27 +184,18 @@ void OrderLineAccess::undoWithdrawal(const QString& ticketId)
 
 void OrderLineAccess::changePrice(const QString& orderId, double tempRate)
 {
-    repriced(orderId, [&](OrderObject& line) { line.tempRate = tempRate; });
+    edit(orderId, [&](OrderObject& line) { line.tempRate = tempRate; });
 }
 
 void OrderLineAccess::discountOrder(const QString& orderId, double rateOfDiscount)
 {
-    repriced(orderId, [&](OrderObject& line) { line.rateOfDiscount = rateOfDiscount; });
+    edit(orderId, [&](OrderObject& line) { line.rateOfDiscount = rateOfDiscount; });
 }
 
 void OrderLineAccess::orderUpdateDiscount(const OrderModel& line)
 {
-    repriced(idOf(line), [&](OrderObject& stored) {
+    edit(idOf(line), [&](OrderObject& stored) {
         stored.rateOfDiscount = line.rateOfDiscount.value_or(stored.rateOfDiscount);
-    });
-}
-
-void OrderLineAccess::repriced(const QString& orderId, const Change& change)
-{
-    edit(orderId, [&](OrderObject& line) {
-        const OrderObject before = line;
-        change(line);
-        copyRule::notePriceChange(before, line, Clock::nowMs());
     });
 }
 
