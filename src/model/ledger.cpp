@@ -100,15 +100,7 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
     if (returned && !givenBack)
         return false;
     const TicketMoney money = reckonTicket(ticket, lines, records);
-    if (money.paidInCents > 0 && money.takenCents >= money.owedCents)
-        return true;
-    // Money given back where a till had the ticket settled leaves it settled, and over-refunded,
-    // while what was paid in covers it: a copy that says it owes comes from a till that had not
-    // heard of that settle.
-    const bool givenBackSettled = std::ranges::any_of(records, [](const auto& record) {
-        return record.amount < 0 && record.settledWhenGivenBack == true;
-    });
-    return givenBackSettled && money.owedCents > 0 && money.paidInCents >= money.owedCents;
+    return money.paidInCents > 0 && money.takenCents >= money.owedCents;
 }
 
 qint64 takenByCents(const std::vector<Takings>& records, const QString& name,

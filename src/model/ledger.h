@@ -46,8 +46,7 @@ struct TicketMoney {
 /// comes from a terminal that does not say.
 [[nodiscard]] bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
-/// So too where what was paid in covers it and money was given back by a till that had it
-/// settled. Not while units are returned and no refund record of the ticket has come.
+/// Not while units are returned and no refund record of the ticket has come.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
                                       const std::vector<OrderModel>& lines,
                                       const std::vector<PaymentRecordObject>& records);

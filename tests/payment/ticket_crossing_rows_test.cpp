@@ -46,7 +46,6 @@ public:
     void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
     void aRefundThereWhileThisTillSettlesTheTicket();
     void aPaidTicketMadeDearerHere();
-    void aTicketOverRefundedHereWhileTheOtherTillAddsAGratuity();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -689,24 +688,6 @@ void TicketCrossingRows::aPaidTicketMadeDearerHere()
     }
 }
 
-void TicketCrossingRows::aTicketOverRefundedHereWhileTheOtherTillAddsAGratuity()
-{
-    // Settled here, then the cake returned with 30.00 given back. The other till, not told of
-    // the payment, gave a 10 % gratuity: its copy, newer, says the ticket owes.
-    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
-    TicketsObject gratuityThere = editedThere(ticket());
-    pay("Cash", "32.40");
-    ASSERT_TRUE(db.payments().refundTickets(
-        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 30, .paymentName = "Cash"}));
-    ASSERT_EQ(mark(), "Over-refunded by $21.60");
-    gratuityThere.updateAt = ticket().updateAt + 60'000;
-    gratuityThere.gratuity = 10;
-    gratuityThere.gratuityChangedAt = gratuityThere.updateAt;
-    relay(gratuityThere);
-    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
-    EXPECT_EQ(mark(), "Over-refunded by $24.00");
-}
-
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -767,8 +748,6 @@ const TicketCrossingRows::Row rows[] = {
     {"ARefundThereWhileThisTillSettlesTheTicket",
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
     {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
-    {"ATicketOverRefundedHereWhileTheOtherTillAddsAGratuity",
-     &TicketCrossingRows::aTicketOverRefundedHereWhileTheOtherTillAddsAGratuity},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
