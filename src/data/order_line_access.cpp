@@ -184,18 +184,27 @@ void OrderLineAccess::undoWithdrawal(const QString& ticketId)
 
 void OrderLineAccess::changePrice(const QString& orderId, double tempRate)
 {
-    edit(orderId, [&](OrderObject& line) { line.tempRate = tempRate; });
+    repriced(orderId, [&](OrderObject& line) { line.tempRate = tempRate; });
 }
 
 void OrderLineAccess::discountOrder(const QString& orderId, double rateOfDiscount)
 {
-    edit(orderId, [&](OrderObject& line) { line.rateOfDiscount = rateOfDiscount; });
+    repriced(orderId, [&](OrderObject& line) { line.rateOfDiscount = rateOfDiscount; });
 }
 
 void OrderLineAccess::orderUpdateDiscount(const OrderModel& line)
 {
-    edit(idOf(line), [&](OrderObject& stored) {
+    repriced(idOf(line), [&](OrderObject& stored) {
         stored.rateOfDiscount = line.rateOfDiscount.value_or(stored.rateOfDiscount);
+    });
+}
+
+void OrderLineAccess::repriced(const QString& orderId, const Change& change)
+{
+    edit(orderId, [&](OrderObject& line) {
+        const OrderObject before = line;
+        change(line);
+        copyRule::notePriceChange(before, line, Clock::nowMs());
     });
 }
 

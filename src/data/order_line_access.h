@@ -81,6 +81,8 @@ private:
 
     [[nodiscard]] OrderObject require(const QString& orderId) const;
     void edit(const QString& orderId, const Change& change);
+    /// An edit of the line's unit price or discount, stamped as such.
+    void repriced(const QString& orderId, const Change& change);
     void put(OrderObject& line);
     void put(OrderModifierObject& modifier);
     void storeBatch(const std::vector<OrderModel>& orders, const LineOrigin& origin,

@@ -145,6 +145,15 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.productCount = later.productCount;
         line.unitsChangedAt = later.unitsChangedAt;
     }
+    // So with the price: a move elsewhere makes a copy newer as a whole without changing it.
+    if (received.priceChangedAt.value_or(0) != stored->priceChangedAt.value_or(0)) {
+        const OrderObject& later =
+            received.priceChangedAt.value_or(0) > stored->priceChangedAt.value_or(0) ? received
+                                                                                     : *stored;
+        line.tempRate = later.tempRate;
+        line.rateOfDiscount = later.rateOfDiscount;
+        line.priceChangedAt = later.priceChangedAt;
+    }
     line.ticketId = stored->ticketId;
     line.leftTicketId = stored->leftTicketId;
     line.movedAt = stored->movedAt;
@@ -262,6 +271,12 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
         return;
     line.leftTicketId = std::exchange(line.ticketId, ticketId);
     line.movedAt = laterStamp(nowMs, line.movedAt);
+}
+
+void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
+{
+    if (line.tempRate != before.tempRate || line.rateOfDiscount != before.rateOfDiscount)
+        line.priceChangedAt = laterStamp(nowMs, line.priceChangedAt);
 }
 
 void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs)

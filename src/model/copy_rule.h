@@ -69,4 +69,9 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
 /// them back.
 void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs);
 
+/// The line's unit price or discount changed here at `nowMs`, from those of `before`: stamped as
+/// a move is, so that no copy made before it, as one that a move on another terminal made newer as
+/// a whole, takes it back.
+void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs);
+
 } // namespace vanu::copyRule

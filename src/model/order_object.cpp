@@ -54,6 +54,7 @@ const RecordType& OrderObject::recordType()
                 VANU_FIELD(36, trainingMode, "trainingMode").orElse(false),
                 VANU_FIELD(41, movedAt, "moved_at"),
                 VANU_FIELD(42, unitsChangedAt, "units_changed_at"),
+                VANU_FIELD(43, priceChangedAt, "price_changed_at"),
                 VANU_FIELD(40, leftTicketId),
                 VANU_FIELD(unnumbered, revision).revision(),
             },

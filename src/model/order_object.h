@@ -63,6 +63,10 @@ struct OrderObject {
     /// voided, by any terminal, counted as `movedAt` is: the copy with the later change brings
     /// its `productCount`. None on a line whose units no stamping terminal has taken off.
     std::optional<qint64> unitsChangedAt;
+    /// When the line's unit price or its discount last changed, by any terminal, counted as
+    /// `movedAt` is: the copy with the later change brings them. None on a line whose price no
+    /// stamping terminal has changed.
+    std::optional<qint64> priceChangedAt;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

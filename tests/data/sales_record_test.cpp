@@ -50,7 +50,7 @@ const RecordCase recordCases[] = {
          "trans_id":"1773135660000000998","edited_terminal":10,"batch":"007",
          "order_prepared":null,"is_sync":1,"promo_id":null,"combo_id":null,"comboBatchId":null,
          "marked_as_complete_by_kds":null,"trainingMode":false,"moved_at":null,
-         "units_changed_at":null})"},
+         "units_changed_at":null,"price_changed_at":null})"},
     {"OrderModifierObject", throughStore<OrderModifierObject>,
      R"({"ordermodifier_id":"m","order_id":"o","product_id":2,"modifier_id":3,"modifier_count":4,
          "user_id":5,"price":6,"modifier":"Oat"})",

@@ -23,13 +23,14 @@ struct LineRow {
     OrderObject stored;
     OrderObject received;
     bool moneyTaken;
-    /// Of the line stored: its ticket, refund, paid units, void and kitchen note.
+    /// Of the line stored: its ticket, refund, paid units, void, kitchen note, count and price.
     QString ticketId;
     int refund;
     int paidcount;
     int voidItem;
     std::optional<QString> kitchenNote;
     double productCount = 1;
+    double tempRate = 8.4;
 };
 
 const LineRow lineRows[] = {
@@ -142,6 +143,19 @@ const LineRow lineRows[] = {
          return l;
      }(),
      false, "t", 0, 0, 0, std::nullopt, 3},
+    {"a price changed here stands against a newer copy that a move there made before it",
+     [] {
+         auto l = cake(1);
+         l.tempRate = 9.4;
+         l.priceChangedAt = 1;
+         return l;
+     }(),
+     [] {
+         auto l = cake(2, "merged");
+         l.movedAt = 1;
+         return l;
+     }(),
+     false, "merged", 0, 0, 0, std::nullopt, 1, 9.4},
     {"a withdrawal's void yields to money taken", cake(1),
      [] {
          auto l = cake(2);
@@ -173,6 +187,7 @@ TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
     EXPECT_EQ(line.voidItem, row.voidItem);
     EXPECT_EQ(line.kitchenNote, row.kitchenNote);
     EXPECT_EQ(line.productCount, row.productCount);
+    EXPECT_EQ(line.tempRate, row.tempRate);
     // The other way round, the line ends the same, so that both tills agree.
     if (!row.moneyTaken || row.voidItem == 0) {
         OrderObject stored = row.received;
@@ -184,6 +199,7 @@ TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
         EXPECT_EQ(there.refund.value_or(0), row.refund);
         EXPECT_EQ(there.paidcount, row.paidcount);
         EXPECT_EQ(there.productCount, row.productCount);
+        EXPECT_EQ(there.tempRate, row.tempRate);
     }
 }
 
