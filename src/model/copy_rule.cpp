@@ -113,6 +113,18 @@ TicketsObject newerFields(const TicketsObject& received, const std::optional<Tic
     return kept;
 }
 
+/// Of two copies of a line, the one with the later change that the stamp counts; none where both
+/// know the same change.
+const OrderObject* laterChange(const OrderObject& received, const OrderObject& stored,
+                               std::optional<qint64> OrderObject::* changedAt)
+{
+    const qint64 receivedAt = (received.*changedAt).value_or(0);
+    const qint64 storedAt = (stored.*changedAt).value_or(0);
+    if (receivedAt == storedAt)
+        return nullptr;
+    return receivedAt > storedAt ? &received : &stored;
+}
+
 } // namespace
 
 OrderObject line(const OrderObject& received, const std::optional<OrderObject>& stored, OnTie onTie,
@@ -138,21 +150,15 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
     // Units split off or voided as a line of their own are not brought back by a copy made
     // before: the copy with the later change of units has the count. Where both know the same
     // change, the newer copy's count stands, as the ordering screen's edits leave it.
-    if (received.unitsChangedAt.value_or(0) != stored->unitsChangedAt.value_or(0)) {
-        const OrderObject& later =
-            received.unitsChangedAt.value_or(0) > stored->unitsChangedAt.value_or(0) ? received
-                                                                                     : *stored;
-        line.productCount = later.productCount;
-        line.unitsChangedAt = later.unitsChangedAt;
+    if (const OrderObject* later = laterChange(received, *stored, &OrderObject::unitsChangedAt)) {
+        line.productCount = later->productCount;
+        line.unitsChangedAt = later->unitsChangedAt;
     }
     // So with the price: a move elsewhere makes a copy newer as a whole without changing it.
-    if (received.priceChangedAt.value_or(0) != stored->priceChangedAt.value_or(0)) {
-        const OrderObject& later =
-            received.priceChangedAt.value_or(0) > stored->priceChangedAt.value_or(0) ? received
-                                                                                     : *stored;
-        line.tempRate = later.tempRate;
-        line.rateOfDiscount = later.rateOfDiscount;
-        line.priceChangedAt = later.priceChangedAt;
+    if (const OrderObject* later = laterChange(received, *stored, &OrderObject::priceChangedAt)) {
+        line.tempRate = later->tempRate;
+        line.rateOfDiscount = later->rateOfDiscount;
+        line.priceChangedAt = later->priceChangedAt;
     }
     line.ticketId = stored->ticketId;
     line.leftTicketId = stored->leftTicketId;
