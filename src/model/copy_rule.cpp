@@ -225,6 +225,17 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
             merged.payAt = stored->payAt;
         return copy;
     }
+    // Paid, and every cent paid in given back since, in parts on two tills, or given back beyond
+    // it and paid again: refunded, as a refund of all that was taken leaves it on one till.
+    if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()) {
+        const moneyLedger::TicketMoney money =
+            moneyLedger::reckonTicket(merged, facts.lines, facts.records);
+        if (money.paidInCents > 0 && money.givenBackCents > 0 && money.takenCents == 0) {
+            merged.ticketStatus = ticketStatuses::refund;
+            copy.overruled = true;
+            return copy;
+        }
+    }
     // "PAID" while the money paid in falls short of what the ticket comes to: the till that
     // settled it knew less of the ticket than has come here since, as a merge or a gratuity.
     // So too while what it kept falls short and its money was given back only where it still

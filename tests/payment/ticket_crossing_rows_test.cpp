@@ -46,6 +46,7 @@ public:
     void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
     void aRefundThereWhileThisTillSettlesTheTicket();
     void aPaidTicketMadeDearerHere();
+    void aTicketGivenBackInPartsOnTwoTills();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -688,6 +689,31 @@ void TicketCrossingRows::aPaidTicketMadeDearerHere()
     }
 }
 
+void TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills()
+{
+    // 20.00 given back here, all lines returned; the other till, not told, gives back the rest,
+    // or 15.00, over-refunding it by 2.60, which the customer then pays back there.
+    struct Case {
+        const char* what;
+        std::vector<double> there;
+    };
+    for (const auto& [what, there] :
+         {Case{"the rest", {-12.4}}, Case{"over-refunded, then paid back", {-15, 2.6}}}) {
+        SCOPED_TRACE(what);
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        pay("Cash", "32.40");
+        db.payments().refundTickets({.ticketId = ticketId, .amount = 20, .paymentName = "Cash"});
+        ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+        for (const double amount : there)
+            peerPays(amount, "Cash", amount < 0 ? 1 : 0,
+                     amount < 0 ? std::optional(true) : std::nullopt);
+        EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund) << "all that was paid is back";
+        EXPECT_EQ(ticket().paid, 0);
+        EXPECT_EQ(mark(), "");
+        EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear of it";
+    }
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -748,6 +774,7 @@ const TicketCrossingRows::Row rows[] = {
     {"ARefundThereWhileThisTillSettlesTheTicket",
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
     {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
+    {"ATicketGivenBackInPartsOnTwoTills", &TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
