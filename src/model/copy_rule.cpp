@@ -174,6 +174,11 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.ticketId = received.ticketId;
         line.leftTicketId = stored->ticketId;
         line.movedAt = received.movedAt;
+    } else if (moved && received.movedAt) {
+        // Moved away and back on another terminal: the later move keeps its stamp here, so that
+        // the copy of the move before it, coming after, does not take the line away again.
+        line.leftTicketId = received.leftTicketId;
+        line.movedAt = received.movedAt;
     }
     return line;
 }

@@ -47,6 +47,7 @@ public:
     void aRefundThereWhileThisTillSettlesTheTicket();
     void aPaidTicketMadeDearerHere();
     void aTicketGivenBackInPartsOnTwoTills();
+    void aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -714,6 +715,24 @@ void TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills()
     }
 }
 
+void TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse()
+{
+    // The other till split the cake off to a ticket of its own, then merged that one back; the
+    // copy of the merge comes first, then that of the split.
+    OrderObject split = line(8.4);
+    split.updateAt += 60'000;
+    split.editedTerminal = 99;
+    copyRule::noteMove(split, "split there", split.updateAt);
+    OrderObject back = split;
+    back.updateAt += 60'000;
+    copyRule::noteMove(back, ticketId, back.updateAt);
+    relay(back);
+    relay(split);
+    EXPECT_EQ(db.box<OrderObject>().findBy(&OrderObject::orderId, split.orderId)->ticketId,
+              ticketId);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 3240);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -775,6 +794,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
     {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
     {"ATicketGivenBackInPartsOnTwoTills", &TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills},
+    {"ALineSplitOffAndMergedBackThereWhoseCopiesComeInReverse",
+     &TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
