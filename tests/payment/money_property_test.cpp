@@ -986,7 +986,13 @@ protected:
                     return;
                 const QString split = fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
                 learnMoves(db, split, {id});
-                learnLine(db, id, lines.front().id.value_or(""));
+                // A line moved whole is where the later of its moves took it, which may be a
+                // merge on the other till; one that kept units here keeps them where it is.
+                const QString orderId = lines.front().id.value_or("");
+                const std::vector<OrderModel> left = db.tickets().getTicketLines(id);
+                if (std::ranges::any_of(left,
+                                        [&](const OrderModel& kept) { return kept.id == orderId; }))
+                    learnLine(db, id, orderId);
                 lastStep += " split off to " + split;
             });
             reloadAsThePaymentScreen(db, id);
