@@ -42,7 +42,8 @@ public:
 
     /// Moves the line to another ticket, noting the one it leaves.
     void changeOrder(const QString& orderId, const QString& ticketId);
-    /// The ticket that a line left `ticketId` for, as a merge leaves it; nothing when none did.
+    /// The ticket that `ticketId` was merged into, as its lines that left it say; nothing while
+    /// none of them, or not that ticket, has come here.
     [[nodiscard]] std::optional<QString> ticketLeftBy(const QString& ticketId) const;
     /// The lines that the kiosk's withdrawal of the order voided are on it again.
     void undoWithdrawal(const QString& ticketId);

@@ -48,6 +48,7 @@ public:
     void aPaidTicketMadeDearerHere();
     void aTicketGivenBackInPartsOnTwoTills();
     void aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse();
+    void aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -733,6 +734,32 @@ void TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse
     EXPECT_EQ(db.payments().dueCents(ticketId), 3240);
 }
 
+void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    clock.advance(1s);
+    const QString second =
+        sendTicket({cartLine("Fries", 5), cartLine("Cake", 8.4)}, {.tableId = 5});
+    const OrderObject cake = line(8.4, second);
+    clock.advance(1s);
+    // Here the fries are split off; the other till, not told, took 5.00 on the second ticket and
+    // merged it into the first. Its copies come, the record last, as it was before the merge.
+    const QString split =
+        finish(db.tickets().splitBill(second, {{db.cartLines().fromStored(line(5, second)), 1}}));
+    OrderObject moved = cake;
+    copyRule::noteMove(moved, first, clock.nowMs() + 60'000);
+    moved.updateAt = clock.nowMs() + 60'000;
+    relay(moved);
+    ticketId = second;
+    TicketsObject merged = editedThere(ticket());
+    merged.ticketStatus = ticketStatuses::merged;
+    relay(merged);
+    peerPays(5);
+    EXPECT_EQ(db.payments().takenCents(first), 500) << "the money went where the ticket went";
+    EXPECT_EQ(db.payments().takenCents(split), 0);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -796,6 +823,8 @@ const TicketCrossingRows::Row rows[] = {
     {"ATicketGivenBackInPartsOnTwoTills", &TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills},
     {"ALineSplitOffAndMergedBackThereWhoseCopiesComeInReverse",
      &TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse},
+    {"ALineSplitOffHereWhileTheOtherTillMergesTheTicketAway",
+     &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
