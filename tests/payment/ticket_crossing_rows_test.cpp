@@ -46,6 +46,8 @@ public:
     void anAccountTicketWhoseLinesWereAllReturnedThereThenPayAllHere();
     void aRefundThereWhileThisTillSettlesTheTicket();
     void aPaidTicketMadeDearerHere();
+    void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
+    void aTicketSettledAndGivenBackBeyondItsLinesThere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -688,6 +690,58 @@ void TicketCrossingRows::aPaidTicketMadeDearerHere()
     }
 }
 
+void TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere()
+{
+    // Paid here; the other till, not told, gives a 10 % gratuity. Then the burgers come back here
+    // and 30.00 is given back, 6.00 beyond what they kept. Then the gratuity's copy comes, stamped
+    // later or earlier than this till's, as the two clocks have it: the 0.84 that it puts on the
+    // cake is owed, and the 6.00 stays over-refunded.
+    for (const qint64 skew : {60'000, -60'000}) {
+        SCOPED_TRACE(skew > 0 ? "a clock ahead there" : "a clock behind there");
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        const TicketsObject heard = ticket();
+        pay("Cash", "32.40");
+        db.payments().refundTickets({.ticketId = ticketId,
+                                     .selected = {{db.cartLines().fromStored(line(12)), 2}},
+                                     .amount = 30,
+                                     .paymentName = "Cash"});
+        ASSERT_EQ(mark(), "Over-refunded by $6.00");
+        TicketsObject tipped = heard;
+        tipped.updateAt = ticket().updateAt + skew;
+        tipped.editedTerminal = 99;
+        tipped.isSync = 0;
+        tipped.gratuity = 10;
+        copyRule::noteEdit(heard, tipped);
+        relay(tipped);
+        EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "the gratuity is owed";
+        EXPECT_EQ(db.payments().dueCents(ticketId), 924 - 240);
+        EXPECT_EQ(mark(), "Over-refunded by $6.00");
+    }
+}
+
+void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
+{
+    // The other till took 32.40, then took the burgers back and gave back 30.00, 6.00 beyond what
+    // they kept, while it had the ticket settled. Here its refund comes first, then the payment,
+    // then its paid copy, older than the stamps that the records made here, and last the burgers'
+    // returned copy.
+    TicketsObject paidThere = ticket();
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 2.4;
+    paidThere.editedTerminal = 99;
+    OrderObject burgers = line(12);
+    burgers.refund = 2;
+    burgers.updateAt += 60'000;
+    burgers.editedTerminal = 99;
+    peerRefunds(30, true, 8.4);
+    peerPays(32.4);
+    relay(paidThere);
+    relay(burgers);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 600);
+    EXPECT_EQ(mark(), "Over-refunded by $6.00");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -748,6 +802,10 @@ const TicketCrossingRows::Row rows[] = {
     {"ARefundThereWhileThisTillSettlesTheTicket",
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
     {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
+    {"AGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere",
+     &TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere},
+    {"ATicketSettledAndGivenBackBeyondItsLinesThere",
+     &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
