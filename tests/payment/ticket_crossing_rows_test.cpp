@@ -48,6 +48,8 @@ public:
     void aPaidTicketMadeDearerHere();
     void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
     void aTicketSettledAndGivenBackBeyondItsLinesThere();
+    void aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast();
+    void aTicketEditedHereAfterACopyFromAClockAhead();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -742,6 +744,41 @@ void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
     EXPECT_EQ(mark(), "Over-refunded by $6.00");
 }
 
+void TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast()
+{
+    // The other till took the cake back from the open ticket, giving nothing back, voided the
+    // burgers, and its payment screen found the ticket paid up. Here its paid copy comes first,
+    // then the record of the return, and the lines last.
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    OrderObject cake = line(8.4);
+    cake.refund = 1;
+    OrderObject burgers = line(12);
+    burgers.voidItem = 1;
+    for (OrderObject* copy : {&cake, &burgers}) {
+        copy->updateAt += 60'000;
+        copy->editedTerminal = 99;
+    }
+    relay(paidThere);
+    peerRefunds(0, false);
+    relay(cake);
+    relay(burgers);
+    expectPaidInFull();
+}
+
+void TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead()
+{
+    // The other till notes the ticket by a clock an hour ahead; then it is edited here. The edit
+    // is the later on both tills, whatever the clock here says.
+    TicketsObject noted = editedThere(ticket());
+    noted.updateAt += 3'600'000;
+    noted.co_ref_note = "by the window";
+    relay(noted);
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
+    EXPECT_GT(ticket().updateAt, noted.updateAt);
+    EXPECT_EQ(ticket().co_ref_note, "by the window");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -806,6 +843,10 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere},
     {"ATicketSettledAndGivenBackBeyondItsLinesThere",
      &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere},
+    {"ATicketPaidUpThereWithNothingTakenWhoseVoidsComeLast",
+     &TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast},
+    {"ATicketEditedHereAfterACopyFromAClockAhead",
+     &TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
