@@ -191,8 +191,11 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         record.ticketId = refund.ticketId;
         record.refund = 1;
         // What the refund took below what the ticket owes is over-refunded only where it was
-        // settled; elsewhere it is owed. The others learn which from the record.
+        // settled, and only below what it came to here then; elsewhere, or beyond, it is owed.
+        // The others learn which from the record.
         record.settledWhenGivenBack = moneyLedger::isSettled(money);
+        if (*record.settledWhenGivenBack)
+            record.owedWhenGivenBack = fromCents(owedTotalCents(*stored));
         insertPaymentRecord(record);
         if (refund.attemptId)
             m_db.journal().markRecorded(*refund.attemptId, record.recordId);

@@ -174,6 +174,10 @@ bool TicketAccess::changeStored(const QString& ticketId,
     const TicketsObject before = *ticket;
     stampEdit(*ticket);
     change(*ticket);
+    // An edit follows the copy that it changes, whatever the clocks say: a peer's copy from a
+    // clock ahead, or one of this terminal's from before its clock was set back, is older. The
+    // time of payment that the change may set stays this terminal's.
+    ticket->updateAt = std::max(ticket->updateAt, before.updateAt + 1);
     copyRule::noteEdit(before, *ticket);
     if (guarded)
         m_db.payments().checkTotalChange(before, *ticket);

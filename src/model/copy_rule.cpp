@@ -244,15 +244,21 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     // "PAID" while the money paid in falls short of what the ticket comes to: the till that
     // settled it knew less of the ticket than has come here since, as a merge or a gratuity.
     // So too while what it kept falls short and its money was given back only where it still
-    // owed: the till that settled it had not heard of that refund. Refunds that took a settled
-    // ticket below it are marked over-refunded; the rest is owed.
+    // owed: the till that settled it had not heard of that refund; or while it comes to more
+    // than where it was given back settled, as a gratuity that the till that gave back had not
+    // heard of. Refunds that took a settled ticket below it are marked over-refunded; the rest
+    // is owed. Records that brought no money in, as lines returned from a ticket that never took
+    // any, say nothing of that: a ticket paid with nothing taken, as the payment screen finds one
+    // whose lines were all voided, stays paid while the voids are on their way here.
     if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()
         && !facts.lines.empty() && !isUnplacedKioskOrder(merged)) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(merged, facts.lines, facts.records);
         const bool givenBackOwing = money.takenCents < money.owedCents
                                     && !moneyLedger::givenBackWhereSettled(facts.records);
-        if (money.paidInCents < money.owedCents || givenBackOwing) {
+        if (money.paidInCents > 0
+            && (money.paidInCents < money.owedCents || givenBackOwing
+                || moneyLedger::owesBeyondSettle(money))) {
             const bool owedHere = stored
                                   && (isOpenStatus(stored->ticketStatus)
                                       || stored->ticketStatus == ticketStatuses::later);

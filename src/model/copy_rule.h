@@ -44,9 +44,11 @@ struct TicketCopy {
 /// copy comes, and a copy that refunds, merges or voids it closes it; except that a kiosk's
 /// withdrawal never stands over money taken for the order, which is placed; where two copies close
 /// it in different ways, merged stands over voided, and voided over refunded. An open or account
-/// ticket that its records cover is paid; a paid one owes again only when its money no longer
-/// covers it. Each percentage is that of the copy with its later change, so that one changed on
-/// one terminal while the other edited or paid the ticket stands on both.
+/// ticket that its records cover is paid, as is one given back beyond its lines where it was
+/// settled while the settle still covers it; a paid one owes again only when its money no longer
+/// covers it, or it comes to more than where it was given back settled. Each percentage is that of
+/// the copy with its later change, so that one changed on one terminal while the other edited or
+/// paid the ticket stands on both.
 [[nodiscard]] TicketCopy ticket(const TicketsObject& received,
                                 const std::optional<TicketsObject>& stored,
                                 const TicketFacts& facts);

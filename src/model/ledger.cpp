@@ -56,6 +56,10 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
         const qint64 cents = toCents(record.amount);
         money.takenCents += cents;
         (cents > 0 ? money.paidInCents : money.givenBackCents) += std::abs(cents);
+        if (cents < 0 && record.owedWhenGivenBack && record.settledWhenGivenBack.value_or(true)) {
+            const qint64 upTo = toCents(*record.owedWhenGivenBack);
+            money.settledUpToCents = std::min(money.settledUpToCents.value_or(upTo), upTo);
+        }
     }
     const qint64 held = money.hasRecords ? money.takenCents : toCents(ticket.paid);
     money.dueCents = money.owedCents - held;
@@ -63,10 +67,15 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
     money.overpaidCents = std::max<qint64>(0, money.takenCents - money.owedCents);
     // A refund whose payment is still on its way here is not yet over anything. A ticket still
     // owing may be given back what it took, and no more; a settled one, what it took beyond
-    // what it owes.
+    // what it owes, as far as the settle went. One that owes again for what it came to beyond
+    // where it was given back settled stays over-refunded by what was given back there.
     if (money.paidInCents > 0) {
-        const qint64 below =
-            isOwing(ticket) ? -money.takenCents : money.owedCents - money.takenCents;
+        const qint64 settledBelow =
+            std::min(money.owedCents, money.settledUpToCents.value_or(money.owedCents))
+            - money.takenCents;
+        qint64 below = isOwing(ticket) ? -money.takenCents : settledBelow;
+        if (money.settledUpToCents)
+            below = std::max(below, settledBelow);
         money.overRefundedCents = std::clamp<qint64>(below, 0, money.givenBackCents);
     }
     return money;
@@ -75,6 +84,12 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
 bool isSettled(const TicketMoney& money)
 {
     return money.owedCents > 0 && money.dueCents <= 0;
+}
+
+bool owesBeyondSettle(const TicketMoney& money)
+{
+    return money.settledUpToCents && money.owedCents > *money.settledUpToCents
+           && money.takenCents < money.owedCents;
 }
 
 bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records)
@@ -100,7 +115,16 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
     if (returned && !givenBack)
         return false;
     const TicketMoney money = reckonTicket(ticket, lines, records);
-    return money.paidInCents > 0 && money.takenCents >= money.owedCents;
+    if (money.paidInCents > 0 && money.takenCents >= money.owedCents)
+        return true;
+    // Not on an account, where staff have put what it still owes to the customer.
+    return isOpenStatus(ticket.ticketStatus) && staysSettledOverRefunded(money);
+}
+
+bool staysSettledOverRefunded(const TicketMoney& money)
+{
+    return money.owedCents > 0 && money.settledUpToCents
+           && money.owedCents <= *money.settledUpToCents && money.paidInCents >= money.owedCents;
 }
 
 qint64 takenByCents(const std::vector<Takings>& records, const QString& name,

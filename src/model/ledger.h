@@ -28,8 +28,12 @@ struct TicketMoney {
     qint64 dueCents = 0;
     /// By how much the money taken exceeds what it owes; 0 when it does not.
     qint64 overpaidCents = 0;
+    /// The least that it came to where money was given back while it was settled, as those
+    /// terminals knew it: the settle covers no more. None while no refund says.
+    std::optional<qint64> settledUpToCents;
     /// By how much its refunds took it below what it owes, once a payment of it is known: a
     /// settled ticket whose money was given back twice, or one that gave back more than it took.
+    /// Below no more than `settledUpToCents`: what the ticket came to owe beyond it is owed.
     qint64 overRefundedCents = 0;
 };
 
@@ -41,12 +45,22 @@ struct TicketMoney {
 /// Whether what the ticket owes is paid, by its records or, while none have come, by the paid total
 /// it was stored with. A ticket that owes nothing is not settled by that.
 [[nodiscard]] bool isSettled(const TicketMoney& money);
+/// Whether the ticket was settled and then given back more than its lines kept by a terminal that
+/// had it settled, and what was paid in still covers it, as it comes to no more than it did there:
+/// it stays paid, over-refunded, whatever a copy from a terminal that had not heard of the settle
+/// says.
+[[nodiscard]] bool staysSettledOverRefunded(const TicketMoney& money);
+/// Whether the ticket came to owe more than where money was given back while it was settled, as
+/// a gratuity given on a terminal that had not heard of the settle, or a line made dearer since:
+/// that is owed, not over-refunded, and the ticket owes again.
+[[nodiscard]] bool owesBeyondSettle(const TicketMoney& money);
 /// Whether money given back on the ticket may have been given back where it was settled, so that
 /// what it took the ticket below what it owes is over-refunded, not owed: a refund says so, or
 /// comes from a terminal that does not say.
 [[nodiscard]] bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
-/// Not while units are returned and no refund record of the ticket has come.
+/// So is an open one that stays settled, over-refunded. Not while units are returned and no
+/// refund record of the ticket has come.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
                                       const std::vector<OrderModel>& lines,
                                       const std::vector<PaymentRecordObject>& records);

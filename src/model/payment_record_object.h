@@ -50,6 +50,9 @@ struct PaymentRecordObject {
     /// settled then, as its lines and records there had it. None from a terminal that does not
     /// say, as an older version.
     std::optional<bool> settledWhenGivenBack;
+    /// Of money given back where the ticket was settled: what the ticket came to there after it,
+    /// its returned lines taken off. None elsewhere, or from a terminal that does not say.
+    std::optional<double> owedWhenGivenBack;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.

@@ -233,6 +233,15 @@ PaymentRecordObject record(double amount)
     return {.recordId = QString::number(amount), .name = "Cash", .amount = amount, .ticketId = "t"};
 }
 
+/// Money given back by a till that had the ticket settled, where it came to `owedThere` after.
+PaymentRecordObject givenBackSettled(double amount, double owedThere)
+{
+    PaymentRecordObject refund = record(-amount);
+    refund.settledWhenGivenBack = true;
+    refund.owedWhenGivenBack = owedThere;
+    return refund;
+}
+
 struct TicketRow {
     const char* name;
     TicketsObject stored;
@@ -318,6 +327,18 @@ const TicketRow ticketRows[] = {
      ticket("PAID", 2, 32.4),
      {record(32.4), record(-5)},
      "PAID",
+     27.4},
+    {"one given back beyond its lines where settled stays paid against a newer owing copy",
+     ticket("PAID", 1, 27.4),
+     ticket("UNPAID", 2),
+     {record(32.4), givenBackSettled(5, 32.4)},
+     "PAID",
+     27.4},
+    {"one that came to less where it was given back settled owes the rest",
+     ticket("PAID", 2, 27.4),
+     ticket("PAID", 1, 27.4),
+     {record(32.4), givenBackSettled(5, 30)},
+     "UNPAID",
      27.4},
     // Each till takes the other's copy of the same moment: both end paid.
     {"paid here while owing there at the same moment stays paid",

@@ -23,6 +23,15 @@ PaymentRecordObject record(double amount, const QString& name = "Cash")
     return {.recordId = name + QString::number(amount), .name = name, .amount = amount};
 }
 
+/// Money given back by a till that had the ticket settled, where it came to `owedThere` after.
+PaymentRecordObject givenBackSettled(double amount, double owedThere)
+{
+    PaymentRecordObject refund = record(-amount);
+    refund.settledWhenGivenBack = true;
+    refund.owedWhenGivenBack = owedThere;
+    return refund;
+}
+
 struct TicketRow {
     const char* name;
     const char* status;
@@ -110,6 +119,22 @@ const TicketRow ticketRows[] = {
      3240,
      0,
      0},
+    {"burgers returned and more given back where it was settled",
+     "PAID",
+     2.4,
+     {line(12, 2, 2), line(8.4)},
+     {record(32.4), givenBackSettled(30, 8.4)},
+     600,
+     0,
+     600},
+    {"that, then the cake made dearer on a till that had not heard of it: the rest is owed",
+     "UNPAID",
+     2.4,
+     {line(12, 2, 2), line(9.4)},
+     {record(32.4), givenBackSettled(30, 8.4)},
+     700,
+     0,
+     600},
     {"an account ticket given back what it took",
      "LATER",
      0,
@@ -149,6 +174,21 @@ TEST(TicketLedgerRules, RecordsCoverAnOpenTicketOnceTheyBringItsMoney)
     EXPECT_FALSE(isCoveredByRecords(ticket, {}, {record(32.4)})) << "its lines are on their way";
     ticket.ticketStatus = ticketStatuses::voided;
     EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4)}));
+}
+
+TEST(TicketLedgerRules, ASettleGivenBackBeyondItsLinesStandsAsFarAsItWent)
+{
+    const std::vector<OrderModel> lines{line(12, 2), line(8.4)};
+    TicketsObject ticket{.ticketId = "t", .subtotal = 32.4};
+    ticket.ticketStatus = ticketStatuses::unpaid;
+    EXPECT_TRUE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}));
+    EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 30)}))
+        << "it came to less where it was given back";
+    EXPECT_TRUE(
+        owesBeyondSettle(reckonTicket(ticket, lines, {record(32.4), givenBackSettled(5, 30)})));
+    ticket.ticketStatus = ticketStatuses::later;
+    EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}))
+        << "put on the account to owe";
 }
 
 TEST(TicketLedgerRules, ACardGivesBackWhatItsBackEndTookLessItsRefunds)

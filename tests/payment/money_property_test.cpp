@@ -648,14 +648,16 @@ protected:
             const bool counts = !ticket.mergedInto && !ticket.voided && status != "REFUND";
             const qint64 overpaid =
                 ticket.mergedInto ? 0 : std::max<qint64>(0, counts ? taken - total : taken);
-            // Money given back beyond what the ticket kept: below nothing on one still owing,
-            // below what its lines still come to on one settled.
+            // Money given back beyond what the ticket kept: below nothing on one still owing, or
+            // below what its lines came to where it was given back settled; below what its lines
+            // still come to on one settled.
             const qint64 paidIn = truth.paidInCents(id);
             const qint64 overRefunded =
                 ticket.mergedInto || paidIn == 0
                     ? 0
-                    : std::clamp<qint64>(status ? (counts ? total : 0) - taken : -taken, 0,
-                                         paidIn - taken);
+                    : std::clamp<qint64>(status ? (counts ? total : 0) - taken
+                                                : std::max(-taken, truth.belowSettleCents(id)),
+                                         0, paidIn - taken);
             for (DatabaseController* store : {&db, &second}) {
                 const char* which = store == &db ? "first" : "second";
                 const std::optional<TicketsObject> stored = store->tickets().getTicketById(id);
@@ -761,14 +763,7 @@ protected:
             const qint64 taken = db.payments().takenCents(id);
             // A peer's copy may say more while its records are on their way, never less.
             ASSERT_GE(toCents(stored->paid), taken);
-            // What the lines still owe: returned units were given back.
-            double kept = 0;
-            for (const OrderModel& line : db.tickets().getTicketLines(id)) {
-                const double units = line.count - line.refund.value_or(0);
-                if (!line.isVoid() && units > 0)
-                    kept += lineAmount(line, units);
-            }
-            const qint64 total = toCents(ticketTotal(kept, adjustmentsOf(*stored)));
+            const qint64 total = keptCents(db, id);
             // A ticket whose lines are all on their way here, as a merge on the other till
             // leaves it until its copy comes, owes what its stored subtotal says.
             if (db.tickets().getTicketLines(id).empty())
@@ -1452,6 +1447,19 @@ protected:
         qint64 owedCents = 0;
         bool refunded = false;
     };
+    /// What the ticket's lines still come to on the till, with its percentages there: returned
+    /// units were given back.
+    [[nodiscard]] static qint64 keptCents(DatabaseController& till, const QString& id)
+    {
+        double kept = 0;
+        for (const OrderModel& line : till.tickets().getTicketLines(id)) {
+            const double units = line.count - line.refund.value_or(0);
+            if (!line.isVoid() && units > 0)
+                kept += lineAmount(line, units);
+        }
+        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
+        return stored ? toCents(ticketTotal(kept, adjustmentsOf(*stored))) : 0;
+    }
     [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
     {
         const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
@@ -1646,6 +1654,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                 ticket.givenBackSettled = true;
                 ticket.settledCents = std::max(ticket.settledCents.value_or(0),
                                                viewsBefore.at(refundingTill).owedCents);
+                const qint64 keptThere = keptCents(*refundingTill, on);
+                ticket.settledUpToCents =
+                    std::min(ticket.settledUpToCents.value_or(keptThere), keptThere);
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())

@@ -34,6 +34,10 @@ struct TicketTruth {
     /// what that took it below its total is over-refunded. Money given back where it still owed
     /// leaves it owing, as a refund leaves the status that its till had.
     bool givenBackSettled = false;
+    /// The least that its lines came to, on a till that gave money back while it had it settled,
+    /// once that till had given it back: the settle covers no more. What the ticket came to owe
+    /// beyond it, by a change that till had not heard of or made later, is owed.
+    std::optional<qint64> settledUpToCents;
     /// A till's payment screen loaded it while its lines there owed nothing, voided or returned,
     /// and it had taken nothing: the screen takes it as paid.
     bool paidOwingNothing = false;
@@ -113,14 +117,24 @@ struct MoneyTruth {
         return paidInCents(ticketId) > 0 && takenCents(ticketId) >= totalCents(ticketId);
     }
     /// Paid, though what it kept falls short: a till settled it as it now is, then a till that
-    /// had it settled gave back money beyond what its lines kept, and what was paid in still
-    /// covers them. Over-refunded.
+    /// had it settled gave back money beyond what its lines kept there, and what was paid in
+    /// still covers them. Over-refunded.
     [[nodiscard]] bool staysSettled(const QString& ticketId) const
     {
         const TicketTruth& ticket = tickets.at(ticketId);
-        return ticket.settledCents && *ticket.settledCents >= totalCents(ticketId)
-               && ticket.refunded && ticket.givenBackSettled
-               && paidInCents(ticketId) >= totalCents(ticketId);
+        const qint64 total = totalCents(ticketId);
+        return ticket.settledCents && *ticket.settledCents >= total && ticket.refunded
+               && ticket.givenBackSettled && ticket.settledUpToCents.value_or(total) >= total
+               && paidInCents(ticketId) >= total;
+    }
+    /// What money given back where the ticket was settled took it below what it came to there,
+    /// as far as it still comes to that; below nothing where no till gave back over a settle.
+    [[nodiscard]] qint64 belowSettleCents(const QString& ticketId) const
+    {
+        const TicketTruth& ticket = tickets.at(ticketId);
+        const qint64 total = totalCents(ticketId);
+        const qint64 upTo = ticket.givenBackSettled ? ticket.settledUpToCents.value_or(0) : 0;
+        return std::min(total, upTo) - takenCents(ticketId);
     }
     /// Paid with nothing taken: a payment screen found that it owed nothing, and it still owes
     /// nothing and has taken nothing.

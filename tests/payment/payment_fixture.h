@@ -68,7 +68,8 @@ protected:
 
     /// As another terminal's payment on the ticket, once its record has come here.
     void peerPays(double amount, const QString& name = "Cash", int refund = 0,
-                  std::optional<bool> settledWhenGivenBack = {})
+                  std::optional<bool> settledWhenGivenBack = {},
+                  std::optional<double> owedWhenGivenBack = {})
     {
         PaymentRecordObject record = PaymentAccess::newRecord(name, amount);
         record.recordId = "peer" + QString::number(++peerRecords);
@@ -76,13 +77,16 @@ protected:
         record.ticketId = ticketId;
         record.refund = refund;
         record.settledWhenGivenBack = settledWhenGivenBack;
+        record.owedWhenGivenBack = owedWhenGivenBack;
         db.relay().updatePaymentRecordFromLocalSync(record);
     }
     /// As another terminal's refund on the ticket, lines returned or not, once its record has come:
-    /// that terminal had the ticket settled then or not, or does not say.
-    void peerRefunds(double amount, std::optional<bool> settled = {})
+    /// that terminal had the ticket settled then or not, or does not say, and what the ticket came
+    /// to there after it, where it says.
+    void peerRefunds(double amount, std::optional<bool> settled = {},
+                     std::optional<double> owedThere = {})
     {
-        peerPays(-amount, "Cash", 1, settled);
+        peerPays(-amount, "Cash", 1, settled, owedThere);
     }
     /// The back end of this terminal's open attempt, as if it had gone to that one.
     void moveOpenAttemptTo(const QString& backEnd)

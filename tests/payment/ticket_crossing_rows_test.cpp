@@ -49,6 +49,10 @@ public:
     void aTicketGivenBackInPartsOnTwoTills();
     void aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse();
     void aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway();
+    void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
+    void aTicketSettledAndGivenBackBeyondItsLinesThere();
+    void aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast();
+    void aTicketEditedHereAfterACopyFromAClockAhead();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -760,6 +764,93 @@ void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway()
     EXPECT_EQ(db.payments().takenCents(split), 0);
 }
 
+void TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere()
+{
+    // Paid here; the other till, not told, gives a 10 % gratuity. Then the burgers come back here
+    // and 30.00 is given back, 6.00 beyond what they kept. Then the gratuity's copy comes, stamped
+    // later or earlier than this till's, as the two clocks have it: the 0.84 that it puts on the
+    // cake is owed, and the 6.00 stays over-refunded.
+    for (const qint64 skew : {60'000, -60'000}) {
+        SCOPED_TRACE(skew > 0 ? "a clock ahead there" : "a clock behind there");
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        const TicketsObject heard = ticket();
+        pay("Cash", "32.40");
+        db.payments().refundTickets({.ticketId = ticketId,
+                                     .selected = {{db.cartLines().fromStored(line(12)), 2}},
+                                     .amount = 30,
+                                     .paymentName = "Cash"});
+        ASSERT_EQ(mark(), "Over-refunded by $6.00");
+        TicketsObject tipped = heard;
+        tipped.updateAt = ticket().updateAt + skew;
+        tipped.editedTerminal = 99;
+        tipped.isSync = 0;
+        tipped.gratuity = 10;
+        copyRule::noteEdit(heard, tipped);
+        relay(tipped);
+        EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "the gratuity is owed";
+        EXPECT_EQ(db.payments().dueCents(ticketId), 924 - 240);
+        EXPECT_EQ(mark(), "Over-refunded by $6.00");
+    }
+}
+
+void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
+{
+    // The other till took 32.40, then took the burgers back and gave back 30.00, 6.00 beyond what
+    // they kept, while it had the ticket settled. Here its refund comes first, then the payment,
+    // then its paid copy, older than the stamps that the records made here, and last the burgers'
+    // returned copy.
+    TicketsObject paidThere = ticket();
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 2.4;
+    paidThere.editedTerminal = 99;
+    OrderObject burgers = line(12);
+    burgers.refund = 2;
+    burgers.updateAt += 60'000;
+    burgers.editedTerminal = 99;
+    peerRefunds(30, true, 8.4);
+    peerPays(32.4);
+    relay(paidThere);
+    relay(burgers);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 600);
+    EXPECT_EQ(mark(), "Over-refunded by $6.00");
+}
+
+void TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast()
+{
+    // The other till took the cake back from the open ticket, giving nothing back, voided the
+    // burgers, and its payment screen found the ticket paid up. Here its paid copy comes first,
+    // then the record of the return, and the lines last.
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    OrderObject cake = line(8.4);
+    cake.refund = 1;
+    OrderObject burgers = line(12);
+    burgers.voidItem = 1;
+    for (OrderObject* copy : {&cake, &burgers}) {
+        copy->updateAt += 60'000;
+        copy->editedTerminal = 99;
+    }
+    relay(paidThere);
+    peerRefunds(0, false);
+    relay(cake);
+    relay(burgers);
+    expectPaidInFull();
+}
+
+void TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead()
+{
+    // The other till notes the ticket by a clock an hour ahead; then it is edited here. The edit
+    // is the later on both tills, whatever the clock here says.
+    TicketsObject noted = editedThere(ticket());
+    noted.updateAt += 3'600'000;
+    noted.co_ref_note = "by the window";
+    relay(noted);
+    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
+    EXPECT_GT(ticket().updateAt, noted.updateAt);
+    EXPECT_EQ(ticket().co_ref_note, "by the window");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -825,6 +916,14 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse},
     {"ALineSplitOffHereWhileTheOtherTillMergesTheTicketAway",
      &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway},
+    {"AGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere",
+     &TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere},
+    {"ATicketSettledAndGivenBackBeyondItsLinesThere",
+     &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere},
+    {"ATicketPaidUpThereWithNothingTakenWhoseVoidsComeLast",
+     &TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast},
+    {"ATicketEditedHereAfterACopyFromAClockAhead",
+     &TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),

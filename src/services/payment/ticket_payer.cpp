@@ -19,7 +19,8 @@ namespace {
 /// What money taken makes of the ticket: paid once it covers what is due. Money that a device took
 /// is recorded on a ticket that was voided or merged meanwhile, which keeps its status and shows
 /// as overpaid; and money that comes never makes a settled ticket owe: one paid that the money
-/// paid in covers, then given back more than its lines kept, stays paid and over-refunded.
+/// paid in covers, then given back more than its lines kept, stays paid and over-refunded, unless
+/// it came to owe more than where it was given back.
 QString statusAfter(DatabaseController& database, const std::optional<Bill>& bill,
                     qint64 balanceCents)
 {
@@ -27,7 +28,7 @@ QString statusAfter(DatabaseController& database, const std::optional<Bill>& bil
         return bill->ticket.ticketStatus.value_or(QString());
     if (bill && bill->ticket.ticketStatus == ticketStatuses::paid) {
         const moneyLedger::TicketMoney money = database.payments().money(bill->ticket);
-        if (money.paidInCents >= money.owedCents)
+        if (money.paidInCents >= money.owedCents && !moneyLedger::owesBeyondSettle(money))
             return ticketStatuses::paid;
     }
     return balanceCents >= 0 ? ticketStatuses::paid : ticketStatuses::unpaid;
