@@ -34,8 +34,8 @@ struct TicketTruth {
     /// what that took it below its total is over-refunded. Money given back where it still owed
     /// leaves it owing, as a refund leaves the status that its till had.
     bool givenBackSettled = false;
-    /// A till's payment screen loaded it while its lines there owed nothing, voided or returned,
-    /// and it had taken nothing: the screen takes it as paid.
+    /// A till's payment screen loaded it, or took cash on it, while its lines there owed nothing,
+    /// voided or returned, and it had taken nothing: the screen takes it as paid.
     bool paidOwingNothing = false;
     bool kiosk = false;
     /// A refund left it refunded on the till that made it: no copy and no money opens it again.
