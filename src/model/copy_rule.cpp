@@ -245,14 +245,17 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     // settled it knew less of the ticket than has come here since, as a merge or a gratuity.
     // So too while what it kept falls short and its money was given back only where it still
     // owed: the till that settled it had not heard of that refund. Refunds that took a settled
-    // ticket below it are marked over-refunded; the rest is owed.
-    if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()
-        && !facts.lines.empty() && !isUnplacedKioskOrder(merged)) {
+    // ticket below it are marked over-refunded; the rest is owed. Records that paid nothing in,
+    // as a return that gave nothing back, are no money: a ticket settled owing nothing, its
+    // lines voided or returned, goes by its copy as one without records does, while those
+    // returns may still be on their way here.
+    if (merged.ticketStatus == ticketStatuses::paid && !facts.lines.empty()
+        && !isUnplacedKioskOrder(merged)) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(merged, facts.lines, facts.records);
         const bool givenBackOwing = money.takenCents < money.owedCents
                                     && !moneyLedger::givenBackWhereSettled(facts.records);
-        if (money.paidInCents < money.owedCents || givenBackOwing) {
+        if (money.paidInCents > 0 && (money.paidInCents < money.owedCents || givenBackOwing)) {
             const bool owedHere = stored
                                   && (isOpenStatus(stored->ticketStatus)
                                       || stored->ticketStatus == ticketStatuses::later);

@@ -49,6 +49,8 @@ public:
     void aTicketGivenBackInPartsOnTwoTills();
     void aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse();
     void aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway();
+    void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
+    void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -760,6 +762,43 @@ void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway()
     EXPECT_EQ(db.payments().takenCents(split), 0);
 }
 
+void TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome()
+{
+    // The other till returned every line of the ticket, which took nothing, so that its refund
+    // gave back nothing; its payment screen then took it as paid, owing nothing. The record
+    // comes first, then the paid copy, then the returned lines.
+    peerRefunds(0, false);
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    relay(paidThere);
+    for (const double price : {12.0, 8.4}) {
+        OrderObject returned = line(price);
+        returned.refund = returned.productCount;
+        returned.updateAt = paidThere.updateAt;
+        returned.editedTerminal = 99;
+        relay(returned);
+    }
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "as on the other till";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 0);
+    EXPECT_EQ(mark(), "");
+}
+
+void TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack()
+{
+    // Two edits in one moment, or the second after the clock was set back: the copy of the first,
+    // delivered after the second, as a relay out of order does, is older.
+    for (const Milliseconds setBack : {0min, 60min}) {
+        SCOPED_TRACE(setBack.count());
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        db.tickets().edit(ticketId, [](TicketsObject& noted) { noted.co_ref_note = "window"; });
+        const TicketsObject first = ticket();
+        clock.setTime(QDateTime::fromMSecsSinceEpoch(Clock::nowMs() - setBack.count()));
+        db.tickets().edit(ticketId, [](TicketsObject& noted) { noted.co_ref_note = "terrace"; });
+        relay(first);
+        EXPECT_EQ(ticket().co_ref_note, "terrace");
+    }
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -825,6 +864,10 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse},
     {"ALineSplitOffHereWhileTheOtherTillMergesTheTicketAway",
      &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway},
+    {"EveryLineReturnedThereThenSettledBeforeTheReturnsCome",
+     &TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome},
+    {"ANoteEditedTwiceHereThenTheFirstCopyComesBack",
+     &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
