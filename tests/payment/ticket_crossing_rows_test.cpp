@@ -51,6 +51,7 @@ public:
     void aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway();
     void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
+    void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -799,6 +800,32 @@ void TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack()
     }
 }
 
+void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)}, {.tableId = 5});
+    OrderObject splitOff = line(8.4);
+    // The other till split the cake off to a ticket of its own: the ticket comes first.
+    TicketsObject split = ticket();
+    split.id = 0;
+    split.ticketId = "split-there";
+    split.createAt = split.updateAt = ticket().updateAt + 60'000;
+    split.subtotal = 8.4;
+    split.editedTerminal = 99;
+    relay(split);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    copyRule::noteMove(splitOff, split.ticketId, split.updateAt);
+    splitOff.updateAt = split.updateAt;
+    splitOff.editedTerminal = 99;
+    relay(splitOff);
+    ticketId = split.ticketId;
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+    EXPECT_EQ(db.payments().dueCents(split.ticketId), 840) << "the cake is owed where it went";
+    EXPECT_EQ(db.payments().dueCents(kept), 3240 + 2400);
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -868,6 +895,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome},
     {"ANoteEditedTwiceHereThenTheFirstCopyComesBack",
      &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
+    {"TablesMergedHereWhileTheLineOfASplitThereIsOnItsWay",
+     &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
