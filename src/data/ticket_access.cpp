@@ -5,6 +5,8 @@
 #include "model/copy_rule.h"
 #include "store/identity.h"
 
+#include <algorithm>
+
 namespace vanu {
 namespace {
 
@@ -174,9 +176,9 @@ bool TicketAccess::changeStored(const QString& ticketId,
     const TicketsObject before = *ticket;
     stampEdit(*ticket);
     change(*ticket);
-    // An edit follows the copy that it changes, whatever the clocks say: a peer's copy from a
-    // clock ahead, or one of this terminal's from before its clock was set back, is older. The
-    // time of payment that the change may set stays this terminal's.
+    // An edit follows the copy that it changes, whatever the clocks say: one made in the same
+    // moment, a peer's copy from a clock ahead, or one of this terminal's from before its clock
+    // was set back, is older. When it was paid stays the clock's.
     ticket->updateAt = std::max(ticket->updateAt, before.updateAt + 1);
     copyRule::noteEdit(before, *ticket);
     if (guarded)

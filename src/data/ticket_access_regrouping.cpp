@@ -167,6 +167,10 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
                             .discountReason = target.discountReason.value_or(QString()),
                             .subtotal = 0};
         for (const TicketsObject& ticket : open) {
+            // A ticket whose lines are all still on their way here, as one that a split made on
+            // another till, stays as it is: merged now, they would come to a ticket that is gone.
+            if (ticket.id != target.id && m_db.lines().getOrdersByTicketId(ticket.ticketId).empty())
+                continue;
             // Only the lines that move are changed: the target's own, stamped anew, would undo
             // an edit of them that another till made meanwhile.
             if (ticket.id != target.id) {

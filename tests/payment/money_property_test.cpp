@@ -578,17 +578,21 @@ protected:
     }
     /// One line as the till stores it, now that it changed it; none when it has left the ticket.
     /// It is where the ticket's lines are now: a merge on the other till, not known to this one,
-    /// has taken them to the ticket that the merge kept.
+    /// has taken them to the ticket that the merge kept. Its returns and its void stand as the
+    /// steps left them: a void on the other till, not known to this one, is not undone by an edit
+    /// here.
     void learnLine(DatabaseController& till, const QString& id, const QString& orderId)
     {
         std::map<QString, OrderModel>& lines = truth.tickets[truth.owner(id)].lines;
-        const std::optional<int> refunded =
-            lines.contains(orderId) ? lines[orderId].refund : std::nullopt;
+        const std::optional<OrderModel> known =
+            lines.contains(orderId) ? std::optional(lines[orderId]) : std::nullopt;
         lines.erase(orderId);
         for (const OrderModel& line : till.tickets().getTicketLines(id)) {
             if (line.id == orderId) {
                 lines[orderId] = line;
-                lines[orderId].refund = refunded;
+                lines[orderId].refund = known ? known->refund : std::nullopt;
+                if (known && known->isVoid())
+                    lines[orderId].voidItem = known->voidItem;
             }
         }
     }
@@ -872,10 +876,17 @@ protected:
         lastStep = QString::number(kind);
         switch (kind) {
         case 0:
-        case 1:
-            fast(payments->settle(
-                {.ticketId = id, .paymentName = "Cash", .tendered = amountUpTo(dueOn(id) + 500)}));
+        case 1: {
+            // Cash counts as paid whatever the ticket still owes, nothing included.
+            const bool owesNothing = awaitsOwingNothing(db, id);
+            if (fast(payments->settle({.ticketId = id,
+                                       .paymentName = "Cash",
+                                       .tendered = amountUpTo(dueOn(id) + 500)}))
+                    .recorded
+                && owesNothing)
+                truth.tickets[truth.owner(id)].paidOwingNothing = true;
             break;
+        }
         case 2:
         case 3:
         case 4: {
@@ -1360,17 +1371,23 @@ protected:
     /// so is one whose lines there owe nothing, voided or returned, while it has taken nothing.
     void reloadAsThePaymentScreen(DatabaseController& till, const QString& id)
     {
+        if (awaitsOwingNothing(till, id))
+            truth.tickets[truth.owner(id)].paidOwingNothing = true;
+        Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
+            .loadData();
+    }
+    /// The ticket awaits payment on the till, its lines there owe nothing and it has taken
+    /// nothing: the payment screen takes it as paid.
+    [[nodiscard]] static bool awaitsOwingNothing(DatabaseController& till, const QString& id)
+    {
         const TillView view = tillView(till, id);
         const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
         const bool awaited =
             stored
             && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later
                 || stored->ticketStatus == ticketStatuses::tab);
-        Checkout{till, &till == &db ? static_cast<Prompts&>(prompts) : secondPrompts, id, [] {}}
-            .loadData();
-        if (awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
-            && view.paidInCents == 0)
-            truth.tickets[truth.owner(id)].paidOwingNothing = true;
+        return awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
+               && view.paidInCents == 0;
     }
 
     /// Until the bank has been asked, then the power goes.

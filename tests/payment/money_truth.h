@@ -38,8 +38,8 @@ struct TicketTruth {
     /// once that till had given it back: the settle covers no more. What the ticket came to owe
     /// beyond it, by a change that till had not heard of or made later, is owed.
     std::optional<qint64> settledUpToCents;
-    /// A till's payment screen loaded it while its lines there owed nothing, voided or returned,
-    /// and it had taken nothing: the screen takes it as paid.
+    /// A till's payment screen loaded it, or took cash on it, while its lines there owed nothing,
+    /// voided or returned, and it had taken nothing: the screen takes it as paid.
     bool paidOwingNothing = false;
     bool kiosk = false;
     /// A refund left it refunded on the till that made it: no copy and no money opens it again.

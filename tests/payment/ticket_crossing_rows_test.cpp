@@ -52,7 +52,9 @@ public:
     void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
     void aTicketSettledAndGivenBackBeyondItsLinesThere();
     void aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast();
-    void aTicketEditedHereAfterACopyFromAClockAhead();
+    void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
+    void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
+    void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -838,17 +840,67 @@ void TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast()
     expectPaidInFull();
 }
 
-void TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead()
+void TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome()
 {
-    // The other till notes the ticket by a clock an hour ahead; then it is edited here. The edit
-    // is the later on both tills, whatever the clock here says.
-    TicketsObject noted = editedThere(ticket());
-    noted.updateAt += 3'600'000;
-    noted.co_ref_note = "by the window";
-    relay(noted);
-    db.tickets().updateTicketParams(ticketId, {.adjustments = {.discount = 10}});
-    EXPECT_GT(ticket().updateAt, noted.updateAt);
-    EXPECT_EQ(ticket().co_ref_note, "by the window");
+    // The other till returned every line of the ticket, which took nothing, so that its refund
+    // gave back nothing; its payment screen then took it as paid, owing nothing. The record
+    // comes first, then the paid copy, then the returned lines.
+    peerRefunds(0, false);
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    relay(paidThere);
+    for (const double price : {12.0, 8.4}) {
+        OrderObject returned = line(price);
+        returned.refund = returned.productCount;
+        returned.updateAt = paidThere.updateAt;
+        returned.editedTerminal = 99;
+        relay(returned);
+    }
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "as on the other till";
+    EXPECT_EQ(db.payments().dueCents(ticketId), 0);
+    EXPECT_EQ(mark(), "");
+}
+
+void TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack()
+{
+    // Two edits in one moment, or the second after the clock was set back: the copy of the first,
+    // delivered after the second, as a relay out of order does, is older.
+    for (const Milliseconds setBack : {0min, 60min}) {
+        SCOPED_TRACE(setBack.count());
+        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        db.tickets().edit(ticketId, [](TicketsObject& noted) { noted.co_ref_note = "window"; });
+        const TicketsObject first = ticket();
+        clock.setTime(QDateTime::fromMSecsSinceEpoch(Clock::nowMs() - setBack.count()));
+        db.tickets().edit(ticketId, [](TicketsObject& noted) { noted.co_ref_note = "terrace"; });
+        relay(first);
+        EXPECT_EQ(ticket().co_ref_note, "terrace");
+    }
+}
+
+void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)}, {.tableId = 5});
+    OrderObject splitOff = line(8.4);
+    // The other till split the cake off to a ticket of its own: the ticket comes first.
+    TicketsObject split = ticket();
+    split.id = 0;
+    split.ticketId = "split-there";
+    split.createAt = split.updateAt = ticket().updateAt + 60'000;
+    split.subtotal = 8.4;
+    split.editedTerminal = 99;
+    relay(split);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    copyRule::noteMove(splitOff, split.ticketId, split.updateAt);
+    splitOff.updateAt = split.updateAt;
+    splitOff.editedTerminal = 99;
+    relay(splitOff);
+    ticketId = split.ticketId;
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+    EXPECT_EQ(db.payments().dueCents(split.ticketId), 840) << "the cake is owed where it went";
+    EXPECT_EQ(db.payments().dueCents(kept), 3240 + 2400);
 }
 
 class TicketCrossingRowsTable : public TicketCrossingRows,
@@ -922,8 +974,12 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere},
     {"ATicketPaidUpThereWithNothingTakenWhoseVoidsComeLast",
      &TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast},
-    {"ATicketEditedHereAfterACopyFromAClockAhead",
-     &TicketCrossingRows::aTicketEditedHereAfterACopyFromAClockAhead},
+    {"EveryLineReturnedThereThenSettledBeforeTheReturnsCome",
+     &TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome},
+    {"ANoteEditedTwiceHereThenTheFirstCopyComesBack",
+     &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
+    {"TablesMergedHereWhileTheLineOfASplitThereIsOnItsWay",
+     &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
