@@ -102,6 +102,18 @@ protected:
         copy.isSync = 0;
         return copy;
     }
+    /// The other till, not told of what this one did, merged `from` into `into`: the line that
+    /// it moved comes, stamped at `at`, then the merged ticket's copy.
+    void mergedThere(OrderObject moved, const QString& into, const QString& from, qint64 at)
+    {
+        copyRule::noteMove(moved, into, at);
+        moved.updateAt = at;
+        relay(moved);
+        ticketId = from;
+        TicketsObject merged = editedThere(ticket());
+        merged.ticketStatus = ticketStatuses::merged;
+        relay(merged);
+    }
     [[nodiscard]] QString kioskOrder()
     {
         return sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)},
@@ -559,14 +571,7 @@ void TicketCrossingRows::everyLineReturnedUnpaidHereWhileTheOtherTillMergesATick
     ASSERT_EQ(db.payments().dueCents(first), 0);
     EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "nothing was given back";
     // The other till, not told of it, merged the table into this ticket and took 5.00 there.
-    OrderObject moved = secondCake;
-    copyRule::noteMove(moved, first, secondCake.updateAt + 60'000);
-    moved.updateAt = secondCake.updateAt + 60'000;
-    relay(moved);
-    ticketId = second;
-    TicketsObject merged = editedThere(ticket());
-    merged.ticketStatus = ticketStatuses::merged;
-    relay(merged);
+    mergedThere(secondCake, first, second, secondCake.updateAt + 60'000);
     peerPays(5);
     ticketId = first;
     EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
@@ -753,14 +758,7 @@ void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway()
     // merged it into the first. Its copies come, the record last, as it was before the merge.
     const QString split =
         finish(db.tickets().splitBill(second, {{db.cartLines().fromStored(line(5, second)), 1}}));
-    OrderObject moved = cake;
-    copyRule::noteMove(moved, first, clock.nowMs() + 60'000);
-    moved.updateAt = clock.nowMs() + 60'000;
-    relay(moved);
-    ticketId = second;
-    TicketsObject merged = editedThere(ticket());
-    merged.ticketStatus = ticketStatuses::merged;
-    relay(merged);
+    mergedThere(cake, first, second, clock.nowMs() + 60'000);
     peerPays(5);
     EXPECT_EQ(db.payments().takenCents(first), 500) << "the money went where the ticket went";
     EXPECT_EQ(db.payments().takenCents(split), 0);
