@@ -123,7 +123,7 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
 
 bool staysSettledOverRefunded(const TicketMoney& money)
 {
-    return money.owedCents > 0 && money.settledUpToCents
+    return money.paidInCents > 0 && money.settledUpToCents
            && money.owedCents <= *money.settledUpToCents && money.paidInCents >= money.owedCents;
 }
 

@@ -52,6 +52,7 @@ public:
     void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
     void aTicketSettledAndGivenBackBeyondItsLinesThere();
     void aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast();
+    void everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken();
     void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
@@ -816,6 +817,27 @@ void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
     EXPECT_EQ(mark(), "Over-refunded by $6.00");
 }
 
+void TicketCrossingRows::everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken()
+{
+    // Paid here, and the cake returned here for its 8.40. The other till, not told, took every
+    // line back and gave back 30.00, where it had the ticket settled: 6.00 more than the ticket
+    // took in all. Its record comes before its returned lines.
+    pay("Cash", "32.40");
+    clock.advance(1s);
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 8.4, .paymentName = "Cash"});
+    peerRefunds(30, true, 0);
+    for (const double price : {12.0, 8.4}) {
+        OrderObject returned = line(price);
+        returned.refund = returned.productCount;
+        returned.updateAt += 60'000;
+        returned.editedTerminal = 99;
+        relay(returned);
+    }
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "as both tills had it";
+    EXPECT_EQ(mark(), "Over-refunded by $6.00");
+}
+
 void TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast()
 {
     // The other till took the cake back from the open ticket, giving nothing back, voided the
@@ -972,6 +994,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere},
     {"ATicketPaidUpThereWithNothingTakenWhoseVoidsComeLast",
      &TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast},
+    {"EveryLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken",
+     &TicketCrossingRows::everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken},
     {"EveryLineReturnedThereThenSettledBeforeTheReturnsCome",
      &TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome},
     {"ANoteEditedTwiceHereThenTheFirstCopyComesBack",
