@@ -4,6 +4,7 @@
 #include "base/money.h"
 #include "base/number_text.h"
 #include "data/database_controller.h"
+#include "data/edit_stamp.h"
 #include "store/identity.h"
 #include "store/pref_keys.h"
 
@@ -172,7 +173,15 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         const bool closedByCopy =
             local && local->isSync != 0 && local->ticketStatus != ticket.ticketStatus
             && copyRule::staysClosed(ticket, m_db.payments().takenCents(ticket.ticketId) > 0);
-        if (weighed.overruled || closedByCopy) {
+        if (weighed.overruled) {
+            // This terminal's view stands over the copy: the peer that sent it hears of it too,
+            // stamped later than either copy whatever the clocks say, or the two keep apart.
+            const qint64 newest = std::max(ticket.updateAt, local ? local->updateAt : 0);
+            stampEdit(ticket);
+            ticket.updateAt = std::max(ticket.updateAt, newest + 1);
+            m_db.box<TicketsObject>().put(ticket);
+            relayTicketToOtherPos(ticket.ticketId);
+        } else if (closedByCopy) {
             ticket.isSync = 0;
             m_db.box<TicketsObject>().put(ticket);
         }

@@ -53,6 +53,7 @@ public:
     void aTicketSettledAndGivenBackBeyondItsLinesThere();
     void aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast();
     void everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken();
+    void paidUpHereOwingNothingWhileTheOtherTillEditsIt();
     void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
@@ -838,6 +839,27 @@ void TicketCrossingRows::everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken
     EXPECT_EQ(mark(), "Over-refunded by $6.00");
 }
 
+void TicketCrossingRows::paidUpHereOwingNothingWhileTheOtherTillEditsIt()
+{
+    // Every line returned here from the ticket, which took nothing; the payment screen then found
+    // it paid up. The other till, not told, notes it by a clock a minute ahead: its copy owes.
+    db.payments().refundTickets(
+        {.ticketId = ticketId,
+         .selected = {{db.cartLines().fromStored(line(12)), 2}, {cake(), 1}},
+         .amount = 0,
+         .paymentName = "Cash"});
+    db.tickets().updateTicketStatus(ticketId, ticketStatuses::paid);
+    TicketsObject noted = editedThere(ticket());
+    noted.ticketStatus = ticketStatuses::unpaid;
+    noted.co_ref_note = "by the window";
+    relay(noted);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(ticket().co_ref_note, "by the window");
+    // The answer goes back to the other till, later than its copy, so that it takes it.
+    EXPECT_GT(ticket().updateAt, noted.updateAt);
+    EXPECT_EQ(ticket().isSync, 0);
+}
+
 void TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast()
 {
     // The other till took the cake back from the open ticket, giving nothing back, voided the
@@ -996,6 +1018,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aTicketPaidUpThereWithNothingTakenWhoseVoidsComeLast},
     {"EveryLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken",
      &TicketCrossingRows::everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken},
+    {"PaidUpHereOwingNothingWhileTheOtherTillEditsIt",
+     &TicketCrossingRows::paidUpHereOwingNothingWhileTheOtherTillEditsIt},
     {"EveryLineReturnedThereThenSettledBeforeTheReturnsCome",
      &TicketCrossingRows::everyLineReturnedThereThenSettledBeforeTheReturnsCome},
     {"ANoteEditedTwiceHereThenTheFirstCopyComesBack",
