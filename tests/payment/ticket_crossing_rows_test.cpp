@@ -116,6 +116,18 @@ protected:
         merged.ticketStatus = ticketStatuses::merged;
         relay(merged);
     }
+    /// The other till's copies of the ticket's lines, every unit returned, edited a minute after
+    /// this till's edit of them.
+    void everyLineReturnedThere()
+    {
+        for (const double price : {12.0, 8.4}) {
+            OrderObject returned = line(price);
+            returned.refund = returned.productCount;
+            returned.updateAt += 60'000;
+            returned.editedTerminal = 99;
+            relay(returned);
+        }
+    }
     [[nodiscard]] QString kioskOrder()
     {
         return sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)},
@@ -621,13 +633,7 @@ void TicketCrossingRows::anAccountTicketWhoseLinesWereAllReturnedThereThenPayAll
     db.customers().addCustomer({.customerId = "c"});
     ASSERT_EQ(db.payments().payLater(ticketId, "c"), 0);
     // The other till returns every line; the ticket took no money, so nothing was given back.
-    for (const double price : {12.0, 8.4}) {
-        OrderObject returned = line(price);
-        returned.refund = returned.productCount;
-        returned.updateAt += 60'000;
-        returned.editedTerminal = 99;
-        relay(returned);
-    }
+    everyLineReturnedThere();
     AccountPayment accounts{db, *payments};
     std::ignore = finish(accounts.payAll("c", {ticket()}, 10, "Cash", {}));
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::later) << "it owes nothing, and took nothing";
@@ -828,13 +834,7 @@ void TicketCrossingRows::everyLineReturnedOnBothTillsGivenBackBeyondWhatWasTaken
     db.payments().refundTickets(
         {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 8.4, .paymentName = "Cash"});
     peerRefunds(30, true, 0);
-    for (const double price : {12.0, 8.4}) {
-        OrderObject returned = line(price);
-        returned.refund = returned.productCount;
-        returned.updateAt += 60'000;
-        returned.editedTerminal = 99;
-        relay(returned);
-    }
+    everyLineReturnedThere();
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "as both tills had it";
     EXPECT_EQ(mark(), "Over-refunded by $6.00");
 }
