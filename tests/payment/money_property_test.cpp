@@ -521,8 +521,9 @@ protected:
         }
     }
     /// What the bank charged as surcharges, on the tickets that they were charged for, once the
-    /// money is recorded: the model's own lines then give the percentage. Pay all puts it on
-    /// the first ticket that it pays, which the model takes from the till that recorded it.
+    /// money is recorded: the lines that the till recording it had give the percentage, and no
+    /// step delivers it anything in between. Pay all puts it on the first ticket that it pays,
+    /// which the model takes from the till that recorded it.
     void learnSurcharges()
     {
         for (std::size_t index = firstTransaction; index < bank.transactions().size(); ++index) {
@@ -549,7 +550,8 @@ protected:
                             ticket.adjustments.surcharge = adjustmentsOf(*stored).surcharge;
                     }
                 } else if (attempt->ticketId && truth.tickets.contains(*attempt->ticketId)) {
-                    truth.surchargeCharged(*attempt->ticketId, charge.script.surchargeCents);
+                    truth.surchargeCharged(*attempt->ticketId, charge.script.surchargeCents,
+                                           store->tickets().getTicketLines(*attempt->ticketId));
                 }
                 break;
             }

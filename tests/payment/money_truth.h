@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace vanu::test {
 
@@ -173,12 +174,16 @@ struct MoneyTruth {
         }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
-    /// percentage of its subtotal then, so that its total comes to the cents charged.
-    void surchargeCharged(const QString& ticketId, qint64 cents)
+    /// percentage of its subtotal on the till that took the card, over the lines that had reached
+    /// it then (`linesThere`), so that its total there comes to the cents charged. Lines that a
+    /// merge on the other till brought to the ticket meanwhile come under that percentage when
+    /// they arrive, as a merge keeps the ticket's own percentages.
+    void surchargeCharged(const QString& ticketId, qint64 cents,
+                          const std::vector<OrderModel>& linesThere)
     {
         TicketTruth& ticket = tickets[ticketId];
         double subtotal = 0;
-        for (const auto& [orderId, line] : ticket.lines)
+        for (const OrderModel& line : linesThere)
             subtotal += line.isVoid() ? 0 : lineAmount(line);
         if (cents == 0 || toCents(subtotal) == 0)
             return;
