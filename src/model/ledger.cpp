@@ -31,13 +31,7 @@ qint64 owedCents(const TicketsObject& ticket, const std::vector<OrderModel>& lin
     // Lines still on their way here: the stored subtotal is all that is known of them.
     if (lines.empty())
         return toCents(ticketTotal(ticket.subtotal, adjustmentsOf(ticket)));
-    double subtotal = 0;
-    for (const OrderModel& line : lines) {
-        const double kept = line.count - line.refund.value_or(0);
-        if (!line.isVoid() && kept > 0)
-            subtotal += kept == line.count ? lineAmount(line) : lineAmount(line, kept);
-    }
-    return toCents(ticketTotal(subtotal, adjustmentsOf(ticket)));
+    return toCents(ticketTotal(keptSubtotalOf(lines), adjustmentsOf(ticket)));
 }
 
 qint64 takenCents(const std::vector<PaymentRecordObject>& records)

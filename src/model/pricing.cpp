@@ -60,6 +60,17 @@ double subtotalOf(const std::vector<OrderModel>& lines)
     return sumOfLines(lines, [](const OrderModel& line) { return !line.isVoid(); });
 }
 
+double keptSubtotalOf(const std::vector<OrderModel>& lines)
+{
+    double sum = 0;
+    for (const OrderModel& line : lines) {
+        const double kept = line.count - line.refund.value_or(0);
+        if (!line.isVoid() && kept > 0)
+            sum += lineAmount(line, kept);
+    }
+    return sum;
+}
+
 double selectionAmount(const LineSelection& selection)
 {
     double sum = 0;

@@ -19,6 +19,9 @@ namespace vanu {
 [[nodiscard]] double getVoidTotal(const std::vector<OrderModel>& lines);
 /// The lines that are not void.
 [[nodiscard]] double subtotalOf(const std::vector<OrderModel>& lines);
+/// The lines that are not void, less their returned units: what a ticket's total is worked out
+/// over.
+[[nodiscard]] double keptSubtotalOf(const std::vector<OrderModel>& lines);
 [[nodiscard]] double selectionAmount(const LineSelection& selection);
 /// Whether two readings of a ticket's lines agree on their amounts, voids and refunds.
 [[nodiscard]] bool areWorthTheSame(const std::vector<OrderModel>& earlier,

@@ -228,6 +228,21 @@ TEST_F(MoneyRows, AWindcaveSurchargeOnALargeTicketMakesTheTotalWhatWasTaken)
     EXPECT_EQ(bill.dueCents(), 0);
 }
 
+TEST_F(MoneyRows, AWindcaveSurchargeAfterAReturnIsNoOverpayment)
+{
+    Pref::setAll({{prefs::paymentType, cardBackEnd::windcave}, {prefs::surchargeEnable, true}});
+    // The cake returned before anything was paid: the ticket comes to 24.00.
+    const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
+    ASSERT_EQ(cake.tempRate, 8.4);
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 0, .paymentName = "Cash"});
+    bank.script({.surchargeCents = 50});
+    EXPECT_TRUE(payByCard("24").next);
+    EXPECT_EQ(db.payments().takenCents(ticketId), 2450);
+    EXPECT_EQ(db.payments().dueCents(ticket()), 0);
+    EXPECT_EQ(overpaid(), 0);
+}
+
 TEST_F(MoneyRows, RefundingThePartPaidOnAPayLaterTicketLeavesItOwing)
 {
     db.customers().addCustomer({.customerId = "c"});

@@ -174,17 +174,20 @@ struct MoneyTruth {
         }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
-    /// percentage of its subtotal on the till that took the card, over the lines that had reached
-    /// it then (`linesThere`), so that its total there comes to the cents charged. Lines that a
-    /// merge on the other till brought to the ticket meanwhile come under that percentage when
-    /// they arrive, as a merge keeps the ticket's own percentages.
+    /// percentage of what the lines that had reached the till that took the card (`linesThere`)
+    /// kept then, returned units given back, so that its total there grew by the cents charged.
+    /// Lines that a merge on the other till brought to the ticket meanwhile come under that
+    /// percentage when they arrive, as a merge keeps the ticket's own percentages.
     void surchargeCharged(const QString& ticketId, qint64 cents,
                           const std::vector<OrderModel>& linesThere)
     {
         TicketTruth& ticket = tickets[ticketId];
         double subtotal = 0;
-        for (const OrderModel& line : linesThere)
-            subtotal += line.isVoid() ? 0 : lineAmount(line);
+        for (const OrderModel& line : linesThere) {
+            const double units = line.count - line.refund.value_or(0);
+            if (!line.isVoid() && units > 0)
+                subtotal += lineAmount(line, units);
+        }
         if (cents == 0 || toCents(subtotal) == 0)
             return;
         const double own = roundToCents(ticket.adjustments.surcharge / 100 * subtotal);

@@ -61,7 +61,7 @@ bool Checkout::read()
         return false;
     m_lines = m_database.tickets().getTicketLines(m_ticketId);
     const qint64 due = m_database.payments().dueCents(*stored);
-    m_bill = {std::move(*stored), subtotalOf(m_lines), due};
+    m_bill = {std::move(*stored), subtotalOf(m_lines), due, keptSubtotalOf(m_lines)};
     m_customer = m_database.customers().getCustomerById(ticket().customerId);
     return true;
 }

@@ -42,7 +42,8 @@ std::optional<Bill> Bill::load(DatabaseController& database, const QString& tick
     if (!ticket)
         return std::nullopt;
     const qint64 due = database.payments().dueCents(*ticket);
-    return Bill{*std::move(ticket), subtotalOf(database.tickets().getTicketLines(ticketId)), due};
+    const std::vector<OrderModel> lines = database.tickets().getTicketLines(ticketId);
+    return Bill{*std::move(ticket), subtotalOf(lines), due, keptSubtotalOf(lines)};
 }
 
 bool Bill::isWithdrawn() const
@@ -55,10 +56,11 @@ bool Bill::isWithdrawn() const
 Adjustments Bill::adjustmentsWith(double cardSurcharge) const
 {
     Adjustments adjustments = adjustmentsOf(ticket);
-    if (toCents(cardSurcharge) != 0 && toCents(subtotal) != 0) {
+    if (toCents(cardSurcharge) != 0 && toCents(keptSubtotal) != 0) {
         // Unrounded, so that the total comes to the cents that the card was charged.
-        const double ownSurcharge = roundToCents(adjustments.surcharge / 100 * subtotal);
-        adjustments.surcharge = (fromCents(toCents(cardSurcharge)) + ownSurcharge) * 100 / subtotal;
+        const double ownSurcharge = roundToCents(adjustments.surcharge / 100 * keptSubtotal);
+        adjustments.surcharge =
+            (fromCents(toCents(cardSurcharge)) + ownSurcharge) * 100 / keptSubtotal;
     }
     return adjustments;
 }

@@ -23,12 +23,15 @@ struct Bill {
     /// What it owed when it was loaded, from its records (`PaymentAccess::dueCents`). Below 0
     /// when the ticket is overpaid.
     [[nodiscard]] qint64 dueCents() const { return due; }
-    /// The ticket's percentages, with a card's surcharge turned into points of the subtotal.
+    /// The ticket's percentages, with a card's surcharge turned into points of what its total is
+    /// worked out over, so that the total grows by the surcharge.
     [[nodiscard]] Adjustments adjustmentsWith(double cardSurcharge) const;
 
     TicketsObject ticket;
     double subtotal = 0;
     qint64 due = 0;
+    /// The subtotal less the units returned (`keptSubtotalOf`).
+    double keptSubtotal = 0;
 };
 
 struct Tender {
