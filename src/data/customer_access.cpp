@@ -310,6 +310,19 @@ void CustomerAccess::takeBaseAgain(const QString& customerId)
     m_db.box<Customer>().put(*customer);
 }
 
+void CustomerAccess::noteCreditSentUp(const std::vector<Customer>& sent)
+{
+    m_db.transaction([&] {
+        for (const Customer& copy : sent) {
+            // Changed here since or not, the back office holds what it was sent.
+            if (std::optional<Customer> customer = getCustomerById(copy.customerId)) {
+                customer->creditSent = copy.credit;
+                m_db.box<Customer>().put(*customer);
+            }
+        }
+    });
+}
+
 void CustomerAccess::tellPeersSentUp(const std::vector<PaymentRecordObject>& records)
 {
     // The relay sends each as it is stored now, with its flag.

@@ -76,16 +76,20 @@ public:
     /// A peer's copy: it changes the customer's details, never the credit, which stays this
     /// terminal's sum of the records.
     void receivePeerCopy(CustomerObject customer);
-    /// The back office's copy, for `DownSyncWriter`. A credit that differs from the one it sent
-    /// last becomes the base, with this terminal's credit records that have not gone up yet;
-    /// otherwise the copy changes the details alone. The details of a customer changed here and
-    /// not sent up yet stay as they are here, and only such a credit is taken; gives false for a
-    /// copy that then has nothing to store.
+    /// The back office's copy, for `DownSyncWriter`. A credit that differs from the one it holds
+    /// as far as this terminal knows (`CustomerObject::creditSent`) becomes the base, with this
+    /// terminal's credit records that have not gone up yet; otherwise the copy changes the details
+    /// alone. The details of a customer changed here and not sent up yet stay as they are here, and
+    /// only such a credit is taken; gives false for a copy that then has nothing to store.
     bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
     /// Once a down-sync reply that brought the customer's new base is stored: the credit records
     /// that it brought, wherever it put them, and those that it showed the back office to have
     /// are in the credit sent. The base is taken again as the reply leaves them.
     void takeBaseAgain(const QString& customerId);
+    /// The customers that the back office has now taken from this terminal: it holds the credit
+    /// that each was sent with, which this terminal's base and records already count, so a copy
+    /// of the back office that brings it back brings no new base.
+    void noteCreditSentUp(const std::vector<CustomerObject>& sent);
     /// This terminal's credit records that the back office has now taken: its peers hear so, as
     /// until then they take them to be missing there.
     void tellPeersSentUp(const std::vector<PaymentRecordObject>& records);

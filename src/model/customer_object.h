@@ -39,7 +39,8 @@ struct CustomerObject {
     /// payment record. Credit records stored under a higher id count on top of it, the others are
     /// in it. 0 counts every record; none only until the store has opened.
     std::optional<qint64> creditBaseMark;
-    /// The credit that the back office sent last; a copy that says otherwise brings a new base.
+    /// The credit that the back office holds as far as this terminal knows: the one that it sent
+    /// last, or that it took from here last. A copy that says otherwise brings a new base.
     std::optional<double> creditSent;
     qint64 revision = 0;
 

@@ -22,6 +22,7 @@ public:
 
     void aTopUpRelayedBeforeItGoesUp();
     void aTopUpWhoseUpSyncReplyIsLost();
+    void aCustomerSentUpBeforeATopUpWhoseReplyIsLost();
     void aRelayedCreditRecordThatMoves();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
     void trainingMoney();
@@ -150,6 +151,22 @@ void CrossingRows::aTopUpWhoseUpSyncReplyIsLost()
     EXPECT_EQ(officeCents(ana), before + 500);
 }
 
+void CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost()
+{
+    // Made here and sent up with nothing; the back office keeps 0.00 while the top-up goes up
+    // unanswered, and the account pays the ticket.
+    db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
+    upSync(db);
+    db.customers().addCreditToCustomer(ben, 50, "Cash");
+    upSync(db, true);
+    EXPECT_EQ(db.payments().payLater(ticketId, ben), 32.4);
+    downSync(db);
+    EXPECT_EQ(creditCents(db, ben), 1760) << "0.00 is the credit sent before the top-up";
+    upSync(db);
+    upSync(db);
+    EXPECT_EQ(officeCents(ben), 1760);
+}
+
 void CrossingRows::aRelayedCreditRecordThatMoves()
 {
     db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
@@ -227,6 +244,8 @@ TEST_P(CrossingRowsTable, EndsWithWhatReallyMoved)
 const CrossingRows::Row rows[] = {
     {"ATopUpRelayedBeforeItGoesUp", &CrossingRows::aTopUpRelayedBeforeItGoesUp},
     {"ATopUpWhoseUpSyncReplyIsLost", &CrossingRows::aTopUpWhoseUpSyncReplyIsLost},
+    {"ACustomerSentUpBeforeATopUpWhoseReplyIsLost",
+     &CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost},
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
     {"ANewCustomerWithACreditBeyondTheTillsLimit",
      &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},

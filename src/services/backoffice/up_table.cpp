@@ -62,7 +62,8 @@ constexpr UpTableRow row(UpTable table, RestPath path)
 }
 
 /// A customer whose credit counts a record of this terminal that has not gone up yet waits for
-/// it: the back office takes the credit it is sent as counting only the records it has.
+/// it: the back office takes the credit it is sent as counting only the records it has. Once it
+/// has taken them, it holds the credits sent.
 constexpr UpTableRow customerRow()
 {
     UpTableRow customers = row<CustomerObject>(UpTable::Customers, Constants::CUSTOMER_UP_SYNC);
@@ -71,7 +72,14 @@ constexpr UpTableRow customerRow()
         std::erase_if(ready, [&](const CustomerObject& customer) {
             return db.customers().hasCreditToSendUp(customer.customerId);
         });
-        return batchOf(db, std::move(ready));
+        UpBatch batch = batchOf(db, ready);
+        batch.complete = [&db, complete = std::move(batch.complete),
+                          sent = std::move(ready)](const Json& reply) {
+            const bool whole = complete(reply);
+            db.customers().noteCreditSentUp(sent);
+            return whole;
+        };
+        return batch;
     };
     return customers;
 }
