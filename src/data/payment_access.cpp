@@ -119,6 +119,12 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
                                 [&](TicketsObject& paid) { paid.customerId = customerId; });
             return;
         }
+        // Staff put on the account what it is short, knowing of the money given back where it was
+        // settled that has come here: money given back beyond that leaves its settle standing.
+        const qint64 givenBackSettled = money(*ticket).givenBackSettledCents;
+        m_db.tickets().edit(ticketId, [&](TicketsObject& later) {
+            later.givenBackWhenLater = fromCents(givenBackSettled);
+        });
         m_db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, customerId);
         used = std::max<qint64>(0, std::min(m_db.customers().creditCents(*customer), due));
         // Nothing spent: the ticket is what its records make of it, paid where they cover it.

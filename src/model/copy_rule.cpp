@@ -81,6 +81,19 @@ void weighPercentages(TicketsObject& merged, const TicketsObject& received,
     }
 }
 
+/// What a terminal knew of the money given back where the ticket was settled, when it put the
+/// ticket on the customer's account: the most that either copy says, so that a copy made before
+/// that, or by a terminal that does not say, does not take it back.
+void weighAccount(TicketsObject& merged, const TicketsObject& received, const TicketsObject& stored)
+{
+    if (received.givenBackWhenLater && stored.givenBackWhenLater)
+        merged.givenBackWhenLater =
+            std::max(*received.givenBackWhenLater, *stored.givenBackWhenLater);
+    else
+        merged.givenBackWhenLater =
+            received.givenBackWhenLater ? received.givenBackWhenLater : stored.givenBackWhenLater;
+}
+
 /// The fields of the newer copy, with the paid total of `received` for the money rule to weigh.
 /// An older copy that says "PAID" makes an open ticket paid only when that money covers it.
 TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
@@ -197,8 +210,10 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     if (facts.records.empty())
         taken = std::max(toCents(merged.paid), wasPaid ? toCents(stored->paid) : 0);
     merged.paid = fromCents(taken);
-    if (stored)
+    if (stored) {
         weighPercentages(merged, received, *stored);
+        weighAccount(merged, received, *stored);
+    }
     const bool moneyTaken = taken > 0;
     // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
     // open it again, and money that came meanwhile shows as overpaid.
@@ -221,7 +236,8 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         merged.voidReason.reset();
     }
     // A copy made before its terminal heard of the money says that the ticket owes; the records
-    // here, which cover it, say that it is paid.
+    // here, which cover it, say that it is paid. So they do of an account ticket settled and given
+    // back beyond its lines, unless it was put on the account knowing of that.
     if (!facts.records.empty() && !isUnplacedKioskOrder(merged)
         && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records)) {
         copy.overruled = stored && copyStatus != ticketStatuses::paid;

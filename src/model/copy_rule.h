@@ -45,10 +45,11 @@ struct TicketCopy {
 /// withdrawal never stands over money taken for the order, which is placed; where two copies close
 /// it in different ways, merged stands over voided, and voided over refunded. An open or account
 /// ticket that its records cover is paid, as is one given back beyond its lines where it was
-/// settled while the settle still covers it; a paid one owes again only when its money no longer
-/// covers it, or it comes to more than where it was given back settled. Each percentage is that of
-/// the copy with its later change, so that one changed on one terminal while the other edited or
-/// paid the ticket stands on both.
+/// settled while the settle still covers it, unless it was put on the account knowing of that
+/// refund (what it knew, the most that either copy says); a paid one owes again only when its money
+/// no longer covers it, or it comes to more than where it was given back settled. Each percentage
+/// is that of the copy with its later change, so that one changed on one terminal while the other
+/// edited or paid the ticket stands on both.
 [[nodiscard]] TicketCopy ticket(const TicketsObject& received,
                                 const std::optional<TicketsObject>& stored,
                                 const TicketFacts& facts);

@@ -53,6 +53,7 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
         if (cents < 0 && record.owedWhenGivenBack && record.settledWhenGivenBack.value_or(true)) {
             const qint64 upTo = toCents(*record.owedWhenGivenBack);
             money.settledUpToCents = std::min(money.settledUpToCents.value_or(upTo), upTo);
+            money.givenBackSettledCents -= cents;
         }
     }
     const qint64 held = money.hasRecords ? money.takenCents : toCents(ticket.paid);
@@ -111,8 +112,17 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
     const TicketMoney money = reckonTicket(ticket, lines, records);
     if (money.paidInCents > 0 && money.takenCents >= money.owedCents)
         return true;
-    // Not on an account, where staff have put what it still owes to the customer.
-    return isOpenStatus(ticket.ticketStatus) && staysSettledOverRefunded(money);
+    // Not on an account where staff put what it still owes to the customer knowing of the money
+    // given back beyond its lines. Put there before that refund, or crossing it, the settle stands.
+    return !putOnAccountKnowingSettle(ticket, money) && staysSettledOverRefunded(money);
+}
+
+bool putOnAccountKnowingSettle(const TicketsObject& ticket, const TicketMoney& money)
+{
+    if (ticket.ticketStatus != ticketStatuses::later)
+        return false;
+    return !ticket.givenBackWhenLater
+           || toCents(*ticket.givenBackWhenLater) >= money.givenBackSettledCents;
 }
 
 bool staysSettledOverRefunded(const TicketMoney& money)

@@ -31,6 +31,8 @@ struct TicketMoney {
     /// The least that it came to where money was given back while it was settled, as those
     /// terminals knew it: the settle covers no more. None while no refund says.
     std::optional<qint64> settledUpToCents;
+    /// What those refunds gave back: money given back where it was settled.
+    qint64 givenBackSettledCents = 0;
     /// By how much its refunds took it below what it owes, once a payment of it is known: a
     /// settled ticket whose money was given back twice, or one that gave back more than it took.
     /// Below no more than `settledUpToCents`: what the ticket came to owe beyond it is owed.
@@ -58,9 +60,13 @@ struct TicketMoney {
 /// what it took the ticket below what it owes is over-refunded, not owed: a refund says so, or
 /// comes from a terminal that does not say.
 [[nodiscard]] bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records);
+/// Whether the ticket was put on the customer's account knowing of all the money given back on it
+/// where it was settled: staff put what it is short to the customer. Not where a terminal that
+/// does not say put it there.
+[[nodiscard]] bool putOnAccountKnowingSettle(const TicketsObject& ticket, const TicketMoney& money);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
-/// So is an open one that stays settled, over-refunded. Not while units are returned and no
-/// refund record of the ticket has come.
+/// So is one that stays settled, over-refunded, unless it was put on an account knowing of it.
+/// Not while units are returned and no refund record of the ticket has come.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
                                       const std::vector<OrderModel>& lines,
                                       const std::vector<PaymentRecordObject>& records);

@@ -64,6 +64,11 @@ struct TicketsObject {
     std::optional<qint64> surchargeChangedAt;
     std::optional<qint64> discountChangedAt;
     std::optional<qint64> gratuityChangedAt;
+    /// What had been given back on it where it was settled, by the records that a terminal knew
+    /// of when it put the ticket on the customer's account; the most that any such terminal knew.
+    /// Money given back there beyond it crossed the account or came after it, so the settle that
+    /// it went beyond stands. None where no terminal that says put it there.
+    std::optional<double> givenBackWhenLater;
     // No longer written: kept so that the files that hold them still open.
     std::optional<double> leftSurcharge;
     std::optional<double> leftDiscount;

@@ -36,7 +36,7 @@ const RecordCase recordCases[] = {
          "kiosk_buffer_time":null,"pager_no":null,"uber_order":false,
          "marked_as_complete_by_kds":false,"readKds":"null","writeKds":"null",
          "trainingMode":false,"surcharge_changed_at":null,"discount_changed_at":null,
-         "gratuity_changed_at":null})"},
+         "gratuity_changed_at":null,"given_back_when_later":null})"},
     {"OrderObject", throughStore<OrderObject>,
      R"({"order_id":"o","ticket_id":"t","user_id":2,"product_id":3,"product_count":4,
          "terminal_id":5,"temp_rate":6,"void_item":0,"create_by":7,"kot_print":1,"paidcount":8,
@@ -146,7 +146,7 @@ TEST_F(SalesRecordTest, TheInvoiceFormCarriesTheCartLines)
     const Json form =
         db.cartLines().toJsonN({.writeKds = {"3"}, .orders = {cartLine("Tea", 4), line}});
 
-    EXPECT_EQ(form.size(), 45U);
+    EXPECT_EQ(form.size(), 46U);
     EXPECT_THAT(form.dump(),
                 testing::EndsWith(R"(}],"readKds":[],"writeKds":["3"],"customer_name":null})"));
     EXPECT_EQ(form["orders"][0]["combo_name"], "");

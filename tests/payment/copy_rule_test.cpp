@@ -242,6 +242,14 @@ PaymentRecordObject givenBackSettled(double amount, double owedThere)
     return refund;
 }
 
+/// Put on the account by a till that knew of `givenBackThere` given back where it was settled.
+TicketsObject onAccount(qint64 updateAt, double paid, std::optional<double> givenBackThere)
+{
+    TicketsObject copy = ticket("LATER", updateAt, paid);
+    copy.givenBackWhenLater = givenBackThere;
+    return copy;
+}
+
 struct TicketRow {
     const char* name;
     TicketsObject stored;
@@ -333,6 +341,31 @@ const TicketRow ticketRows[] = {
      ticket("UNPAID", 2),
      {record(32.4), givenBackSettled(5, 32.4)},
      "PAID",
+     27.4},
+    // Put on the account, then settled and given back beyond its lines, or crossing both.
+    {"an account ticket settled and given back beyond its lines since stays paid",
+     ticket("PAID", 1, 27.4),
+     onAccount(2, 0, 0),
+     {record(32.4), givenBackSettled(5, 32.4)},
+     "PAID",
+     27.4},
+    {"put on the account knowing of what was given back beyond its lines, it owes",
+     ticket("PAID", 1, 27.4),
+     onAccount(2, 27.4, 5),
+     {record(32.4), givenBackSettled(5, 32.4)},
+     "LATER",
+     27.4},
+    {"put on the account by a till that does not say what it knew, it owes",
+     ticket("PAID", 1, 27.4),
+     onAccount(2, 27.4, {}),
+     {record(32.4), givenBackSettled(5, 32.4)},
+     "LATER",
+     27.4},
+    {"put on the account knowingly here, against a newer one put there before the refund",
+     onAccount(1, 27.4, 5),
+     onAccount(2, 27.4, 0),
+     {record(32.4), givenBackSettled(5, 32.4)},
+     "LATER",
      27.4},
     {"one that came to less where it was given back settled owes the rest",
      ticket("PAID", 2, 27.4),

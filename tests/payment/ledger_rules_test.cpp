@@ -189,6 +189,12 @@ TEST(TicketLedgerRules, ASettleGivenBackBeyondItsLinesStandsAsFarAsItWent)
     ticket.ticketStatus = ticketStatuses::later;
     EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}))
         << "put on the account to owe";
+    ticket.givenBackWhenLater = 0;
+    EXPECT_TRUE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}))
+        << "put on the account before it was given back, or crossing it";
+    ticket.givenBackWhenLater = 5;
+    EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}))
+        << "put on the account knowing of it";
 }
 
 TEST(TicketLedgerRules, ACardGivesBackWhatItsBackEndTookLessItsRefunds)

@@ -1116,9 +1116,18 @@ protected:
                     EXPECT_GE(used, 0);
                     EXPECT_EQ(toCents(credit(till, customerId)), before - used)
                         << "credit: what paid the ticket is not off the credit of the till";
-                    // On the account, it owes what its money does not cover.
-                    if (till.tickets().getTicketById(id)->ticketStatus == ticketStatuses::later)
-                        truth.tickets[truth.owner(id)].settledCents.reset();
+                    // On the account, it owes what its money does not cover, where the till knew
+                    // of every refund given back where the ticket was settled.
+                    TicketTruth& ticket = truth.tickets[truth.owner(id)];
+                    const bool knewEveryRefund =
+                        std::ranges::all_of(ticket.givenBackSettledIds, [&](const QString& record) {
+                            return till.box<PaymentRecordObject>()
+                                .findBy(&PaymentRecordObject::recordId, record)
+                                .has_value();
+                        });
+                    if (till.tickets().getTicketById(id)->ticketStatus == ticketStatuses::later
+                        && knewEveryRefund)
+                        ticket.settledCents.reset();
                 });
             });
             break;
@@ -1653,6 +1662,7 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                 staff.shown.clear();
             }
             const std::size_t known = truth.records.size();
+            const std::map<QString, PaymentRecordObject> recordsBefore = truth.records;
             learnRecords();
             learnSurcharges();
             if (refundedOn && truth.records.size() > known) {
@@ -1676,6 +1686,11 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                 const qint64 keptThere = keptCents(*refundingTill, on);
                 ticket.settledUpToCents =
                     std::min(ticket.settledUpToCents.value_or(keptThere), keptThere);
+                for (const auto& [recordId, record] : truth.records) {
+                    if (record.amount < 0 && !recordsBefore.contains(recordId)
+                        && truth.owner(record.ticketId.value_or("")) == refunded)
+                        ticket.givenBackSettledIds.insert(recordId);
+                }
             }
             checkBooks(QString("seed %1 step %2: %3").arg(seed).arg(n).arg(lastStep));
             if (HasFailure())

@@ -29,12 +29,16 @@ struct TicketTruth {
     bool wasCovered = false;
     /// The most that its lines came to on a till that settled it, or that gave money back while
     /// it had it settled: a settle covers no more than that till knew of, as lines merged in
-    /// elsewhere, and none once a till put the ticket on an account to owe.
+    /// elsewhere, and none once a till put the ticket on an account to owe, knowing of all the
+    /// money given back where it was settled. Put there before such a refund, or crossing it,
+    /// the ticket was settled all the same.
     std::optional<qint64> settledCents;
     /// Money was given back on it by a till that had it settled then, by what that till knew:
     /// what that took it below its total is over-refunded. Money given back where it still owed
     /// leaves it owing, as a refund leaves the status that its till had.
     bool givenBackSettled = false;
+    /// The records of money given back on it by a till that had it settled then.
+    std::set<QString> givenBackSettledIds;
     /// The least that its lines came to, on a till that gave money back while it had it settled,
     /// once that till had given it back: the settle covers no more. What the ticket came to owe
     /// beyond it, by a change that till had not heard of or made later, is owed.

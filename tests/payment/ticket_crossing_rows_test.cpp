@@ -57,6 +57,7 @@ public:
     void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
+    void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -801,6 +802,38 @@ void TicketCrossingRows::aGratuityThereOnATicketSettledAndGivenBackBeyondItsLine
     }
 }
 
+void TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere()
+{
+    // The other till put the ticket on the customer's account, their credit paying 20.00. Here
+    // the rest is paid, then the cake comes back and 13.40 is given back, 5.00 beyond what it kept.
+    // The other till, not told of the refund, answers with its copy, stamped later: the settle
+    // stands, as it does when the account crossed it.
+    db.customers().addCustomer({.customerId = "c"});
+    TicketsObject onAccount = editedThere(ticket());
+    onAccount.ticketStatus = ticketStatuses::later;
+    onAccount.customerId = "c";
+    onAccount.paid = 20;
+    onAccount.givenBackWhenLater = 0;
+    peerPays(20, paymentNames::customerAccount);
+    relay(onAccount);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::later);
+    pay("Cash", "12.40");
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 13.4, .paymentName = "Cash"});
+    ASSERT_EQ(mark(), "Over-refunded by $5.00");
+    onAccount.updateAt = ticket().updateAt + 1;
+    relay(onAccount);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(mark(), "Over-refunded by $5.00");
+    // Put on the account here, knowing of the refund: staff put the 5.00 to the customer.
+    EXPECT_EQ(db.payments().payLater(ticketId, "c"), 0);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::later);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 500);
+    onAccount.updateAt = ticket().updateAt + 1;
+    relay(onAccount);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::later) << "a copy that did not know of it";
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
 {
     // The other till took 32.40, then took the burgers back and gave back 30.00, 6.00 beyond what
@@ -1026,6 +1059,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
     {"TablesMergedHereWhileTheLineOfASplitThereIsOnItsWay",
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
+    {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
+     &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
