@@ -421,7 +421,13 @@ copyRule::TicketCopy PaymentAccess::weighCopy(const TicketsObject& received,
 {
     const std::vector<OrderModel> lines = m_db.tickets().getPricedLines(received.ticketId);
     const std::vector<PaymentRecordObject> records = getPaymentRecordByTicket(received.ticketId);
-    return copyRule::ticket(received, stored, {.lines = lines, .records = records, .onTie = onTie});
+    std::set<QString> movedIn;
+    for (const OrderObject& line : m_db.lines().getOrdersByTicketId(received.ticketId)) {
+        if (line.movedAt)
+            movedIn.insert(line.orderId);
+    }
+    return copyRule::ticket(
+        received, stored, {.lines = lines, .records = records, .onTie = onTie, .movedIn = movedIn});
 }
 
 OrderObject PaymentAccess::weighLine(const OrderObject& received,

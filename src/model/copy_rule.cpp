@@ -126,6 +126,26 @@ TicketsObject newerFields(const TicketsObject& received, const std::optional<Tic
     return kept;
 }
 
+/// Some line that a merge or a split brought to the ticket is kept on it, neither voided nor
+/// returned.
+bool keepsLineMovedIn(const TicketFacts& facts)
+{
+    return std::ranges::any_of(facts.lines, [&](const OrderModel& line) {
+        return facts.movedIn.contains(line.id.value_or(QString())) && !line.isVoid()
+               && line.count > line.refund.value_or(0);
+    });
+}
+
+/// Paid, yet owing: under the open status or the account that it had here, else unpaid.
+void owesAgain(TicketCopy& copy, const std::optional<TicketsObject>& stored)
+{
+    const bool owedHere =
+        stored
+        && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later);
+    copy.ticket.ticketStatus = owedHere ? stored->ticketStatus : ticketStatuses::unpaid;
+    copy.overruled = true;
+}
+
 /// Of two copies of a line, the one with the later change that the stamp counts; none where both
 /// know the same change.
 const OrderObject* laterChange(const OrderObject& received, const OrderObject& stored,
@@ -235,20 +255,12 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         merged.ticketStatus = ticketStatuses::unpaid;
         merged.voidReason.reset();
     }
-    // A copy made before its terminal heard of the money says that the ticket owes; the records
-    // here, which cover it, say that it is paid. So they do of an account ticket settled and given
-    // back beyond its lines, unless it was put on the account knowing of that.
-    if (!facts.records.empty() && !isUnplacedKioskOrder(merged)
-        && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records)) {
-        copy.overruled = stored && copyStatus != ticketStatuses::paid;
-        merged.ticketStatus = ticketStatuses::paid;
-        if (wasPaid)
-            merged.payAt = stored->payAt;
-        return copy;
-    }
-    // Paid, and every cent paid in given back since, in parts on two tills, or given back beyond
-    // it and paid again: refunded, as a refund of all that was taken leaves it on one till.
-    if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()) {
+    const bool covered = !facts.records.empty() && !isUnplacedKioskOrder(merged)
+                         && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records);
+    // Paid, or nothing kept that it still comes to, and every cent paid in given back since, in
+    // parts on two tills, or given back beyond it and paid again: refunded, as a refund of all
+    // that was taken leaves it on one till.
+    if ((covered || merged.ticketStatus == ticketStatuses::paid) && !facts.records.empty()) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(merged, facts.lines, facts.records);
         if (money.paidInCents > 0 && money.givenBackCents > 0 && money.takenCents == 0) {
@@ -256,6 +268,16 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
             copy.overruled = true;
             return copy;
         }
+    }
+    // A copy made before its terminal heard of the money says that the ticket owes; the records
+    // here, which cover it, say that it is paid. So they do of an account ticket settled and given
+    // back beyond its lines, unless it was put on the account knowing of that.
+    if (covered) {
+        copy.overruled = stored && copyStatus != ticketStatuses::paid;
+        merged.ticketStatus = ticketStatuses::paid;
+        if (wasPaid)
+            merged.payAt = stored->payAt;
+        return copy;
     }
     // "PAID" while the money paid in falls short of what the ticket comes to: the till that
     // settled it knew less of the ticket than has come here since, as a merge or a gratuity.
@@ -265,7 +287,7 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     // heard of. Refunds that took a settled ticket below it are marked over-refunded; the rest
     // is owed. Records that brought no money in, as lines returned from a ticket that never took
     // any, say nothing of that: a ticket paid with nothing taken, as the payment screen finds one
-    // whose lines were all voided, stays paid while the voids are on their way here.
+    // whose lines were all voided, stays paid while the voids of its own lines are on their way.
     if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()
         && !facts.lines.empty() && !isUnplacedKioskOrder(merged)) {
         const moneyLedger::TicketMoney money =
@@ -275,11 +297,19 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         if (money.paidInCents > 0
             && (money.paidInCents < money.owedCents || givenBackOwing
                 || moneyLedger::owesBeyondSettle(money))) {
-            const bool owedHere = stored
-                                  && (isOpenStatus(stored->ticketStatus)
-                                      || stored->ticketStatus == ticketStatuses::later);
-            merged.ticketStatus = owedHere ? stored->ticketStatus : ticketStatuses::unpaid;
-            copy.overruled = true;
+            owesAgain(copy, stored);
+            return copy;
+        }
+    }
+    // Paid with no money paid in, as the payment screen takes a ticket whose lines there owe
+    // nothing, while a line that a merge or a split brought to it is kept: the till that settled
+    // it never saw that line, or its void is on its way here and the till that made it answers.
+    if (merged.ticketStatus == ticketStatuses::paid && !isUnplacedKioskOrder(merged)
+        && keepsLineMovedIn(facts)) {
+        const moneyLedger::TicketMoney money =
+            moneyLedger::reckonTicket(merged, facts.lines, facts.records);
+        if (money.paidInCents == 0 && money.takenCents < money.owedCents) {
+            owesAgain(copy, stored);
             return copy;
         }
     }

@@ -9,6 +9,8 @@
 #include "model/ledger.h"
 #include "model/order_object.h"
 
+#include <set>
+
 namespace vanu::copyRule {
 
 /// Which copy's fields stand when both have the same edit stamp: a peer's copy is stored, while
@@ -30,6 +32,8 @@ struct TicketFacts {
     const std::vector<OrderModel>& lines;
     const std::vector<PaymentRecordObject>& records;
     OnTie onTie = OnTie::arriving;
+    /// The lines that came to the ticket by a move, a merge or a split, by order id.
+    std::set<QString> movedIn = {};
 };
 
 struct TicketCopy {
@@ -47,7 +51,8 @@ struct TicketCopy {
 /// ticket that its records cover is paid, as is one given back beyond its lines where it was
 /// settled while the settle still covers it, unless it was put on the account knowing of that
 /// refund (what it knew, the most that either copy says); a paid one owes again only when its money
-/// no longer covers it, or it comes to more than where it was given back settled. Each percentage
+/// no longer covers it, or it comes to more than where it was given back settled; and one paid with
+/// no money taken owes for the lines that came to it by a move and are still kept. Each percentage
 /// is that of the copy with its later change, so that one changed on one terminal while the other
 /// edited or paid the ticket stands on both.
 [[nodiscard]] TicketCopy ticket(const TicketsObject& received,

@@ -645,7 +645,11 @@ protected:
                 status = ticketStatuses::voided;
             else if (covered || truth.staysSettled(id) || truth.paidAsOwingNothing(id))
                 status = ticketStatuses::paid;
-            if (((ticket.refunded && ticket.wasCovered && taken == 0) || ticket.refundClosed)
+            // Every cent paid in given back, where a till had it settled or where it keeps nothing
+            // that it comes to, however many refunds and payments back it took: refunded, as one
+            // refund of all that was taken leaves it.
+            if (((ticket.refunded && taken == 0 && (ticket.wasCovered || total == 0))
+                 || ticket.refundClosed)
                 && !ticket.mergedInto && !ticket.voided)
                 status = ticketStatuses::refund;
             // An order that nobody paid is withdrawn, or still awaited, as the kiosk's checks say.

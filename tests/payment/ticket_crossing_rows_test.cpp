@@ -58,6 +58,8 @@ public:
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
+    void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
+    void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -978,6 +980,45 @@ void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
     EXPECT_EQ(db.payments().dueCents(kept), 3240 + 2400);
 }
 
+void TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString first = ticketId;
+    const QString second = sendTicket({cartLine("Cake", 8.4)}, {.tableId = 5});
+    const OrderObject secondCake = line(8.4, second);
+    // Every line voided here, and nothing taken: the payment screen found the ticket paid up.
+    ticketId = first;
+    for (const double price : {12.0, 8.4})
+        db.lines().voidOrder(line(price).orderId, "");
+    db.tickets().updateTicketStatus(first, ticketStatuses::paid);
+    // The other till, not told of it, merged the table into this ticket.
+    mergedThere(secondCake, first, second, secondCake.updateAt + 60'000);
+    ticketId = first;
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus)) << "no one has paid for the cake that came";
+    EXPECT_EQ(db.payments().dueCents(first), 840);
+    EXPECT_EQ(ticket().isSync, 0) << "the other till hears that it owes";
+}
+
+void TicketCrossingRows::aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack()
+{
+    // 20.00 of 32.40 paid, never settled; every line returned here for 15.00. The other till, not
+    // told, gives back 12.00 more, where the ticket owed: 7.00 more than it took, which the
+    // customer pays back there.
+    pay("Cash", "20.00");
+    db.payments().refundTickets(
+        {.ticketId = ticketId,
+         .selected = {{db.cartLines().fromStored(line(12)), 2}, {cake(), 1}},
+         .amount = 15,
+         .paymentName = "Cash"});
+    peerRefunds(12, false);
+    ASSERT_EQ(mark(), "Over-refunded by $7.00");
+    peerPays(7);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::refund) << "all that was paid is back";
+    EXPECT_EQ(ticket().paid, 0);
+    EXPECT_EQ(mark(), "");
+    EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear of it";
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -1061,6 +1102,10 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
      &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
+    {"EveryLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt",
+     &TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt},
+    {"APartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack",
+     &TicketCrossingRows::aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
