@@ -405,6 +405,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, TicketCopies, testing::ValuesIn(ticketRows), [](c
     return name;
 });
 
+TEST(TicketCopies, PaidWithNothingTakenOwesOnlyForALineThatCameByAMove)
+{
+    // The payment screen took the ticket as paid, its burgers voided and its cake gone. Here the
+    // cake is kept: a merge brought it, which that screen never saw, or it is the ticket's own,
+    // whose void is still on its way.
+    const std::vector<OrderModel> here{
+        {.id = "burgers", .count = 2, .voidItem = 1, .tempRate = 12, .menu = {.id = 1}},
+        {.id = "cake", .count = 1, .tempRate = 8.4, .menu = {.id = 2}}};
+    const TicketsObject paid = ticket("PAID", 2);
+    struct Case {
+        const char* what;
+        std::set<QString> movedIn;
+        const char* status;
+    };
+    for (const auto& [what, movedIn, status] :
+         {Case{"merged in", {"cake"}, "UNPAID"}, Case{"its own", {}, "PAID"}}) {
+        SCOPED_TRACE(what);
+        const copyRule::TicketCopy copy =
+            copyRule::ticket(paid, paid, {.lines = here, .records = {}, .movedIn = movedIn});
+        EXPECT_EQ(copy.ticket.ticketStatus, status);
+        EXPECT_EQ(copy.overruled, std::string(status) == "UNPAID") << "the other till hears";
+    }
+}
+
 /// The ticket with a discount and a gratuity, as one till or the other last changed them.
 TicketsObject adjusted(qint64 updateAt, double discount, std::optional<qint64> discountAt,
                        double gratuity = 0, std::optional<qint64> gratuityAt = {})
