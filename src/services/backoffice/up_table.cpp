@@ -40,12 +40,18 @@ bool completeBatch(DatabaseController& db, const std::vector<Record>& sent, cons
     return true;
 }
 
+/// The batch of `records`. Once the back office has answered it, `afterwards`, when given, runs
+/// with the records sent.
 template <typename Record>
-UpBatch batchOf(DatabaseController& db, std::vector<Record> records)
+UpBatch batchOf(DatabaseController& db, std::vector<Record> records,
+                void (*afterwards)(DatabaseController&, const std::vector<Record>&) = nullptr)
 {
     Json list = toJson(records);
-    return {std::move(list), [&db, sent = std::move(records)](const Json& reply) {
-                return completeBatch(db, sent, reply);
+    return {std::move(list), [&db, sent = std::move(records), afterwards](const Json& reply) {
+                const bool whole = completeBatch(db, sent, reply);
+                if (afterwards)
+                    afterwards(db, sent);
+                return whole;
             }};
 }
 
@@ -72,14 +78,11 @@ constexpr UpTableRow customerRow()
         std::erase_if(ready, [&](const CustomerObject& customer) {
             return db.customers().hasCreditToSendUp(customer.customerId);
         });
-        UpBatch batch = batchOf(db, ready);
-        batch.complete = [&db, complete = std::move(batch.complete),
-                          sent = std::move(ready)](const Json& reply) {
-            const bool whole = complete(reply);
-            db.customers().noteCreditSentUp(sent);
-            return whole;
-        };
-        return batch;
+        return batchOf<CustomerObject>(
+            db, std::move(ready),
+            [](DatabaseController& db, const std::vector<CustomerObject>& sent) {
+                db.customers().noteCreditSentUp(sent);
+            });
     };
     return customers;
 }
@@ -91,15 +94,11 @@ constexpr UpTableRow paymentRecordRow()
     UpTableRow records =
         row<PaymentRecordObject>(UpTable::PaymentRecords, Constants::PAYMENTRECORD_API);
     records.collectUnsynced = [](DatabaseController& db) {
-        std::vector<PaymentRecordObject> unsent = db.upSync().unsynced<PaymentRecordObject>();
-        UpBatch batch = batchOf(db, unsent);
-        batch.complete = [&db, complete = std::move(batch.complete),
-                          sent = std::move(unsent)](const Json& reply) {
-            const bool whole = complete(reply);
-            db.customers().tellPeersSentUp(sent);
-            return whole;
-        };
-        return batch;
+        return batchOf<PaymentRecordObject>(
+            db, db.upSync().unsynced<PaymentRecordObject>(),
+            [](DatabaseController& db, const std::vector<PaymentRecordObject>& sent) {
+                db.customers().tellPeersSentUp(sent);
+            });
     };
     return records;
 }
