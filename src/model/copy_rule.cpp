@@ -94,6 +94,16 @@ void weighAccount(TicketsObject& merged, const TicketsObject& received, const Ti
             received.givenBackWhenLater ? received.givenBackWhenLater : stored.givenBackWhenLater;
 }
 
+/// Put on the customer's account here, while a terminal that had not heard of it edited the ticket
+/// or took part of its money: the account stands, and the rest is owed on it. Every terminal that
+/// puts a ticket on an account says what it knew then (`givenBackWhenLater`), so a copy that does
+/// not say was made without knowing of it.
+bool isAccountUnheardOf(const TicketsObject& received, const TicketsObject& stored)
+{
+    return stored.ticketStatus == ticketStatuses::later && stored.givenBackWhenLater
+           && !received.givenBackWhenLater && isOpenStatus(received.ticketStatus);
+}
+
 /// The fields of the newer copy, with the paid total of `received` for the money rule to weigh.
 /// An older copy that says "PAID" makes an open ticket paid only when that money covers it.
 TicketsObject newerFields(const TicketsObject& received, const std::optional<TicketsObject>& stored,
@@ -113,8 +123,14 @@ TicketsObject newerFields(const TicketsObject& received, const std::optional<Tic
         copy.payAt = stored->payAt;
         return copy;
     }
-    if (isNewer(received.updateAt, stored->updateAt, facts.onTie))
-        return received;
+    if (isNewer(received.updateAt, stored->updateAt, facts.onTie)) {
+        if (!isAccountUnheardOf(received, *stored))
+            return received;
+        TicketsObject copy = received;
+        copy.ticketStatus = stored->ticketStatus;
+        copy.customerId = stored->customerId;
+        return copy;
+    }
     TicketsObject kept = *stored;
     kept.paid = received.paid;
     if (received.ticketStatus == ticketStatuses::paid && isOpenStatus(kept.ticketStatus)) {
@@ -220,7 +236,9 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
                   const TicketFacts& facts)
 {
     const bool wasPaid = stored && stored->ticketStatus == ticketStatuses::paid;
-    TicketCopy copy{.ticket = newerFields(received, stored, facts)};
+    // The terminal whose copy did not know of the account hears of it.
+    TicketCopy copy{.ticket = newerFields(received, stored, facts),
+                    .overruled = stored && isAccountUnheardOf(received, *stored)};
     TicketsObject& merged = copy.ticket;
     const std::optional<QString> copyStatus = merged.ticketStatus;
     // Until the first of its records comes, a ticket goes by the paid total that it was sent
