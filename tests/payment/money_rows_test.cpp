@@ -1,6 +1,7 @@
 // What staff did to make money go astray, one case each, and the sound result now.
 #include "model/money_attempt_object.h"
 #include "payment/payment_fixture.h"
+#include "services/customers/voucher_controller.h"
 
 namespace vanu::test {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(MoneyRows, ACardRecoveredOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
     EXPECT_THAT(records(), ElementsAre("Cash 32.4", "Cash -20.0", "EFTPOS 10.0"));
     EXPECT_EQ(ticket().ticketStatus, "PAID") << "money that comes never makes it owe";
     EXPECT_EQ(db.payments().overRefundedCents(ticketId), 160);
+}
+
+TEST_F(MoneyRows, AVoucherOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
+{
+    EXPECT_TRUE(pay("Cash", "32.40").next);
+    const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
+    ASSERT_EQ(cake.tempRate, 8.4);
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 20, .paymentName = "Cash"});
+    ASSERT_EQ(db.payments().overRefundedCents(ticketId), 1160);
+
+    ASSERT_TRUE(recordVoucherPayment(db, ticketId, 5, {}));
+    EXPECT_EQ(ticket().ticketStatus, "PAID") << "money that comes never makes it owe";
+    EXPECT_EQ(db.payments().overRefundedCents(ticketId), 660);
 }
 
 TEST_F(MoneyRows, AnApprovalOnATicketThatAPeerVoidedIsRecordedAndTheTicketStaysVoid)

@@ -89,9 +89,8 @@ std::optional<VoucherPayment> recordVoucherPayment(DatabaseController& db, const
         db.payments().updateTicketPayment(
             {.ticketId = ticketId,
              .attemptId = attemptId,
-             .ticketStatus = withdrawn ? ticket.ticketStatus.value_or(QString())
-                             : settles ? QString(ticketStatuses::paid)
-                                       : QString(ticketStatuses::unpaid),
+             .ticketStatus = bill ? statusAfter(db, bill, cents - bill->dueCents())
+                                  : QString(ticketStatuses::unpaid),
              .subtotal = ticket.subtotal,
              .adjustments = adjustmentsOf(ticket),
              .amount = fromCents(cents),

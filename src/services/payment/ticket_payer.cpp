@@ -14,13 +14,7 @@
 #include <algorithm>
 
 namespace vanu {
-namespace {
 
-/// What money taken makes of the ticket: paid once it covers what is due. Money that a device took
-/// is recorded on a ticket that was voided or merged meanwhile, which keeps its status and shows
-/// as overpaid; and money that comes never makes a settled ticket owe: one paid that the money
-/// paid in covers, then given back more than its lines kept, stays paid and over-refunded, unless
-/// it came to owe more than where it was given back.
 QString statusAfter(DatabaseController& database, const std::optional<Bill>& bill,
                     qint64 balanceCents)
 {
@@ -33,8 +27,6 @@ QString statusAfter(DatabaseController& database, const std::optional<Bill>& bil
     }
     return balanceCents >= 0 ? ticketStatuses::paid : ticketStatuses::unpaid;
 }
-
-} // namespace
 
 std::optional<Bill> Bill::load(DatabaseController& database, const QString& ticketId)
 {

@@ -34,6 +34,15 @@ struct Bill {
     double keptSubtotal = 0;
 };
 
+/// What money taken makes of the ticket: paid once it covers what is due. Money that a device took
+/// is recorded on a ticket that was voided or merged meanwhile, which keeps its status and shows
+/// as overpaid; and money that comes never makes a settled ticket owe: one paid that the money
+/// paid in covers, then given back more than its lines kept, stays paid and over-refunded, unless
+/// it came to owe more than where it was given back. `balanceCents` is what the money comes to
+/// beyond what the ticket owed.
+[[nodiscard]] QString statusAfter(DatabaseController& database, const std::optional<Bill>& bill,
+                                  qint64 balanceCents);
+
 struct Tender {
     QString paymentName;
     /// What is above the amount due is not taken.
