@@ -17,6 +17,17 @@ protected:
         ticketId = sendTicket({cartLine("Soup", price)});
     }
     [[nodiscard]] qint64 overpaid() { return db.payments().overpaidCents(ticket()); }
+    /// Paid 32.40 in cash, then the cake returned and 20.00 given back for it: settled, and
+    /// over-refunded by 11.60.
+    void settleAndGiveBackTooMuch()
+    {
+        EXPECT_TRUE(pay("Cash", "32.40").next);
+        const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
+        ASSERT_EQ(cake.tempRate, 8.4);
+        db.payments().refundTickets(
+            {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 20, .paymentName = "Cash"});
+        ASSERT_EQ(db.payments().overRefundedCents(ticketId), 1160);
+    }
     /// As a peer's copy of the ticket, made after everything here.
     void receiveCopy(const std::function<void(TicketsObject&)>& change)
     {
@@ -91,13 +102,7 @@ TEST_F(MoneyRows, ACardRecoveredOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
     EXPECT_FALSE(payByCard("10").recorded);
     EXPECT_EQ(takeCrashReports().size(), 1);
     dialogs.queriesLastPayment = false;
-    EXPECT_TRUE(pay("Cash", "32.40").next);
-    // The cake returned, and 20.00 given back for it: settled, and over-refunded.
-    const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
-    ASSERT_EQ(cake.tempRate, 8.4);
-    db.payments().refundTickets(
-        {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 20, .paymentName = "Cash"});
-    ASSERT_EQ(db.payments().overRefundedCents(ticketId), 1160);
+    settleAndGiveBackTooMuch();
 
     dialogs.queriesLastPayment = true;
     restartAndRecover();
@@ -108,13 +113,7 @@ TEST_F(MoneyRows, ACardRecoveredOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
 
 TEST_F(MoneyRows, AVoucherOnATicketSettledAndGivenBackTooMuchLeavesItPaid)
 {
-    EXPECT_TRUE(pay("Cash", "32.40").next);
-    const OrderModel cake = db.tickets().getTicketLines(ticketId).back();
-    ASSERT_EQ(cake.tempRate, 8.4);
-    db.payments().refundTickets(
-        {.ticketId = ticketId, .selected = {{cake, 1}}, .amount = 20, .paymentName = "Cash"});
-    ASSERT_EQ(db.payments().overRefundedCents(ticketId), 1160);
-
+    settleAndGiveBackTooMuch();
     ASSERT_TRUE(recordVoucherPayment(db, ticketId, 5, {}));
     EXPECT_EQ(ticket().ticketStatus, "PAID") << "money that comes never makes it owe";
     EXPECT_EQ(db.payments().overRefundedCents(ticketId), 660);
