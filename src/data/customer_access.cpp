@@ -174,6 +174,9 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
         customer.creditBaseAt = stored->creditBaseAt;
         customer.creditBaseMark = stored->creditBaseMark;
         customer.creditSent = stored->creditSent;
+        customer.creditSentMark = stored->creditSentMark;
+        customer.creditTried = stored->creditTried;
+        customer.creditTriedMark = stored->creditTriedMark;
     } else if (!customer.creditBaseMark) {
         // A customer new here, or stored before the mark: its credit so far is the base, and
         // every record known here is in it, so that each counts once. An amount that no till can
@@ -284,11 +287,40 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
                                << received.customerId;
         return !changedHere;
     }
+    // The credit sent up last, whose answer was lost, has come back: the back office took it,
+    // and this terminal's records count in it as they do here.
+    const bool triedTaken =
+        stored && stored->creditTried && toCents(*stored->creditTried) == toCents(sent);
+    if (triedTaken) {
+        received.creditSent = sent;
+        received.creditSentMark = stored->creditTriedMark;
+        received.creditTried.reset();
+    }
     const bool otherCredit =
-        !stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent);
+        !triedTaken
+        && (!stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent));
     if (otherCredit) {
-        moneyLedger::takeBackOfficeBase(received, toCents(sent), creditRecords(received.customerId),
-                                        newestRecordId());
+        const std::vector<PaymentRecordObject> records = creditRecords(received.customerId);
+        const auto uncounted = ownUncountedIn(received);
+        qint64 ownCents = 0;
+        for (const PaymentRecordObject& record : records) {
+            if (uncounted(record))
+                ownCents += toCents(record.amount);
+        }
+        // This terminal's records that have gone up while no credit sent from here counts them
+        // are in a credit from elsewhere that a peer sent knowing of them, or the back office's
+        // staff gave, and not in one that a peer sent before it heard of them. Only the figures
+        // tell the two apart: a credit short of this terminal's by exactly what they come to
+        // lacks them; any other is taken to count them.
+        const qint64 here = realCreditCents(received);
+        const bool lacksOwn =
+            ownCents != 0 && toCents(sent) != here && toCents(sent) == here - ownCents;
+        const qint64 newest = newestRecordId();
+        if (!lacksOwn)
+            received.creditSentMark = newest;
+        received.creditTried.reset();
+        moneyLedger::takeBackOfficeBase(received, toCents(sent), records, newest,
+                                        ownUncountedIn(received));
         received.credit = fromCents(creditCents(received));
     } else if (changedHere) {
         return false;
@@ -305,9 +337,31 @@ void CustomerAccess::takeBaseAgain(const QString& customerId)
     if (!customer || !customer->creditSent)
         return;
     moneyLedger::takeBackOfficeBase(*customer, toCents(*customer->creditSent),
-                                    creditRecords(customerId), newestRecordId());
+                                    creditRecords(customerId), newestRecordId(),
+                                    ownUncountedIn(*customer));
     customer->credit = fromCents(creditCents(*customer));
     m_db.box<Customer>().put(*customer);
+}
+
+std::function<bool(const PaymentRecordObject&)>
+CustomerAccess::ownUncountedIn(const Customer& customer)
+{
+    return [sentMark = customer.creditSentMark.value_or(0),
+            terminal = utils::getCurrentTerminal()](const PaymentRecordObject& record) {
+        return record.terminalId == terminal && record.id > sentMark && !record.trainingMode;
+    };
+}
+
+void CustomerAccess::noteCreditTried(std::vector<Customer>& sending)
+{
+    const qint64 newest = newestRecordId();
+    m_db.transaction([&] {
+        for (Customer& copy : sending) {
+            copy.creditTried = copy.credit;
+            copy.creditTriedMark = newest;
+            m_db.box<Customer>().put(copy);
+        }
+    });
 }
 
 void CustomerAccess::noteCreditSentUp(const std::vector<Customer>& sent)
@@ -317,6 +371,8 @@ void CustomerAccess::noteCreditSentUp(const std::vector<Customer>& sent)
             // Changed here since or not, the back office holds what it was sent.
             if (std::optional<Customer> customer = getCustomerById(copy.customerId)) {
                 customer->creditSent = copy.credit;
+                customer->creditSentMark = copy.creditTriedMark;
+                customer->creditTried.reset();
                 m_db.box<Customer>().put(*customer);
             }
         }

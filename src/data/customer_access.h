@@ -86,6 +86,9 @@ public:
     /// that it brought, wherever it put them, and those that it showed the back office to have
     /// are in the credit sent. The base is taken again as the reply leaves them.
     void takeBaseAgain(const QString& customerId);
+    /// The customers about to go up: each notes the credit that it goes with, and the newest
+    /// record, for the case that the answer is lost. The copies are stored so.
+    void noteCreditTried(std::vector<CustomerObject>& sending);
     /// The customers that the back office has now taken from this terminal: it holds the credit
     /// that each was sent with, which this terminal's base and records already count, so a copy
     /// of the back office that brings it back brings no new base.
@@ -108,6 +111,10 @@ private:
     [[nodiscard]] qint64 realCreditCents(const CustomerObject& customer) const;
     /// The mark of a base taken now.
     [[nodiscard]] qint64 newestRecordId() const;
+    /// Which credit records of this terminal no credit that the back office took from here
+    /// counts, as `customer` knows what went up from here.
+    [[nodiscard]] static std::function<bool(const PaymentRecordObject&)>
+    ownUncountedIn(const CustomerObject& customer);
 
     DatabaseController& m_db;
 };

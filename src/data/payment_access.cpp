@@ -352,7 +352,9 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
     if (!ticket)
         return;
     m_db.transaction([&] {
-        // The ticket went into another while its money was on the way: the money follows it.
+        // The ticket went into another while its money was on the way: the money follows it. So
+        // does a line that came to it after the merge, added or moved there on a till that had
+        // not heard of it: a merged ticket keeps nothing, and the table's bill has the line.
         if (ticket->ticketStatus == ticketStatuses::merged) {
             const std::optional<QString> into = m_db.lines().ticketLeftBy(ticketId);
             // Unless the two were merged into each other, each on its own till.
@@ -360,10 +362,17 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
                 into ? m_db.tickets().getTicketById(*into) : std::nullopt;
             const bool intoEachOther = target && target->ticketStatus == ticketStatuses::merged
                                        && m_db.lines().ticketLeftBy(*into) == ticketId;
-            if (into && !intoEachOther && !getPaymentRecordByTicket(ticketId).empty()) {
+            const std::vector<OrderObject> lines = into && !intoEachOther
+                                                       ? m_db.lines().getOrdersByTicketId(ticketId)
+                                                       : std::vector<OrderObject>();
+            for (const OrderObject& line : lines)
+                m_db.lines().changeOrder(line.orderId, *into);
+            const bool money =
+                into && !intoEachOther && !getPaymentRecordByTicket(ticketId).empty();
+            if (money)
                 moveRecords(ticketId, *into);
+            if (money || !lines.empty())
                 receiveRecordsOf(*into);
-            }
         }
         // The rule of copies, with the stored ticket as the copy: what the records say of it.
         copyRule::TicketCopy reckoned = weighCopy(*ticket, ticket, copyRule::OnTie::stored);

@@ -30,7 +30,7 @@ struct CustomerObject {
     /// terminal.
     std::optional<QString> cussstomerMapp;
     /// The credit that the back office sent, with what it could not have counted and the records
-    /// that housekeeping removed folded in. None of the three below leaves the terminal.
+    /// that housekeeping removed folded in. None of the fields below leaves the terminal.
     double creditBase = 0;
     /// Of stored files from before the mark: the date that the base stood for. Read once, when
     /// the store opens, to give such a customer its mark.
@@ -42,6 +42,13 @@ struct CustomerObject {
     /// The credit that the back office holds as far as this terminal knows: the one that it sent
     /// last, or that it took from here last. A copy that says otherwise brings a new base.
     std::optional<double> creditSent;
+    /// The newest payment record here when `creditSent` went up from here: every credit record of
+    /// this terminal up to it is counted in a credit that the back office took from it.
+    std::optional<qint64> creditSentMark;
+    /// The credit last sent up from here, and the newest payment record then, while its answer is
+    /// awaited or if it was lost: a back office's copy that brings it back took it.
+    std::optional<double> creditTried;
+    std::optional<qint64> creditTriedMark;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -165,11 +165,14 @@ qint64 creditCents(const CustomerObject& customer,
 }
 
 void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
-                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark)
+                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark,
+                        const std::function<bool(const PaymentRecordObject&)>& uncounted)
 {
     qint64 base = sentCents;
     for (const PaymentRecordObject& record : creditRecords) {
-        if (record.id <= mark && awaitsBackOffice(record))
+        const bool lacked =
+            awaitsBackOffice(record) || (!record.trainingMode && uncounted && uncounted(record));
+        if (record.id <= mark && lacked)
             base += toCents(record.amount);
     }
     customer.creditBase = fromCents(base);

@@ -8,6 +8,8 @@
 #include "model/payment_record_object.h"
 #include "model/tickets_object.h"
 
+#include <functional>
+
 namespace vanu::moneyLedger {
 
 /// A ticket's money as its lines and its records, of every terminal, have it.
@@ -98,9 +100,11 @@ struct Takings {
 /// no money to the back office.
 [[nodiscard]] bool awaitsBackOffice(const PaymentRecordObject& record);
 /// The credit that the back office sent becomes the base, at `mark` (the newest record id here),
-/// together with the credit records that it cannot have counted yet.
+/// together with the credit records that it cannot have counted yet: those that await it, and
+/// those that `uncounted` says it lacks.
 void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
-                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark);
+                        const std::vector<PaymentRecordObject>& creditRecords, qint64 mark,
+                        const std::function<bool(const PaymentRecordObject&)>& uncounted = {});
 /// Moves the mark on to `mark`, adding to the base the records it passes, so that the credit
 /// stays what it was and those records never count again.
 void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& creditRecords,

@@ -22,6 +22,7 @@ public:
 
     void aTopUpRelayedBeforeItGoesUp();
     void aTopUpWhoseUpSyncReplyIsLost();
+    void aCreditGoneUpThatAPeerSendsUpWithout();
     void aCustomerSentUpBeforeATopUpWhoseReplyIsLost();
     void aRelayedCreditRecordThatMoves();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
@@ -151,6 +152,53 @@ void CrossingRows::aTopUpWhoseUpSyncReplyIsLost()
     EXPECT_EQ(officeCents(ana), before + 500);
 }
 
+void CrossingRows::aCreditGoneUpThatAPeerSendsUpWithout()
+{
+    const auto moveOnSecond = [&](const QString& customerId, double amount) {
+        asSecond([&] {
+            PaymentRecordObject record = PaymentAccess::newRecord("Cash", amount);
+            record.recordId = newRecordKey(secondTerminal) + customerId;
+            record.customerId = customerId;
+            record.credit = 1;
+            second.payments().insertPaymentRecord(record);
+            // The record goes up; its customer waits for the next up-sync.
+            upSync(second);
+        });
+    };
+    const auto agreeOn = [&](const QString& customerId, qint64 cents) {
+        asSecond([&] {
+            downSync(second);
+            EXPECT_EQ(creditCents(second, customerId), cents) << "the credit sent lacks it";
+            upSync(second);
+        });
+        deliverAll();
+        upSync(db);
+        downSync(db);
+        asSecond([&] { downSync(second); });
+        EXPECT_EQ(officeCents(customerId), cents);
+        EXPECT_EQ(creditCents(db, customerId), cents);
+        EXPECT_EQ(creditCents(second, customerId), cents);
+    };
+    // A customer new here, whom the second till has only by relay, tops up there; the relay to
+    // this till is slow, and this till sends the customer up with nothing.
+    db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
+    deliverAll();
+    moveOnSecond(ben, 15);
+    upSync(db);
+    EXPECT_EQ(officeCents(ben), 0);
+    agreeOn(ben, 1500);
+    // A top-up here that the second has heard of; the account pays there, and this till sends up
+    // the credit without that.
+    const qint64 before = creditCents(db, ana);
+    db.customers().addCreditToCustomer(ana, 14, "Cash");
+    deliverAll();
+    moveOnSecond(ana, -11.78);
+    upSync(db);
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), before + 1400);
+    agreeOn(ana, before + 1400 - 1178);
+}
+
 void CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost()
 {
     // Made here and sent up with nothing; the back office keeps 0.00 while the top-up goes up
@@ -244,6 +292,7 @@ TEST_P(CrossingRowsTable, EndsWithWhatReallyMoved)
 const CrossingRows::Row rows[] = {
     {"ATopUpRelayedBeforeItGoesUp", &CrossingRows::aTopUpRelayedBeforeItGoesUp},
     {"ATopUpWhoseUpSyncReplyIsLost", &CrossingRows::aTopUpWhoseUpSyncReplyIsLost},
+    {"ACreditGoneUpThatAPeerSendsUpWithout", &CrossingRows::aCreditGoneUpThatAPeerSendsUpWithout},
     {"ACustomerSentUpBeforeATopUpWhoseReplyIsLost",
      &CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost},
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},

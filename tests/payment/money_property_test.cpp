@@ -398,19 +398,63 @@ protected:
                 ASSERT_NE(outcome, SyncOutcome::Failed);
         }
     }
+    /// Of MONEY_TRACE: how each terminal and the back office hold the customer's credit, with the
+    /// records that make it up (store id, amount, flag, known up, training, name).
+    void traceCredit(const char* where)
+    {
+        if (!qEnvironmentVariableIsSet("MONEY_TRACE"))
+            return;
+        for (DatabaseController* store : {&db, &second}) {
+            const std::optional<CustomerObject> customer =
+                store->customers().getCustomerById(customerId);
+            if (!customer)
+                continue;
+            QStringList records;
+            for (const PaymentRecordObject& record :
+                 store->box<PaymentRecordObject>()
+                     .query()
+                     .equal(&PaymentRecordObject::customerId, customerId)
+                     .find()) {
+                if (record.isCreditMovement())
+                    records << QString("%1 %2 %3%4%5 %6")
+                                   .arg(record.id)
+                                   .arg(record.amount)
+                                   .arg(record.isSync)
+                                   .arg(record.isKnownAtBackOffice() ? "up" : "")
+                                   .arg(record.trainingMode ? " training" : "")
+                                   .arg(record.name);
+            }
+            qInfo() << where << (store == &db ? "first" : "second") << customer->credit << "base"
+                    << customer->creditBase << "at" << customer->creditBaseMark.value_or(-1)
+                    << "sent" << customer->creditSent.value_or(-1) << "at"
+                    << customer->creditSentMark.value_or(-1) << "flag" << customer->isSync
+                    << records;
+        }
+        const Json row =
+            shop.backOffice().find("customers", "customer_id", customerId.toStdString());
+        if (!row.is_null())
+            qInfo() << where << "back office" << creditOfRow(row);
+    }
     /// The links to the back office and between the tills have caught up: every record has gone
     /// up, both tills have heard back and have told each other.
     void catchUp()
     {
         const auto round = [&] {
+            traceCredit("round");
             drain();
+            traceCredit("drained");
             upSyncOn(db);
+            traceCredit("first up");
             drain();
             asSecond([&] { upSyncOn(second); });
+            traceCredit("second up");
             drain();
             upSyncOn(db);
+            traceCredit("first up");
             downSyncOn(db);
+            traceCredit("first down");
             asSecond([&] { downSyncOn(second); });
+            traceCredit("second down");
         };
         const auto unsent = [&] {
             return db.upSync().countUnsynced<PaymentRecordObject>()
@@ -676,10 +720,21 @@ protected:
                     << "a record's ticket: the money taken on the " << which;
                 EXPECT_EQ(toCents(stored->paid), taken) << "paid: on the " << which;
                 const QString shown = stored->ticketStatus.value_or("");
-                if (qEnvironmentVariableIsSet("MONEY_TRACE"))
+                if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                     qWarning() << "ticket" << id << which << shown << "due"
                                << store->payments().dueCents(id) << "truth" << taken << total
                                << ticket.voided << ticket.mergedInto.value_or("") << covered;
+                    const auto traceLine = [&](const char* whose, const OrderModel& line) {
+                        qWarning() << " " << whose << line.id.value_or("") << line.count
+                                   << "returned" << line.refund.value_or(0) << "void"
+                                   << line.voidItem << "at" << lineAmount(line, 1);
+                    };
+                    for (const OrderModel& line : store->tickets().getTicketLines(id))
+                        traceLine(which, line);
+                    if (store == &db)
+                        for (const auto& [orderId, line] : ticket.lines)
+                            traceLine("truth", line);
+                }
                 if (status)
                     EXPECT_EQ(shown, *status)
                         << "ending: on the " << which << ", taken " << taken << " of " << total;
@@ -1662,8 +1717,10 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                 qInfo() << "step" << n << lastStep << "shown" << staff.shown << "journal"
                         << db.journal().openAttempts().size() << "charged" << charged()
-                        << "recorded" << bankedCents();
+                        << "recorded" << bankedCents() << "credit" << truth.creditCents
+                        << toCents(credit(db, customerId)) << toCents(credit(second, customerId));
                 staff.shown.clear();
+                traceCredit("step");
             }
             const std::size_t known = truth.records.size();
             const std::map<QString, PaymentRecordObject> recordsBefore = truth.records;

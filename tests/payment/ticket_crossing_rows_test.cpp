@@ -57,6 +57,7 @@ public:
     void everyLineReturnedThereThenSettledBeforeTheReturnsCome();
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
+    void tablesMergedHereWhileTheOtherTillMergesTwoOfThem();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
@@ -980,6 +981,25 @@ void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
     EXPECT_EQ(db.payments().dueCents(kept), 3240 + 2400);
 }
 
+void TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    const QString second = sendTicket({cartLine("Tea", 4)}, {.tableId = 5});
+    clock.advance(1s);
+    const QString third = sendTicket({cartLine("Pie", 15.55)}, {.tableId = 5});
+    const OrderObject pie = line(15.55, third);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    // The other till, not told, merged the third into the second, on a clock ahead of this one:
+    // its move of the pie is the later, and names a ticket that is merged here.
+    mergedThere(pie, second, third, pie.updateAt + 3'600'000);
+    ticketId = kept;
+    EXPECT_EQ(line(15.55, kept).orderId, pie.orderId) << "the pie is on the table's bill";
+    EXPECT_TRUE(db.lines().getOrdersByTicketId(second).empty());
+    EXPECT_EQ(db.payments().dueCents(kept), 3240 + 400 + 1555);
+}
+
 void TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt()
 {
     db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
@@ -1100,6 +1120,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
     {"TablesMergedHereWhileTheLineOfASplitThereIsOnItsWay",
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
+    {"TablesMergedHereWhileTheOtherTillMergesTwoOfThem",
+     &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
      &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
     {"EveryLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt",

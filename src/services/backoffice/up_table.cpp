@@ -78,6 +78,7 @@ constexpr UpTableRow customerRow()
         std::erase_if(ready, [&](const CustomerObject& customer) {
             return db.customers().hasCreditToSendUp(customer.customerId);
         });
+        db.customers().noteCreditTried(ready);
         return batchOf<CustomerObject>(
             db, std::move(ready),
             [](DatabaseController& db, const std::vector<CustomerObject>& sent) {
