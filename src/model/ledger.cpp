@@ -119,10 +119,11 @@ bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderMode
 
 bool putOnAccountKnowingSettle(const TicketsObject& ticket, const TicketMoney& money)
 {
-    if (ticket.ticketStatus != ticketStatuses::later)
-        return false;
-    return !ticket.givenBackWhenLater
-           || toCents(*ticket.givenBackWhenLater) >= money.givenBackSettledCents;
+    // What the terminal that put it there knew stays with the ticket once money taken since has
+    // moved it off the account: the settle that it forgot stays forgotten.
+    if (ticket.givenBackWhenLater)
+        return toCents(*ticket.givenBackWhenLater) >= money.givenBackSettledCents;
+    return ticket.ticketStatus == ticketStatuses::later;
 }
 
 bool staysSettledOverRefunded(const TicketMoney& money)

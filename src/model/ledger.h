@@ -63,8 +63,9 @@ struct TicketMoney {
 /// comes from a terminal that does not say.
 [[nodiscard]] bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records);
 /// Whether the ticket was put on the customer's account knowing of all the money given back on it
-/// where it was settled: staff put what it is short to the customer. One that a terminal put there
-/// without saying what it knew is taken as put knowingly, and owes.
+/// where it was settled: staff put what it is short to the customer, and it owes that, on the
+/// account or once a payment since has taken it off. One that a terminal put there without saying
+/// what it knew is taken as put knowingly while it is there.
 [[nodiscard]] bool putOnAccountKnowingSettle(const TicketsObject& ticket, const TicketMoney& money);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
 /// So is one that stays settled, over-refunded, unless it was put on an account knowing of it.

@@ -195,6 +195,12 @@ TEST(TicketLedgerRules, ASettleGivenBackBeyondItsLinesStandsAsFarAsItWent)
     ticket.givenBackWhenLater = 5;
     EXPECT_FALSE(isCoveredByRecords(ticket, lines, {record(32.4), givenBackSettled(5, 32.4)}))
         << "put on the account knowing of it";
+    // Part of what it owes there paid by card since: it owes the rest, off the account too.
+    ticket.ticketStatus = ticketStatuses::unpaid;
+    EXPECT_FALSE(isCoveredByRecords(
+        ticket, lines, {record(32.4), givenBackSettled(5, 32.4), record(3, "EFTPOS")}));
+    EXPECT_TRUE(isCoveredByRecords(ticket, lines,
+                                   {record(32.4), givenBackSettled(5, 32.4), record(5, "EFTPOS")}));
 }
 
 TEST(TicketLedgerRules, ACardGivesBackWhatItsBackEndTookLessItsRefunds)

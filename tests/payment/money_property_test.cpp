@@ -723,7 +723,11 @@ protected:
                 if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                     qWarning() << "ticket" << id << which << shown << "due"
                                << store->payments().dueCents(id) << "truth" << taken << total
-                               << ticket.voided << ticket.mergedInto.value_or("") << covered;
+                               << ticket.voided << ticket.mergedInto.value_or("") << covered
+                               << "settled" << ticket.settledCents.value_or(-1) << "up to"
+                               << ticket.settledUpToCents.value_or(-1) << "given back"
+                               << ticket.refunded << ticket.givenBackSettled << "paid in"
+                               << truth.paidInCents(id);
                     const auto traceLine = [&](const char* whose, const OrderModel& line) {
                         qWarning() << " " << whose << line.id.value_or("") << line.count
                                    << "returned" << line.refund.value_or(0) << "void"
@@ -731,6 +735,12 @@ protected:
                     };
                     for (const OrderModel& line : store->tickets().getTicketLines(id))
                         traceLine(which, line);
+                    for (const PaymentRecordObject& record :
+                         store->payments().getPaymentRecordByTicket(id))
+                        qWarning() << " " << which << "record" << record.recordId << record.name
+                                   << record.amount << "refund" << record.refund << "settled"
+                                   << record.settledWhenGivenBack.value_or(-1) << "owed"
+                                   << record.owedWhenGivenBack.value_or(-1);
                     if (store == &db)
                         for (const auto& [orderId, line] : ticket.lines)
                             traceLine("truth", line);
