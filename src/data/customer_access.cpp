@@ -307,11 +307,11 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
             if (uncounted(record))
                 ownCents += toCents(record.amount);
         }
-        // This terminal's records that have gone up while no credit sent from here counts them
-        // are in a credit from elsewhere that a peer sent knowing of them, or the back office's
-        // staff gave, and not in one that a peer sent before it heard of them. Only the figures
-        // tell the two apart: a credit short of this terminal's by exactly what they come to
-        // lacks them; any other is taken to count them.
+        // This terminal's records that no credit sent from here counts yet are in a credit from
+        // elsewhere that a peer sent knowing of them, or that the back office's staff gave, and
+        // not in one that a peer sent before it heard of them. Only the figures tell the two
+        // apart: a credit short of this terminal's by exactly what they come to lacks them; any
+        // other is taken to count them. Those still to go up are on top of it either way.
         const qint64 here = realCreditCents(received);
         const bool lacksOwn =
             ownCents != 0 && toCents(sent) != here && toCents(sent) == here - ownCents;

@@ -247,7 +247,8 @@ protected:
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
             if (round == 100)
-                throw std::runtime_error("The relay never goes quiet");
+                throw std::runtime_error(
+                    QString("The relay never goes quiet (seed %1)").arg(seedNow).toStdString());
             deliverAll();
         }
     }
@@ -319,6 +320,7 @@ protected:
     [[nodiscard]] qint64 charged() const { return bank.chargedCents(firstTransaction); }
     void beginSequence(int seed)
     {
+        seedNow = seed;
         lastRecordBefore = {lastRecordOf(db), lastRecordOf(second)};
         firstTransaction = bank.transactions().size();
         tickets.clear();
@@ -435,14 +437,33 @@ protected:
         if (!row.is_null())
             qInfo() << where << "back office" << creditOfRow(row);
     }
+    /// Of MONEY_TRACE: the lines whose ticket is not the same on both tills and in the model.
+    void traceLines()
+    {
+        std::map<QString, std::array<QString, 3>> where;
+        for (const auto& [id, ticket] : truth.tickets)
+            for (const auto& [orderId, line] : ticket.lines)
+                where[orderId][2] = id;
+        for (DatabaseController* store : {&db, &second})
+            for (const auto& [id, ticket] : truth.tickets)
+                for (const OrderObject& line : store->lines().getOrdersByTicketId(id))
+                    where[line.orderId][store == &db ? 0 : 1] =
+                        id + "@" + QString::number(line.movedAt.value_or(0));
+        for (const auto& [orderId, on] : where)
+            if (on[0].section('@', 0, 0) != on[2] || on[1].section('@', 0, 0) != on[2])
+                qInfo() << "  line" << orderId << "first" << on[0] << "second" << on[1] << "truth"
+                        << on[2];
+    }
     /// The links to the back office and between the tills have caught up: every record has gone
     /// up, both tills have heard back and have told each other.
     void catchUp()
     {
         const auto round = [&] {
             traceCredit("round");
+            traceLines();
             drain();
             traceCredit("drained");
+            traceLines();
             upSyncOn(db);
             traceCredit("first up");
             drain();
@@ -1688,6 +1709,7 @@ protected:
     bool interrupted = false;
     /// What the latest step did, for the trace of a failure.
     QString lastStep;
+    int seedNow = 0;
     /// Within `asSecond`.
     bool actingAsSecond = false;
     /// The till on which the latest step gave money back without choosing lines, if any.
@@ -1731,6 +1753,7 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                         << toCents(credit(db, customerId)) << toCents(credit(second, customerId));
                 staff.shown.clear();
                 traceCredit("step");
+                traceLines();
             }
             const std::size_t known = truth.records.size();
             const std::map<QString, PaymentRecordObject> recordsBefore = truth.records;

@@ -80,12 +80,16 @@ struct MoneyTruth {
     }
     /// A till moved the line to that ticket, stamping the move by its clock. Of two moves of one
     /// line made on two tills, neither knowing of the other (a split on one, a merge on the
-    /// other), the later stands on both, as their clocks put them in order. A line known here
-    /// moves as the steps left it, returned or voided wherever it was.
+    /// other), the later stands on both, as their clocks put them in order; of two of the same
+    /// moment, either may, as long as both tills agree: the one to the greater ticket id. A line
+    /// known here moves as the steps left it, returned or voided wherever it was.
     void lineMoved(OrderModel line, const QString& ticketId, qint64 stamp)
     {
         const QString orderId = line.id.value_or("");
-        if (movedAt[orderId] > stamp)
+        const auto on = std::ranges::find_if(
+            tickets, [&](const auto& ticket) { return ticket.second.lines.contains(orderId); });
+        if (movedAt[orderId] > stamp
+            || (movedAt[orderId] == stamp && on != tickets.end() && on->first > ticketId))
             return;
         movedAt[orderId] = stamp;
         if (const OrderModel* known = this->line(orderId))
