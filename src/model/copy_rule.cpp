@@ -306,16 +306,23 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     // is owed. Records that brought no money in, as lines returned from a ticket that never took
     // any, say nothing of that: a ticket paid with nothing taken, as the payment screen finds one
     // whose lines were all voided, stays paid while the voids of its own lines are on their way.
+    // A settle given back beyond its lines stands only until a terminal that knew of that refund
+    // puts the ticket on the account: what it is short is owed there, whatever copy says paid.
     if (merged.ticketStatus == ticketStatuses::paid && !facts.records.empty()
         && !facts.lines.empty() && !isUnplacedKioskOrder(merged)) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(merged, facts.lines, facts.records);
-        const bool givenBackOwing = money.takenCents < money.owedCents
-                                    && !moneyLedger::givenBackWhereSettled(facts.records);
+        const bool isShort = money.takenCents < money.owedCents;
+        const bool givenBackOwing = isShort && !moneyLedger::givenBackWhereSettled(facts.records);
+        const bool owedOnAccount = isShort && moneyLedger::putOnAccountKnowingSettle(merged, money);
         if (money.paidInCents > 0
-            && (money.paidInCents < money.owedCents || givenBackOwing
+            && (money.paidInCents < money.owedCents || givenBackOwing || owedOnAccount
                 || moneyLedger::owesBeyondSettle(money))) {
             owesAgain(copy, stored);
+            const bool onAccount = received.ticketStatus == ticketStatuses::later
+                                   || (stored && stored->ticketStatus == ticketStatuses::later);
+            if (owedOnAccount && onAccount)
+                copy.ticket.ticketStatus = ticketStatuses::later;
             return copy;
         }
     }

@@ -453,6 +453,18 @@ protected:
             if (on[0].section('@', 0, 0) != on[2] || on[1].section('@', 0, 0) != on[2])
                 qInfo() << "  line" << orderId << "first" << on[0] << "second" << on[1] << "truth"
                         << on[2];
+        for (const QString& id : tickets) {
+            QStringList shown;
+            for (DatabaseController* store : {&db, &second}) {
+                const std::optional<TicketsObject> ticket = store->tickets().getTicketById(id);
+                shown << (ticket ? QString("%1 %2 given back %3")
+                                       .arg(ticket->ticketStatus.value_or(""))
+                                       .arg(ticket->paid)
+                                       .arg(ticket->givenBackWhenLater.value_or(-1))
+                                 : QString("none"));
+            }
+            qInfo() << "  ticket" << id << shown;
+        }
     }
     /// The links to the back office and between the tills have caught up: every record has gone
     /// up, both tills have heard back and have told each other.
