@@ -11,6 +11,7 @@
 #include "store/pref_keys.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -346,6 +347,24 @@ void PaymentAccess::writePaidFromRecords(const QString& ticketId)
     });
 }
 
+std::optional<QString> PaymentAccess::mergedInto(const QString& ticketId) const
+{
+    QSet<QString> seen{ticketId};
+    std::optional<QString> into = m_db.lines().ticketLeftBy(ticketId);
+    while (into && !seen.contains(*into)) {
+        seen << *into;
+        const std::optional<TicketsObject> target = m_db.tickets().getTicketById(*into);
+        const std::optional<QString> next = target && target->ticketStatus == ticketStatuses::merged
+                                                ? m_db.lines().ticketLeftBy(*into)
+                                                : std::nullopt;
+        if (!next)
+            return into;
+        into = next;
+    }
+    // Merged into each other, each on its own till: neither is where the other went.
+    return std::nullopt;
+}
+
 void PaymentAccess::receiveRecordsOf(const QString& ticketId)
 {
     const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
@@ -356,23 +375,16 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
         // does a line that came to it after the merge, added or moved there on a till that had
         // not heard of it: a merged ticket keeps nothing, and the table's bill has the line.
         if (ticket->ticketStatus == ticketStatuses::merged) {
-            const std::optional<QString> into = m_db.lines().ticketLeftBy(ticketId);
-            // Unless the two were merged into each other, each on its own till.
-            const std::optional<TicketsObject> target =
-                into ? m_db.tickets().getTicketById(*into) : std::nullopt;
-            const bool intoEachOther = target && target->ticketStatus == ticketStatuses::merged
-                                       && m_db.lines().ticketLeftBy(*into) == ticketId;
-            const std::vector<OrderObject> lines = into && !intoEachOther
-                                                       ? m_db.lines().getOrdersByTicketId(ticketId)
-                                                       : std::vector<OrderObject>();
-            for (const OrderObject& line : lines)
-                m_db.lines().changeOrder(line.orderId, *into);
-            const bool money =
-                into && !intoEachOther && !getPaymentRecordByTicket(ticketId).empty();
-            if (money)
-                moveRecords(ticketId, *into);
-            if (money || !lines.empty())
-                receiveRecordsOf(*into);
+            if (const std::optional<QString> into = mergedInto(ticketId)) {
+                const std::vector<OrderObject> lines = m_db.lines().getOrdersByTicketId(ticketId);
+                for (const OrderObject& line : lines)
+                    m_db.lines().changeOrder(line.orderId, *into);
+                const bool money = !getPaymentRecordByTicket(ticketId).empty();
+                if (money)
+                    moveRecords(ticketId, *into);
+                if (money || !lines.empty())
+                    receiveRecordsOf(*into);
+            }
         }
         // The rule of copies, with the stored ticket as the copy: what the records say of it.
         copyRule::TicketCopy reckoned = weighCopy(*ticket, ticket, copyRule::OnTie::stored);

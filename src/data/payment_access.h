@@ -197,6 +197,10 @@ public:
 private:
     /// Gives the id of the ticket's record, if one was written.
     std::optional<QString> insertRecordsOf(const TicketPayment& payment);
+    /// Where a merged ticket's lines and money went: the ticket that the merge kept, or where
+    /// that one went in turn. None while no line that the merge moved has come, or where tickets
+    /// were merged into each other, each on its own till.
+    [[nodiscard]] std::optional<QString> mergedInto(const QString& ticketId) const;
     void markRefundedLines(const TicketRefund& refund);
 
     DatabaseController& m_db;
