@@ -321,6 +321,8 @@ protected:
     void beginSequence(int seed)
     {
         seedNow = seed;
+        if (qEnvironmentVariableIsSet("MONEY_TRACE"))
+            qInfo() << "seed" << seed;
         lastRecordBefore = {lastRecordOf(db), lastRecordOf(second)};
         firstTransaction = bank.transactions().size();
         tickets.clear();
@@ -437,9 +439,12 @@ protected:
         if (!row.is_null())
             qInfo() << where << "back office" << creditOfRow(row);
     }
-    /// Of MONEY_TRACE: the lines whose ticket is not the same on both tills and in the model.
+    /// Of MONEY_TRACE: the lines whose ticket is not the same on both tills and in the model, and
+    /// each ticket's status, paid total and what was known given back when it went on an account.
     void traceLines()
     {
+        if (!qEnvironmentVariableIsSet("MONEY_TRACE"))
+            return;
         std::map<QString, std::array<QString, 3>> where;
         for (const auto& [id, ticket] : truth.tickets)
             for (const auto& [orderId, line] : ticket.lines)
