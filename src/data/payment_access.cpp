@@ -419,6 +419,12 @@ void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTi
         for (PaymentRecordObject record : getPaymentRecordByTicket(fromTicketId)) {
             record.ticketId = toTicketId;
             record.isSync = 0;
+            // Money given back where the ticket that it leaves was settled says nothing of a
+            // settle of the ticket that it joins, which owes what the two come to together.
+            if (record.amount < 0 && record.settledWhenGivenBack.value_or(true)) {
+                record.settledWhenGivenBack = false;
+                record.owedWhenGivenBack.reset();
+            }
             insertPaymentRecord(record);
         }
         writePaidFromRecords(fromTicketId);

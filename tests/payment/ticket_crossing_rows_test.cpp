@@ -58,6 +58,7 @@ public:
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
     void tablesMergedHereWhileTheOtherTillMergesTwoOfThem();
+    void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
@@ -1000,6 +1001,35 @@ void TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem()
     EXPECT_EQ(db.payments().dueCents(kept), 3240 + 400 + 1555);
 }
 
+void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
+{
+    // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
+    // beyond it; the other till, not told, merges the table's tickets into the first, which owes
+    // all of its own.
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    const QString second =
+        sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)}, {.tableId = 5});
+    ticketId = second;
+    const OrderObject burgers = line(12, second);
+    const OrderObject cakeThere = line(8.4, second);
+    pay("Cash", "32.40");
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 10, .paymentName = "Cash"});
+    ASSERT_EQ(mark(), "Over-refunded by $1.60");
+    const qint64 at = ticket().updateAt + 60'000;
+    OrderObject moved = burgers;
+    copyRule::noteMove(moved, kept, at);
+    relay(moved);
+    mergedThere(cakeThere, kept, second, at);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::merged);
+    ticketId = kept;
+    EXPECT_EQ(db.payments().dueCents(kept), 3240 + 2400 - 2240);
+    EXPECT_EQ(db.payments().overRefundedCents(kept), 0) << "the table owes, and owes it all";
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+}
+
 void TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt()
 {
     db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
@@ -1122,6 +1152,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
     {"TablesMergedHereWhileTheOtherTillMergesTwoOfThem",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
+    {"ATicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne",
+     &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
      &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
     {"EveryLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt",
