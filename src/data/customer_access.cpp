@@ -360,6 +360,8 @@ void CustomerAccess::noteCreditTried(std::vector<Customer>& sending)
             copy.creditTried = copy.credit;
             copy.creditTriedMark = newest;
             m_db.box<Customer>().put(copy);
+            // As stored now, so that the answer marks this copy sent.
+            copy = m_db.box<Customer>().get(copy.id).value_or(copy);
         }
     });
 }

@@ -178,6 +178,7 @@ void CrossingRows::aCreditGoneUpThatAPeerSendsUpWithout()
         EXPECT_EQ(officeCents(customerId), cents);
         EXPECT_EQ(creditCents(db, customerId), cents);
         EXPECT_EQ(creditCents(second, customerId), cents);
+        EXPECT_EQ(db.upSync().countUnsynced<CustomerObject>(), 0) << "answered, it is sent";
     };
     // A customer new here, whom the second till has only by relay, tops up there; the relay to
     // this till is slow, and this till sends the customer up with nothing.
