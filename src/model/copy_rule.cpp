@@ -224,9 +224,10 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.leftTicketId = stored->ticketId;
         line.movedAt = received.movedAt;
     } else if (moved && received.movedAt) {
-        // Moved away and back on another terminal: the later move keeps its stamp here, so that
-        // the copy of the move before it, coming after, does not take the line away again.
-        line.leftTicketId = received.leftTicketId;
+        // Moved away and back on another terminal, or moved on both to the same ticket: the later
+        // move keeps its stamp here, so that the copy of the move before it, coming after, does
+        // not take the line away again. The ticket that it left here stays known: a copy names
+        // none, and a merged ticket finds by it where its late money goes.
         line.movedAt = received.movedAt;
     }
     return line;

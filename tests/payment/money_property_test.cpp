@@ -246,6 +246,15 @@ protected:
             idle(1500ms);
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
+            // What goes round and round.
+            if (round == 99 && qEnvironmentVariableIsSet("MONEY_TRACE")) {
+                for (const auto& [type, data] : toSecond.held)
+                    qDebug().noquote()
+                        << "HELD toSecond" << type << QString::fromStdString(data.dump()).left(900);
+                for (const auto& [type, data] : toFirst.held)
+                    qDebug().noquote()
+                        << "HELD toFirst" << type << QString::fromStdString(data.dump()).left(900);
+            }
             if (round == 100)
                 throw std::runtime_error(
                     QString("The relay never goes quiet (seed %1)").arg(seedNow).toStdString());
@@ -783,10 +792,13 @@ protected:
                         for (const auto& [orderId, line] : ticket.lines)
                             traceLine("truth", line);
                 }
-                if (status)
+                const bool refundedOrPaid = status == ticketStatuses::paid
+                                            && shown == ticketStatuses::refund
+                                            && truth.mayEndRefunded(id);
+                if (status && !refundedOrPaid)
                     EXPECT_EQ(shown, *status)
                         << "ending: on the " << which << ", taken " << taken << " of " << total;
-                else
+                else if (!status)
                     EXPECT_TRUE(isOpenStatus(stored->ticketStatus)
                                 || stored->ticketStatus == ticketStatuses::later)
                         << "ending: " << shown.toStdString() << " on the " << which
@@ -1442,7 +1454,8 @@ protected:
             // Its bank money is counted with the ticket that it joined, shop-wide.
             pooled.insert(id);
             pooled.insert(kept->ticketId);
-            truth.tickets[kept->ticketId].lines.merge(ticket.lines);
+            // Where the other till merged the kept one away meanwhile, on to where it went.
+            truth.tickets[truth.owner(kept->ticketId)].lines.merge(ticket.lines);
             ticket.lines.clear();
         }
         // Lines that a split on the other till had taken elsewhere meanwhile.

@@ -82,9 +82,11 @@ struct MoneyTruth {
     /// line made on two tills, neither knowing of the other (a split on one, a merge on the
     /// other), the later stands on both, as their clocks put them in order; of two of the same
     /// moment, either may, as long as both tills agree: the one to the greater ticket id. A line
-    /// known here moves as the steps left it, returned or voided wherever it was.
-    void lineMoved(OrderModel line, const QString& ticketId, qint64 stamp)
+    /// known here moves as the steps left it, returned or voided wherever it was. A line moved to
+    /// a ticket that a merge took elsewhere is on the ticket that the merge kept.
+    void lineMoved(OrderModel line, const QString& movedTo, qint64 stamp)
     {
+        const QString ticketId = owner(movedTo);
         const QString orderId = line.id.value_or("");
         const auto on = std::ranges::find_if(
             tickets, [&](const auto& ticket) { return ticket.second.lines.contains(orderId); });
@@ -97,6 +99,37 @@ struct MoneyTruth {
         for (auto& [id, ticket] : tickets)
             ticket.lines.erase(orderId);
         tickets[ticketId].lines[orderId] = line;
+    }
+    /// Its lines all returned or voided, it keeps money, yet in some order of their coming its
+    /// records brought it to nothing after money was given back: a till that had them in that
+    /// order found it refunded, as one refund of all that was taken leaves it, and the money
+    /// that came after leaves it so, overpaid. In another order it stays paid, overpaid the same.
+    [[nodiscard]] bool mayEndRefunded(const QString& ticketId) const
+    {
+        if (!tickets.at(ticketId).refunded || totalCents(ticketId) != 0
+            || takenCents(ticketId) <= 0)
+            return false;
+        std::vector<qint64> amounts;
+        for (const auto& [recordId, record] : records) {
+            if (record.ticketId && owner(*record.ticketId) == ticketId && record.amount != 0)
+                amounts.push_back(toCents(record.amount));
+        }
+        if (amounts.size() > 20)
+            return false;
+        for (std::uint32_t subset = 1; subset < (1U << amounts.size()); ++subset) {
+            qint64 sum = 0;
+            bool in = false;
+            bool out = false;
+            for (std::size_t index = 0; index < amounts.size(); ++index) {
+                if ((subset & (1U << index)) == 0)
+                    continue;
+                sum += amounts[index];
+                (amounts[index] > 0 ? in : out) = true;
+            }
+            if (sum == 0 && in && out)
+                return true;
+        }
+        return false;
     }
     /// What the ticket took, net of what was given back.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const

@@ -58,6 +58,7 @@ public:
     void aNoteEditedTwiceHereThenTheFirstCopyComesBack();
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
     void tablesMergedHereWhileTheOtherTillMergesTwoOfThem();
+    void tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft();
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
@@ -1001,6 +1002,23 @@ void TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem()
     EXPECT_EQ(db.payments().dueCents(kept), 3240 + 400 + 1555);
 }
 
+void TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    const QString second = sendTicket({cartLine("Tea", 4)}, {.tableId = 5});
+    const OrderObject tea = line(4, second);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    // The other till merged the table the same way, later, and then took a card on the ticket
+    // that left, its copy of the merge not yet here: the card is on the table's bill.
+    mergedThere(tea, kept, second, tea.updateAt + 3'600'000);
+    peerPays(4, "EFTPOS");
+    EXPECT_EQ(db.payments().takenCents(second), 0);
+    EXPECT_EQ(db.payments().takenCents(kept), 400);
+    EXPECT_EQ(db.payments().dueCents(kept), 3240);
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
 {
     // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
@@ -1150,6 +1168,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack},
     {"TablesMergedHereWhileTheLineOfASplitThereIsOnItsWay",
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
+    {"TablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft",
+     &TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft},
     {"TablesMergedHereWhileTheOtherTillMergesTwoOfThem",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
     {"ATicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne",
