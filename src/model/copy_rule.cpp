@@ -274,15 +274,19 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         merged.ticketStatus = ticketStatuses::unpaid;
         merged.voidReason.reset();
     }
-    const bool covered = !facts.records.empty() && !isUnplacedKioskOrder(merged)
-                         && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records);
+    const bool covered =
+        !facts.records.empty() && !isUnplacedKioskOrder(merged)
+        && moneyLedger::isCoveredByRecords(merged, facts.lines, facts.records, facts.movedIn);
     // Paid, or nothing kept that it still comes to, and every cent paid in given back since, in
     // parts on two tills, or given back beyond it and paid again: refunded, as a refund of all
-    // that was taken leaves it on one till.
+    // that was taken leaves it on one till. Not where all of it was given back while the ticket
+    // still owed: a copy that says paid, by money that is still on its way here, makes no refund
+    // of what was given back of a part payment.
     if ((covered || merged.ticketStatus == ticketStatuses::paid) && !facts.records.empty()) {
         const moneyLedger::TicketMoney money =
             moneyLedger::reckonTicket(merged, facts.lines, facts.records);
-        if (money.paidInCents > 0 && money.givenBackCents > 0 && money.takenCents == 0) {
+        if (money.paidInCents > 0 && money.givenBackCents > 0 && money.takenCents == 0
+            && (money.owedCents <= 0 || moneyLedger::givenBackWhereSettled(facts.records))) {
             merged.ticketStatus = ticketStatuses::refund;
             copy.overruled = true;
             return copy;

@@ -95,16 +95,20 @@ bool givenBackWhereSettled(const std::vector<PaymentRecordObject>& records)
 }
 
 bool isCoveredByRecords(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
-                        const std::vector<PaymentRecordObject>& records)
+                        const std::vector<PaymentRecordObject>& records,
+                        const std::set<QString>& movedIn)
 {
     // A ticket without lines is not free: they are still on their way here.
     if (!isOwing(ticket) || lines.empty())
         return false;
     // Every return writes a refund record. Units returned elsewhere whose record has not come yet
     // had money given back that is still on its way here, so the records here are more than the
-    // ticket kept.
-    const bool returned = std::ranges::any_of(
-        lines, [](const OrderModel& line) { return line.refund.value_or(0) > 0; });
+    // ticket kept. A line that a split or a merge brought here may have been returned on the
+    // ticket that it left, which keeps the record of that return: its returned units alone wait
+    // for nothing, or the ticket would never be paid.
+    const bool returned = std::ranges::any_of(lines, [&](const OrderModel& line) {
+        return line.refund.value_or(0) > 0 && !movedIn.contains(line.id.value_or(QString()));
+    });
     const bool givenBack = std::ranges::any_of(
         records, [](const PaymentRecordObject& record) { return record.refund != 0; });
     if (returned && !givenBack)

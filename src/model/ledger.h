@@ -9,6 +9,7 @@
 #include "model/tickets_object.h"
 
 #include <functional>
+#include <set>
 
 namespace vanu::moneyLedger {
 
@@ -69,10 +70,13 @@ struct TicketMoney {
 [[nodiscard]] bool putOnAccountKnowingSettle(const TicketsObject& ticket, const TicketMoney& money);
 /// Whether the ticket, open or on an account, is covered by what its records took: it is paid.
 /// So is one that stays settled, over-refunded, unless it was put on an account knowing of it.
-/// Not while units are returned and no refund record of the ticket has come.
+/// Not while units are returned and no refund record of the ticket has come, unless every line
+/// returned came by a move (`movedIn`, by order id): its return may be recorded on the ticket
+/// that it left.
 [[nodiscard]] bool isCoveredByRecords(const TicketsObject& ticket,
                                       const std::vector<OrderModel>& lines,
-                                      const std::vector<PaymentRecordObject>& records);
+                                      const std::vector<PaymentRecordObject>& records,
+                                      const std::set<QString>& movedIn = {});
 
 /// A record of money taken, with the back end that took it where this terminal knows it.
 struct Takings {

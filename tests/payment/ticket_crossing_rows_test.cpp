@@ -47,6 +47,8 @@ public:
     void aRefundThereWhileThisTillSettlesTheTicket();
     void aPaidTicketMadeDearerHere();
     void aTicketGivenBackInPartsOnTwoTills();
+    void aPartPaymentGivenBackWhileOwingThenThePaidCopyBeforeItsMoney();
+    void aLineSplitOffHereWhileTheOtherTillReturnsAUnitOfItUnpaid();
     void aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse();
     void aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway();
     void aGratuityThereOnATicketSettledAndGivenBackBeyondItsLinesHere();
@@ -741,6 +743,50 @@ void TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills()
     }
 }
 
+void TicketCrossingRows::aPartPaymentGivenBackWhileOwingThenThePaidCopyBeforeItsMoney()
+{
+    // 5.00 taken here and given back with the cake while the ticket still owed; the other till
+    // took the 24.00 left, and its copy that says paid comes before its record.
+    pay("Cash", "5.00");
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 5, .paymentName = "Cash"});
+    ASSERT_TRUE(isOpenStatus(ticket().ticketStatus));
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 24;
+    relay(paidThere);
+    EXPECT_NE(ticket().ticketStatus, ticketStatuses::refund) << "nothing was paid and given back";
+    peerPays(24);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(db.payments().dueCents(ticketId), 0);
+    EXPECT_EQ(mark(), "");
+}
+
+void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillReturnsAUnitOfItUnpaid()
+{
+    // The burgers split off here; the other till, not told, returned one of them on the first
+    // ticket, which had taken nothing: its record of the return, of nothing given back, stays
+    // there. The split ticket is then paid what its one burger comes to, on both tills.
+    const QString first = ticketId;
+    const QString split =
+        finish(db.tickets().splitBill(ticketId, {{db.cartLines().fromStored(line(12)), 2}}));
+    peerPays(0, "Cash", 1);
+    OrderObject returned = line(12, split);
+    returned.ticketId = first;
+    returned.movedAt.reset();
+    returned.refund = 1;
+    returned.updateAt += 60'000;
+    returned.editedTerminal = 99;
+    relay(returned);
+    ticketId = split;
+    ASSERT_EQ(db.payments().dueCents(split), 1200);
+    // Paid here in part, the rest there.
+    pay("Cash", "5.00");
+    peerPays(7);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(mark(), "");
+}
+
 void TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse()
 {
     // The other till split the cake off to a ticket of its own, then merged that one back; the
@@ -1148,6 +1194,10 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aRefundThereWhileThisTillSettlesTheTicket},
     {"APaidTicketMadeDearerHere", &TicketCrossingRows::aPaidTicketMadeDearerHere},
     {"ATicketGivenBackInPartsOnTwoTills", &TicketCrossingRows::aTicketGivenBackInPartsOnTwoTills},
+    {"ALineSplitOffHereWhileTheOtherTillReturnsAUnitOfItUnpaid",
+     &TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillReturnsAUnitOfItUnpaid},
+    {"APartPaymentGivenBackWhileOwingThenThePaidCopyBeforeItsMoney",
+     &TicketCrossingRows::aPartPaymentGivenBackWhileOwingThenThePaidCopyBeforeItsMoney},
     {"ALineSplitOffAndMergedBackThereWhoseCopiesComeInReverse",
      &TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse},
     {"ALineSplitOffHereWhileTheOtherTillMergesTheTicketAway",
