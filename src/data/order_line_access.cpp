@@ -166,12 +166,13 @@ void OrderLineAccess::changeOrder(const QString& orderId, const QString& ticketI
 std::optional<QString> OrderLineAccess::ticketLeftBy(const QString& ticketId) const
 {
     // A merge keeps the ticket made first, while a split, here or on another till, makes a new
-    // one: a ticket made after this one, or not yet here, is no ticket that it was merged into.
+    // one: a ticket split from this one here, one made after it, or one not yet here, is no
+    // ticket that it was merged into. Only a split made here says so whatever the clocks did.
     const std::optional<TicketsObject> merged = m_db.tickets().getTicketById(ticketId);
     for (const OrderObject& moved :
          m_db.box<OrderObject>().query().equal(&OrderObject::leftTicketId, ticketId).find()) {
         const std::optional<TicketsObject> into = m_db.tickets().getTicketById(moved.ticketId);
-        if (into && (!merged || into->createAt <= merged->createAt))
+        if (into && into->splitFrom != ticketId && (!merged || into->createAt <= merged->createAt))
             return moved.ticketId;
     }
     return std::nullopt;

@@ -127,6 +127,7 @@ Task<QString> TicketAccess::splitBill(QString ticketId, LineSelection selection)
         if (source->isClosed())
             throw Error("This ticket has been closed");
         TicketsObject split = ticketSplitFrom(*source, shortId);
+        split.splitFrom = ticketId;
         std::vector<OrderModel> moving;
         for (const LineUnits& chosen : selection)
             moving.push_back(detachUnits(ticketId, chosen));

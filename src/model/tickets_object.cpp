@@ -83,6 +83,7 @@ const RecordType& TicketsObject::recordType()
                 VANU_FIELD(46, discountChangedAt, "discount_changed_at"),
                 VANU_FIELD(47, gratuityChangedAt, "gratuity_changed_at"),
                 VANU_FIELD(48, givenBackWhenLater, "given_back_when_later"),
+                VANU_FIELD(49, splitFrom),
                 VANU_FIELD(42, leftSurcharge),
                 VANU_FIELD(43, leftDiscount),
                 VANU_FIELD(44, leftGratuity),

@@ -61,6 +61,7 @@ public:
     void tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay();
     void tablesMergedHereWhileTheOtherTillMergesTwoOfThem();
     void tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft();
+    void aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket();
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
@@ -1065,6 +1066,25 @@ void TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicke
     EXPECT_EQ(db.payments().dueCents(kept), 3240);
 }
 
+void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    const QString kept = ticketId;
+    clock.advance(1s);
+    const QString second = sendTicket({cartLine("Pie", 15.55), cartLine("Tea", 4)}, {.tableId = 5});
+    // This till's clock is set back ten minutes, and the pie split off to a ticket of its own;
+    // the other till, not told, merged the table into the first ticket and took a card for the
+    // tea on the second, its copy of the merge not yet here.
+    clock.setTime(Clock::now().addSecs(-600));
+    const QString split = finish(
+        db.tickets().splitBill(second, {{db.cartLines().fromStored(line(15.55, second)), 1}}));
+    const OrderObject tea = line(4, second);
+    mergedThere(tea, kept, second, tea.updateAt + 3'600'000);
+    peerPays(4, "EFTPOS");
+    EXPECT_EQ(db.payments().takenCents(split), 0) << "the split ticket is no merge's";
+    EXPECT_EQ(db.payments().takenCents(kept), 400);
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
 {
     // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
@@ -1220,6 +1240,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay},
     {"TablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft",
      &TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft},
+    {"ALineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket",
+     &TicketCrossingRows::aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket},
     {"TablesMergedHereWhileTheOtherTillMergesTwoOfThem",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
     {"ATicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne",
