@@ -199,7 +199,8 @@ TEST_F(TerminalRelay, APeersQueueIsAcknowledgedOnOneConnectionToTheListedTermina
     for (Task<>& arrival : queue)
         finish(std::move(arrival));
 
-    ASSERT_TRUE(waitUntil([&] { return answers.bodies.size() == lines + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return answers.bodies.size() == lines + 1; }))
+        << answers.bodies.size() << " answers on " << answers.connections << " connections";
     EXPECT_EQ(answers.bodies.filter("ACKNOWLEDGE").size(), lines + 1);
     EXPECT_EQ(answers.connections, 1) << "no connection of its own for each acknowledgement";
     EXPECT_EQ(db.box<OrderObject>().query().equal(&OrderObject::ticketId, "T1").count(), lines);
