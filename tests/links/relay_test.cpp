@@ -175,7 +175,8 @@ TEST_F(TerminalRelay, StoresWhatArrivesTogetherAtOnceAndAcknowledgesItOnceStored
         finish(std::move(arrival));
 
     EXPECT_THAT(linesWithTheTicket, ElementsAre(2)) << "the ticket lands with its lines";
-    ASSERT_TRUE(waitUntil([&] { return heard.size() == 3; }));
+    // A flush that a busy disk leaves short is tried again a moment later, by the clock.
+    ASSERT_TRUE(runUntil([&] { return heard.size() == 3; }));
     EXPECT_EQ(heard.filter("ACKNOWLEDGE").size(), 3);
 }
 
@@ -199,7 +200,8 @@ TEST_F(TerminalRelay, APeersQueueIsAcknowledgedOnOneConnectionToTheListedTermina
     for (Task<>& arrival : queue)
         finish(std::move(arrival));
 
-    ASSERT_TRUE(waitUntil([&] { return answers.bodies.size() == lines + 1; }))
+    // A flush that a busy disk leaves short is tried again a moment later, by the clock.
+    ASSERT_TRUE(runUntil([&] { return answers.bodies.size() == lines + 1; }))
         << answers.bodies.size() << " answers on " << answers.connections << " connections";
     EXPECT_EQ(answers.bodies.filter("ACKNOWLEDGE").size(), lines + 1);
     EXPECT_EQ(answers.connections, 1) << "no connection of its own for each acknowledgement";
