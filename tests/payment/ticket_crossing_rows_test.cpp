@@ -103,6 +103,14 @@ protected:
             .value();
     }
     [[nodiscard]] OrderModel cake() { return db.cartLines().fromStored(line(8.4)); }
+    /// The fixture's ticket seated at table 5, and a ticket of these lines sent there a second
+    /// later, whose id it gives: a merge of the table keeps the fixture's.
+    QString laterTicketAtTable(std::vector<OrderModel> lines)
+    {
+        db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+        clock.advance(1s);
+        return sendTicket(std::move(lines), {.tableId = 5});
+    }
     void relay(const OrderObject& copy) { db.relay().receive(relayTypes::order, toJson(copy)); }
     void relay(const TicketsObject& copy) { db.relay().receive(relayTypes::ticket, toJson(copy)); }
     /// The other till's copy of the ticket, edited a minute after this till's last edit.
@@ -808,11 +816,8 @@ void TicketCrossingRows::aLineSplitOffAndMergedBackThereWhoseCopiesComeInReverse
 
 void TicketCrossingRows::aLineSplitOffHereWhileTheOtherTillMergesTheTicketAway()
 {
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString first = ticketId;
-    clock.advance(1s);
-    const QString second =
-        sendTicket({cartLine("Fries", 5), cartLine("Cake", 8.4)}, {.tableId = 5});
+    const QString second = laterTicketAtTable({cartLine("Fries", 5), cartLine("Cake", 8.4)});
     const OrderObject cake = line(8.4, second);
     clock.advance(1s);
     // Here the fries are split off; the other till, not told, took 5.00 on the second ticket and
@@ -1006,10 +1011,8 @@ void TicketCrossingRows::aNoteEditedTwiceHereThenTheFirstCopyComesBack()
 
 void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
 {
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString kept = ticketId;
-    clock.advance(1s);
-    ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)}, {.tableId = 5});
+    ticketId = laterTicketAtTable({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
     OrderObject splitOff = line(8.4);
     // The other till split the cake off to a ticket of its own: the ticket comes first.
     TicketsObject split = ticket();
@@ -1032,10 +1035,8 @@ void TicketCrossingRows::tablesMergedHereWhileTheLineOfASplitThereIsOnItsWay()
 
 void TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem()
 {
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString kept = ticketId;
-    clock.advance(1s);
-    const QString second = sendTicket({cartLine("Tea", 4)}, {.tableId = 5});
+    const QString second = laterTicketAtTable({cartLine("Tea", 4)});
     clock.advance(1s);
     const QString third = sendTicket({cartLine("Pie", 15.55)}, {.tableId = 5});
     const OrderObject pie = line(15.55, third);
@@ -1051,10 +1052,8 @@ void TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem()
 
 void TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft()
 {
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString kept = ticketId;
-    clock.advance(1s);
-    const QString second = sendTicket({cartLine("Tea", 4)}, {.tableId = 5});
+    const QString second = laterTicketAtTable({cartLine("Tea", 4)});
     const OrderObject tea = line(4, second);
     ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
     // The other till merged the table the same way, later, and then took a card on the ticket
@@ -1068,10 +1067,8 @@ void TicketCrossingRows::tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicke
 
 void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket()
 {
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString kept = ticketId;
-    clock.advance(1s);
-    const QString second = sendTicket({cartLine("Pie", 15.55), cartLine("Tea", 4)}, {.tableId = 5});
+    const QString second = laterTicketAtTable({cartLine("Pie", 15.55), cartLine("Tea", 4)});
     // This till's clock is set back ten minutes, and the pie split off to a ticket of its own;
     // the other till, not told, merged the table into the first ticket and took a card for the
     // tea on the second, its copy of the merge not yet here.
@@ -1090,11 +1087,8 @@ void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoA
     // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
     // beyond it; the other till, not told, merges the table's tickets into the first, which owes
     // all of its own.
-    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
     const QString kept = ticketId;
-    clock.advance(1s);
-    const QString second =
-        sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)}, {.tableId = 5});
+    const QString second = laterTicketAtTable({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
     ticketId = second;
     const OrderObject burgers = line(12, second);
     const OrderObject cakeThere = line(8.4, second);
