@@ -1799,8 +1799,10 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                 && tillView(*refundingTill, on).refunded)
                 truth.tickets[refunded].refundClosed = true;
             // Money given back where the ticket was settled, as that till knew it: a settle of what
-            // its lines came to there, which the refund leaves standing.
-            if (refundingTill && viewsBefore.at(refundingTill).settled
+            // its lines came to there, which the refund leaves standing. A ticket merged away
+            // meanwhile on the other till is settled no more: the ticket that took it owes what
+            // the two come to together, and the refund joins it as one given back owing.
+            if (refundingTill && refunded == on && viewsBefore.at(refundingTill).settled
                 && tillView(*refundingTill, on).takenCents
                        < viewsBefore.at(refundingTill).takenCents) {
                 TicketTruth& ticket = truth.tickets[refunded];

@@ -63,6 +63,7 @@ public:
     void tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft();
     void aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket();
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
+    void tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
@@ -1108,6 +1109,26 @@ void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoA
     EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
 }
 
+void TicketCrossingRows::tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne()
+{
+    // The table's second ticket, a cake, 5.00 paid on it; the table is merged here. The other
+    // till, not told, takes 10.00 more on it and gives back 9.00 where it had the cake settled:
+    // 6.00 is left there of 8.40.
+    const QString kept = ticketId;
+    const QString second = laterTicketAtTable({cartLine("Cake", 8.4)});
+    ticketId = second;
+    pay("Cash", "5.00");
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    peerPays(10);
+    peerRefunds(9, true, 8.4);
+    EXPECT_TRUE(records().isEmpty()) << "the money went where the ticket went";
+    ticketId = kept;
+    EXPECT_EQ(db.payments().takenCents(kept), 600);
+    EXPECT_EQ(db.payments().dueCents(kept), 3240 + 840 - 600);
+    EXPECT_EQ(db.payments().overRefundedCents(kept), 0) << "the table owes, and owes it all";
+    EXPECT_TRUE(isOpenStatus(ticket().ticketStatus));
+}
+
 void TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt()
 {
     db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
@@ -1240,6 +1261,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
     {"ATicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne",
      &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne},
+    {"TablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne",
+     &TicketCrossingRows::tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
      &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
     {"EveryLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt",
