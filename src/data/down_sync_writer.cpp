@@ -257,8 +257,10 @@ void DownSyncWriter::write(std::vector<OrderObject> lines)
                   received = m_db.payments().weighLine(received, stored, copyRule::OnTie::stored);
                   received.isSync = older ? stored->isSync : 1;
                   tickets << received.ticketId;
-                  if (stored)
+                  if (stored && stored->ticketId != received.ticketId) {
+                      m_db.tickets().tookLineFrom(received.ticketId, stored->ticketId);
                       tickets << stored->ticketId;
+                  }
                   return true;
               });
         // A line returned, voided or moved at the back office may leave the money here covering

@@ -167,7 +167,8 @@ std::optional<QString> OrderLineAccess::ticketLeftBy(const QString& ticketId) co
 {
     // A merge keeps the ticket made first, while a split, here or on another till, makes a new
     // one: a ticket split from this one here, one made after it, or one not yet here, is no
-    // ticket that it was merged into. Only a split made here says so whatever the clocks did.
+    // ticket that it was merged into. Only a split made here says so whatever the clocks did,
+    // until a merge or another's move brings it more of this one's lines.
     const std::optional<TicketsObject> merged = m_db.tickets().getTicketById(ticketId);
     for (const OrderObject& moved :
          m_db.box<OrderObject>().query().equal(&OrderObject::leftTicketId, ticketId).find()) {

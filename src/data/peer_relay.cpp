@@ -210,8 +210,10 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
         // A line returned, voided or moved to another ticket elsewhere may leave the money here
         // covering the ticket that it was on.
         reckonTicket(order.ticketId);
-        if (stored && stored->ticketId != order.ticketId)
+        if (stored && stored->ticketId != order.ticketId) {
+            m_db.tickets().tookLineFrom(order.ticketId, stored->ticketId);
             reckonTicket(stored->ticketId);
+        }
     });
     m_db.announce(&DatabaseController::orderLinesReceived);
 }

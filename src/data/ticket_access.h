@@ -141,6 +141,10 @@ public:
     /// Merges the table's open tickets into the first and gives that; nothing when none is open.
     std::optional<TicketsObject> mergeTable(qint64 tableId);
     void mergedTicket(const QString& ticketId);
+    /// For the data layer: a line of `fromTicketId` came to `ticketId` by a merge here or by a
+    /// copy of another terminal's move. If a split here made that ticket from it, the split no
+    /// longer says that it is not where `fromTicketId` went.
+    void tookLineFrom(const QString& ticketId, const QString& fromTicketId);
 
     /// For the data layer: changes the stored ticket under a new edit stamp. False when not stored.
     /// Throws MoneyTaken, having changed nothing, when the total would drop below the money taken.

@@ -180,6 +180,9 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
                 // The money goes with the lines that it paid for.
                 m_db.payments().moveRecords(ticket.ticketId, target.ticketId);
                 mergedTicket(ticket.ticketId);
+                // A ticket split here, made first by a clock set back, may take in the one
+                // that it was split from: money that comes late for that one follows it here.
+                tookLineFrom(target.ticketId, ticket.ticketId);
             }
             *params.subtotal += ticket.subtotal;
         }
@@ -187,6 +190,16 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
         m_db.payments().writePaidFromRecords(target.ticketId);
     });
     return getTicketById(target.ticketId);
+}
+
+void TicketAccess::tookLineFrom(const QString& ticketId, const QString& fromTicketId)
+{
+    // A local column: no copy and no edit stamp is made of it.
+    std::optional<TicketsObject> ticket = getTicketById(ticketId);
+    if (!ticket || ticket->splitFrom != fromTicketId)
+        return;
+    ticket->splitFrom.reset();
+    m_db.box<TicketsObject>().put(*ticket);
 }
 
 void TicketAccess::mergedTicket(const QString& ticketId)

@@ -69,9 +69,9 @@ struct TicketsObject {
     /// Money given back there beyond it crossed the account or came after it, so the settle that
     /// it went beyond stands. None where no terminal that says put it there.
     std::optional<double> givenBackWhenLater;
-    /// Kept here alone: the ticket that a split on this terminal made this one from. A merge
-    /// never keeps such a ticket, so money that comes late for the ticket it came from does not
-    /// follow its lines here.
+    /// Kept here alone: the ticket that a split on this terminal made this one from, so that
+    /// money that comes late for that ticket does not follow its lines here. A merge here that
+    /// keeps this one and takes in that one clears it.
     std::optional<QString> splitFrom;
     // No longer written: kept so that the files that hold them still open.
     std::optional<double> leftSurcharge;

@@ -62,6 +62,11 @@ public:
     void tablesMergedHereWhileTheOtherTillMergesTwoOfThem();
     void tablesMergedOnBothTillsThenTheOtherTakesMoneyOnTheTicketThatLeft();
     void aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket();
+    void aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt();
+    void aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt();
+    /// The cake split off to a ticket of its own on this till, its clock set back ten minutes:
+    /// the split ticket seems the older of the table's two. Gives its id.
+    QString cakeSplitOffOnAClockSetBack();
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
@@ -1083,6 +1088,40 @@ void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMerges
     EXPECT_EQ(db.payments().takenCents(kept), 400);
 }
 
+QString TicketCrossingRows::cakeSplitOffOnAClockSetBack()
+{
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticketId, {.tableId = 5});
+    clock.setTime(Clock::now().addSecs(-600));
+    return finish(db.tickets().splitBill(ticketId, {{cake(), 1}}));
+}
+
+void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt()
+{
+    // The table is merged here into the split ticket; the other till, not told of either, takes
+    // a card for the burgers on the first.
+    const QString first = ticketId;
+    const QString split = cakeSplitOffOnAClockSetBack();
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, split);
+    peerPays(24, "EFTPOS");
+    EXPECT_EQ(db.payments().takenCents(first), 0);
+    EXPECT_EQ(db.payments().takenCents(split), 2400) << "the money went where the ticket went";
+    EXPECT_EQ(db.payments().dueCents(split), 840);
+}
+
+void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt()
+{
+    // The other till, told of the split, merges the table into the ticket that seems the older,
+    // and takes a card for the burgers on the first before its merge comes.
+    const QString first = ticketId;
+    const QString split = cakeSplitOffOnAClockSetBack();
+    peerPays(24, "EFTPOS");
+    const OrderObject burgers = line(12, first);
+    mergedThere(burgers, split, first, burgers.updateAt + 60'000);
+    EXPECT_EQ(db.payments().takenCents(first), 0);
+    EXPECT_EQ(db.payments().takenCents(split), 2400) << "the money went where the ticket went";
+    EXPECT_EQ(db.payments().dueCents(split), 840);
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
 {
     // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
@@ -1261,6 +1300,10 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillMergesTwoOfThem},
     {"ATicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne",
      &TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne},
+    {"ALineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt",
+     &TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt},
+    {"ALineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt",
+     &TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt},
     {"TablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
