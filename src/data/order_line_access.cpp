@@ -170,12 +170,19 @@ std::optional<QString> OrderLineAccess::ticketLeftBy(const QString& ticketId) co
     // ticket that it was merged into. Only a split made here says so whatever the clocks did,
     // until a merge or another's move brings it more of this one's lines.
     const std::optional<TicketsObject> merged = m_db.tickets().getTicketById(ticketId);
+    const auto mayBeTarget = [&](const QString& id) {
+        const std::optional<TicketsObject> into = m_db.tickets().getTicketById(id);
+        return into && into->splitFrom != ticketId
+               && (!merged || into->createAt <= merged->createAt);
+    };
     for (const OrderObject& moved :
          m_db.box<OrderObject>().query().equal(&OrderObject::leftTicketId, ticketId).find()) {
-        const std::optional<TicketsObject> into = m_db.tickets().getTicketById(moved.ticketId);
-        if (into && into->splitFrom != ticketId && (!merged || into->createAt <= merged->createAt))
+        if (mayBeTarget(moved.ticketId))
             return moved.ticketId;
     }
+    // Its lines have all moved on again, as a second merge takes them: where they went first.
+    if (merged && merged->linesWentTo && mayBeTarget(*merged->linesWentTo))
+        return merged->linesWentTo;
     return std::nullopt;
 }
 

@@ -142,8 +142,8 @@ public:
     std::optional<TicketsObject> mergeTable(qint64 tableId);
     void mergedTicket(const QString& ticketId);
     /// For the data layer: a line of `fromTicketId` came to `ticketId` by a merge here or by a
-    /// copy of another terminal's move. If a split here made that ticket from it, the split no
-    /// longer says that it is not where `fromTicketId` went.
+    /// copy of another terminal's move. The one notes where its lines went; if a split here made
+    /// the other from it, the split no longer says that it is not where `fromTicketId` went.
     void tookLineFrom(const QString& ticketId, const QString& fromTicketId);
 
     /// For the data layer: changes the stored ticket under a new edit stamp. False when not stored.

@@ -194,7 +194,12 @@ std::optional<TicketsObject> TicketAccess::mergeTable(qint64 tableId)
 
 void TicketAccess::tookLineFrom(const QString& ticketId, const QString& fromTicketId)
 {
-    // A local column: no copy and no edit stamp is made of it.
+    // Local columns: no copy and no edit stamp is made of them.
+    if (std::optional<TicketsObject> from = getTicketById(fromTicketId);
+        from && from->linesWentTo != ticketId) {
+        from->linesWentTo = ticketId;
+        m_db.box<TicketsObject>().put(*from);
+    }
     std::optional<TicketsObject> ticket = getTicketById(ticketId);
     if (!ticket || ticket->splitFrom != fromTicketId)
         return;

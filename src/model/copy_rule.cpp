@@ -241,9 +241,11 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     TicketCopy copy{.ticket = newerFields(received, stored, facts),
                     .overruled = stored && isAccountUnheardOf(received, *stored)};
     TicketsObject& merged = copy.ticket;
-    // Known here alone: no copy names it.
-    if (stored)
+    // Known here alone: no copy names them.
+    if (stored) {
         merged.splitFrom = stored->splitFrom;
+        merged.linesWentTo = stored->linesWentTo;
+    }
     const std::optional<QString> copyStatus = merged.ticketStatus;
     // Until the first of its records comes, a ticket goes by the paid total that it was sent
     // with, or that it had here. From then on the records decide, so that copies that crossed

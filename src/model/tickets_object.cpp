@@ -84,6 +84,7 @@ const RecordType& TicketsObject::recordType()
                 VANU_FIELD(47, gratuityChangedAt, "gratuity_changed_at"),
                 VANU_FIELD(48, givenBackWhenLater, "given_back_when_later"),
                 VANU_FIELD(49, splitFrom),
+                VANU_FIELD(50, linesWentTo),
                 VANU_FIELD(42, leftSurcharge),
                 VANU_FIELD(43, leftDiscount),
                 VANU_FIELD(44, leftGratuity),

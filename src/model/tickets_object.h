@@ -73,6 +73,10 @@ struct TicketsObject {
     /// money that comes late for that ticket does not follow its lines here. A merge here that
     /// keeps this one and takes in that one clears it.
     std::optional<QString> splitFrom;
+    /// Kept here alone: the ticket that a merge here, or a copy of another terminal's move, last
+    /// took lines of this one to. A line that moves on names only the ticket that it left last,
+    /// so a ticket merged into one that was merged in its turn finds by this where it went.
+    std::optional<QString> linesWentTo;
     // No longer written: kept so that the files that hold them still open.
     std::optional<double> leftSurcharge;
     std::optional<double> leftDiscount;

@@ -64,6 +64,7 @@ public:
     void aLineSplitOffHereOnAClockSetBackWhileTheOtherTillMergesTheTicket();
     void aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt();
     void aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt();
+    void aTicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt();
     /// The cake split off to a ticket of its own on this till, its clock set back ten minutes:
     /// the split ticket seems the older of the table's two. Gives its id.
     QString cakeSplitOffOnAClockSetBack();
@@ -1122,6 +1123,23 @@ void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesT
     EXPECT_EQ(db.payments().dueCents(split), 840);
 }
 
+void TicketCrossingRows::aTicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt()
+{
+    // The table's second ticket, a pie, is merged here into the first; the cake is split off on a
+    // clock set back, and the table merged again, into the split ticket. The other till, told of
+    // none of it, takes a card for the pie.
+    const QString first = ticketId;
+    const QString second = laterTicketAtTable({cartLine("Pie", 15.55)});
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, first);
+    const QString split = cakeSplitOffOnAClockSetBack();
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, split);
+    ticketId = second;
+    peerPays(15.55, "EFTPOS");
+    EXPECT_EQ(db.payments().takenCents(second), 0);
+    EXPECT_EQ(db.payments().takenCents(split), 1555) << "the money went where the ticket went";
+    EXPECT_EQ(db.payments().dueCents(split), 3240);
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
 {
     // The second ticket of table 5 is paid here, its cake comes back and 10.00 is given back, 1.60
@@ -1304,6 +1322,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoIt},
     {"ALineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt",
      &TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt},
+    {"ATicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt",
+     &TicketCrossingRows::aTicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt},
     {"TablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne",
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
