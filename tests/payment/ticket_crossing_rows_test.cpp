@@ -68,6 +68,14 @@ public:
     /// The cake split off to a ticket of its own on this till, its clock set back ten minutes:
     /// the split ticket seems the older of the table's two. Gives its id.
     QString cakeSplitOffOnAClockSetBack();
+    /// The money that the other till took on `from` went where that ticket went, `into`, which
+    /// then owes `due`.
+    void expectMoneyFollowed(const QString& from, const QString& into, qint64 taken, qint64 due)
+    {
+        EXPECT_EQ(db.payments().takenCents(from), 0);
+        EXPECT_EQ(db.payments().takenCents(into), taken) << "the money went where the ticket went";
+        EXPECT_EQ(db.payments().dueCents(into), due);
+    }
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
@@ -1104,9 +1112,7 @@ void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheTableMergedIntoI
     const QString split = cakeSplitOffOnAClockSetBack();
     ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, split);
     peerPays(24, "EFTPOS");
-    EXPECT_EQ(db.payments().takenCents(first), 0);
-    EXPECT_EQ(db.payments().takenCents(split), 2400) << "the money went where the ticket went";
-    EXPECT_EQ(db.payments().dueCents(split), 840);
+    expectMoneyFollowed(first, split, 2400, 840);
 }
 
 void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesTheTableIntoIt()
@@ -1118,9 +1124,7 @@ void TicketCrossingRows::aLineSplitOffHereOnAClockSetBackThenTheOtherTillMergesT
     peerPays(24, "EFTPOS");
     const OrderObject burgers = line(12, first);
     mergedThere(burgers, split, first, burgers.updateAt + 60'000);
-    EXPECT_EQ(db.payments().takenCents(first), 0);
-    EXPECT_EQ(db.payments().takenCents(split), 2400) << "the money went where the ticket went";
-    EXPECT_EQ(db.payments().dueCents(split), 840);
+    expectMoneyFollowed(first, split, 2400, 840);
 }
 
 void TicketCrossingRows::aTicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt()
@@ -1135,9 +1139,7 @@ void TicketCrossingRows::aTicketMergedHereTwiceWhileTheOtherTillTakesMoneyOnIt()
     ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, split);
     ticketId = second;
     peerPays(15.55, "EFTPOS");
-    EXPECT_EQ(db.payments().takenCents(second), 0);
-    EXPECT_EQ(db.payments().takenCents(split), 1555) << "the money went where the ticket went";
-    EXPECT_EQ(db.payments().dueCents(split), 3240);
+    expectMoneyFollowed(second, split, 1555, 3240);
 }
 
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne()
