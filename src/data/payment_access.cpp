@@ -183,12 +183,13 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         if (cents < 0 || cents > before)
             throw Error("Cannot Refund");
         // What was paid before any refund. Money given back in whole on a ticket that was paid
-        // less than its lines, as pay later leaves it, returns no lines: they are still owed.
+        // less than its lines returns no lines: they are still owed. So on one that pay later
+        // left owing, and on one settled elsewhere whose money is still on its way here.
         const qint64 paidIn = money.hasRecords ? money.paidInCents : before;
         const bool owing =
             stored->ticketStatus == ticketStatuses::later || isOpenStatus(stored->ticketStatus);
         const bool wholeTicket = refund.selected.empty() && refund.lines.empty();
-        const bool owedStill = wholeTicket && owing && paidIn < money.owedCents;
+        const bool owedStill = wholeTicket && paidIn < money.owedCents;
         // Nor does the ticket's overpayment given back, as its mark asks: the customer keeps
         // what they bought, and the ticket holds what it owes.
         const bool overpaymentBack = refund.selected.empty() && cents <= money.overpaidCents;

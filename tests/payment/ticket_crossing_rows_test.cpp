@@ -81,6 +81,7 @@ public:
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
+    void aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere();
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -1227,6 +1228,34 @@ void TicketCrossingRows::aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPa
     EXPECT_EQ(ticket().isSync, 0) << "the others and the back office hear of it";
 }
 
+void TicketCrossingRows::aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere()
+{
+    // The other till took the 32.40, and its copy that says paid comes before its record. Here
+    // 0.57 more is taken, and 0.56 of it given back with no lines chosen: the money here is less
+    // than the lines come to, so they stay owed, and the customer keeps what they bought.
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.ticketStatus = ticketStatuses::paid;
+    paidThere.paid = 32.4;
+    relay(paidThere);
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    db.payments().updateTicketPayment({.ticketId = ticketId,
+                                       .ticketStatus = ticketStatuses::paid,
+                                       .subtotal = 32.4,
+                                       .amount = 0.57,
+                                       .name = paymentNames::cash});
+    db.payments().refundTickets({.ticketId = ticketId, .amount = 0.56, .paymentName = "Cash"});
+    EXPECT_EQ(db.box<OrderObject>()
+                  .query()
+                  .equal(&OrderObject::ticketId, ticketId)
+                  .greater(&OrderObject::refund, 0)
+                  .count(),
+              0)
+        << "no line was given back";
+    peerPays(32.4);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(mark(), "Overpaid by $0.01");
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -1334,6 +1363,8 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt},
     {"APartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack",
      &TicketCrossingRows::aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack},
+    {"APaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere",
+     &TicketCrossingRows::aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
