@@ -43,24 +43,32 @@ public:
 };
 
 /// Staff who answer what a device or a phone asks about by what the bank did: they read the
-/// machine, or the customer's phone, for the amount that they are asked about.
+/// machine, or the customer's phone, for the amount that they are asked about, and, where the
+/// question names the way it was paid online, that way's page or wallet.
 class HonestStaff : public ScriptedPrompts {
 public:
-    explicit HonestStaff(std::function<bool(std::optional<qint64>)> charged)
-        : m_charged(std::move(charged))
-    {}
+    /// Whether the bank charged that amount, by that service where one is named.
+    using Charged = std::function<bool(std::optional<qint64>, std::optional<QString>)>;
+
+    explicit HonestStaff(Charged charged) : m_charged(std::move(charged)) {}
 
     Task<bool> paymentAlert(QString content, QString) override
     {
         shown << content;
         static const QRegularExpression amount(R"(\$(\d+\.\d\d))");
+        static const QRegularExpression way(R"(paid online with (\S+))");
         const QRegularExpressionMatch found = amount.match(content);
+        const QRegularExpressionMatch online = way.match(content);
+        std::optional<QString> service;
+        if (online.hasMatch())
+            service = online.captured(1) == paymentNames::crypto ? "Pay It Now" : "Razorpay";
         co_return m_charged(found.hasMatch() ? std::optional(toCents(found.captured(1).toDouble()))
-                                             : std::nullopt);
+                                             : std::nullopt,
+                            service);
     }
 
 private:
-    std::function<bool(std::optional<qint64>)> m_charged;
+    Charged m_charged;
 };
 
 /// Which of a customer's ways of paying by phone.
@@ -1687,7 +1695,8 @@ protected:
     std::mt19937::result_type random() { return engine(); }
 
     /// Whether money is charged and unrecorded, of that amount if one is asked about.
-    [[nodiscard]] bool unrecordedCharge(std::optional<qint64> cents)
+    [[nodiscard]] bool unrecordedCharge(std::optional<qint64> cents,
+                                        const std::optional<QString>& service)
     {
         if (charged() <= bankedCents())
             return false;
@@ -1695,13 +1704,16 @@ protected:
             return true;
         for (std::size_t index = firstTransaction; index < bank.transactions().size(); ++index) {
             const sandbox::Transaction& transaction = bank.transactions()[index];
-            if (transaction.isCharged() && transaction.cents == *cents)
+            if (transaction.isCharged() && transaction.cents == *cents
+                && (!service || transaction.service == *service))
                 return true;
         }
         return false;
     }
 
-    HonestStaff staff{[this](std::optional<qint64> cents) { return unrecordedCharge(cents); }};
+    HonestStaff staff{[this](std::optional<qint64> cents, const std::optional<QString>& service) {
+        return unrecordedCharge(cents, service);
+    }};
     /// The index of each bank transaction of the sequence, and the ticket of the step that
     /// started it ("" for none).
     std::map<std::size_t, QString> transactionOwners;
@@ -1713,7 +1725,9 @@ protected:
     ScriptedPrompts secondPrompts;
     DatabaseController second{secondPrompts};
     HonestStaff secondStaff{
-        [this](std::optional<qint64> cents) { return unrecordedCharge(cents); }};
+        [this](std::optional<qint64> cents, const std::optional<QString>& service) {
+            return unrecordedCharge(cents, service);
+        }};
     ScriptedPaymentPrompts secondDialogs;
     std::optional<PaymentController> secondPayments;
     VoucherController vouchers{db, backOffice, staff};

@@ -415,7 +415,8 @@ public:
         ASSERT_EQ(lastAttempt().state, attemptStates::unknown);
         prompts.answers = {false};
         EXPECT_TRUE(pay("Cash", "32.40").next);
-        EXPECT_TRUE(told(QString("Was $32.40 paid online for ticket %1?").arg(ticketId)));
+        EXPECT_TRUE(
+            told(QString("Was $32.40 paid online with Razorpay for ticket %1?").arg(ticketId)));
         EXPECT_THAT(records(), ElementsAre("Cash 32.4"));
         EXPECT_EQ(lastAttempt().state, attemptStates::declined);
 

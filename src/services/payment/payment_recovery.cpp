@@ -94,6 +94,13 @@ bool isAwaitedLate(const MoneyAttemptObject& attempt)
     return PaymentJournal::isAwaitedOnline(attempt) || isAwaitedKioskCard(attempt);
 }
 
+/// Named by its way: a ticket may await two codes or pages of one amount, one paid and one not.
+QString whetherPaidOnline(const PaymentInFlight& payment, const QString& purpose)
+{
+    return QString("Was %1 paid online with %2 %3?")
+        .arg(moneyText(payment.paying), payment.attempt.backEnd, purpose);
+}
+
 QString latePaymentRecorded(const PaymentInFlight& payment, const QString& purpose)
 {
     const char* how =
@@ -495,9 +502,8 @@ Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
     // Within its window a "No" only lets other payments go ahead: the service is still asked,
     // and a payment that it reports later is recorded all the same.
     if (stored && isStillAwaited(*stored)) {
-        const QString question =
-            QString("Was %1 paid online %2?").arg(moneyText(payment.paying), purposeOf(payment));
-        if (co_await m_context.prompts.paymentAlert(question, alertTitle)) {
+        if (co_await m_context.prompts.paymentAlert(whetherPaidOnline(payment, purposeOf(payment)),
+                                                    alertTitle)) {
             record(payment, 0);
             co_return Finding::Recorded;
         }
@@ -505,9 +511,7 @@ Task<Finding> PaymentRecovery::askOnline(PaymentInFlight payment)
         payment.markComplete();
         co_return Finding::NotCharged;
     }
-    co_return co_await finishIfAccepted(
-        payment,
-        QString("Was %1 paid online %2?").arg(moneyText(payment.paying), purposeOf(payment)));
+    co_return co_await finishIfAccepted(payment, whetherPaidOnline(payment, purposeOf(payment)));
 }
 
 Task<Finding> PaymentRecovery::askRoad(MoneyRoad& road, PaymentInFlight payment)
