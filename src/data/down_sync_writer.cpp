@@ -5,6 +5,7 @@
 #include "data/database_controller.h"
 #include "model/attendance_object.h"
 #include "model/category_availability.h"
+#include "model/copy_rule.h"
 #include "model/order_modifier_object.h"
 #include "model/order_object.h"
 #include "model/payment_record_object.h"
@@ -161,6 +162,11 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
                           sentUp.push_back(*stored);
                       return false;
                   }
+                  // Moved here later than where the back office has it: it goes up again.
+                  const std::optional<QString> named = received.ticketId;
+                  received = copyRule::record(received, stored);
+                  if (received.ticketId != named)
+                      received.isSync = 0;
                   if (stored)
                       replaced.push_back(*stored);
                   return true;

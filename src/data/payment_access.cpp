@@ -409,7 +409,19 @@ void PaymentAccess::receiveRecordsOf(const QString& ticketId)
 void PaymentAccess::recordLeft(const QString& ticketId)
 {
     m_db.transaction([&] {
-        writePaidFromRecords(ticketId);
+        const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(ticketId);
+        const qint64 taken = takenCents(ticketId);
+        if (ticket && toCents(ticket->paid) != taken) {
+            // Stamped and sent like any edit: a terminal that never had the record on this ticket,
+            // as one that kept it where a later move of its own filed it, goes by the paid total.
+            TicketsObject changed = *ticket;
+            changed.paid = fromCents(taken);
+            stampEdit(changed);
+            changed.updateAt = std::max(changed.updateAt, ticket->updateAt + 1);
+            m_db.box<TicketsObject>().put(changed);
+            m_db.relay().relayTicketToOtherPos(ticketId);
+            m_db.announce(&DatabaseController::ticketsChanged);
+        }
         receiveRecordsOf(ticketId);
     });
 }
@@ -418,7 +430,7 @@ void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTi
 {
     m_db.transaction([&] {
         for (PaymentRecordObject record : getPaymentRecordByTicket(fromTicketId)) {
-            record.ticketId = toTicketId;
+            copyRule::noteMove(record, toTicketId, Clock::nowMs());
             record.isSync = 0;
             // Money given back where the ticket that it leaves was settled says nothing of a
             // settle of the ticket that it joins, which owes what the two come to together.

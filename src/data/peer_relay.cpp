@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "data/database_controller.h"
 #include "data/edit_stamp.h"
+#include "model/copy_rule.h"
 #include "store/identity.h"
 #include "store/pref_keys.h"
 
@@ -237,6 +238,8 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         // The sender's flag tells whether it has sent the record up. Until it says so, the back
         // office may lack it; once the back office is known to have it, that stands.
         record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
+        // Moved here and there, neither till knowing of the other's move: the later stands.
+        record = copyRule::record(record, local);
         merge(m_db.box<PaymentRecordObject>(), record, local);
         if (record.ticketId)
             reckonTicket(*record.ticketId);

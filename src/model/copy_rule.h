@@ -13,6 +13,13 @@
 
 namespace vanu::copyRule {
 
+/// The record to store in place of `stored`: as the copy has it, but filed under the ticket of
+/// the copy with the later move, as two tills that merged its ticket into two others, neither
+/// knowing, leave it; with what it says of a settle where it was given back, which a move changes.
+[[nodiscard]] PaymentRecordObject record(const PaymentRecordObject& received,
+                                         const std::optional<PaymentRecordObject>& stored);
+/// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
+void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs);
 /// Which copy's fields stand when both have the same edit stamp: a peer's copy is stored, while
 /// the back office's leaves the one here, which may not have gone up yet.
 enum class OnTie { arriving, stored };

@@ -34,6 +34,7 @@ const RecordType& PaymentRecordObject::recordType()
                 VANU_FIELD(19, ownerUnsent),
                 VANU_FIELD(20, settledWhenGivenBack, "settled_when_given_back"),
                 VANU_FIELD(21, owedWhenGivenBack, "owed_when_given_back"),
+                VANU_FIELD(22, movedAt, "moved_at"),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"ticketId", "date", "customerId"},

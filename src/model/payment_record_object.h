@@ -53,6 +53,10 @@ struct PaymentRecordObject {
     /// Of money given back where the ticket was settled: what the ticket came to there after it,
     /// its returned lines taken off. None elsewhere, or from a terminal that does not say.
     std::optional<double> owedWhenGivenBack;
+    /// When a merge, or money that came for a merged ticket, last filed it under another ticket,
+    /// by the clock of the terminal that moved it: of two moves made apart, the later stands.
+    /// None on a record never moved, or from a terminal that does not say.
+    std::optional<qint64> movedAt;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.

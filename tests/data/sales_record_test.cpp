@@ -63,7 +63,7 @@ const RecordCase recordCases[] = {
      R"({"id":1,"record_id":"r","name":"Cash","amount":2.0,"ticket_id":null,"terminal_id":3,
          "user_id":4,"date":null,"created_at":null,"updated_at":null,"customer_id":null,"credit":1,
          "refund":0,"is_sync":1,"staff_id":null,"reason":"","trainingMode":false,"cash_out":0.0,
-         "settled_when_given_back":null,"owed_when_given_back":null})"},
+         "settled_when_given_back":null,"owed_when_given_back":null,"moved_at":null})"},
     {"CustomerObject", throughStore<CustomerObject>,
      R"({"customer_id":"c","user_id":2,"terminal_id":3,"tel":"021","name":"Mia","email":"",
          "is_delete":0,"credit":5})",

@@ -1457,11 +1457,23 @@ protected:
             if (id == kept->ticketId || wasMerged[id] || !stored
                 || stored->ticketStatus != ticketStatuses::merged)
                 continue;
-            ticket.mergedInto = kept->ticketId;
             merged.insert(id);
             // Its bank money is counted with the ticket that it joined, shop-wide.
             pooled.insert(id);
             pooled.insert(kept->ticketId);
+            // Merged into another on the other till too, neither knowing: the later merge by
+            // the clocks takes its lines, and its money with them.
+            qint64 stamp = 0;
+            for (const OrderObject& line : till.lines().getOrdersByTicketId(kept->ticketId)) {
+                if (line.leftTicketId == id)
+                    stamp = std::max(stamp, line.movedAt.value_or(0));
+            }
+            if (ticket.mergedInto
+                && (ticket.mergedAt > stamp
+                    || (ticket.mergedAt == stamp && *ticket.mergedInto > kept->ticketId)))
+                continue;
+            ticket.mergedInto = kept->ticketId;
+            ticket.mergedAt = stamp;
             // Where the other till merged the kept one away meanwhile, on to where it went.
             truth.tickets[truth.owner(kept->ticketId)].lines.merge(ticket.lines);
             ticket.lines.clear();

@@ -23,6 +23,8 @@ struct TicketTruth {
     Adjustments adjustments;
     bool voided = false;
     std::optional<QString> mergedInto;
+    /// The stamp of the merge that `mergedInto` names, by the clock of the till that made it.
+    qint64 mergedAt = 0;
     /// Money given back on it.
     bool refunded = false;
     /// Some till settled it: the money that one till knew of covered it once.

@@ -82,6 +82,24 @@ public:
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
     void aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere();
+    void aTicketMergedHereAndIntoAnotherThere(bool moneyFirst);
+    void aTicketMergedHereAndIntoAnotherThereItsMoneyFirst()
+    {
+        aTicketMergedHereAndIntoAnotherThere(true);
+    }
+    void aTicketMergedHereAndIntoAnotherThereItsLinesFirst()
+    {
+        aTicketMergedHereAndIntoAnotherThere(false);
+    }
+    void aTicketMergedHereAndLaterIntoAnotherThere(bool moneyFirst);
+    void aTicketMergedHereAndLaterIntoAnotherThereItsMoneyFirst()
+    {
+        aTicketMergedHereAndLaterIntoAnotherThere(true);
+    }
+    void aTicketMergedHereAndLaterIntoAnotherThereItsLinesFirst()
+    {
+        aTicketMergedHereAndLaterIntoAnotherThere(false);
+    }
 
 protected:
     /// The ordering screen's questions, which these cases never ask.
@@ -1256,6 +1274,81 @@ void TicketCrossingRows::aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere()
     EXPECT_EQ(mark(), "Overpaid by $0.01");
 }
 
+void TicketCrossingRows::aTicketMergedHereAndIntoAnotherThere(bool moneyFirst)
+{
+    // The other till took 7.07 on the table's second ticket. Here the table is merged into the
+    // first; there, not told, the first had been settled and the second was merged into a third
+    // ticket that a clock set back made seem the older, earlier by the clocks than the merge here.
+    // The soup stays here, the later move, and its money stays with it, whichever comes first.
+    const QString kept = ticketId;
+    const QString second = laterTicketAtTable({cartLine("Soup", 9)});
+    ticketId = second;
+    peerPays(7.07);
+    ticketId = kept;
+    const OrderObject soupThere = line(9, second);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    const OrderObject soup = line(9, kept);
+    TicketsObject third = editedThere(storedTicket(second));
+    third.id = 0;
+    third.ticketId = second + "-there";
+    third.ticketStatus = ticketStatuses::unpaid;
+    third.createAt = storedTicket(kept).createAt;
+    third.subtotal = 0;
+    third.paid = 0;
+    relay(third);
+    const qint64 movedThere = soup.movedAt.value() - 30'000;
+    PaymentRecordObject moved = db.payments().getPaymentRecordByTicket(kept).at(0);
+    moved.id = 0;
+    moved.ticketId = third.ticketId;
+    moved.movedAt = movedThere;
+    moved.isSync = 0;
+    if (moneyFirst)
+        db.relay().updatePaymentRecordFromLocalSync(moved);
+    mergedThere(soupThere, third.ticketId, second, movedThere);
+    if (!moneyFirst)
+        db.relay().updatePaymentRecordFromLocalSync(moved);
+    ticketId = kept;
+    EXPECT_EQ(db.lines().getOrderByIdOrder(soup.orderId).value().ticketId, kept)
+        << "the later move stands";
+    expectMoneyFollowed(third.ticketId, kept, 707, 3240 + 900 - 707);
+}
+
+void TicketCrossingRows::aTicketMergedHereAndLaterIntoAnotherThere(bool moneyFirst)
+{
+    // The first ticket at the table settled here; the other till took 7.07 on the third. Here
+    // the table's open tickets are merged into the second; there, not told, the third was merged
+    // into the first, later by the clocks. The soup goes there, the later move, and so does its
+    // money, whichever comes first.
+    const QString settled = ticketId;
+    pay("Cash", "32.40");
+    db.tickets().updateTicketTicketTypeAndTableIdAndSeatCount(settled, {.tableId = 5});
+    clock.advance(1s);
+    const QString kept = sendTicket({cartLine("Tea", 4)}, {.tableId = 5});
+    clock.advance(1s);
+    const QString third = sendTicket({cartLine("Soup", 9)}, {.tableId = 5});
+    ticketId = third;
+    peerPays(7.07);
+    const OrderObject soupThere = line(9, third);
+    ASSERT_EQ(db.tickets().mergeTable(5).value().ticketId, kept);
+    const qint64 mergedHere = line(9, kept).movedAt.value();
+    const qint64 keptEdited = storedTicket(kept).updateAt;
+    PaymentRecordObject moved = db.payments().getPaymentRecordByTicket(kept).at(0);
+    moved.id = 0;
+    moved.ticketId = settled;
+    moved.movedAt = mergedHere + 30'000;
+    moved.isSync = 0;
+    if (moneyFirst)
+        db.relay().updatePaymentRecordFromLocalSync(moved);
+    mergedThere(soupThere, settled, third, mergedHere + 30'000);
+    if (!moneyFirst)
+        db.relay().updatePaymentRecordFromLocalSync(moved);
+    EXPECT_EQ(db.lines().getOrderByIdOrder(soupThere.orderId).value().ticketId, settled)
+        << "the later move stands";
+    expectMoneyFollowed(kept, settled, 3240 + 707, 900 - 707);
+    EXPECT_GT(storedTicket(kept).updateAt, keptEdited)
+        << "the other till, which never had the money there, hears that it holds it no more";
+}
+
 class TicketCrossingRowsTable : public TicketCrossingRows,
                                 public testing::WithParamInterface<TicketCrossingRows::Row> {};
 
@@ -1365,6 +1458,14 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack},
     {"APaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere",
      &TicketCrossingRows::aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere},
+    {"ATicketMergedHereAndIntoAnotherThereItsMoneyFirst",
+     &TicketCrossingRows::aTicketMergedHereAndIntoAnotherThereItsMoneyFirst},
+    {"ATicketMergedHereAndIntoAnotherThereItsLinesFirst",
+     &TicketCrossingRows::aTicketMergedHereAndIntoAnotherThereItsLinesFirst},
+    {"ATicketMergedHereAndLaterIntoAnotherThereItsMoneyFirst",
+     &TicketCrossingRows::aTicketMergedHereAndLaterIntoAnotherThereItsMoneyFirst},
+    {"ATicketMergedHereAndLaterIntoAnotherThereItsLinesFirst",
+     &TicketCrossingRows::aTicketMergedHereAndLaterIntoAnotherThereItsLinesFirst},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TicketCrossingRowsTable, testing::ValuesIn(rows),
