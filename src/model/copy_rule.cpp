@@ -42,36 +42,6 @@ qint64 laterStamp(qint64 nowMs, std::optional<qint64> previous)
     return std::max(nowMs, previous.value_or(0) + 1);
 }
 
-} // namespace
-
-PaymentRecordObject record(const PaymentRecordObject& received,
-                           const std::optional<PaymentRecordObject>& stored)
-{
-    if (!stored || stored->ticketId == received.ticketId)
-        return received;
-    // Copies that name no move come from a terminal that does not stamp them: the copy stands.
-    if ((!received.movedAt && !stored->movedAt)
-        || receivedChangedLater(received.movedAt, stored->movedAt, received.ticketId,
-                                stored->ticketId))
-        return received;
-    PaymentRecordObject kept = received;
-    kept.ticketId = stored->ticketId;
-    kept.movedAt = stored->movedAt;
-    kept.settledWhenGivenBack = stored->settledWhenGivenBack;
-    kept.owedWhenGivenBack = stored->owedWhenGivenBack;
-    return kept;
-}
-
-void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs)
-{
-    if (record.ticketId == ticketId)
-        return;
-    record.ticketId = ticketId;
-    record.movedAt = laterStamp(nowMs, record.movedAt);
-}
-
-namespace {
-
 bool isNewer(qint64 received, qint64 stored, OnTie onTie)
 {
     return received > stored || (received == stored && onTie == OnTie::arriving);
@@ -410,6 +380,32 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
         return;
     line.leftTicketId = std::exchange(line.ticketId, ticketId);
     line.movedAt = laterStamp(nowMs, line.movedAt);
+}
+
+PaymentRecordObject record(const PaymentRecordObject& received,
+                           const std::optional<PaymentRecordObject>& stored)
+{
+    if (!stored || stored->ticketId == received.ticketId)
+        return received;
+    // Copies that name no move come from a terminal that does not stamp them: the copy stands.
+    if ((!received.movedAt && !stored->movedAt)
+        || receivedChangedLater(received.movedAt, stored->movedAt, received.ticketId,
+                                stored->ticketId))
+        return received;
+    PaymentRecordObject kept = received;
+    kept.ticketId = stored->ticketId;
+    kept.movedAt = stored->movedAt;
+    kept.settledWhenGivenBack = stored->settledWhenGivenBack;
+    kept.owedWhenGivenBack = stored->owedWhenGivenBack;
+    return kept;
+}
+
+void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs)
+{
+    if (record.ticketId == ticketId)
+        return;
+    record.ticketId = ticketId;
+    record.movedAt = laterStamp(nowMs, record.movedAt);
 }
 
 void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs)

@@ -1,9 +1,9 @@
-// Which copy of a ticket or of a line wins, when a peer's or the back office's copy meets the one
-// stored here. Field by field: what carries money follows the records, or only ever grows, so
-// that no copy undoes a payment, a refund or a void; a line that one terminal moved while another
-// paid or refunded it keeps both edits; the rest takes the newer edit stamp. Nothing here reads a
-// store or a clock: the relay and the down-sync read what the rule needs, ask here, and store the
-// answer.
+// Which copy of a ticket, of a line or of a payment record's ticket wins, when a peer's or the
+// back office's copy meets the one stored here. Field by field: what carries money follows the
+// records, or only ever grows, so that no copy undoes a payment, a refund or a void; a line that
+// one terminal moved while another paid or refunded it keeps both edits; the rest takes the newer
+// edit stamp. Nothing here reads a store or a clock: the relay and the down-sync read what the
+// rule needs, ask here, and store the answer.
 #pragma once
 
 #include "model/ledger.h"
@@ -13,13 +13,6 @@
 
 namespace vanu::copyRule {
 
-/// The record to store in place of `stored`: as the copy has it, but filed under the ticket of
-/// the copy with the later move, as two tills that merged its ticket into two others, neither
-/// knowing, leave it; with what it says of a settle where it was given back, which a move changes.
-[[nodiscard]] PaymentRecordObject record(const PaymentRecordObject& received,
-                                         const std::optional<PaymentRecordObject>& stored);
-/// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
-void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs);
 /// Which copy's fields stand when both have the same edit stamp: a peer's copy is stored, while
 /// the back office's leaves the one here, which may not have gone up yet.
 enum class OnTie { arriving, stored };
@@ -78,6 +71,13 @@ void noteEdit(const TicketsObject& before, TicketsObject& after);
 /// A move of the line made here at `nowMs`: the ticket it leaves is kept, and the move is stamped
 /// later than the one it follows, so that no copy made before it can take it back.
 void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
+/// The record to store in place of `stored`: as the copy has it, but filed under the ticket of
+/// the copy with the later move, as two tills that merged its ticket into two others, neither
+/// knowing, leave it; with what it says of a settle where it was given back, which a move changes.
+[[nodiscard]] PaymentRecordObject record(const PaymentRecordObject& received,
+                                         const std::optional<PaymentRecordObject>& stored);
+/// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
+void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs);
 
 /// Units taken off the line here at `nowMs` for a line of their own, as a split or a part void
 /// makes it, leaving it `count`: stamped as a move is, so that no copy made before it brings
