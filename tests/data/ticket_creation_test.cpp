@@ -205,6 +205,14 @@ TEST_F(TicketCreationTest, ANewKeyAfterARestartLiesPastEveryStoredKeyEvenWithThe
     db.box<CustomerObject>().put(CustomerObject{.customerId = "79999999999999", .terminalId = 7});
     EXPECT_EQ(newestStoredKeyMs(db.store().database()), newest);
 
+    // Nor do the copies that another terminal sent since, however many came.
+    db.transaction([&] {
+        for (int copy = 0; copy < 600; ++copy)
+            db.box<OrderObject>().put(OrderObject{
+                .orderId = "8" + QString::number(soldAt - 60'000 + copy), .terminalId = 8});
+    });
+    EXPECT_EQ(newestStoredKeyMs(db.store().database()), newest);
+
     clock.setTime(Clock::now().addSecs(-3600));
     Clock::keepUniqueAbove(newest);
     const QString next = create(cart(orderTypes::takeout, 9)).value();
