@@ -268,7 +268,8 @@ void CustomerAccess::receivePeerCopy(Customer customer)
     });
 }
 
-bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional<Customer>& stored)
+bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional<Customer>& stored,
+                                         std::optional<OwnCredit>* reckoned)
 {
     const double sent = received.credit;
     // A change of the details made here goes up first; until then the back office's details are
@@ -300,47 +301,93 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
         !triedTaken
         && (!stored || !stored->creditSent || toCents(*stored->creditSent) != toCents(sent));
     if (otherCredit) {
-        const std::vector<PaymentRecordObject> records = creditRecords(received.customerId);
-        const auto uncounted = ownUncountedIn(received);
-        qint64 ownCents = 0;
-        for (const PaymentRecordObject& record : records) {
-            if (uncounted(record))
-                ownCents += toCents(record.amount);
-        }
-        // This terminal's records that no credit sent from here counts yet are in a credit from
-        // elsewhere that a peer sent knowing of them, or that the back office's staff gave, and
-        // not in one that a peer sent before it heard of them. Only the figures tell the two
-        // apart: a credit short of this terminal's by exactly what they come to lacks them; any
-        // other is taken to count them. Those still to go up are on top of it either way.
-        const qint64 here = realCreditCents(received);
-        const bool lacksOwn =
-            ownCents != 0 && toCents(sent) != here && toCents(sent) == here - ownCents;
-        const qint64 newest = newestRecordId();
-        if (!lacksOwn)
-            received.creditSentMark = newest;
-        received.creditTried.reset();
-        moneyLedger::takeBackOfficeBase(received, toCents(sent), records, newest,
-                                        ownUncountedIn(received));
-        received.credit = fromCents(creditCents(received));
-    } else if (changedHere) {
+        const bool reckonedHere = stored && stored->creditBaseMark;
+        if (reckoned)
+            *reckoned = OwnCredit{.base = received.creditBase,
+                                  .baseMark = received.creditBaseMark,
+                                  .sentMark = received.creditSentMark,
+                                  .reckonedHere = reckonedHere};
+        takeBackOfficeCredit(received, toCents(sent), reckonedHere);
+    } else if (changedHere)
         return false;
-    }
     // What the back office could not have counted goes up with the customer.
     if (realCreditCents(received) != toCents(sent))
         received.isSync = 0;
     return true;
 }
 
-void CustomerAccess::takeBaseAgain(const QString& customerId)
+void CustomerAccess::takeBaseAgain(const QString& customerId, const OwnCredit& before)
 {
     std::optional<Customer> customer = getCustomerById(customerId);
     if (!customer || !customer->creditSent)
         return;
-    moneyLedger::takeBackOfficeBase(*customer, toCents(*customer->creditSent),
-                                    creditRecords(customerId), newestRecordId(),
-                                    ownUncountedIn(*customer));
-    customer->credit = fromCents(creditCents(*customer));
+    // The reckoning that the reply found, with the records that it brought on top.
+    customer->creditBase = before.base;
+    customer->creditBaseMark = before.baseMark;
+    customer->creditSentMark = before.sentMark;
+    takeBackOfficeCredit(*customer, toCents(*customer->creditSent), before.reckonedHere);
     m_db.box<Customer>().put(*customer);
+}
+
+void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, bool reckonedHere)
+{
+    const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+    const auto ownUncounted = ownUncountedIn(customer);
+    const auto peerUp = peerUpSince(customer);
+    // What a credit that counts every record known to be up comes to, and those of the records
+    // that such a credit may lack.
+    const qint64 here = realCreditCents(customer);
+    qint64 upCents = here;
+    qint64 ownCents = 0;
+    qint64 ownUpCents = 0;
+    qint64 peerCents = 0;
+    for (const PaymentRecordObject& record : records) {
+        const qint64 cents = toCents(record.amount);
+        const bool awaits = moneyLedger::awaitsBackOffice(record);
+        if (awaits)
+            upCents -= cents;
+        if (ownUncounted(record)) {
+            ownCents += cents;
+            if (!awaits)
+                ownUpCents += cents;
+        }
+        if (peerUp(record))
+            peerCents += cents;
+    }
+    // This terminal's records that no credit sent from here counts yet are in a credit from
+    // elsewhere that a peer sent knowing of them, or that the back office's staff gave, and not
+    // in one that a peer sent before it heard of them. Only the figures tell the two apart: a
+    // credit short of this terminal's by exactly what they come to lacks them; any other is taken
+    // to count them. Those still to go up are on top of it either way.
+    const bool lacksOwn = ownCents != 0 && sentCents != here && sentCents == here - ownCents;
+    // So may a peer's records that have come to be known up since this terminal last sent or
+    // took a credit: the back office has them before the credit that counts them, which their
+    // owner sends once it hears that they are up. Again only the figures tell, where this
+    // terminal reckoned the credit itself: a credit short of what counts every record known to be
+    // up by exactly what those come to, or those and this terminal's, lacks them.
+    const bool peersMayLack = reckonedHere && !lacksOwn && peerCents != 0 && sentCents != upCents;
+    const bool lacksPeers = peersMayLack && sentCents == upCents - peerCents;
+    const bool lacksPeersAndOwn = peersMayLack && !lacksPeers && ownUpCents != 0
+                                  && sentCents == upCents - peerCents - ownUpCents;
+    const qint64 newest = newestRecordId();
+    if (!lacksOwn && !lacksPeersAndOwn)
+        customer.creditSentMark = newest;
+    customer.creditTried.reset();
+    const auto lacked = [&, own = ownUncountedIn(customer)](const PaymentRecordObject& record) {
+        return own(record) || ((lacksPeers || lacksPeersAndOwn) && peerUp(record));
+    };
+    moneyLedger::takeBackOfficeBase(customer, sentCents, records, newest, lacked);
+    customer.credit = fromCents(creditCents(customer));
+}
+
+std::function<bool(const PaymentRecordObject&)>
+CustomerAccess::peerUpSince(const Customer& customer)
+{
+    return [sentMark = customer.creditSentMark.value_or(0),
+            terminal = utils::getCurrentTerminal()](const PaymentRecordObject& record) {
+        return record.terminalId != terminal && record.id > sentMark
+               && !moneyLedger::awaitsBackOffice(record) && !record.trainingMode;
+    };
 }
 
 std::function<bool(const PaymentRecordObject&)>

@@ -5,6 +5,7 @@
 #include "model/payment_record_object.h"
 
 #include <functional>
+#include <optional>
 
 namespace vanu {
 
@@ -16,6 +17,16 @@ class DatabaseController;
 
 inline constexpr char customerAddressMissing[] = "Please add Customer Address forward";
 inline constexpr char customerTelephoneMissing[] = "Please add Customer Telephone forward";
+
+/// A customer's credit as this terminal reckons it: its base, and the marks of the base and of
+/// the credit last sent or taken.
+struct OwnCredit {
+    double base = 0;
+    std::optional<qint64> baseMark;
+    std::optional<qint64> sentMark;
+    /// False where the base is the back office's credit, as for a customer new here.
+    bool reckonedHere = false;
+};
 
 /// Single look-ups also find deleted customers; lists leave them out. Written customers are
 /// relayed, and a change of one who is not stored does nothing.
@@ -81,11 +92,15 @@ public:
     /// terminal's credit records that have not gone up yet; otherwise the copy changes the details
     /// alone. The details of a customer changed here and not sent up yet stay as they are here, and
     /// only such a credit is taken; gives false for a copy that then has nothing to store.
-    bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored);
+    /// `reckoned` is given the customer's own reckoning of its credit when the copy's credit is
+    /// taken, for `takeBaseAgain`.
+    bool admitBackOfficeCopy(CustomerObject& received, const std::optional<CustomerObject>& stored,
+                             std::optional<OwnCredit>* reckoned = nullptr);
     /// Once a down-sync reply that brought the customer's new base is stored: the credit records
     /// that it brought, wherever it put them, and those that it showed the back office to have
     /// are in the credit sent. The base is taken again as the reply leaves them.
-    void takeBaseAgain(const QString& customerId);
+    /// `before` is the customer's own reckoning as the reply found it.
+    void takeBaseAgain(const QString& customerId, const OwnCredit& before);
     /// The customers about to go up: each notes the credit that it goes with, and the newest
     /// record, for the case that the answer is lost. The copies are stored so.
     void noteCreditTried(std::vector<CustomerObject>& sending);
@@ -109,12 +124,20 @@ private:
     [[nodiscard]] std::vector<PaymentRecordObject> creditRecords(const QString& customerId) const;
     /// The credit without training money: what the back office is to hold.
     [[nodiscard]] qint64 realCreditCents(const CustomerObject& customer) const;
+    /// The credit that the back office sent, `sentCents`, becomes the base, with the records on
+    /// top that it cannot have counted or, as the figures show, lacks: those of peers only where
+    /// this terminal `reckonedHere` the credit that it had.
+    void takeBackOfficeCredit(CustomerObject& customer, qint64 sentCents, bool reckonedHere);
     /// The mark of a base taken now.
     [[nodiscard]] qint64 newestRecordId() const;
     /// Which credit records of this terminal no credit that the back office took from here
     /// counts, as `customer` knows what went up from here.
     [[nodiscard]] static std::function<bool(const PaymentRecordObject&)>
     ownUncountedIn(const CustomerObject& customer);
+    /// Whether a credit record is a peer's, known to be up, that came here after the last credit
+    /// that went up from here or was taken from the back office.
+    [[nodiscard]] static std::function<bool(const PaymentRecordObject&)>
+    peerUpSince(const CustomerObject& customer);
 
     DatabaseController& m_db;
 };

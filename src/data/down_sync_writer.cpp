@@ -125,10 +125,11 @@ void DownSyncWriter::write(std::vector<CustomerObject> customers)
 {
     merge(m_db, std::move(customers), &CustomerObject::customerId,
           [this](CustomerObject& received, const std::optional<CustomerObject>& stored) {
-              const bool admitted = m_db.customers().admitBackOfficeCopy(received, stored);
-              if (m_reply && admitted
-                  && (!stored || received.creditBaseMark != stored->creditBaseMark))
-                  m_reply->bases << received.customerId;
+              std::optional<OwnCredit> reckoned;
+              const bool admitted =
+                  m_db.customers().admitBackOfficeCopy(received, stored, &reckoned);
+              if (m_reply && admitted && reckoned)
+                  m_reply->bases.try_emplace(received.customerId, *reckoned);
               return admitted;
           });
 }
@@ -207,8 +208,8 @@ void DownSyncWriter::reckon(const Touched& touched)
             m_db.payments().receiveRecordsOf(ticketId);
     }
     for (const QString& customerId : touched.customers) {
-        if (touched.bases.contains(customerId))
-            m_db.customers().takeBaseAgain(customerId);
+        if (const auto base = touched.bases.find(customerId); base != touched.bases.end())
+            m_db.customers().takeBaseAgain(customerId, base->second);
         m_db.customers().writeCreditFromRecords(customerId);
     }
 }

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "base/task.h"
+#include "data/customer_access.h"
 #include "model/payment_record_object.h"
 #include "store/object_store.h"
 
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace vanu {
@@ -106,8 +108,9 @@ private:
         /// The tickets that a record moved off.
         QSet<QString> leftTickets;
         QSet<QString> customers;
-        /// The customers whose base the reply took from the credit that it sent.
-        QSet<QString> bases;
+        /// The customers whose base the reply took from the credit that it sent, each with its
+        /// own reckoning as the reply found it.
+        std::map<QString, OwnCredit> bases;
         /// This terminal's records that the reply showed to be up, whose up-sync reply was lost.
         std::vector<PaymentRecordObject> sentUp;
     };

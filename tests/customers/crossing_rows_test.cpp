@@ -24,6 +24,7 @@ public:
     void aTopUpWhoseUpSyncReplyIsLost();
     void aCreditGoneUpThatAPeerSendsUpWithout();
     void aCustomerSentUpBeforeATopUpWhoseReplyIsLost();
+    void aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt();
     void aRelayedCreditRecordThatMoves();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
     void trainingMoney();
@@ -200,6 +201,43 @@ void CrossingRows::aCreditGoneUpThatAPeerSendsUpWithout()
     agreeOn(ana, before + 1400 - 1178);
 }
 
+void CrossingRows::aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt()
+{
+    // A customer made here goes up with nothing; the other till has him by relay alone. A top-up
+    // here goes up unanswered, so he waits here, and the other till, which heard of it by relay,
+    // spends it. The back office has the record, and still the 0.00 that no credit counting it
+    // has replaced.
+    db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
+    upSync(db);
+    db.customers().addCreditToCustomer(ben, 20, "Cash");
+    deliverAll();
+    upSync(db, true);
+    asSecond([&] {
+        PaymentRecordObject spend = PaymentAccess::newRecord("Customer", -20);
+        spend.recordId = newRecordKey(secondTerminal) + "spend";
+        spend.customerId = ben;
+        spend.credit = 1;
+        second.payments().insertPaymentRecord(spend);
+    });
+    EXPECT_EQ(officeCents(ben), 0);
+    for (const bool recordsFirst : {false, true}) {
+        SCOPED_TRACE(recordsFirst ? "records first" : "customers first");
+        asSecond([&] { downSync(second, recordsFirst); });
+        EXPECT_EQ(creditCents(second, ben), 0) << "the credit sent lacks the top-up";
+    }
+    // Once the links have caught up, every terminal and the back office hold what is there.
+    for (int round = 0; round < 3; ++round) {
+        upSync(db);
+        asSecond([&] { upSync(second); });
+        deliverAll();
+    }
+    downSync(db);
+    asSecond([&] { downSync(second); });
+    EXPECT_EQ(officeCents(ben), 0);
+    EXPECT_EQ(creditCents(db, ben), 0);
+    EXPECT_EQ(creditCents(second, ben), 0);
+}
+
 void CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost()
 {
     // Made here and sent up with nothing; the back office keeps 0.00 while the top-up goes up
@@ -296,6 +334,8 @@ const CrossingRows::Row rows[] = {
     {"ACreditGoneUpThatAPeerSendsUpWithout", &CrossingRows::aCreditGoneUpThatAPeerSendsUpWithout},
     {"ACustomerSentUpBeforeATopUpWhoseReplyIsLost",
      &CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost},
+    {"ATopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt",
+     &CrossingRows::aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt},
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
     {"ANewCustomerWithACreditBeyondTheTillsLimit",
      &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},

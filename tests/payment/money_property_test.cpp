@@ -1821,7 +1821,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
                     refunded, before.lineIds, before.covered, before.overpaidCents,
                     before.takenCents - refundedOn->payments().takenCents(on));
             }
-            if (refundingTill && !viewsBefore.at(refundingTill).refunded
+            // Not a ticket merged away meanwhile on the other till: the one that took it owes
+            // what the two come to, the refund given back owing.
+            if (refundingTill && refunded == on && !viewsBefore.at(refundingTill).refunded
                 && tillView(*refundingTill, on).refunded)
                 truth.tickets[refunded].refundClosed = true;
             // Money given back where the ticket was settled, as that till knew it: a settle of what
