@@ -32,7 +32,8 @@ qint64 newestStoredKeyMs(Database& database)
         const char* table;
         const char* key;
         const char* letters = "";
-        /// A table of a few rows a shift, made here alone, has no index of its keys.
+        /// A table of a few rows a shift, made here alone, has no index of its keys: its rows
+        /// written last hold the newest.
         bool indexed = true;
     };
     static constexpr Keyed keyed[] = {
