@@ -201,7 +201,7 @@ std::optional<qint64> PaymentAccess::refundTickets(const TicketRefund& refund)
         // What the refund took below what the ticket owes is over-refunded only where it was
         // settled, and only below what it came to here then; elsewhere, or beyond, it is owed.
         // The others learn which from the record.
-        record.settledWhenGivenBack = moneyLedger::isSettled(money);
+        record.settledWhenGivenBack = moneyLedger::isSettled(*stored, money);
         if (*record.settledWhenGivenBack)
             record.owedWhenGivenBack = fromCents(owedTotalCents(*stored));
         insertPaymentRecord(record);

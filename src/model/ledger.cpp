@@ -76,9 +76,13 @@ TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderMod
     return money;
 }
 
-bool isSettled(const TicketMoney& money)
+bool isSettled(const TicketsObject& ticket, const TicketMoney& money)
 {
-    return money.owedCents > 0 && money.dueCents <= 0;
+    // Staff who give back more on a ticket that stands paid over-refunded give it over a settle,
+    // as the first refund beyond its lines was.
+    const bool standsPaid = ticket.ticketStatus == ticketStatuses::paid && money.paidInCents > 0
+                            && money.paidInCents >= money.owedCents;
+    return money.owedCents > 0 && (money.dueCents <= 0 || standsPaid);
 }
 
 bool owesBeyondSettle(const TicketMoney& money)

@@ -48,8 +48,9 @@ struct TicketMoney {
                                        const std::vector<OrderModel>& lines,
                                        const std::vector<PaymentRecordObject>& records);
 /// Whether what the ticket owes is paid, by its records or, while none have come, by the paid total
-/// it was stored with. A ticket that owes nothing is not settled by that.
-[[nodiscard]] bool isSettled(const TicketMoney& money);
+/// it was stored with, or it stands paid by what was paid in, settled once and given back beyond
+/// its lines since. A ticket that owes nothing is not settled by that.
+[[nodiscard]] bool isSettled(const TicketsObject& ticket, const TicketMoney& money);
 /// Whether the ticket was settled and then given back more than its lines kept by a terminal that
 /// had it settled, and what was paid in still covers it, as it comes to no more than it did there:
 /// it stays paid, over-refunded, whatever a copy from a terminal that had not heard of the settle

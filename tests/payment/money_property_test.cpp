@@ -1605,7 +1605,8 @@ protected:
     /// what its lines there come to.
     struct TillView {
         bool covered = false;
-        /// Its records there, net, cover what it owes there.
+        /// Its records there, net, cover what it owes there, or it is shown paid by what they
+        /// paid in, over-refunded.
         bool settled = false;
         qint64 takenCents = 0;
         qint64 paidInCents = 0;
@@ -1637,9 +1638,13 @@ protected:
         std::set<QString> lineIds;
         for (const OrderModel& line : till.tickets().getTicketLines(id))
             lineIds.insert(line.id.value_or(""));
+        // Shown paid though what it kept falls short, as money was given back beyond its lines
+        // where it was settled: staff who give back more there give it over that settle.
+        const bool standsPaid =
+            stored->ticketStatus == ticketStatuses::paid && money.paidInCents >= money.owedCents;
         return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
                 .settled = money.paidInCents > 0 && money.owedCents > 0
-                           && money.takenCents >= money.owedCents,
+                           && (money.takenCents >= money.owedCents || standsPaid),
                 .takenCents = money.takenCents,
                 .paidInCents = money.paidInCents,
                 .overpaidCents = money.overpaidCents,

@@ -79,6 +79,7 @@ public:
     void aTicketSettledAndGivenBackBeyondItsLinesThenMergedIntoAnOwingOne();
     void tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne();
     void anAccountTicketSettledAndGivenBackBeyondItsLinesHere();
+    void aTicketGivenBackBeyondItsLinesTwiceHereWhileTheOtherTillPutsItsShortOnTheAccount();
     void everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt();
     void aPartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack();
     void aPaidCopyBeforeItsMoneyThenMoneyTakenAndGivenBackHere();
@@ -925,6 +926,35 @@ void TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere()
     EXPECT_EQ(ticket().ticketStatus, ticketStatuses::later) << "a copy that did not know of it";
 }
 
+void TicketCrossingRows::
+    aTicketGivenBackBeyondItsLinesTwiceHereWhileTheOtherTillPutsItsShortOnTheAccount()
+{
+    // Paid here; the cake comes back and 10.40 is given back, 2.00 beyond it. The other till,
+    // told of that, puts the ticket on the customer's account, whose credit pays the 2.00 at
+    // once. Here, not told yet, a burger comes back and 12.50 is given back on the ticket shown
+    // paid: 0.50 beyond it, over the settle as the first was, which the account never knew of.
+    pay("Cash", "32.40");
+    db.payments().refundTickets(
+        {.ticketId = ticketId, .selected = {{cake(), 1}}, .amount = 10.4, .paymentName = "Cash"});
+    ASSERT_EQ(mark(), "Over-refunded by $2.00");
+    TicketsObject paidThere = editedThere(ticket());
+    paidThere.customerId = "c";
+    paidThere.givenBackWhenLater = 10.4;
+    paidThere.paid = 24;
+    db.payments().refundTickets({.ticketId = ticketId,
+                                 .selected = {{db.cartLines().fromStored(line(12)), 1}},
+                                 .amount = 12.5,
+                                 .paymentName = "Cash"});
+    ASSERT_EQ(ticket().ticketStatus, ticketStatuses::paid);
+    ASSERT_EQ(mark(), "Over-refunded by $2.50");
+    peerPays(2, paymentNames::customerAccount);
+    paidThere.updateAt = ticket().updateAt + 1;
+    relay(paidThere);
+    EXPECT_EQ(ticket().ticketStatus, ticketStatuses::paid) << "the customer kept 12.00 for 11.50";
+    EXPECT_EQ(db.payments().takenCents(ticketId), 1150);
+    EXPECT_EQ(mark(), "Over-refunded by $0.50");
+}
+
 void TicketCrossingRows::aTicketSettledAndGivenBackBeyondItsLinesThere()
 {
     // The other till took 32.40, then took the burgers back and gave back 30.00, 6.00 beyond what
@@ -1452,6 +1482,9 @@ const TicketCrossingRows::Row rows[] = {
      &TicketCrossingRows::tablesMergedHereWhileTheOtherTillGivesBackOnTheSettledOne},
     {"AnAccountTicketSettledAndGivenBackBeyondItsLinesHere",
      &TicketCrossingRows::anAccountTicketSettledAndGivenBackBeyondItsLinesHere},
+    {"ATicketGivenBackBeyondItsLinesTwiceHereWhileTheOtherTillPutsItsShortOnTheAccount",
+     &TicketCrossingRows::
+         aTicketGivenBackBeyondItsLinesTwiceHereWhileTheOtherTillPutsItsShortOnTheAccount},
     {"EveryLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt",
      &TicketCrossingRows::everyLineVoidedAndPaidUpHereWhileTheOtherTillMergesATicketIntoIt},
     {"APartPaidTicketReturnedOnTwoTillsBeyondWhatItTookThenPaidBack",
