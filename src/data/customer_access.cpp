@@ -357,9 +357,10 @@ void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, 
     // This terminal's records that no credit sent from here counts yet are in a credit from
     // elsewhere that a peer sent knowing of them, or that the back office's staff gave, and not
     // in one that a peer sent before it heard of them. Only the figures tell the two apart: a
-    // credit short of this terminal's by exactly what they come to lacks them; any other is taken
-    // to count them. Those still to go up are on top of it either way.
-    const bool lacksOwn = ownCents != 0 && sentCents != here && sentCents == here - ownCents;
+    // credit short of what counts every record known to be up by exactly what those of them come
+    // to lacks them; any other is taken to count them. Those still to go up, this terminal's or a
+    // peer's, are on top of it either way.
+    const bool lacksOwn = ownCents != 0 && sentCents != here && sentCents == upCents - ownUpCents;
     // So may a peer's records that have come to be known up since this terminal last sent or
     // took a credit: the back office has them before the credit that counts them, which their
     // owner sends once it hears that they are up. Again only the figures tell, where this

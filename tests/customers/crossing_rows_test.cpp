@@ -25,6 +25,7 @@ public:
     void aCreditGoneUpThatAPeerSendsUpWithout();
     void aCustomerSentUpBeforeATopUpWhoseReplyIsLost();
     void aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt();
+    void aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit();
     void aRelayedCreditRecordThatMoves();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
     void trainingMoney();
@@ -238,6 +239,40 @@ void CrossingRows::aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt()
     EXPECT_EQ(creditCents(second, ben), 0);
 }
 
+void CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit()
+{
+    // A customer made here goes up with nothing. The other till, which has him by relay alone,
+    // tops up 6.00 and sends the record up; the customer waits there, as the account has paid
+    // 4.77 here, which has not gone up. The back office's 0.00 counts neither.
+    db.customers().addCustomer({.customerId = ben, .name = "Ben Hill"});
+    upSync(db);
+    deliverAll();
+    asSecond([&] { second.customers().addCreditToCustomer(ben, 6, "Cash"); });
+    deliverAll();
+    PaymentRecordObject spend = PaymentAccess::newRecord("Customer", -4.77);
+    spend.recordId = newRecordKey(ownTerminal) + "spend";
+    spend.customerId = ben;
+    spend.credit = 1;
+    db.payments().insertPaymentRecord(spend);
+    deliverAll();
+    asSecond([&] {
+        upSync(second);
+        EXPECT_EQ(officeCents(ben), 0);
+        downSync(second);
+        EXPECT_EQ(creditCents(second, ben), 123) << "0.00 lacks the top-up as well as the spend";
+    });
+    for (int round = 0; round < 3; ++round) {
+        upSync(db);
+        asSecond([&] { upSync(second); });
+        deliverAll();
+    }
+    downSync(db);
+    asSecond([&] { downSync(second); });
+    EXPECT_EQ(officeCents(ben), 123);
+    EXPECT_EQ(creditCents(db, ben), 123);
+    EXPECT_EQ(creditCents(second, ben), 123);
+}
+
 void CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost()
 {
     // Made here and sent up with nothing; the back office keeps 0.00 while the top-up goes up
@@ -336,6 +371,8 @@ const CrossingRows::Row rows[] = {
      &CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost},
     {"ATopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt",
      &CrossingRows::aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt},
+    {"ATopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit",
+     &CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit},
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
     {"ANewCustomerWithACreditBeyondTheTillsLimit",
      &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},
