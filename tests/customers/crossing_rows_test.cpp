@@ -83,6 +83,30 @@ protected:
     {
         return toCents(office[customerId]);
     }
+    /// The account pays `amount` on `till`, made by `terminal`, as a record alone.
+    static void spend(DatabaseController& till, qint64 terminal, const QString& customerId,
+                      double amount)
+    {
+        PaymentRecordObject record = PaymentAccess::newRecord("Customer", -amount);
+        record.recordId = newRecordKey(terminal) + "spend";
+        record.customerId = customerId;
+        record.credit = 1;
+        till.payments().insertPaymentRecord(record);
+    }
+    /// Once the links have caught up, every terminal and the back office hold what is there.
+    void catchUp(const QString& customerId, qint64 cents)
+    {
+        for (int round = 0; round < 3; ++round) {
+            upSync(db);
+            asSecond([&] { upSync(second); });
+            deliverAll();
+        }
+        downSync(db);
+        asSecond([&] { downSync(second); });
+        EXPECT_EQ(officeCents(customerId), cents);
+        EXPECT_EQ(creditCents(db, customerId), cents);
+        EXPECT_EQ(creditCents(second, customerId), cents);
+    }
     [[nodiscard]] static PaymentRecordObject creditRecord(const QString& id, double amount)
     {
         PaymentRecordObject record = PaymentAccess::newRecord("Cash", amount);
@@ -213,30 +237,14 @@ void CrossingRows::aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt()
     db.customers().addCreditToCustomer(ben, 20, "Cash");
     deliverAll();
     upSync(db, true);
-    asSecond([&] {
-        PaymentRecordObject spend = PaymentAccess::newRecord("Customer", -20);
-        spend.recordId = newRecordKey(secondTerminal) + "spend";
-        spend.customerId = ben;
-        spend.credit = 1;
-        second.payments().insertPaymentRecord(spend);
-    });
+    asSecond([&] { spend(second, secondTerminal, ben, 20); });
     EXPECT_EQ(officeCents(ben), 0);
     for (const bool recordsFirst : {false, true}) {
         SCOPED_TRACE(recordsFirst ? "records first" : "customers first");
         asSecond([&] { downSync(second, recordsFirst); });
         EXPECT_EQ(creditCents(second, ben), 0) << "the credit sent lacks the top-up";
     }
-    // Once the links have caught up, every terminal and the back office hold what is there.
-    for (int round = 0; round < 3; ++round) {
-        upSync(db);
-        asSecond([&] { upSync(second); });
-        deliverAll();
-    }
-    downSync(db);
-    asSecond([&] { downSync(second); });
-    EXPECT_EQ(officeCents(ben), 0);
-    EXPECT_EQ(creditCents(db, ben), 0);
-    EXPECT_EQ(creditCents(second, ben), 0);
+    catchUp(ben, 0);
 }
 
 void CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit()
@@ -249,11 +257,7 @@ void CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsC
     deliverAll();
     asSecond([&] { second.customers().addCreditToCustomer(ben, 6, "Cash"); });
     deliverAll();
-    PaymentRecordObject spend = PaymentAccess::newRecord("Customer", -4.77);
-    spend.recordId = newRecordKey(ownTerminal) + "spend";
-    spend.customerId = ben;
-    spend.credit = 1;
-    db.payments().insertPaymentRecord(spend);
+    spend(db, ownTerminal, ben, 4.77);
     deliverAll();
     asSecond([&] {
         upSync(second);
@@ -261,16 +265,7 @@ void CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsC
         downSync(second);
         EXPECT_EQ(creditCents(second, ben), 123) << "0.00 lacks the top-up as well as the spend";
     });
-    for (int round = 0; round < 3; ++round) {
-        upSync(db);
-        asSecond([&] { upSync(second); });
-        deliverAll();
-    }
-    downSync(db);
-    asSecond([&] { downSync(second); });
-    EXPECT_EQ(officeCents(ben), 123);
-    EXPECT_EQ(creditCents(db, ben), 123);
-    EXPECT_EQ(creditCents(second, ben), 123);
+    catchUp(ben, 123);
 }
 
 void CrossingRows::aCustomerSentUpBeforeATopUpWhoseReplyIsLost()
