@@ -109,6 +109,21 @@ TEST_F(PrinterSetup, ATestPrintsOnceOnThatPrinterAndASaveAfterItKeepsOneRecord)
     EXPECT_TRUE(printersNamed("Grill and fryer").empty());
 }
 
+TEST_F(PrinterSetup, TypingGoesOnWhileTheFormsAreBuiltAgain)
+{
+    listing = navigator().push(PrinterListingRoute{.role = printerTypes::kitchen});
+    screen.resize(1366, 768);
+    screen.tap("Add printer");
+    screen.fill("Printer IP", "127.0.0.1");
+    screen.fill("Name", "Gri");
+    screen.resize(1024, 768); // The two forms now stand one above the other.
+    screen.type("ll");
+    screen.tap("Save");
+    ASSERT_TRUE(screen.shows("Kitchen"));
+    EXPECT_EQ(printersNamed("Grill").size(), 1);
+    EXPECT_EQ(printersNamed("Grill").at(0).ipAddress, "127.0.0.1");
+}
+
 TEST_F(PrinterSetup, SizesStayWithinWhatTheKitchenLayoutsPrint)
 {
     listing = navigator().push(PrinterListingRoute{.role = printerTypes::kitchen});

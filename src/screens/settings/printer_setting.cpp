@@ -201,8 +201,12 @@ PrinterSetting::PrinterSetting(QString role, std::optional<qint64> printerId)
 void PrinterSetting::opened()
 {
     launch([this]() -> Task<> {
-        m_usbPrinters = co_await UsbPrinter::attached();
-        refresh();
+        QStringList attached = co_await UsbPrinter::attached();
+        if (attached == m_usbPrinters)
+            co_return;
+        m_usbPrinters = std::move(attached);
+        if (m_form.mech == printerMechs::usb)
+            refresh();
     });
 }
 
@@ -225,6 +229,11 @@ void PrinterSetting::resizeEvent(QResizeEvent* event)
 
 void PrinterSetting::refresh()
 {
+    // The field being typed in keeps the keys when the forms are built again under it.
+    const auto* typing = qobject_cast<QLineEdit*>(window()->focusWidget());
+    const QString typingIn = typing && isAncestorOf(typing) ? typing->placeholderText() : QString();
+    const int cursor = typing ? typing->cursorPosition() : 0;
+    const QList<QLineEdit*> gone = findChildren<QLineEdit*>();
     clear(*m_body);
     const QString title = m_layoutTitle ? "Print Layout" : "Printer Setting";
     const QString other = m_layoutTitle ? "Printer Setting" : "Print Layout";
@@ -251,6 +260,15 @@ void PrinterSetting::refresh()
                             save},
                            {.between = 16, .around = 24});
     append(*m_body, grow(new ScrollArea(content)));
+    if (typingIn.isEmpty())
+        return;
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        if (!gone.contains(field) && field->placeholderText() == typingIn) {
+            field->setFocus();
+            field->setCursorPosition(cursor);
+            return;
+        }
+    }
 }
 
 QLayout* PrinterSetting::printerForm()
