@@ -178,9 +178,11 @@ std::vector<QRect> ListView::tapTargets(int index) const
     return targetsWithin({itemArea(index), index, index == m_selected});
 }
 
+// Laid out at once rather than a moment later, which would paint the whole list a second time.
 void ListView::refresh()
 {
     scheduleDelayedItemsLayout();
+    executeDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -193,6 +195,7 @@ void ListView::resetItems(const std::function<void()>& change)
         setPressed(-1);
     if (m_selected >= count())
         m_selected = -1;
+    executeDelayedItemsLayout(); // As a refresh does.
 }
 
 void ListView::paintEvent(QPaintEvent* event)
