@@ -754,27 +754,31 @@ protected:
             // An order that nobody paid is withdrawn, or still awaited, as the kiosk's checks say.
             if (ticket.kiosk && taken == 0)
                 continue;
-            const bool counts = !ticket.mergedInto && !ticket.voided && status != "REFUND";
-            const qint64 overpaid =
-                ticket.mergedInto ? 0 : std::max<qint64>(0, counts ? taken - total : taken);
-            // Money given back beyond what the ticket kept: below nothing on one still owing, or
-            // below what its lines came to where it was given back settled; below what its lines
-            // still come to on one settled.
             const qint64 paidIn = truth.paidInCents(id);
-            const qint64 overRefunded =
-                ticket.mergedInto || paidIn == 0
-                    ? 0
-                    : std::clamp<qint64>(status ? (counts ? total : 0) - taken
-                                                : std::max(-taken, truth.belowSettleCents(id)),
-                                         0, paidIn - taken);
             for (DatabaseController* store : {&db, &second}) {
                 const char* which = store == &db ? "first" : "second";
                 const std::optional<TicketsObject> stored = store->tickets().getTicketById(id);
                 ASSERT_TRUE(stored) << which;
+                const QString shown = stored->ticketStatus.value_or("");
+                const bool refundedOrPaid = status == ticketStatuses::paid
+                                            && shown == ticketStatuses::refund
+                                            && truth.mayEndRefunded(id);
+                const bool counts =
+                    !ticket.mergedInto && !ticket.voided && status != "REFUND" && !refundedOrPaid;
+                const qint64 overpaid =
+                    ticket.mergedInto ? 0 : std::max<qint64>(0, counts ? taken - total : taken);
+                // Money given back beyond what the ticket kept: below nothing on one still owing,
+                // or below what its lines came to where it was given back settled; below what its
+                // lines still come to on one settled.
+                const qint64 overRefunded =
+                    ticket.mergedInto || paidIn == 0
+                        ? 0
+                        : std::clamp<qint64>(status ? (counts ? total : 0) - taken
+                                                    : std::max(-taken, truth.belowSettleCents(id)),
+                                             0, paidIn - taken);
                 EXPECT_EQ(store->payments().takenCents(id), taken)
                     << "a record's ticket: the money taken on the " << which;
                 EXPECT_EQ(toCents(stored->paid), taken) << "paid: on the " << which;
-                const QString shown = stored->ticketStatus.value_or("");
                 if (qEnvironmentVariableIsSet("MONEY_TRACE")) {
                     qWarning() << "ticket" << id << which << shown << "due"
                                << store->payments().dueCents(id) << "truth" << taken << total
@@ -800,9 +804,6 @@ protected:
                         for (const auto& [orderId, line] : ticket.lines)
                             traceLine("truth", line);
                 }
-                const bool refundedOrPaid = status == ticketStatuses::paid
-                                            && shown == ticketStatuses::refund
-                                            && truth.mayEndRefunded(id);
                 if (status && !refundedOrPaid)
                     EXPECT_EQ(shown, *status)
                         << "ending: on the " << which << ", taken " << taken << " of " << total;

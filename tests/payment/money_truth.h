@@ -102,14 +102,17 @@ struct MoneyTruth {
             ticket.lines.erase(orderId);
         tickets[ticketId].lines[orderId] = line;
     }
-    /// Its lines all returned or voided, it keeps money, yet in some order of their coming its
-    /// records brought it to nothing after money was given back: a till that had them in that
-    /// order found it refunded, as one refund of all that was taken leaves it, and the money
-    /// that came after leaves it so, overpaid. In another order it stays paid, overpaid the same.
+    /// It keeps money, yet in some order of their coming its records brought it to nothing after
+    /// money was given back, where it was settled or kept nothing that it came to: a till that had
+    /// them in that order found it refunded, as one refund of all that was taken leaves it, and
+    /// the money that came after, as a payment confirmed late, leaves it so, overpaid by all it
+    /// took. In another order it stays paid: overpaid the same where its lines all went back,
+    /// and otherwise as its money and lines make it.
     [[nodiscard]] bool mayEndRefunded(const QString& ticketId) const
     {
-        if (!tickets.at(ticketId).refunded || totalCents(ticketId) != 0
-            || takenCents(ticketId) <= 0)
+        const TicketTruth& ticket = tickets.at(ticketId);
+        if (!ticket.refunded || takenCents(ticketId) <= 0
+            || (!ticket.wasCovered && totalCents(ticketId) != 0))
             return false;
         std::vector<qint64> amounts;
         for (const auto& [recordId, record] : records) {
