@@ -385,18 +385,28 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
 PaymentRecordObject record(const PaymentRecordObject& received,
                            const std::optional<PaymentRecordObject>& stored)
 {
-    if (!stored || stored->ticketId == received.ticketId)
+    if (!stored)
         return received;
     // Copies that name no move come from a terminal that does not stamp them: the copy stands.
-    if ((!received.movedAt && !stored->movedAt)
-        || receivedChangedLater(received.movedAt, stored->movedAt, received.ticketId,
-                                stored->ticketId))
+    if (stored->ticketId != received.ticketId
+        && ((!received.movedAt && !stored->movedAt)
+            || receivedChangedLater(received.movedAt, stored->movedAt, received.ticketId,
+                                    stored->ticketId)))
         return received;
+    // The copy of a later move stands as it is: the move says what it gave up.
+    if (received.movedAt.value_or(0) > stored->movedAt.value_or(0))
+        return received;
+    // Made before the move here, or by a terminal or a back office that does not keep our keys:
+    // the move and what it says of a settle stay as they are here, or two tills that had the
+    // copies in turn would keep apart for good.
     PaymentRecordObject kept = received;
     kept.ticketId = stored->ticketId;
     kept.movedAt = stored->movedAt;
-    kept.settledWhenGivenBack = stored->settledWhenGivenBack;
-    kept.owedWhenGivenBack = stored->owedWhenGivenBack;
+    const bool sameTicket = stored->ticketId == received.ticketId;
+    if (!sameTicket || !received.settledWhenGivenBack)
+        kept.settledWhenGivenBack = stored->settledWhenGivenBack;
+    if (!sameTicket || !received.owedWhenGivenBack)
+        kept.owedWhenGivenBack = stored->owedWhenGivenBack;
     return kept;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vanu::test {
 namespace {
 
@@ -502,6 +504,51 @@ TEST(PercentEdits, AreStampedLaterThanTheChangeTheyFollowWhateverTheClock)
     copyRule::noteEdit(before, after);
     EXPECT_EQ(after.discountChangedAt, 5'001);
     EXPECT_EQ(after.gratuityChangedAt, std::nullopt) << "unchanged";
+}
+
+/// A copy of one refund of 6.00 on the ticket that a till filed it under, moved there at `movedAt`.
+PaymentRecordObject refund(const QString& ticketId, std::optional<qint64> movedAt)
+{
+    return {.recordId = "r", .amount = -6, .ticketId = ticketId, .movedAt = movedAt};
+}
+
+TEST(RecordCopies, KeepTheLaterMoveInEveryOrderOfArrival)
+{
+    // Moved on two tills apart; the copy of the later move is overtaken by an older one of the
+    // same ticket.
+    std::vector<PaymentRecordObject> copies{refund("T1", 100), refund("T1", 50), refund("T2", 70)};
+    std::ranges::sort(copies, {}, &PaymentRecordObject::movedAt);
+    do {
+        std::optional<PaymentRecordObject> stored;
+        QStringList order;
+        for (const PaymentRecordObject& copy : copies) {
+            stored = copyRule::record(copy, stored);
+            order << QString("%1@%2").arg(*copy.ticketId).arg(*copy.movedAt);
+        }
+        EXPECT_EQ(stored->ticketId, "T1") << order.join(", ").toStdString();
+        EXPECT_EQ(stored->movedAt, 100) << order.join(", ").toStdString();
+    } while (std::ranges::next_permutation(copies, {}, &PaymentRecordObject::movedAt).found);
+}
+
+TEST(RecordCopies, ACopyThatLacksAKeyOfOursKeepsTheOneHere)
+{
+    // Given back where the ticket was settled, and moved: a back office that drops our keys
+    // sends it back without them.
+    PaymentRecordObject here = refund("T1", 100);
+    here.settledWhenGivenBack = true;
+    here.owedWhenGivenBack = 20.4;
+    const PaymentRecordObject dropped = refund("T1", std::nullopt);
+    const PaymentRecordObject kept = copyRule::record(dropped, here);
+    EXPECT_EQ(kept.settledWhenGivenBack, true);
+    EXPECT_EQ(kept.owedWhenGivenBack, 20.4);
+    EXPECT_EQ(kept.movedAt, 100);
+
+    // A later move that gave it up says so with the key: the move stands.
+    PaymentRecordObject movedBack = refund("T1", 200);
+    movedBack.settledWhenGivenBack = false;
+    const PaymentRecordObject moved = copyRule::record(movedBack, here);
+    EXPECT_EQ(moved.settledWhenGivenBack, false);
+    EXPECT_EQ(moved.owedWhenGivenBack, std::nullopt);
 }
 
 } // namespace
