@@ -325,9 +325,13 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
 
 void DownSyncWriter::refreshTicket(std::vector<OrderObject> lines)
 {
-    merge(m_db, std::move(lines), &OrderObject::orderId, [&](const OrderObject& line, const auto&) {
-        m_db.relay().relayOrderToOtherPos(line.orderId);
-        return true;
+    // The back office's copy may be older than a return, a payment or a void made here, or than
+    // a change here that has not gone up: it goes through the rule as every line that comes down.
+    // The peers hear of each line in the same transaction.
+    m_db.transaction([&] {
+        for (const OrderObject& line : lines)
+            m_db.relay().relayOrderToOtherPos(line.orderId);
+        write(std::move(lines));
     });
     m_db.announce(&DatabaseController::ticketsChanged);
 }

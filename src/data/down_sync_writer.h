@@ -91,8 +91,7 @@ public:
     [[nodiscard]] std::vector<TicketsObject> writeUnlessLocked(std::vector<TicketsObject> tickets);
     [[nodiscard]] Task<> writeIfAgreed(std::vector<TicketsObject> locked);
 
-    /// The lines of one reloaded ticket replace the stored ones whatever their age, and are
-    /// relayed.
+    /// The lines of one reloaded ticket, stored as `write` stores lines, and relayed.
     void refreshTicket(std::vector<OrderObject> lines);
     /// A ticket of a customer's account that was downloaded, with its lines: stored together, or
     /// neither, and relayed. A ticket that is stored already stays as it is.

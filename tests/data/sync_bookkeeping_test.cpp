@@ -154,20 +154,26 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
     }
 }
 
-TEST_F(SyncBookkeepingTest, OlderLinesComeDownOnlyWithAReloadedTicket)
+TEST_F(SyncBookkeepingTest, LinesComeDownThroughTheRuleOfCopiesAndAReloadRelaysThem)
 {
     const auto lines = [&](auto member) { return fieldsOf(db.box<OrderObject>().all(), member); };
+    // "a" was returned, paid and voided here, and has not gone up yet.
     db.box<OrderObject>().putAll(
-        {{.orderId = "a", .updateAt = 10}, {.orderId = "b", .updateAt = 10}});
-    const std::vector<OrderObject> received{{.orderId = "a", .updateAt = 9},
-                                            {.orderId = "b", .updateAt = 11},
-                                            {.orderId = "c", .updateAt = 1}};
+        {{.isSync = 0, .orderId = "a", .voidItem = 1, .refund = 1, .paidcount = 1, .updateAt = 10},
+         {.isSync = 1, .orderId = "b", .updateAt = 10}});
+    const std::vector<OrderObject> received{{.isSync = 1, .orderId = "a", .updateAt = 9},
+                                            {.isSync = 1, .orderId = "b", .updateAt = 11},
+                                            {.isSync = 1, .orderId = "c", .updateAt = 1}};
 
-    db.downSync().write(received);
-    EXPECT_THAT(lines(&OrderObject::updateAt), ElementsAre(10, 11, 1));
-    EXPECT_EQ(lines(&OrderObject::isSync).back(), 1);
-    db.downSync().refreshTicket(received);
-    EXPECT_THAT(lines(&OrderObject::updateAt), ElementsAre(9, 11, 1));
+    for (const bool reload : {false, true}) {
+        SCOPED_TRACE(reload ? "reloaded" : "down-synced");
+        reload ? db.downSync().refreshTicket(received) : db.downSync().write(received);
+        EXPECT_THAT(lines(&OrderObject::updateAt), ElementsAre(10, 11, 1));
+        EXPECT_THAT(lines(&OrderObject::refund), ElementsAre(1, std::nullopt, std::nullopt));
+        EXPECT_THAT(lines(&OrderObject::paidcount), ElementsAre(1, 0, 0));
+        EXPECT_THAT(lines(&OrderObject::voidItem), ElementsAre(1, 0, 0));
+        EXPECT_THAT(lines(&OrderObject::isSync), ElementsAre(0, 1, 1)) << "a goes up still";
+    }
     settle();
     EXPECT_EQ(db.sideStore().getUnSyncedModels({"127.0.0.1"}).size(), 3u);
 }
