@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/money.h"
 #include "data/database_controller.h"
+#include "data/edit_stamp.h"
 #include "model/attendance_object.h"
 #include "model/category_availability.h"
 #include "model/copy_rule.h"
@@ -311,12 +312,21 @@ void DownSyncWriter::mergeTickets(std::vector<TicketsObject> tickets)
               // as long as the back office's copy is older.
               const bool older = stored && stored->updateAt >= received.updateAt;
               const std::optional<int> isSync = older ? stored->isSync : received.isSync;
-              received =
-                  m_db.payments().weighCopy(received, stored, copyRule::OnTie::stored).ticket;
+              const qint64 copyStamp = received.updateAt;
+              copyRule::TicketCopy weighed =
+                  m_db.payments().weighCopy(received, stored, copyRule::OnTie::stored);
+              received = std::move(weighed.ticket);
               received.isSync = isSync;
               if (stored && !older) {
                   received.isSync = 1;
                   received.writeKds = stored->writeKds;
+              }
+              // This terminal's view stands over the copy, as a ticket paid here that the back
+              // office has as owing: it goes up again, and the peers hear of it, stamped later
+              // than either copy, or the back office would keep its copy for good.
+              if (weighed.overruled) {
+                  stampEditAfter(received, std::max(copyStamp, stored ? stored->updateAt : 0));
+                  m_db.relay().relayTicketToOtherPos(received.ticketId);
               }
               return true;
           });

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace vanu {
 
 /// On a terminal that is not registered or unlocked yet, each of the three is 1.
@@ -30,6 +32,15 @@ void stampEdit(Record& record)
     record.editedTerminal = Author::current().terminalId;
     record.updateAt = Clock::nowMs();
     record.isSync = 0;
+}
+
+/// An edit that follows a copy stamped `known`: later than that copy whatever this terminal's
+/// clock says, or the copy, coming again, would undo it.
+template <typename Record>
+void stampEditAfter(Record& record, qint64 known)
+{
+    stampEdit(record);
+    record.updateAt = std::max(record.updateAt, known + 1);
 }
 
 } // namespace vanu

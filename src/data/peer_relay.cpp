@@ -177,9 +177,7 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         if (weighed.overruled) {
             // This terminal's view stands over the copy: the peer that sent it hears of it too,
             // stamped later than either copy whatever the clocks say, or the two keep apart.
-            const qint64 newest = std::max(ticket.updateAt, local ? local->updateAt : 0);
-            stampEdit(ticket);
-            ticket.updateAt = std::max(ticket.updateAt, newest + 1);
+            stampEditAfter(ticket, std::max(ticket.updateAt, local ? local->updateAt : 0));
             m_db.box<TicketsObject>().put(ticket);
             relayTicketToOtherPos(ticket.ticketId);
         } else if (closedByCopy) {

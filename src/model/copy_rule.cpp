@@ -301,7 +301,7 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
     // here, which cover it, say that it is paid. So they do of an account ticket settled and given
     // back beyond its lines, unless it was put on the account knowing of that.
     if (covered) {
-        copy.overruled = stored && copyStatus != ticketStatuses::paid;
+        copy.overruled = copyStatus != ticketStatuses::paid;
         merged.ticketStatus = ticketStatuses::paid;
         if (wasPaid)
             merged.payAt = stored->payAt;

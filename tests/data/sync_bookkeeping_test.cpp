@@ -2,6 +2,7 @@
 #include "model/attendance_object.h"
 #include "model/order_modifier_object.h"
 #include "model/payment_record_object.h"
+#include "model/sync_ensure.h"
 #include "support/data_fixture.h"
 #include "support/fields_of.h"
 
@@ -134,8 +135,9 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
     const struct {
         std::optional<bool> answer;
         const char* statusMeanwhile;
-        qint64 expectedStamp;
-    } cases[] = {{true, "HOLD", 11}, {true, "PAID", 11}, {false, "HOLD", 10}, {{}, "HOLD", 10}};
+        /// None: later than the copy, as the view here stands over it.
+        std::optional<qint64> expectedStamp;
+    } cases[] = {{true, "HOLD", 11}, {true, "PAID", {}}, {false, "HOLD", 10}, {{}, "HOLD", 10}};
 
     db.downSync().setLockTest([](const QString& ticketId) { return ticketId == "locked"; });
     for (const auto& [answer, statusMeanwhile, expectedStamp] : cases) {
@@ -146,11 +148,61 @@ TEST_F(SyncBookkeepingTest, TheTicketBeingPaidIsJudgedAfterTheAnswer)
         db.box<TicketsObject>().put(ticket("locked", statusMeanwhile, 10));
         staff.answer.complete(answer);
         finish(std::move(writing));
-        EXPECT_EQ(stored("locked").updateAt, expectedStamp) << statusMeanwhile;
+        if (expectedStamp)
+            EXPECT_EQ(stored("locked").updateAt, *expectedStamp) << statusMeanwhile;
+        else
+            EXPECT_GT(stored("locked").updateAt, 11) << statusMeanwhile;
         // A paid ticket stays paid while its money covers it.
         EXPECT_EQ(stored("locked").ticketStatus, statusMeanwhile == QString("PAID") ? "PAID"
                                                  : answer == true                   ? "UNPAID"
                                                                                     : "HOLD");
+    }
+}
+
+TEST_F(SyncBookkeepingTest, AViewThatStandsOverTheBackOfficesCopyIsStampedLaterRelayedAndSentUp)
+{
+    const auto paidHere = [&] {
+        const QString ticketId = sendTicket({cartLine("Latte", 5)});
+        db.payments().insertPaymentRecord(
+            {.recordId = "here", .name = "Cash", .amount = 5, .ticketId = ticketId});
+        TicketsObject sent = storedTicket(ticketId);
+        sent.isSync = 1;
+        db.box<TicketsObject>().put(sent);
+        return ticketId;
+    };
+    // Its line and its money came down before the ticket.
+    const auto coveredByWhatCameDown = [&] {
+        db.downSync().write(std::vector<OrderObject>{{.isSync = 1,
+                                                      .orderId = "bo-latte",
+                                                      .ticketId = "bo",
+                                                      .productCount = 1,
+                                                      .tempRate = 5}});
+        db.downSync().write(std::vector<PaymentRecordObject>{
+            {.recordId = "bo-cash", .name = "Cash", .amount = 5, .ticketId = "bo", .isSync = 1}});
+        return QString("bo");
+    };
+    for (const auto& [what, arrange] :
+         {std::pair{"paid here", std::function<QString()>(paidHere)},
+          std::pair{"covered by what came down",
+                    std::function<QString()>(coveredByWhatCameDown)}}) {
+        SCOPED_TRACE(what);
+        const QString ticketId = arrange();
+        settle();
+        db.box<PendingDelivery>().removeAll();
+        // The back office's copy, newer, says that it owes.
+        TicketsObject copy{.ticketId = ticketId,
+                           .ticketStatus = "UNPAID",
+                           .isSync = 1,
+                           .updateAt = Clock::nowMs() + 60'000};
+        finish(db.downSync().write(std::vector{copy}));
+
+        const TicketsObject here = storedTicket(ticketId);
+        EXPECT_EQ(here.ticketStatus, "PAID");
+        EXPECT_GT(here.updateAt, copy.updateAt);
+        EXPECT_EQ(here.isSync, 0) << "goes up";
+        EXPECT_THAT(fieldsOf(db.box<PendingDelivery>().all(), &PendingDelivery::typeId),
+                    ElementsAre(ticketId))
+            << "relayed in the same transaction";
     }
 }
 
