@@ -162,7 +162,18 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
                           && stored->customerId == received.customerId
                           && stored->ticketId == received.ticketId)
                           sentUp.push_back(*stored);
-                      return false;
+                      // Unsent, it goes up as it is here; but where a later move elsewhere filed
+                      // it under another ticket, it goes under that one.
+                      const PaymentRecordObject weighed = copyRule::record(received, stored);
+                      if (weighed.ticketId == stored->ticketId)
+                          return false;
+                      replaced.push_back(*stored);
+                      received = *stored;
+                      received.ticketId = weighed.ticketId;
+                      received.movedAt = weighed.movedAt;
+                      received.settledWhenGivenBack = weighed.settledWhenGivenBack;
+                      received.owedWhenGivenBack = weighed.owedWhenGivenBack;
+                      return true;
                   }
                   // Moved here later than where the back office has it: it goes up again.
                   const std::optional<QString> named = received.ticketId;

@@ -206,6 +206,36 @@ TEST_F(SyncBookkeepingTest, AViewThatStandsOverTheBackOfficesCopyIsStampedLaterR
     }
 }
 
+TEST_F(SyncBookkeepingTest, AnUnsentRecordHereGoesUnderTheTicketOfTheLaterMoveAndStillGoesUp)
+{
+    const struct {
+        std::optional<qint64> movedHere;
+        qint64 movedThere;
+        const char* ticketId;
+    } cases[] = {{std::nullopt, 100, "T2"}, {50, 100, "T2"}, {100, 50, "T1"}};
+    for (const auto& [movedHere, movedThere, ticketId] : cases) {
+        SCOPED_TRACE(movedThere);
+        db.box<PaymentRecordObject>().removeAll();
+        db.box<PaymentRecordObject>().put({.recordId = "r",
+                                           .name = "Cash",
+                                           .amount = 5,
+                                           .ticketId = "T1",
+                                           .isSync = 0,
+                                           .movedAt = movedHere});
+        // Moved by another till's merge, and sent up from there.
+        db.downSync().write(std::vector<PaymentRecordObject>{{.recordId = "r",
+                                                              .name = "Cash",
+                                                              .amount = 5,
+                                                              .ticketId = "T2",
+                                                              .isSync = 1,
+                                                              .movedAt = movedThere}});
+        const PaymentRecordObject here = db.box<PaymentRecordObject>().all().at(0);
+        EXPECT_EQ(here.ticketId, ticketId);
+        EXPECT_EQ(here.movedAt, std::max(movedHere.value_or(0), movedThere));
+        EXPECT_EQ(here.isSync, 0) << "goes up still";
+    }
+}
+
 TEST_F(SyncBookkeepingTest, LinesComeDownThroughTheRuleOfCopiesAndAReloadRelaysThem)
 {
     const auto lines = [&](auto member) { return fieldsOf(db.box<OrderObject>().all(), member); };
