@@ -100,7 +100,27 @@ void DownSyncWriter::write(std::vector<CategoryObject> categories)
 
 void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
 {
-    merge(m_db, std::move(modifiers), &OrderModifierObject::ordermodifierId, unlessChangedHere);
+    merge(m_db, std::move(modifiers), &OrderModifierObject::ordermodifierId,
+          [](OrderModifierObject& received, const std::optional<OrderModifierObject>& stored) {
+              const std::optional<qint64> copyShare = received.priceChangedAt;
+              const OrderModifierObject weighed = copyRule::modifier(received, stored);
+              if (stored && stored->isSync == 0) {
+                  // A change here goes up first as it is, with the share of a later split
+                  // elsewhere.
+                  if (weighed.priceChangedAt == stored->priceChangedAt)
+                      return false;
+                  received = *stored;
+                  received.price = weighed.price;
+                  received.modifierCount = weighed.modifierCount;
+                  received.priceChangedAt = weighed.priceChangedAt;
+                  return true;
+              }
+              received = weighed;
+              // A share taken off here that the back office's copy lacks goes up again.
+              if (weighed.priceChangedAt != copyShare)
+                  received.isSync = 0;
+              return true;
+          });
 }
 
 void DownSyncWriter::storeReply(const std::function<void()>& work)

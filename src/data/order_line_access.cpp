@@ -242,7 +242,9 @@ void OrderLineAccess::updateOrderModifier(const QString& ordermodifierId, double
     std::optional<OrderModifierObject> modifier = orderModifierid(ordermodifierId);
     if (!modifier)
         throw Error("No stored order modifier has the id " + ordermodifierId);
+    const OrderModifierObject before = *modifier;
     modifier->price = price;
+    copyRule::notePriceChange(before, *modifier, Clock::nowMs());
     put(*modifier);
 }
 
@@ -425,8 +427,10 @@ void OrderLineAccess::shareModifiers(const OrderObject& source, const OrderObjec
                                      double share)
 {
     for (int index = 0; OrderModifierObject & modifier : getModifiersOf(source.orderId)) {
+        const OrderModifierObject before = modifier;
         OrderModifierObject copy =
             newModifier(part.orderId + QString::number(index++), takeShare(modifier, share), part);
+        copyRule::notePriceChange(before, modifier, Clock::nowMs());
         put(modifier);
         copy.userId = source.userId;
         insertData(copy);

@@ -219,7 +219,20 @@ void PeerRelay::updateOrderFromLocalSync(OrderObject order)
 
 void PeerRelay::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
 {
-    merge(m_db.box<OrderModifierObject>(), modifier, &OrderModifierObject::ordermodifierId);
+    const Box<OrderModifierObject> box = m_db.box<OrderModifierObject>();
+    m_db.transaction([&] {
+        const std::optional<OrderModifierObject> stored =
+            box.findBy(&OrderModifierObject::ordermodifierId, modifier.ordermodifierId);
+        const std::optional<qint64> copyShare = modifier.priceChangedAt;
+        modifier = copyRule::modifier(modifier, stored);
+        merge(box, modifier, stored);
+        // A share taken off here stands over the copy: it goes up again, as the back office keeps
+        // the copy sent to it last, which may be the peer's.
+        if (modifier.priceChangedAt != copyShare) {
+            modifier.isSync = 0;
+            box.put(modifier);
+        }
+    });
 }
 
 void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)

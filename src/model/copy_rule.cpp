@@ -424,6 +424,24 @@ void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
         line.priceChangedAt = laterStamp(nowMs, line.priceChangedAt);
 }
 
+OrderModifierObject modifier(const OrderModifierObject& received,
+                             const std::optional<OrderModifierObject>& stored)
+{
+    OrderModifierObject weighed = received;
+    if (stored && stored->priceChangedAt.value_or(0) > received.priceChangedAt.value_or(0)) {
+        weighed.price = stored->price;
+        weighed.modifierCount = stored->modifierCount;
+        weighed.priceChangedAt = stored->priceChangedAt;
+    }
+    return weighed;
+}
+
+void notePriceChange(const OrderModifierObject& before, OrderModifierObject& modifier, qint64 nowMs)
+{
+    if (modifier.price != before.price || modifier.modifierCount != before.modifierCount)
+        modifier.priceChangedAt = laterStamp(nowMs, modifier.priceChangedAt);
+}
+
 void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs)
 {
     if (line.productCount == count)

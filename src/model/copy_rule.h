@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/ledger.h"
+#include "model/order_modifier_object.h"
 #include "model/order_object.h"
 
 #include <set>
@@ -83,6 +84,15 @@ void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs
 /// makes it, leaving it `count`: stamped as a move is, so that no copy made before it brings
 /// them back.
 void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs);
+
+/// The modifier to store in place of `stored`: as the copy has it, with the price and count of
+/// the copy that later took a share of it off for a line of its own, as a split of the line does,
+/// so that a copy made before never brings the share back.
+[[nodiscard]] OrderModifierObject modifier(const OrderModifierObject& received,
+                                           const std::optional<OrderModifierObject>& stored);
+/// A share of the modifier taken off here at `nowMs`, from `before`: stamped as a move is.
+void notePriceChange(const OrderModifierObject& before, OrderModifierObject& modifier,
+                     qint64 nowMs);
 
 /// The line's unit price or discount changed here at `nowMs`, from those of `before`: stamped as
 /// a move is, so that no copy made before it, as one that a move on another terminal made newer as

@@ -37,6 +37,7 @@ const RecordType& OrderModifierObject::recordType()
                 VANU_FIELD(9, isSync, "is_sync").orElse(1).syncFlag(),
                 VANU_FIELD(13, trainingMode, "trainingMode").orElse(false),
                 VANU_FIELD(14, createAt, "createAt").readAs(nowWhenAbsent),
+                VANU_FIELD(15, priceChangedAt, "price_changed_at"),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"orderId", "createAt"},

@@ -21,6 +21,10 @@ struct OrderModifierObject {
     std::optional<QString> updatedAt;
     bool trainingMode = false;
     qint64 createAt = 0;
+    /// When a share of it was last taken off for a line of its own, by the clock of the terminal
+    /// that split the line: of two copies, the one with the later share has its price and count.
+    /// None on a modifier never shared, or from a terminal that does not say.
+    std::optional<qint64> priceChangedAt;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

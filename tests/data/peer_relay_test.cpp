@@ -177,6 +177,30 @@ TEST_F(PeerRelayTest, APeersTicketNeitherReopensAPaidOneNorCancelsAnUpload)
     }
 }
 
+TEST_F(PeerRelayTest, AModifiersShareSplitOffHereStandsAgainstACopyFromBefore)
+{
+    OrderModel latte = cartLine("Latte", 5);
+    latte.modifiers = {{.id = 1, .quantity = 1, .name = "Oat", .price = 1}};
+    const QString orderId = db.lines().getOrdersByTicketId(sendTicket({latte})).at(0).orderId;
+    const OrderModifierObject before = db.lines().getModifiersOf(orderId).at(0);
+    ASSERT_TRUE(db.lines().splitLine(orderId, 2));
+    const auto here = [&] {
+        return db.box<OrderModifierObject>().findBy(&OrderModifierObject::ordermodifierId,
+                                                    before.ordermodifierId);
+    };
+    ASSERT_EQ(here()->price, 0.5);
+
+    // A peer's copy, and the back office's, both from before the split; the one here sent up.
+    db.relay().receive("ORDER_MODIFIER", toJson(before));
+    EXPECT_EQ(here()->price, 0.5) << "relayed";
+    OrderModifierObject sent = *here();
+    sent.isSync = 1;
+    db.box<OrderModifierObject>().put(sent);
+    db.downSync().write(std::vector{before});
+    EXPECT_EQ(here()->price, 0.5) << "down-synced";
+    EXPECT_EQ(here()->isSync, 0) << "the share goes up again";
+}
+
 TEST_F(PeerRelayTest, AnotherShopsRecordsAreRefusedBeforeAnythingIsStored)
 {
     Pref::set(prefs::userId, "207");
