@@ -74,7 +74,9 @@ void noteEdit(const TicketsObject& before, TicketsObject& after);
 void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
 /// The record to store in place of `stored`: as the copy has it, but filed under the ticket of
 /// the copy with the later move, as two tills that merged its ticket into two others, neither
-/// knowing, leave it; with what it says of a settle where it was given back, which a move changes.
+/// knowing, leave it; with that move's stamp, and what it says of a settle where it was given
+/// back, which a move changes. What a copy does not say of a settle, as one from a back office
+/// that drops our keys, stays as it is here.
 [[nodiscard]] PaymentRecordObject record(const PaymentRecordObject& received,
                                          const std::optional<PaymentRecordObject>& stored);
 /// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
