@@ -200,9 +200,12 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
 void CustomerAccess::writeLedger(Customer& customer) const
 {
     const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
-    customer.credit = fromCents(moneyLedger::creditCents(customer, records));
-    customer.creditCounts =
-        moneyLedger::creditCountsOf(customer, records, utils::getCurrentTerminal()).text();
+    const qint64 cents = moneyLedger::creditCents(customer, records);
+    customer.credit = fromCents(cents);
+    CreditCounts counts =
+        moneyLedger::creditCountsOf(customer, records, utils::getCurrentTerminal());
+    counts.creditCents = cents;
+    customer.creditCounts = counts.text();
 }
 
 void CustomerAccess::markCreditBases()
@@ -257,7 +260,7 @@ void CustomerAccess::forgetTrainingCredit(const QStringList& customerIds)
         std::optional<Customer> customer = getCustomerById(customerId);
         if (!customer)
             continue;
-        customer->credit = fromCents(creditCents(*customer));
+        writeLedger(*customer);
         m_db.box<Customer>().put(*customer);
     }
 }
@@ -356,7 +359,8 @@ void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, 
     const qint64 terminal = utils::getCurrentTerminal();
     customer.creditTried.reset();
     // A credit that says which records it counts needs no guess: the others are on top of it.
-    if (const std::optional<CreditCounts> counts = CreditCounts::read(sentCounts)) {
+    const std::optional<CreditCounts> counts = CreditCounts::read(sentCounts);
+    if (counts && counts->tells(sentCents)) {
         customer.creditSentMark = newestRecordId();
         moneyLedger::takeBackOfficeBase(customer, sentCents, records, *customer.creditSentMark, {},
                                         counts, terminal);

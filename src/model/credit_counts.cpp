@@ -1,12 +1,14 @@
 #include "model/credit_counts.h"
 
 #include "base/json.h"
+#include "base/money.h"
 
 namespace vanu {
 namespace {
 
 constexpr char madeUpToKey[] = "made_up_to";
 constexpr char recordsKey[] = "records";
+constexpr char creditKey[] = "credit";
 
 } // namespace
 
@@ -30,13 +32,6 @@ void CreditCounts::add(const PaymentRecordObject& record, qint64 reckoner)
     }
 }
 
-void CreditCounts::add(const CreditCounts& other)
-{
-    for (const auto& [terminal, made] : other.madeUpTo)
-        madeUpTo[terminal] = std::max(madeUpTo[terminal], made);
-    records.insert(other.records.begin(), other.records.end());
-}
-
 void CreditCounts::compact(const std::vector<PaymentRecordObject>& known)
 {
     for (const PaymentRecordObject& record : known) {
@@ -56,7 +51,10 @@ QString CreditCounts::text() const
     Json named = Json::array();
     for (const QString& recordId : records)
         named.push_back(recordId.toStdString());
-    return jsonText(Json{{madeUpToKey, std::move(made)}, {recordsKey, std::move(named)}});
+    Json key{{madeUpToKey, std::move(made)}, {recordsKey, std::move(named)}};
+    if (creditCents)
+        key[creditKey] = fromCents(*creditCents);
+    return jsonText(key);
 }
 
 std::optional<CreditCounts> CreditCounts::read(const std::optional<QString>& text)
@@ -71,6 +69,11 @@ std::optional<CreditCounts> CreditCounts::read(const std::optional<QString>& tex
     if (made == json->end() || !made->is_object() || named == json->end() || !named->is_array())
         return std::nullopt;
     CreditCounts counts;
+    if (const auto credit = json->find(creditKey); credit != json->end()) {
+        if (!credit->is_number() || exceedsTillLimit(credit->get<double>()))
+            return std::nullopt;
+        counts.creditCents = toCents(credit->get<double>());
+    }
     for (const auto& [terminal, upTo] : made->items()) {
         bool isNumber = false;
         const qint64 id = QString::fromStdString(terminal).toLongLong(&isNumber);

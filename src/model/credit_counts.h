@@ -18,12 +18,16 @@ struct CreditCounts {
     std::map<qint64, qint64> madeUpTo;
     /// The other records that it counts, by `recordId`.
     std::set<QString> records;
+    /// The credit that it goes with: a credit that the back office's staff changed, whatever key
+    /// stayed beside it, is not the one that the key tells of.
+    std::optional<qint64> creditCents;
 
     [[nodiscard]] bool counts(const PaymentRecordObject& record) const;
+    /// Whether it is the key of that credit.
+    [[nodiscard]] bool tells(qint64 credit) const { return creditCents == credit; }
     /// The record is counted. `reckoner` is the terminal that counts it: its own records widen
     /// its number.
     void add(const PaymentRecordObject& record, qint64 reckoner);
-    void add(const CreditCounts& other);
     /// Drops the records named one by one that a number counts now, of those in `known`.
     void compact(const std::vector<PaymentRecordObject>& known);
 

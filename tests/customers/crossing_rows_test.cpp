@@ -30,6 +30,7 @@ public:
     void aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit();
     void aRelayedCreditRecordThatMoves();
     void aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync();
+    void aCreditThatTheBackOfficesStaffChange();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
     void trainingMoney();
 
@@ -45,10 +46,10 @@ protected:
     /// records, with the flags that they went up with.
     std::map<QString, double> office;
     std::map<QString, PaymentRecordObject> officeRecords;
-    /// Unless it drops them, the key of the records that the credit sent counts, while the credit
-    /// is the one sent with it.
+    /// Unless it drops them, the key of the records that the credit sent counts, which a change
+    /// of the credit keeps.
     bool officeKeepsKeys = true;
-    std::map<QString, std::pair<double, std::optional<QString>>> officeCounts;
+    std::map<QString, std::optional<QString>> officeCounts;
 
     /// The till's customers and records go up as its up-sync sends them; a lost reply leaves
     /// them at the back office and the till none the wiser.
@@ -60,8 +61,8 @@ protected:
                 if (table == UpTable::Customers) {
                     const CustomerObject customer = fromJson<CustomerObject>(item);
                     office[customer.customerId] = customer.credit;
-                    officeCounts[customer.customerId] = {
-                        customer.credit, officeKeepsKeys ? customer.creditCounts : std::nullopt};
+                    officeCounts[customer.customerId] =
+                        officeKeepsKeys ? customer.creditCounts : std::nullopt;
                 } else {
                     PaymentRecordObject record = fromJson<PaymentRecordObject>(item);
                     if (!officeKeepsKeys)
@@ -80,9 +81,7 @@ protected:
             CustomerObject& customer =
                 customers.emplace_back(CustomerObject{.customerId = customerId, .credit = credit});
             customer.isSync = 1;
-            const auto counted = officeCounts.find(customerId);
-            if (counted != officeCounts.end() && counted->second.first == credit)
-                customer.creditCounts = counted->second.second;
+            customer.creditCounts = officeCounts[customerId];
         }
         return customers;
     }
@@ -380,6 +379,25 @@ void CrossingRows::aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync()
     catchUp(ana, expected);
 }
 
+void CrossingRows::aCreditThatTheBackOfficesStaffChange()
+{
+    // The back office holds 60.00 from this till; the other till's top-up of 5.00 goes up after
+    // it, and its word comes here.
+    db.customers().addCreditToCustomer(ana, 10, "Cash");
+    upSync(db);
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), 6000);
+    asSecond([&] { second.customers().addCreditToCustomer(ana, 5, "Cash"); });
+    deliverAll();
+    asSecond([&] { upSync(second); });
+    deliverAll();
+    EXPECT_EQ(creditCents(db, ana), 6500);
+    // Its staff make it 90.00, counting what it has, whatever key it kept from the 60.00.
+    office[ana] = 90;
+    downSyncCustomers(db);
+    EXPECT_EQ(creditCents(db, ana), 9000);
+}
+
 void CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit()
 {
     const LogCapture log;
@@ -444,6 +462,7 @@ const CrossingRows::Row rows[] = {
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
     {"APeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync",
      &CrossingRows::aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync, true},
+    {"ACreditThatTheBackOfficesStaffChange", &CrossingRows::aCreditThatTheBackOfficesStaffChange},
     {"ANewCustomerWithACreditBeyondTheTillsLimit",
      &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},
     {"TrainingMoney", &CrossingRows::trainingMoney},
