@@ -177,6 +177,7 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
         customer.creditSentMark = stored->creditSentMark;
         customer.creditTried = stored->creditTried;
         customer.creditTriedMark = stored->creditTriedMark;
+        customer.creditBaseCounts = stored->creditBaseCounts;
     } else if (!customer.creditBaseMark) {
         // A customer new here, or stored before the mark: its credit so far is the base, and
         // every record known here is in it, so that each counts once. An amount that no till can
@@ -188,8 +189,23 @@ void CustomerAccess::keepLedger(Customer& customer, const std::optional<Customer
                                << customer.customerId;
         customer.creditBase = noMoney ? 0 : arrived;
         customer.creditBaseMark = newestRecordId();
+        customer.creditBaseCounts =
+            moneyLedger::creditCountsOf({}, creditRecords(customer.customerId),
+                                        utils::getCurrentTerminal())
+                .text();
     }
-    customer.credit = fromCents(creditCents(customer));
+    writeLedger(customer);
+}
+
+void CustomerAccess::writeLedger(Customer& customer) const
+{
+    const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+    const qint64 cents = moneyLedger::creditCents(customer, records);
+    customer.credit = fromCents(cents);
+    CreditCounts counts =
+        moneyLedger::creditCountsOf(customer, records, utils::getCurrentTerminal());
+    counts.creditCents = cents;
+    customer.creditCounts = counts.text();
 }
 
 void CustomerAccess::markCreditBases()
@@ -213,12 +229,14 @@ void CustomerAccess::writeCreditFromRecords(const QString& customerId)
         return;
     const std::optional<Customer> stored = customer;
     keepLedger(*customer, stored);
-    if (toCents(customer->credit) == toCents(stored->credit)
-        && customer->creditBaseMark == stored->creditBaseMark)
+    const bool moved = toCents(customer->credit) != toCents(stored->credit)
+                       || customer->creditBaseMark != stored->creditBaseMark;
+    if (!moved && customer->creditCounts == stored->creditCounts)
         return;
     // The back office shows the account's credit, so it goes up again; what moves it in training
-    // mode is training money, which the back office never hears of.
-    if (!UiUtil::trainingMode())
+    // mode is training money, which the back office never hears of. Records that leave it as it
+    // was, as one of nothing, change what it counts and not what it says.
+    if (moved && !UiUtil::trainingMode())
         customer->isSync = 0;
     m_db.box<Customer>().put(*customer);
 }
@@ -242,7 +260,7 @@ void CustomerAccess::forgetTrainingCredit(const QStringList& customerIds)
         std::optional<Customer> customer = getCustomerById(customerId);
         if (!customer)
             continue;
-        customer->credit = fromCents(creditCents(*customer));
+        writeLedger(*customer);
         m_db.box<Customer>().put(*customer);
     }
 }
@@ -272,6 +290,7 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
                                          std::optional<OwnCredit>* reckoned)
 {
     const double sent = received.credit;
+    const std::optional<QString> sentCounts = received.creditCounts;
     // A change of the details made here goes up first; until then the back office's details are
     // older than it, and only a credit that it changed is taken.
     const bool changedHere = stored && stored->isSync == 0;
@@ -306,8 +325,10 @@ bool CustomerAccess::admitBackOfficeCopy(Customer& received, const std::optional
             *reckoned = OwnCredit{.base = received.creditBase,
                                   .baseMark = received.creditBaseMark,
                                   .sentMark = received.creditSentMark,
-                                  .reckonedHere = reckonedHere};
-        takeBackOfficeCredit(received, toCents(sent), reckonedHere);
+                                  .reckonedHere = reckonedHere,
+                                  .baseCounts = received.creditBaseCounts,
+                                  .sentCounts = sentCounts};
+        takeBackOfficeCredit(received, toCents(sent), reckonedHere, sentCounts);
     } else if (changedHere)
         return false;
     // What the back office could not have counted goes up with the customer.
@@ -325,13 +346,27 @@ void CustomerAccess::takeBaseAgain(const QString& customerId, const OwnCredit& b
     customer->creditBase = before.base;
     customer->creditBaseMark = before.baseMark;
     customer->creditSentMark = before.sentMark;
-    takeBackOfficeCredit(*customer, toCents(*customer->creditSent), before.reckonedHere);
+    customer->creditBaseCounts = before.baseCounts;
+    takeBackOfficeCredit(*customer, toCents(*customer->creditSent), before.reckonedHere,
+                         before.sentCounts);
     m_db.box<Customer>().put(*customer);
 }
 
-void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, bool reckonedHere)
+void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, bool reckonedHere,
+                                          const std::optional<QString>& sentCounts)
 {
     const std::vector<PaymentRecordObject> records = creditRecords(customer.customerId);
+    const qint64 terminal = utils::getCurrentTerminal();
+    customer.creditTried.reset();
+    // A credit that says which records it counts needs no guess: the others are on top of it.
+    const std::optional<CreditCounts> counts = CreditCounts::read(sentCounts);
+    if (counts && counts->tells(sentCents)) {
+        customer.creditSentMark = newestRecordId();
+        moneyLedger::takeBackOfficeBase(customer, sentCents, records, *customer.creditSentMark, {},
+                                        counts, terminal);
+        writeLedger(customer);
+        return;
+    }
     const auto ownUncounted = ownUncountedIn(customer);
     const auto peerUp = peerUpSince(customer);
     // What a credit that counts every record known to be up comes to, and those of the records
@@ -373,12 +408,11 @@ void CustomerAccess::takeBackOfficeCredit(Customer& customer, qint64 sentCents, 
     const qint64 newest = newestRecordId();
     if (!lacksOwn && !lacksPeersAndOwn)
         customer.creditSentMark = newest;
-    customer.creditTried.reset();
     const auto lacked = [&, own = ownUncountedIn(customer)](const PaymentRecordObject& record) {
         return own(record) || ((lacksPeers || lacksPeersAndOwn) && peerUp(record));
     };
-    moneyLedger::takeBackOfficeBase(customer, sentCents, records, newest, lacked);
-    customer.credit = fromCents(creditCents(customer));
+    moneyLedger::takeBackOfficeBase(customer, sentCents, records, newest, lacked, {}, terminal);
+    writeLedger(customer);
 }
 
 std::function<bool(const PaymentRecordObject&)>
@@ -458,7 +492,7 @@ void CustomerAccess::foldCreditRecordsBefore(qint64 cutoff)
             const std::optional<qint64> since = customer.creditBaseMark;
             // Every record up to the newest that leaves goes into the base, those that stay as
             // well, so that each counts once.
-            moneyLedger::foldInto(customer, records, until);
+            moneyLedger::foldInto(customer, records, until, utils::getCurrentTerminal());
             if (customer.creditBaseMark != since)
                 m_db.box<Customer>().put(customer);
         }

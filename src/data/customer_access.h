@@ -26,6 +26,10 @@ struct OwnCredit {
     std::optional<qint64> sentMark;
     /// False where the base is the back office's credit, as for a customer new here.
     bool reckonedHere = false;
+    /// Which records the base counted, and which the credit that the reply brought says it
+    /// counts, where it says.
+    std::optional<QString> baseCounts;
+    std::optional<QString> sentCounts;
 };
 
 /// Single look-ups also find deleted customers; lists leave them out. Written customers are
@@ -125,9 +129,14 @@ private:
     /// The credit without training money: what the back office is to hold.
     [[nodiscard]] qint64 realCreditCents(const CustomerObject& customer) const;
     /// The credit that the back office sent, `sentCents`, becomes the base, with the records on
-    /// top that it cannot have counted or, as the figures show, lacks: those of peers only where
-    /// this terminal `reckonedHere` the credit that it had.
-    void takeBackOfficeCredit(CustomerObject& customer, qint64 sentCents, bool reckonedHere);
+    /// top that it does not count: those that its key (`sentCounts`) leaves out or, where it has
+    /// none, those that it cannot have counted or, as the figures show, lacks, those of peers only
+    /// where this terminal `reckonedHere` the credit that it had.
+    void takeBackOfficeCredit(CustomerObject& customer, qint64 sentCents, bool reckonedHere,
+                              const std::optional<QString>& sentCounts);
+    /// The credit and the key of the records that it counts, as the base and the records have
+    /// them.
+    void writeLedger(CustomerObject& customer) const;
     /// The mark of a base taken now.
     [[nodiscard]] qint64 newestRecordId() const;
     /// Which credit records of this terminal no credit that the back office took from here

@@ -489,6 +489,14 @@ void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
     record.id = stored ? stored->id : 0;
     m_db.transaction([&] {
         records.put(record);
+        // A credit record made here is numbered in the order of this terminal's making, by
+        // which every credit says which of its records it counts.
+        const bool madeHere =
+            !stored && !record.trainingMode && record.terminalId == utils::getCurrentTerminal();
+        if (record.isCreditMovement() && madeHere && !record.makerSeq) {
+            record.makerSeq = record.id;
+            records.put(record);
+        }
         if (record.isCreditMovement())
             m_db.customers().writeCreditFromRecords(*record.customerId);
     });

@@ -249,6 +249,9 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         // The sender's flag tells whether it has sent the record up. Until it says so, the back
         // office may lack it; once the back office is known to have it, that stands.
         record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
+        // A copy that lacks its maker's number keeps the one here, by which credits name it.
+        if (local && !record.makerSeq)
+            record.makerSeq = local->makerSeq;
         // Moved here and there, neither till knowing of the other's move: the later stands.
         record = copyRule::record(record, local);
         merge(m_db.box<PaymentRecordObject>(), record, local);

@@ -1,6 +1,15 @@
 #include "model/customer_object.h"
 
 namespace vanu {
+namespace {
+
+// The key travels as an object and is stored as its text; anything else is a copy without it.
+Json textOfObject(const Json& value)
+{
+    return value.is_object() ? conversion::encodedText(value) : Json();
+}
+
+} // namespace
 
 const RecordType& CustomerObject::recordType()
 {
@@ -39,6 +48,10 @@ const RecordType& CustomerObject::recordType()
                 VANU_FIELD(24, creditSentMark),
                 VANU_FIELD(25, creditTried),
                 VANU_FIELD(26, creditTriedMark),
+                VANU_FIELD(27, creditCounts, "credit_counts")
+                    .readAs(textOfObject)
+                    .writtenAs(conversion::decodedText),
+                VANU_FIELD(28, creditBaseCounts),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"tel"},

@@ -49,6 +49,13 @@ struct CustomerObject {
     /// awaited or if it was lost: a back office's copy that brings it back took it.
     std::optional<double> creditTried;
     std::optional<qint64> creditTriedMark;
+    /// Which credit records `credit` counts, the text of a `CreditCounts`: it goes up and to the
+    /// peers with the credit. None in a copy from a terminal or a back office that does not say.
+    std::optional<QString> creditCounts;
+    /// Which credit records the base counts, as a `CreditCounts`: those at or before its mark,
+    /// and those that a credit taken from the back office counted before they came here. It never
+    /// leaves the terminal.
+    std::optional<QString> creditBaseCounts;
     qint64 revision = 0;
 
     [[nodiscard]] static const RecordType& recordType();

@@ -152,9 +152,25 @@ qint64 takenByCents(const std::vector<Takings>& records, const QString& name,
     return sum;
 }
 
+namespace {
+
+CreditCounts countsInBase(const CustomerObject& customer)
+{
+    return CreditCounts::read(customer.creditBaseCounts).value_or(CreditCounts{});
+}
+
+bool countsOnTop(const CustomerObject& customer, const CreditCounts& inBase,
+                 const PaymentRecordObject& record)
+{
+    return record.trainingMode
+           || (record.id > customer.creditBaseMark.value_or(0) && !inBase.counts(record));
+}
+
+} // namespace
+
 bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record)
 {
-    return record.trainingMode || record.id > customer.creditBaseMark.value_or(0);
+    return countsOnTop(customer, countsInBase(customer), record);
 }
 
 bool awaitsBackOffice(const PaymentRecordObject& record)
@@ -165,9 +181,10 @@ bool awaitsBackOffice(const PaymentRecordObject& record)
 qint64 creditCents(const CustomerObject& customer,
                    const std::vector<PaymentRecordObject>& creditRecords)
 {
+    const CreditCounts inBase = countsInBase(customer);
     qint64 cents = toCents(customer.creditBase);
     for (const PaymentRecordObject& record : creditRecords) {
-        if (countsOnTop(customer, record))
+        if (countsOnTop(customer, inBase, record))
             cents += toCents(record.amount);
     }
     return cents;
@@ -175,33 +192,58 @@ qint64 creditCents(const CustomerObject& customer,
 
 void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
                         const std::vector<PaymentRecordObject>& creditRecords, qint64 mark,
-                        const std::function<bool(const PaymentRecordObject&)>& uncounted)
+                        const std::function<bool(const PaymentRecordObject&)>& uncounted,
+                        const std::optional<CreditCounts>& sentCounts, qint64 reckoner)
 {
     qint64 base = sentCents;
+    CreditCounts inBase = sentCounts.value_or(CreditCounts{});
     for (const PaymentRecordObject& record : creditRecords) {
-        const bool lacked =
-            awaitsBackOffice(record) || (!record.trainingMode && uncounted && uncounted(record));
-        if (record.id <= mark && lacked)
+        if (record.id > mark || record.trainingMode)
+            continue;
+        const bool lacked = sentCounts
+                                ? !sentCounts->counts(record)
+                                : awaitsBackOffice(record) || (uncounted && uncounted(record));
+        if (lacked)
             base += toCents(record.amount);
+        inBase.add(record, reckoner);
     }
+    inBase.compact(creditRecords);
     customer.creditBase = fromCents(base);
     customer.creditBaseMark = mark;
+    customer.creditBaseCounts = inBase.text();
     customer.creditSent = fromCents(sentCents);
 }
 
 void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& creditRecords,
-              qint64 mark)
+              qint64 mark, qint64 reckoner)
 {
     const qint64 since = customer.creditBaseMark.value_or(0);
     if (mark <= since)
         return;
+    CreditCounts inBase = countsInBase(customer);
     qint64 base = toCents(customer.creditBase);
     for (const PaymentRecordObject& record : creditRecords) {
-        if (record.id > since && record.id <= mark && !record.trainingMode)
+        if (record.id > since && record.id <= mark && countsOnTop(customer, inBase, record)
+            && !record.trainingMode) {
             base += toCents(record.amount);
+            inBase.add(record, reckoner);
+        }
     }
     customer.creditBase = fromCents(base);
     customer.creditBaseMark = mark;
+    customer.creditBaseCounts = inBase.text();
+}
+
+CreditCounts creditCountsOf(const CustomerObject& customer,
+                            const std::vector<PaymentRecordObject>& creditRecords, qint64 reckoner)
+{
+    CreditCounts counts = countsInBase(customer);
+    for (const PaymentRecordObject& record : creditRecords) {
+        if (!record.trainingMode)
+            counts.add(record, reckoner);
+    }
+    counts.compact(creditRecords);
+    return counts;
 }
 
 } // namespace vanu::moneyLedger

@@ -3,6 +3,7 @@
 // classes read the records once, ask here, and store the answer.
 #pragma once
 
+#include "model/credit_counts.h"
 #include "model/customer_object.h"
 #include "model/order_model.h"
 #include "model/payment_record_object.h"
@@ -99,21 +100,30 @@ struct Takings {
 /// The credit, in cents: the base and the customer's credit records after its mark.
 [[nodiscard]] qint64 creditCents(const CustomerObject& customer,
                                  const std::vector<PaymentRecordObject>& creditRecords);
-/// Whether a credit record is counted on top of the customer's base.
+/// Whether a credit record is counted on top of the customer's base: it came after the mark, and
+/// no credit that the base was taken from counted it before it came.
 [[nodiscard]] bool countsOnTop(const CustomerObject& customer, const PaymentRecordObject& record);
 /// Whether the record is money that the back office may lack: no terminal sends up a credit that
 /// counts such a record, so no figure that the back office sends counts it yet. Training money is
 /// no money to the back office.
 [[nodiscard]] bool awaitsBackOffice(const PaymentRecordObject& record);
 /// The credit that the back office sent becomes the base, at `mark` (the newest record id here),
-/// together with the credit records that it cannot have counted yet: those that await it, and
-/// those that `uncounted` says it lacks.
+/// together with the credit records that it cannot have counted yet. With the key of the records
+/// that it counts (`sentCounts`), those are the records that the key leaves out. Without one they
+/// are guessed: those that await it, and those that `uncounted` says it lacks. `reckoner` is the
+/// terminal that takes it.
 void takeBackOfficeBase(CustomerObject& customer, qint64 sentCents,
                         const std::vector<PaymentRecordObject>& creditRecords, qint64 mark,
-                        const std::function<bool(const PaymentRecordObject&)>& uncounted = {});
+                        const std::function<bool(const PaymentRecordObject&)>& uncounted = {},
+                        const std::optional<CreditCounts>& sentCounts = {}, qint64 reckoner = 0);
 /// Moves the mark on to `mark`, adding to the base the records it passes, so that the credit
 /// stays what it was and those records never count again.
 void foldInto(CustomerObject& customer, const std::vector<PaymentRecordObject>& creditRecords,
-              qint64 mark);
+              qint64 mark, qint64 reckoner = 0);
+/// Which records the credit counts, as `reckoner` reckons it: those that its base counts, and
+/// every credit record here but training money.
+[[nodiscard]] CreditCounts creditCountsOf(const CustomerObject& customer,
+                                          const std::vector<PaymentRecordObject>& creditRecords,
+                                          qint64 reckoner);
 
 } // namespace vanu::moneyLedger

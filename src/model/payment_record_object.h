@@ -57,6 +57,11 @@ struct PaymentRecordObject {
     /// by the clock of the terminal that moved it: of two moves made apart, the later stands.
     /// None on a record never moved, or from a terminal that does not say.
     std::optional<qint64> movedAt;
+    /// Of a credit record: its store id on the terminal that made it, where that terminal's
+    /// records of the customer are in the order that it made them, whatever its clock did. A
+    /// customer's credit says by it which records it counts (`CreditCounts`). None from a terminal
+    /// that does not say.
+    std::optional<qint64> makerSeq;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.

@@ -4,6 +4,7 @@
 #include "model/ledger.h"
 #include "model/money_attempt_object.h"
 #include "services/customers/account_payment.h"
+#include "services/customers/customer_account.h"
 #include "services/customers/voucher_controller.h"
 #include "services/payment/checkout.h"
 #include "services/payment/ticket_payer.h"
@@ -145,6 +146,24 @@ TEST_F(AccountLedger, EachSequenceEndsWithTheMoneyTheRecordsSay)
         }
         rows[row]();
     }
+}
+
+// The account's tickets as the back office lists them, each beside this terminal's copy: the money
+// follows the records here, whichever copy is newer, as on every other road.
+TEST_F(AccountLedger, TheAccountShowsEachTicketAsTheRuleOfCopiesHasIt)
+{
+    db.tickets().updateTicketStatus(ticketId, ticketStatuses::later, ana);
+    TicketsObject listed = ticket();
+    // Paid here; the back office's copy is newer, from a till that changed its guests since.
+    pay("Cash", "32.40");
+    listed.updateAt = ticket().updateAt + 60'000;
+    listed.guest = 4;
+    const std::vector<TicketsObject> shown = accountTickets(db, {listed});
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].ticketStatus, ticketStatuses::paid);
+    EXPECT_EQ(toCents(shown[0].paid), 3240);
+    EXPECT_EQ(shown[0].guest, 4) << "the rest follows the newer copy";
+    EXPECT_EQ(amountToPay(shown), 0);
 }
 
 // Random top-ups and spends on two tills, with the relay late and out of order: after every step

@@ -18,6 +18,8 @@ public:
     struct Row {
         const char* name;
         void (CrossingRows::*run)();
+        /// Only the key of the records that the back office's credit counts tells its case apart.
+        bool needsKeys = false;
     };
 
     void aTopUpRelayedBeforeItGoesUp();
@@ -27,6 +29,8 @@ public:
     void aTopUpWhoseReplyIsLostComingDownToAPeerThatSpentIt();
     void aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit();
     void aRelayedCreditRecordThatMoves();
+    void aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync();
+    void aCreditThatTheBackOfficesStaffChange();
     void aNewCustomerWithACreditBeyondTheTillsLimit();
     void trainingMoney();
 
@@ -42,6 +46,10 @@ protected:
     /// records, with the flags that they went up with.
     std::map<QString, double> office;
     std::map<QString, PaymentRecordObject> officeRecords;
+    /// Unless it drops them, the key of the records that the credit sent counts, which a change
+    /// of the credit keeps.
+    bool officeKeepsKeys = true;
+    std::map<QString, std::optional<QString>> officeCounts;
 
     /// The till's customers and records go up as its up-sync sends them; a lost reply leaves
     /// them at the back office and the till none the wiser.
@@ -53,8 +61,12 @@ protected:
                 if (table == UpTable::Customers) {
                     const CustomerObject customer = fromJson<CustomerObject>(item);
                     office[customer.customerId] = customer.credit;
+                    officeCounts[customer.customerId] =
+                        officeKeepsKeys ? customer.creditCounts : std::nullopt;
                 } else {
-                    const PaymentRecordObject record = fromJson<PaymentRecordObject>(item);
+                    PaymentRecordObject record = fromJson<PaymentRecordObject>(item);
+                    if (!officeKeepsKeys)
+                        record.makerSeq.reset();
                     officeRecords[record.recordId] = record;
                 }
             }
@@ -62,12 +74,27 @@ protected:
                 std::ignore = batch.complete(Json{{"status", true}});
         }
     }
+    [[nodiscard]] std::vector<CustomerObject> officeCustomers()
+    {
+        std::vector<CustomerObject> customers;
+        for (const auto& [customerId, credit] : office) {
+            CustomerObject& customer =
+                customers.emplace_back(CustomerObject{.customerId = customerId, .credit = credit});
+            customer.isSync = 1;
+            customer.creditCounts = officeCounts[customerId];
+        }
+        return customers;
+    }
+    /// One reply with every customer that the back office has, and none of its records.
+    void downSyncCustomers(DatabaseController& till)
+    {
+        const std::vector<CustomerObject> customers = officeCustomers();
+        till.downSync().storeReply([&] { till.downSync().write(customers); });
+    }
     /// One reply with every customer and record that the back office has.
     void downSync(DatabaseController& till, bool recordsFirst = false)
     {
-        std::vector<CustomerObject> customers;
-        for (const auto& [customerId, credit] : office)
-            customers.push_back({.customerId = customerId, .credit = credit, .isSync = 1});
+        const std::vector<CustomerObject> customers = officeCustomers();
         std::vector<PaymentRecordObject> records;
         for (const auto& [recordId, record] : officeRecords)
             records.push_back(record);
@@ -314,6 +341,63 @@ void CrossingRows::aRelayedCreditRecordThatMoves()
     EXPECT_EQ(db.tickets().getTicketById(tea)->paid, 0) << "the ticket that it left";
 }
 
+void CrossingRows::aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync()
+{
+    // The other till's top-up of 10.00 comes here before it goes up; that till sends it up and
+    // then the customer with 60.00. Its word that the record is up, the record's copy from the
+    // back office and the back office's 60.00 then come here in every order.
+    enum Word { credit, record, ownersWord };
+    const std::vector<std::vector<Word>> orders = {
+        {credit, record, ownersWord}, {credit, ownersWord, record}, {record, credit, ownersWord},
+        {record, ownersWord, credit}, {ownersWord, credit, record}, {ownersWord, record, credit}};
+    qint64 expected = officeCents(ana);
+    for (const std::vector<Word>& order : orders) {
+        SCOPED_TRACE(testing::PrintToString(order));
+        asSecond([&] { second.customers().addCreditToCustomer(ana, 10, "Cash"); });
+        expected += 1000;
+        deliverAll();
+        EXPECT_EQ(creditCents(db, ana), expected);
+        asSecond([&] {
+            upSync(second);
+            upSync(second);
+        });
+        EXPECT_EQ(officeCents(ana), expected);
+        for (const Word word : order) {
+            if (word == credit)
+                downSyncCustomers(db);
+            else if (word == record)
+                downSync(db);
+            else
+                asSecond([&] { deliverBackwards(toFirst, db); });
+            EXPECT_EQ(creditCents(db, ana), expected) << word;
+        }
+        downSyncCustomers(db);
+        EXPECT_EQ(creditCents(db, ana), expected) << "the same credit again";
+        upSync(db);
+        EXPECT_EQ(officeCents(ana), expected);
+    }
+    catchUp(ana, expected);
+}
+
+void CrossingRows::aCreditThatTheBackOfficesStaffChange()
+{
+    // The back office holds 60.00 from this till; the other till's top-up of 5.00 goes up after
+    // it, and its word comes here.
+    db.customers().addCreditToCustomer(ana, 10, "Cash");
+    upSync(db);
+    upSync(db);
+    EXPECT_EQ(officeCents(ana), 6000);
+    asSecond([&] { second.customers().addCreditToCustomer(ana, 5, "Cash"); });
+    deliverAll();
+    asSecond([&] { upSync(second); });
+    deliverAll();
+    EXPECT_EQ(creditCents(db, ana), 6500);
+    // Its staff make it 90.00, counting what it has, whatever key it kept from the 60.00.
+    office[ana] = 90;
+    downSyncCustomers(db);
+    EXPECT_EQ(creditCents(db, ana), 9000);
+}
+
 void CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit()
 {
     const LogCapture log;
@@ -350,12 +434,19 @@ void CrossingRows::trainingMoney()
     EXPECT_EQ(db.customers().getCustomerById(ana)->isSync, 1) << "nothing of it goes up";
 }
 
+/// Each row with a back office that keeps the key of the records that a credit counts, and with
+/// one that drops it, where the tills reckon without it.
 class CrossingRowsTable : public CrossingRows,
-                          public testing::WithParamInterface<CrossingRows::Row> {};
+                          public testing::WithParamInterface<std::tuple<CrossingRows::Row, bool>> {
+};
 
 TEST_P(CrossingRowsTable, EndsWithWhatReallyMoved)
 {
-    (this->*GetParam().run)();
+    const auto& [row, keepsKeys] = GetParam();
+    if (!keepsKeys && row.needsKeys)
+        GTEST_SKIP() << "without the key the figures are all there is to go by";
+    officeKeepsKeys = keepsKeys;
+    (this->*row.run)();
 }
 
 const CrossingRows::Row rows[] = {
@@ -369,13 +460,20 @@ const CrossingRows::Row rows[] = {
     {"ATopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit",
      &CrossingRows::aTopUpGoneUpBesideASpendThatHasNotComingDownFromAnotherTillsCredit},
     {"ARelayedCreditRecordThatMoves", &CrossingRows::aRelayedCreditRecordThatMoves},
+    {"APeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync",
+     &CrossingRows::aPeersTopUpWhoseOwnersWordIsSlowerThanTheDownSync, true},
+    {"ACreditThatTheBackOfficesStaffChange", &CrossingRows::aCreditThatTheBackOfficesStaffChange},
     {"ANewCustomerWithACreditBeyondTheTillsLimit",
      &CrossingRows::aNewCustomerWithACreditBeyondTheTillsLimit},
     {"TrainingMoney", &CrossingRows::trainingMoney},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, CrossingRowsTable, testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CrossingRowsTable,
+                         testing::Combine(testing::ValuesIn(rows), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "" : "WithoutKeys");
+                         });
 
 } // namespace
 } // namespace vanu::test

@@ -258,5 +258,42 @@ TEST(CreditLedger, TheBaseStandsForAPointOfArrivalNotADate)
     EXPECT_EQ(customer.creditBaseMark, 4) << "a mark never goes back";
 }
 
+TEST(CreditLedger, ACreditThatSaysWhatItCountsTakesTheRestOnTop)
+{
+    // Terminal 2 made records 7 and 9 of its own; this terminal, 1, made record 4.
+    const auto made = [](qint64 storeId, qint64 terminal, qint64 seq, double amount, int isSync) {
+        PaymentRecordObject movement = credit(storeId, amount, isSync);
+        movement.recordId = QString::number(terminal) + "-" + QString::number(seq);
+        movement.terminalId = terminal;
+        movement.makerSeq = seq;
+        return movement;
+    };
+    std::vector<PaymentRecordObject> records{made(1, 2, 7, 10, 0), made(2, 1, 4, 5, 1)};
+    CreditCounts sent;
+    sent.madeUpTo[2] = 9;
+    // The credit counts terminal 2's top-up, which has not gone up as far as this terminal knows,
+    // and not this terminal's; nor does it guess from the figures.
+    CustomerObject customer{.customerId = "c"};
+    takeBackOfficeBase(customer, 6000, records, 2, {}, sent, 1);
+    EXPECT_EQ(creditCents(customer, records), 6500);
+    // Terminal 2's record 9 comes after it and is in it; its record 11 is not.
+    records.push_back(made(3, 2, 9, -20, 1));
+    records.push_back(made(4, 2, 11, 3, 1));
+    EXPECT_EQ(creditCents(customer, records), 6800);
+    // What the credit here counts now: all of this terminal's up to 4, and the others by name
+    // beyond what terminal 2 said of its own.
+    const CreditCounts counts = creditCountsOf(customer, records, 1);
+    EXPECT_EQ(counts.madeUpTo, (std::map<qint64, qint64>{{1, 4}, {2, 9}}));
+    EXPECT_EQ(counts.records, std::set<QString>{"2-11"});
+    EXPECT_EQ(CreditCounts::read(counts.text())->text(), counts.text());
+    for (const char* unreadable : {"", "[]", R"({"made_up_to": {"x": 1}, "records": []})"})
+        EXPECT_FALSE(CreditCounts::read(QString(unreadable))) << unreadable;
+    // Folded into the base, the records stay counted once.
+    foldInto(customer, records, 4, 1);
+    EXPECT_EQ(creditCents(customer, records), 6800);
+    records.clear();
+    EXPECT_EQ(creditCents(customer, records), 6800);
+}
+
 } // namespace
 } // namespace vanu::test

@@ -4,6 +4,7 @@
 #include "base/money.h"
 #include "config/constants.h"
 #include "data/database_controller.h"
+#include "model/copy_rule.h"
 #include "model/pricing.h"
 #include "model/ticket_status.h"
 #include "services/backoffice/sync_controller.h"
@@ -65,16 +66,17 @@ double totalPaid(const std::vector<PaymentRecordObject>& records)
 std::vector<TicketsObject> accountTickets(DatabaseController& db,
                                           std::vector<TicketsObject> downloaded)
 {
+    // Beside this terminal's copy, each shows what the rule of copies makes of the two, as the
+    // down-sync would store it: the money as the records here have it, the rest as the newer.
+    for (TicketsObject& ticket : downloaded) {
+        const auto stored =
+            db.box<TicketsObject>().findBy(&TicketsObject::ticketId, ticket.ticketId);
+        ticket = db.payments().weighCopy(ticket, stored, copyRule::OnTie::stored).ticket;
+    }
     std::erase_if(downloaded, [](const TicketsObject& ticket) {
         const QString status = ticket.ticketStatus.value_or("");
         return status == ticketStatuses::refund || status == ticketStatuses::voided;
     });
-    for (TicketsObject& ticket : downloaded) {
-        const auto stored =
-            db.box<TicketsObject>().findBy(&TicketsObject::ticketId, ticket.ticketId);
-        if (stored && stored->updateAt >= ticket.updateAt)
-            ticket = *stored;
-    }
     std::ranges::sort(downloaded, [](const TicketsObject& one, const TicketsObject& other) {
         return std::tie(other.createAt, one.ticketId) < std::tie(one.createAt, other.ticketId);
     });

@@ -37,7 +37,7 @@ struct CustomerAggragationRoot {
 [[nodiscard]] double totalPaid(const std::vector<PaymentRecordObject>& records);
 
 /// The account's tickets, newest first, without void and refunded ones. Where this terminal has
-/// a ticket changed since the download, it shows its own.
+/// a ticket too, each is what the rule of copies makes of the two.
 [[nodiscard]] std::vector<TicketsObject> accountTickets(DatabaseController& db,
                                                         std::vector<TicketsObject> downloaded);
 
