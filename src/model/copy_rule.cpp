@@ -3,6 +3,8 @@
 #include "base/money.h"
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <utility>
 
 namespace vanu::copyRule {
@@ -174,6 +176,82 @@ const OrderObject* laterChange(const OrderObject& received, const OrderObject& s
     return receivedAt > storedAt ? &received : &stored;
 }
 
+/// The units that each terminal took off a line, by terminal id.
+using TakeOffs = std::map<std::string, double>;
+
+/// None where the copy does not say, as a copy of an older version or one that the back office
+/// stored without the key.
+std::optional<TakeOffs> takeOffsOf(const OrderObject& line)
+{
+    const std::optional<Json> json =
+        line.unitsTakenOff ? parseJson(*line.unitsTakenOff) : std::nullopt;
+    if (!json || !json->is_object())
+        return std::nullopt;
+    TakeOffs takeOffs;
+    for (const auto& [terminal, units] : json->items()) {
+        if (units.is_number())
+            takeOffs[terminal] = units.get<double>();
+    }
+    return takeOffs;
+}
+
+QString textOf(const TakeOffs& takeOffs)
+{
+    Json json = Json::object();
+    for (const auto& [terminal, units] : takeOffs)
+        json[terminal] = units;
+    return jsonText(json);
+}
+
+double unitsOff(const TakeOffs& takeOffs)
+{
+    return std::accumulate(takeOffs.begin(), takeOffs.end(), 0.0,
+                           [](double sum, const auto& takeOff) { return sum + takeOff.second; });
+}
+
+/// What was ordered of the line: its count with the units taken off it.
+double orderedOf(const OrderObject& line, const TakeOffs& takeOffs)
+{
+    return line.productCount + unitsOff(takeOffs);
+}
+
+/// Copies that do not both say which terminal took what: the copy that later took units off it
+/// has the count, and the take-offs stand only with the count that they go with.
+void weighUnitsOfUnkeyedCopies(OrderObject& line, const OrderObject& received,
+                               const OrderObject& stored)
+{
+    if (const OrderObject* later = laterChange(received, stored, &OrderObject::unitsChangedAt)) {
+        line.productCount = later->productCount;
+        line.unitsChangedAt = later->unitsChangedAt;
+    }
+    const OrderObject& keyed = received.unitsTakenOff ? received : stored;
+    const bool countOfKeyed = line.productCount == keyed.productCount;
+    line.unitsTakenOff = countOfKeyed ? keyed.unitsTakenOff : std::nullopt;
+    line.countChangedAt = countOfKeyed ? keyed.countChangedAt : std::nullopt;
+}
+
+/// Units taken off on two terminals both stand, in whatever order their copies come: each
+/// terminal's take-off is the greater of the two copies', and the line keeps what was ordered,
+/// as the copy with the later count change has it, less all of them.
+void weighUnits(OrderObject& line, const OrderObject& received, const OrderObject& stored)
+{
+    const std::optional<TakeOffs> receivedOff = takeOffsOf(received);
+    const std::optional<TakeOffs> storedOff = takeOffsOf(stored);
+    if (!receivedOff || !storedOff)
+        return weighUnitsOfUnkeyedCopies(line, received, stored);
+    TakeOffs takeOffs = *storedOff;
+    for (const auto& [terminal, units] : *receivedOff)
+        takeOffs[terminal] = std::max(takeOffs[terminal], units);
+    // Where both know the same count change, `line` still holds the newer copy's.
+    const OrderObject* counted = laterChange(received, stored, &OrderObject::countChangedAt);
+    const OrderObject& orderedBy = counted ? *counted : line;
+    const double ordered = orderedOf(orderedBy, takeOffsOf(orderedBy).value());
+    line.productCount = std::max(0.0, ordered - unitsOff(takeOffs));
+    line.unitsTakenOff = textOf(takeOffs);
+    line.countChangedAt = orderedBy.countChangedAt;
+    line.unitsChangedAt = std::max(received.unitsChangedAt, stored.unitsChangedAt);
+}
+
 } // namespace
 
 OrderObject line(const OrderObject& received, const std::optional<OrderObject>& stored, OnTie onTie,
@@ -197,12 +275,8 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.voidReason.reset();
     }
     // Units split off or voided as a line of their own are not brought back by a copy made
-    // before: the copy with the later change of units has the count. Where both know the same
-    // change, the newer copy's count stands, as the ordering screen's edits leave it.
-    if (const OrderObject* later = laterChange(received, *stored, &OrderObject::unitsChangedAt)) {
-        line.productCount = later->productCount;
-        line.unitsChangedAt = later->unitsChangedAt;
-    }
+    // before, and units taken off on another terminal meanwhile come off too.
+    weighUnits(line, received, *stored);
     // So with the price: a move elsewhere makes a copy newer as a whole without changing it.
     if (const OrderObject* later = laterChange(received, *stored, &OrderObject::priceChangedAt)) {
         line.tempRate = later->tempRate;
@@ -414,12 +488,21 @@ void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
         line.priceChangedAt = laterStamp(nowMs, line.priceChangedAt);
 }
 
-void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs)
+void noteUnitsTakenOff(OrderObject& line, double count, qint64 terminalId, qint64 nowMs)
 {
     if (line.productCount == count)
         return;
+    TakeOffs takeOffs = takeOffsOf(line).value_or(TakeOffs{});
+    takeOffs[std::to_string(terminalId)] += line.productCount - count;
+    line.unitsTakenOff = textOf(takeOffs);
     line.productCount = count;
     line.unitsChangedAt = laterStamp(nowMs, line.unitsChangedAt);
+}
+
+void noteCountChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
+{
+    if (line.productCount != before.productCount)
+        line.countChangedAt = laterStamp(nowMs, before.countChangedAt);
 }
 
 } // namespace vanu::copyRule

@@ -172,6 +172,52 @@ const LineRow lineRows[] = {
          return l;
      }(),
      false, "t", 0, 0, 1, std::nullopt},
+    {"of three cakes, one taken off here and one there: both come off",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(6);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"2":1.0})";
+         l.unitsChangedAt = 6;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 1},
+    {"a count set there stands beside a cake taken off here",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(3);
+         l.productCount = 4;
+         l.unitsTakenOff = copyRule::noUnitsTakenOff;
+         l.countChangedAt = 3;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 3},
+    {"a copy that does not say who took what off goes by the later take-off",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(6);
+         l.unitsChangedAt = 6;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 1},
 };
 
 class LineCopies : public testing::TestWithParam<LineRow> {};
