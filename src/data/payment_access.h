@@ -132,6 +132,9 @@ public:
 
     /// How much the ticket has taken: the sum of its records, in cents.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
+    /// Whether money was taken for the ticket by a terminal that had not heard of a kiosk's
+    /// withdrawal of it: that places a withdrawn kiosk order again (`moneyLedger::placingCents`).
+    [[nodiscard]] bool takenForOrder(const QString& ticketId) const;
     /// What the ticket's lines come to, in cents, without the units returned and the lines voided,
     /// with its percentages; the stored subtotal while none of its lines are here. A voided,
     /// merged or refunded ticket owes nothing.

@@ -173,7 +173,7 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         // where the copy closed a ticket that this terminal may have sent up open.
         const bool closedByCopy =
             local && local->isSync != 0 && local->ticketStatus != ticket.ticketStatus
-            && copyRule::staysClosed(ticket, m_db.payments().takenCents(ticket.ticketId) > 0);
+            && copyRule::staysClosed(ticket, m_db.payments().takenForOrder(ticket.ticketId));
         if (weighed.overruled) {
             // This terminal's view stands over the copy: the peer that sent it hears of it too,
             // stamped later than either copy whatever the clocks say, or the two keep apart.

@@ -332,7 +332,13 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         weighPercentages(merged, received, *stored);
         weighAccount(merged, received, *stored);
     }
-    const bool moneyTaken = taken > 0;
+    // Money recorded on the withdrawn order, as a charge reported after its window closed, or
+    // carried by a copy that withdrew it knowing of that money, leaves it withdrawn.
+    const bool moneyTaken = facts.records.empty()
+                                ? std::max(isKioskWithdrawal(received) ? 0 : toCents(received.paid),
+                                           wasPaid ? toCents(stored->paid) : 0)
+                                      > 0
+                                : moneyLedger::placingCents(facts.records) > 0;
     // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
     // open it again, and money that came meanwhile shows as overpaid.
     const TicketsObject* closed = &received;
