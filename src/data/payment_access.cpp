@@ -432,6 +432,21 @@ void PaymentAccess::recordLeft(const QString& ticketId)
     });
 }
 
+void PaymentAccess::trainingMoneyLeft(const QString& ticketId)
+{
+    m_db.transaction([&] {
+        // What the training money made of it, paid or refunded, goes with it; a void or a merge
+        // is no money and stays.
+        m_db.tickets().editWithMoney(ticketId, [&](TicketsObject& ticket) {
+            ticket.paid = fromCents(takenCents(ticketId));
+            if (ticket.ticketStatus == ticketStatuses::paid
+                || ticket.ticketStatus == ticketStatuses::refund)
+                ticket.ticketStatus = ticketStatuses::unpaid;
+        });
+        receiveRecordsOf(ticketId);
+    });
+}
+
 void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTicketId)
 {
     m_db.transaction([&] {

@@ -169,6 +169,10 @@ public:
     /// A record of the ticket moved to another ticket or account: the ticket took only what the
     /// records still on it took, whatever paid total its copies came with.
     void recordLeft(const QString& ticketId);
+    /// The training money on a real ticket has been wiped: the ticket is what its real records
+    /// make of it, paid or owing, as if training had never paid or refunded it, and the change is
+    /// stamped and relayed like any edit.
+    void trainingMoneyLeft(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would
