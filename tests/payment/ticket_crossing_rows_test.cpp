@@ -264,12 +264,14 @@ void TicketCrossingRows::aKioskOrderWithdrawnWhenItsWindowClosedThenChargedLate(
         EXPECT_EQ(db.payments().takenCents(ticketId), 3240);
         EXPECT_EQ(mark(), "Overpaid by $32.40") << "for staff to give back";
     };
-    // At the kiosk: its window closed with no word, then its card terminal tells of the charge.
+    // At the kiosk: its window closed with no word, then its card terminal tells of the charge,
+    // which is recorded on the withdrawn order; the next word of the order reckons it again.
     ticketId = kioskOrder();
     ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
     clock.advance(30min);
     db.payments().updateFailedTicketPayment(
-        {.ticketId = ticketId, .ticketStatus = ticketStatuses::paid, .amount = 32.4});
+        {.ticketId = ticketId, .ticketStatus = ticketStatuses::voided, .amount = 32.4});
+    db.payments().receiveRecordsOf(ticketId);
     expectWithdrawnAndOverpaid();
 
     // At the main terminal, told that the order is voided: the kiosk's record and its copy come,
