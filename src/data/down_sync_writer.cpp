@@ -174,9 +174,6 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
                   // from here, and no peer's word is awaited for it.
                   received.isSync = 1;
                   received.ownerUnsent = false;
-                  // A copy that lacks its maker's number keeps the one here.
-                  if (stored && !received.makerSeq)
-                      received.makerSeq = stored->makerSeq;
                   if (stored && stored->isSync == 0) {
                       // This terminal's, whose reply was lost: it has gone up, unless it has
                       // changed here since.

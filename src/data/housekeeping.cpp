@@ -103,11 +103,18 @@ void Housekeeping::deleteTrainingData()
         const QStringList lines =
             keysOf(database, "SELECT orderId FROM OrderObject WHERE trainingMode");
         database.afterCommit([lines] { CartLineAccess::removeDoneMarks(lines); });
-        // Training money is no money: the credit that it moved goes back to what it was.
+        // Training money is no money: the credit that it moved goes back to what it was, and a
+        // real ticket that it paid or refunded is what its real records make of it.
         const QStringList trained = m_db.customers().customersWithTrainingCredit();
+        const QStringList tickets =
+            keysOf(database, "SELECT DISTINCT record.ticketId FROM PaymentRecordObject record"
+                             " JOIN TicketsObject ticket ON ticket.ticketId = record.ticketId"
+                             " WHERE record.trainingMode AND NOT ticket.trainingMode");
         removeTrainingRecords<TicketsObject, OrderObject, OrderModifierObject, PaymentRecordObject>(
             m_db);
         m_db.customers().forgetTrainingCredit(trained);
+        for (const QString& ticketId : tickets)
+            m_db.payments().trainingMoneyLeft(ticketId);
         m_db.announce(&DatabaseController::ticketsChanged);
     });
 }

@@ -79,7 +79,8 @@ OrderObject partOf(const OrderObject& source, double quantity)
             .kitchenNote = source.kitchenNote,
             .tagId = source.tagId,
             .marked_as_complete_by_kds = false,
-            .trainingMode = UiUtil::trainingMode()};
+            .trainingMode = UiUtil::trainingMode(),
+            .unitsTakenOff = copyRule::noUnitsTakenOff};
 }
 
 /// Takes a share off the modifier, by quantity where that divides evenly and else by price.
@@ -143,9 +144,11 @@ void OrderLineAccess::UpdateOrders(const std::vector<OrderModel>& orders, const 
     m_db.transaction([&] {
         for (const OrderModel& line : orders) {
             const QString& orderId = line.id.value();
-            OrderObject stored =
-                getOrderByIdOrder(orderId).value_or(OrderObject{.orderId = orderId});
+            OrderObject stored = getOrderByIdOrder(orderId).value_or(
+                OrderObject{.orderId = orderId, .unitsTakenOff = copyRule::noUnitsTakenOff});
+            const OrderObject before = stored;
             fillFromCart(stored, line, origin);
+            copyRule::noteCountChange(before, stored, Clock::nowMs());
             stored.batch = line.batch;
             put(stored);
         }
@@ -325,7 +328,7 @@ bool OrderLineAccess::splitLine(const QString& orderId, int parts)
 void OrderLineAccess::createNewOrderUpdate(const OrderModel& line, double quantity)
 {
     edit(idOf(line), [&](OrderObject& stored) {
-        copyRule::noteUnitsTakenOff(stored, quantity, Clock::nowMs());
+        copyRule::noteUnitsTakenOff(stored, quantity, utils::getCurrentTerminal(), Clock::nowMs());
     });
 }
 
@@ -394,7 +397,9 @@ void OrderLineAccess::storeBatch(const std::vector<OrderModel>& orders, const Li
     };
     m_db.transaction([&] {
         for (const OrderModel& line : orders) {
-            OrderObject stored{.orderId = nextId(), .batch = microseconds};
+            OrderObject stored{.orderId = nextId(),
+                               .batch = microseconds,
+                               .unitsTakenOff = copyRule::noUnitsTakenOff};
             fillFromCart(stored, line, origin);
             finish(stored);
             put(stored);

@@ -32,10 +32,11 @@ void markHandledHere(TicketsObject& ticket)
 }
 
 /// The status that a payment asks for, unless the ticket was refunded, voided or merged before it
-/// came: then it stays so, and the money shows as overpaid.
-void keepClosed(TicketsObject& ticket, const std::optional<QString>& asked, qint64 takenCents)
+/// came: then it stays so, and the money shows as overpaid. A kiosk's withdrawal yields only to
+/// money taken for the order where it was not known (`takenForOrder`).
+void keepClosed(TicketsObject& ticket, const std::optional<QString>& asked, bool takenForOrder)
 {
-    if (!copyRule::staysClosed(ticket, takenCents > 0))
+    if (!copyRule::staysClosed(ticket, takenForOrder))
         ticket.ticketStatus = asked;
 }
 
@@ -70,7 +71,7 @@ void PaymentAccess::updateTicketPayment(const TicketPayment& payment)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
         m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
-            keepClosed(ticket, payment.ticketStatus, taken);
+            keepClosed(ticket, payment.ticketStatus, takenForOrder(payment.ticketId));
             ticket.subtotal = payment.subtotal;
             ticket.paid = fromCents(taken);
             ticket.surcharge = payment.adjustments.surcharge;
@@ -92,7 +93,7 @@ void PaymentAccess::updateFailedTicketPayment(const RecoveredPayment& payment)
             m_db.journal().markRecorded(*payment.attemptId, recordId.value_or(QString()));
         const qint64 taken = takenCents(payment.ticketId);
         m_db.tickets().editWithMoney(payment.ticketId, [&](TicketsObject& ticket) {
-            keepClosed(ticket, payment.ticketStatus, taken);
+            keepClosed(ticket, payment.ticketStatus, takenForOrder(payment.ticketId));
             ticket.paid = fromCents(taken);
             markHandledHere(ticket);
         });
@@ -109,7 +110,7 @@ double PaymentAccess::payLater(const QString& ticketId, const QString& customerI
             throw Error(ticket ? "Invalid Customer" : "Ticket not found");
         // Voided, refunded or merged, here or by a peer's copy: it owes nothing, and "LATER"
         // would open it again here, and from here on every till.
-        if (copyRule::staysClosed(*ticket, takenCents(ticketId) > 0))
+        if (copyRule::staysClosed(*ticket, takenForOrder(ticketId)))
             throw Error("Invalid Ticket ");
         // Read in the transaction that spends it: a peer may have spent some meanwhile.
         const qint64 due = dueCents(*ticket);
@@ -285,6 +286,11 @@ qint64 PaymentAccess::takenCents(const QString& ticketId) const
     return moneyLedger::takenCents(getPaymentRecordByTicket(ticketId));
 }
 
+bool PaymentAccess::takenForOrder(const QString& ticketId) const
+{
+    return moneyLedger::placingCents(getPaymentRecordByTicket(ticketId)) > 0;
+}
+
 moneyLedger::TicketMoney PaymentAccess::money(const TicketsObject& ticket) const
 {
     return moneyLedger::reckonTicket(ticket, m_db.tickets().getPricedLines(ticket.ticketId),
@@ -426,6 +432,21 @@ void PaymentAccess::recordLeft(const QString& ticketId)
     });
 }
 
+void PaymentAccess::trainingMoneyLeft(const QString& ticketId)
+{
+    m_db.transaction([&] {
+        // What the training money made of it, paid or refunded, goes with it; a void or a merge
+        // is no money and stays.
+        m_db.tickets().editWithMoney(ticketId, [&](TicketsObject& ticket) {
+            ticket.paid = fromCents(takenCents(ticketId));
+            if (ticket.ticketStatus == ticketStatuses::paid
+                || ticket.ticketStatus == ticketStatuses::refund)
+                ticket.ticketStatus = ticketStatuses::unpaid;
+        });
+        receiveRecordsOf(ticketId);
+    });
+}
+
 void PaymentAccess::moveRecords(const QString& fromTicketId, const QString& toTicketId)
 {
     m_db.transaction([&] {
@@ -479,7 +500,7 @@ OrderObject PaymentAccess::weighLine(const OrderObject& received,
     if (weighed.voidItem == 0 || weighed.voidReason != kioskNotTakenReason)
         return weighed;
     return copyRule::line(received, stored, onTie,
-                          takenCents(stored ? stored->ticketId : received.ticketId) > 0);
+                          takenForOrder(stored ? stored->ticketId : received.ticketId));
 }
 
 void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
@@ -589,8 +610,14 @@ std::optional<QString> PaymentAccess::insertRecordsOf(const TicketPayment& payme
 {
     if (!(payment.amount > 0))
         return std::nullopt;
+    // A charge reported once the kiosk order was withdrawn here is recorded on it, for staff to
+    // give back: it places the order on no terminal.
+    const std::optional<TicketsObject> ticket = m_db.tickets().getTicketById(payment.ticketId);
+    const bool withdrawn = ticket && isKioskWithdrawal(*ticket);
     const auto insert = [&](double amount, const std::optional<QString>& ticketId) {
         PaymentRecordObject record = newRecord(payment.name, amount);
+        if (ticketId && withdrawn)
+            record.takenWhenWithdrawn = true;
         if (ticketId && payment.recordId)
             record.recordId = *payment.recordId;
         record.ticketId = ticketId;

@@ -132,6 +132,9 @@ public:
 
     /// How much the ticket has taken: the sum of its records, in cents.
     [[nodiscard]] qint64 takenCents(const QString& ticketId) const;
+    /// Whether money was taken for the ticket by a terminal that had not heard of a kiosk's
+    /// withdrawal of it: that places a withdrawn kiosk order again (`moneyLedger::placingCents`).
+    [[nodiscard]] bool takenForOrder(const QString& ticketId) const;
     /// What the ticket's lines come to, in cents, without the units returned and the lines voided,
     /// with its percentages; the stored subtotal while none of its lines are here. A voided,
     /// merged or refunded ticket owes nothing.
@@ -166,6 +169,10 @@ public:
     /// A record of the ticket moved to another ticket or account: the ticket took only what the
     /// records still on it took, whatever paid total its copies came with.
     void recordLeft(const QString& ticketId);
+    /// The training money on a real ticket has been wiped: the ticket is what its real records
+    /// make of it, paid or owing, as if training had never paid or refunded it, and the change is
+    /// stamped and relayed like any edit.
+    void trainingMoneyLeft(const QString& ticketId);
     /// Files the ticket's records under another, as a merge does, and sends them again.
     void moveRecords(const QString& fromTicketId, const QString& toTicketId);
     /// The one guard before a change of a ticket's total: throws MoneyTaken when `after` would

@@ -173,7 +173,7 @@ void PeerRelay::updateTicketFromLocalSync(TicketsObject ticket)
         // where the copy closed a ticket that this terminal may have sent up open.
         const bool closedByCopy =
             local && local->isSync != 0 && local->ticketStatus != ticket.ticketStatus
-            && copyRule::staysClosed(ticket, m_db.payments().takenCents(ticket.ticketId) > 0);
+            && copyRule::staysClosed(ticket, m_db.payments().takenForOrder(ticket.ticketId));
         if (weighed.overruled) {
             // This terminal's view stands over the copy: the peer that sent it hears of it too,
             // stamped later than either copy whatever the clocks say, or the two keep apart.
@@ -249,9 +249,6 @@ void PeerRelay::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
         // The sender's flag tells whether it has sent the record up. Until it says so, the back
         // office may lack it; once the back office is known to have it, that stands.
         record.ownerUnsent = record.isSync == 0 && !(local && local->isKnownAtBackOffice());
-        // A copy that lacks its maker's number keeps the one here, by which credits name it.
-        if (local && !record.makerSeq)
-            record.makerSeq = local->makerSeq;
         // Moved here and there, neither till knowing of the other's move: the later stands.
         record = copyRule::record(record, local);
         merge(m_db.box<PaymentRecordObject>(), record, local);

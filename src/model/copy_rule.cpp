@@ -3,6 +3,8 @@
 #include "base/money.h"
 
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <utility>
 
 namespace vanu::copyRule {
@@ -174,6 +176,82 @@ const OrderObject* laterChange(const OrderObject& received, const OrderObject& s
     return receivedAt > storedAt ? &received : &stored;
 }
 
+/// The units that each terminal took off a line, by terminal id.
+using TakeOffs = std::map<std::string, double>;
+
+/// None where the copy does not say, as a copy of an older version or one that the back office
+/// stored without the key.
+std::optional<TakeOffs> takeOffsOf(const OrderObject& line)
+{
+    const std::optional<Json> json =
+        line.unitsTakenOff ? parseJson(*line.unitsTakenOff) : std::nullopt;
+    if (!json || !json->is_object())
+        return std::nullopt;
+    TakeOffs takeOffs;
+    for (const auto& [terminal, units] : json->items()) {
+        if (units.is_number())
+            takeOffs[terminal] = units.get<double>();
+    }
+    return takeOffs;
+}
+
+QString textOf(const TakeOffs& takeOffs)
+{
+    Json json = Json::object();
+    for (const auto& [terminal, units] : takeOffs)
+        json[terminal] = units;
+    return jsonText(json);
+}
+
+double unitsOff(const TakeOffs& takeOffs)
+{
+    return std::accumulate(takeOffs.begin(), takeOffs.end(), 0.0,
+                           [](double sum, const auto& takeOff) { return sum + takeOff.second; });
+}
+
+/// What was ordered of the line: its count with the units taken off it.
+double orderedOf(const OrderObject& line, const TakeOffs& takeOffs)
+{
+    return line.productCount + unitsOff(takeOffs);
+}
+
+/// Copies that do not both say which terminal took what: the copy that later took units off it
+/// has the count, and the take-offs stand only with the count that they go with.
+void weighUnitsOfUnkeyedCopies(OrderObject& line, const OrderObject& received,
+                               const OrderObject& stored)
+{
+    if (const OrderObject* later = laterChange(received, stored, &OrderObject::unitsChangedAt)) {
+        line.productCount = later->productCount;
+        line.unitsChangedAt = later->unitsChangedAt;
+    }
+    const OrderObject& keyed = received.unitsTakenOff ? received : stored;
+    const bool countOfKeyed = line.productCount == keyed.productCount;
+    line.unitsTakenOff = countOfKeyed ? keyed.unitsTakenOff : std::nullopt;
+    line.countChangedAt = countOfKeyed ? keyed.countChangedAt : std::nullopt;
+}
+
+/// Units taken off on two terminals both stand, in whatever order their copies come: each
+/// terminal's take-off is the greater of the two copies', and the line keeps what was ordered,
+/// as the copy with the later count change has it, less all of them.
+void weighUnits(OrderObject& line, const OrderObject& received, const OrderObject& stored)
+{
+    const std::optional<TakeOffs> receivedOff = takeOffsOf(received);
+    const std::optional<TakeOffs> storedOff = takeOffsOf(stored);
+    if (!receivedOff || !storedOff)
+        return weighUnitsOfUnkeyedCopies(line, received, stored);
+    TakeOffs takeOffs = *storedOff;
+    for (const auto& [terminal, units] : *receivedOff)
+        takeOffs[terminal] = std::max(takeOffs[terminal], units);
+    // Where both know the same count change, `line` still holds the newer copy's.
+    const OrderObject* counted = laterChange(received, stored, &OrderObject::countChangedAt);
+    const OrderObject& orderedBy = counted ? *counted : line;
+    const double ordered = orderedOf(orderedBy, takeOffsOf(orderedBy).value());
+    line.productCount = std::max(0.0, ordered - unitsOff(takeOffs));
+    line.unitsTakenOff = textOf(takeOffs);
+    line.countChangedAt = orderedBy.countChangedAt;
+    line.unitsChangedAt = std::max(received.unitsChangedAt, stored.unitsChangedAt);
+}
+
 } // namespace
 
 OrderObject line(const OrderObject& received, const std::optional<OrderObject>& stored, OnTie onTie,
@@ -197,12 +275,8 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
         line.voidReason.reset();
     }
     // Units split off or voided as a line of their own are not brought back by a copy made
-    // before: the copy with the later change of units has the count. Where both know the same
-    // change, the newer copy's count stands, as the ordering screen's edits leave it.
-    if (const OrderObject* later = laterChange(received, *stored, &OrderObject::unitsChangedAt)) {
-        line.productCount = later->productCount;
-        line.unitsChangedAt = later->unitsChangedAt;
-    }
+    // before, and units taken off on another terminal meanwhile come off too.
+    weighUnits(line, received, *stored);
     // So with the price: a move elsewhere makes a copy newer as a whole without changing it.
     if (const OrderObject* later = laterChange(received, *stored, &OrderObject::priceChangedAt)) {
         line.tempRate = later->tempRate;
@@ -258,7 +332,13 @@ TicketCopy ticket(const TicketsObject& received, const std::optional<TicketsObje
         weighPercentages(merged, received, *stored);
         weighAccount(merged, received, *stored);
     }
-    const bool moneyTaken = taken > 0;
+    // Money recorded on the withdrawn order, as a charge reported after its window closed, or
+    // carried by a copy that withdrew it knowing of that money, leaves it withdrawn.
+    const bool moneyTaken = facts.records.empty()
+                                ? std::max(isKioskWithdrawal(received) ? 0 : toCents(received.paid),
+                                           wasPaid ? toCents(stored->paid) : 0)
+                                      > 0
+                                : moneyLedger::placingCents(facts.records) > 0;
     // Closed here, or by the copy: a copy made before the refund, the merge or the void cannot
     // open it again, and money that came meanwhile shows as overpaid.
     const TicketsObject* closed = &received;
@@ -382,32 +462,51 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs)
     line.movedAt = laterStamp(nowMs, line.movedAt);
 }
 
-PaymentRecordObject record(const PaymentRecordObject& received,
-                           const std::optional<PaymentRecordObject>& stored)
+namespace {
+
+// Which ticket a record is on, and what it says of a settle there.
+PaymentRecordObject weighMove(const PaymentRecordObject& received,
+                              const PaymentRecordObject& stored)
 {
-    if (!stored)
-        return received;
     // Copies that name no move come from a terminal that does not stamp them: the copy stands.
-    if (stored->ticketId != received.ticketId
-        && ((!received.movedAt && !stored->movedAt)
-            || receivedChangedLater(received.movedAt, stored->movedAt, received.ticketId,
-                                    stored->ticketId)))
+    if (stored.ticketId != received.ticketId
+        && ((!received.movedAt && !stored.movedAt)
+            || receivedChangedLater(received.movedAt, stored.movedAt, received.ticketId,
+                                    stored.ticketId)))
         return received;
     // The copy of a later move stands as it is: the move says what it gave up.
-    if (received.movedAt.value_or(0) > stored->movedAt.value_or(0))
+    if (received.movedAt.value_or(0) > stored.movedAt.value_or(0))
         return received;
     // Made before the move here, or by a terminal or a back office that does not keep our keys:
     // the move and what it says of a settle stay as they are here, or two tills that had the
     // copies in turn would keep apart for good.
     PaymentRecordObject kept = received;
-    kept.ticketId = stored->ticketId;
-    kept.movedAt = stored->movedAt;
-    const bool sameTicket = stored->ticketId == received.ticketId;
+    kept.ticketId = stored.ticketId;
+    kept.movedAt = stored.movedAt;
+    const bool sameTicket = stored.ticketId == received.ticketId;
     if (!sameTicket || !received.settledWhenGivenBack)
-        kept.settledWhenGivenBack = stored->settledWhenGivenBack;
+        kept.settledWhenGivenBack = stored.settledWhenGivenBack;
     if (!sameTicket || !received.owedWhenGivenBack)
-        kept.owedWhenGivenBack = stored->owedWhenGivenBack;
+        kept.owedWhenGivenBack = stored.owedWhenGivenBack;
     return kept;
+}
+
+} // namespace
+
+PaymentRecordObject record(const PaymentRecordObject& received,
+                           const std::optional<PaymentRecordObject>& stored)
+{
+    if (!stored)
+        return received;
+    // What the record is, a credit's place in its maker's order or money taken on a withdrawn
+    // order, never changes: a copy from a terminal or a back office that drops these keys keeps
+    // the ones here, whatever else it brings.
+    PaymentRecordObject weighed = weighMove(received, *stored);
+    if (!weighed.makerSeq)
+        weighed.makerSeq = stored->makerSeq;
+    if (!weighed.takenWhenWithdrawn)
+        weighed.takenWhenWithdrawn = stored->takenWhenWithdrawn;
+    return weighed;
 }
 
 void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs)
@@ -442,12 +541,21 @@ void notePriceChange(const OrderModifierObject& before, OrderModifierObject& mod
         modifier.priceChangedAt = laterStamp(nowMs, modifier.priceChangedAt);
 }
 
-void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs)
+void noteUnitsTakenOff(OrderObject& line, double count, qint64 terminalId, qint64 nowMs)
 {
     if (line.productCount == count)
         return;
+    TakeOffs takeOffs = takeOffsOf(line).value_or(TakeOffs{});
+    takeOffs[std::to_string(terminalId)] += line.productCount - count;
+    line.unitsTakenOff = textOf(takeOffs);
     line.productCount = count;
     line.unitsChangedAt = laterStamp(nowMs, line.unitsChangedAt);
+}
+
+void noteCountChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
+{
+    if (line.productCount != before.productCount)
+        line.countChangedAt = laterStamp(nowMs, before.countChangedAt);
 }
 
 } // namespace vanu::copyRule

@@ -23,7 +23,9 @@ enum class OnTie { arriving, stored };
 /// takes it back; but a void that a kiosk's withdrawal made yields once money was taken for the
 /// order (`moneyTaken`). Its ticket is that of the copy with the later move, and its count that
 /// of the copy that later took units off it, so that a copy made before a move, a split or a part
-/// void never takes it back. The other fields are those of the copy with the newer edit stamp.
+/// void never takes it back; where both copies say what each terminal took off it, every take-off
+/// stands, so that two made apart both count. The other fields are those of the copy with the
+/// newer edit stamp.
 [[nodiscard]] OrderObject line(const OrderObject& received,
                                const std::optional<OrderObject>& stored, OnTie onTie,
                                bool moneyTaken);
@@ -82,10 +84,19 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
 /// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
 void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs);
 
-/// Units taken off the line here at `nowMs` for a line of their own, as a split or a part void
-/// makes it, leaving it `count`: stamped as a move is, so that no copy made before it brings
-/// them back.
-void noteUnitsTakenOff(OrderObject& line, double count, qint64 nowMs);
+/// What a line made here says of the units taken off it: none yet, and that it keeps them.
+inline const QString noUnitsTakenOff = QStringLiteral("{}");
+
+/// Units taken off the line here, by terminal `terminalId` at `nowMs`, for a line of their own,
+/// as a split or a part void makes it, leaving it `count`: counted as that terminal's, so that a
+/// take-off on another terminal meanwhile stands beside it, and stamped as a move is, for copies
+/// that do not say who took what.
+void noteUnitsTakenOff(OrderObject& line, double count, qint64 terminalId, qint64 nowMs);
+
+/// The line's count set here at `nowMs`, from that of `before`: stamped as a move is, so that no
+/// copy made before it, as one that a split on another terminal made newer as a whole, takes back
+/// what was ordered.
+void noteCountChange(const OrderObject& before, OrderObject& line, qint64 nowMs);
 
 /// The modifier to store in place of `stored`: as the copy has it, with the price and count of
 /// the copy that later took a share of it off for a line of its own, as a split of the line does,

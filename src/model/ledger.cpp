@@ -42,6 +42,16 @@ qint64 takenCents(const std::vector<PaymentRecordObject>& records)
     return sum;
 }
 
+qint64 placingCents(const std::vector<PaymentRecordObject>& records)
+{
+    qint64 sum = 0;
+    for (const PaymentRecordObject& record : records) {
+        if (!record.takenWhenWithdrawn.value_or(false))
+            sum += toCents(record.amount);
+    }
+    return sum;
+}
+
 TicketMoney reckonTicket(const TicketsObject& ticket, const std::vector<OrderModel>& lines,
                          const std::vector<PaymentRecordObject>& records)
 {

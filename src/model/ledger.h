@@ -45,6 +45,10 @@ struct TicketMoney {
 
 [[nodiscard]] qint64 owedCents(const TicketsObject& ticket, const std::vector<OrderModel>& lines);
 [[nodiscard]] qint64 takenCents(const std::vector<PaymentRecordObject>& records);
+/// The money of the records that places a kiosk order withdrawn elsewhere: taken by a terminal
+/// that had not heard of the withdrawal, as at the counter, refunds negative. Money recorded on
+/// the withdrawn order is not.
+[[nodiscard]] qint64 placingCents(const std::vector<PaymentRecordObject>& records);
 [[nodiscard]] TicketMoney reckonTicket(const TicketsObject& ticket,
                                        const std::vector<OrderModel>& lines,
                                        const std::vector<PaymentRecordObject>& records);

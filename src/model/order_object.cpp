@@ -1,6 +1,15 @@
 #include "model/order_object.h"
 
 namespace vanu {
+namespace {
+
+/// The take-offs travel as a JSON object and are kept as its text; a missing key stays missing.
+Json takeOffsAsText(const Json& value)
+{
+    return value.is_null() ? Json() : conversion::encodedText(value);
+}
+
+} // namespace
 
 const RecordType& OrderObject::recordType()
 {
@@ -55,6 +64,10 @@ const RecordType& OrderObject::recordType()
                 VANU_FIELD(41, movedAt, "moved_at"),
                 VANU_FIELD(42, unitsChangedAt, "units_changed_at"),
                 VANU_FIELD(43, priceChangedAt, "price_changed_at"),
+                VANU_FIELD(44, unitsTakenOff, "units_taken_off")
+                    .readAs(takeOffsAsText)
+                    .writtenAs(conversion::decodedText),
+                VANU_FIELD(45, countChangedAt, "count_changed_at"),
                 VANU_FIELD(40, leftTicketId),
                 VANU_FIELD(unnumbered, revision).revision(),
             },

@@ -63,6 +63,14 @@ struct OrderObject {
     /// voided, by any terminal, counted as `movedAt` is: the copy with the later change brings
     /// its `productCount`. None on a line whose units no stamping terminal has taken off.
     std::optional<qint64> unitsChangedAt;
+    /// The units that each terminal took off the line for lines of their own, as a JSON object
+    /// of terminal ids, each only ever growing: of two copies every terminal's take-off stands,
+    /// so two made apart both count. None on a copy from a terminal that does not keep them.
+    std::optional<QString> unitsTakenOff;
+    /// When the line's count was last set on the ordering screen, by any terminal, counted as
+    /// `movedAt` is: the copy with the later change brings what was ordered, its count with the
+    /// units taken off it.
+    std::optional<qint64> countChangedAt;
     /// When the line's unit price or its discount last changed, by any terminal, counted as
     /// `movedAt` is: the copy with the later change brings them. None on a line whose price no
     /// stamping terminal has changed.

@@ -36,6 +36,7 @@ const RecordType& PaymentRecordObject::recordType()
                 VANU_FIELD(21, owedWhenGivenBack, "owed_when_given_back"),
                 VANU_FIELD(22, movedAt, "moved_at"),
                 VANU_FIELD(23, makerSeq, "maker_seq"),
+                VANU_FIELD(24, takenWhenWithdrawn, "taken_when_withdrawn"),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"ticketId", "date", "customerId"},

@@ -62,6 +62,11 @@ struct PaymentRecordObject {
     /// customer's credit says by it which records it counts (`CreditCounts`). None from a terminal
     /// that does not say.
     std::optional<qint64> makerSeq;
+    /// Of money for a kiosk order: the terminal that recorded it had the order withdrawn then, as
+    /// a charge that the card terminal reports once the order's window has closed. Such money
+    /// does not place the order again; it shows as overpaid, for staff to give back. None
+    /// elsewhere, or from a terminal that does not say.
+    std::optional<bool> takenWhenWithdrawn;
     qint64 revision = 0;
 
     /// Cash put into or taken out of the drawer. Other ids can begin alike, so the name counts too.

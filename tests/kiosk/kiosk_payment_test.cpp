@@ -250,6 +250,40 @@ TEST_F(KioskPayments, WhatIsForStaffGoesToTheMainTerminalAndNeverToTheCustomer)
     EXPECT_EQ(tickets()[0].ticketStatus, ticketStatuses::paid);
 }
 
+TEST_F(KioskPayments, AChargeReportedOnceTheOrderIsWithdrawnLeavesItWithdrawnAndOverpaid)
+{
+    orderJuice();
+    shop.acquirer().script({.held = true});
+    screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(waitUntil([&] {
+        clock.advance(5s);
+        if (screen.offers("Decline"))
+            screen.tap("Decline");
+        return screen.has("Please take your order number to the counter.");
+    }));
+    std::ignore = takeCrashReports();
+    // The window closes with no word from the card terminal: the order is withdrawn.
+    ASSERT_TRUE(waitUntil([&] {
+        clock.advance(PaymentRecovery::lateCheckInterval);
+        return isKioskWithdrawal(tickets()[0]);
+    }));
+
+    // Then it tells of the charge. The customer left long ago: staff give the money back.
+    shop.acquirer().heal();
+    ASSERT_TRUE(waitUntil([&] {
+        clock.advance(PaymentRecovery::lateCheckInterval);
+        return !records().empty();
+    }));
+    // Whatever word comes of the order next, as a copy from the main terminal, reckons it again.
+    db().payments().receiveRecordsOf(tickets()[0].ticketId);
+    EXPECT_TRUE(isKioskWithdrawal(tickets()[0]));
+    EXPECT_TRUE(isUnplacedKioskOrder(tickets()[0])) << "no kitchen display shows it";
+    EXPECT_EQ(db().payments().overpaidCents(tickets()[0]), 650);
+    EXPECT_EQ(db().box<OrderObject>().query().equal(&OrderObject::voidItem, 0).count(), 0U);
+    EXPECT_TRUE(shop.kitchenPrinter().jobs().empty());
+    EXPECT_TRUE(db().journal().openAttempts().empty());
+}
+
 TEST_F(KioskPayments, TheWalletRecordsItsPayment)
 {
     orderJuice();

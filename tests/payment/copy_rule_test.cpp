@@ -174,6 +174,52 @@ const LineRow lineRows[] = {
          return l;
      }(),
      false, "t", 0, 0, 1, std::nullopt},
+    {"of three cakes, one taken off here and one there: both come off",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(6);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"2":1.0})";
+         l.unitsChangedAt = 6;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 1},
+    {"a count set there stands beside a cake taken off here",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(3);
+         l.productCount = 4;
+         l.unitsTakenOff = copyRule::noUnitsTakenOff;
+         l.countChangedAt = 3;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 3},
+    {"a copy that does not say who took what off goes by the later take-off",
+     [] {
+         auto l = cake(5);
+         l.productCount = 2;
+         l.unitsTakenOff = R"({"1":1.0})";
+         l.unitsChangedAt = 5;
+         return l;
+     }(),
+     [] {
+         auto l = cake(6);
+         l.unitsChangedAt = 6;
+         return l;
+     }(),
+     false, "t", 0, 0, 0, std::nullopt, 1},
 };
 
 class LineCopies : public testing::TestWithParam<LineRow> {};
@@ -549,6 +595,16 @@ TEST(RecordCopies, ACopyThatLacksAKeyOfOursKeepsTheOneHere)
     const PaymentRecordObject moved = copyRule::record(movedBack, here);
     EXPECT_EQ(moved.settledWhenGivenBack, false);
     EXPECT_EQ(moved.owedWhenGivenBack, std::nullopt);
+
+    // What the record is stays, on a copy of the same ticket or of a later move alike: a credit's
+    // place in its maker's order, and money taken on a withdrawn kiosk order.
+    here.makerSeq = 7;
+    here.takenWhenWithdrawn = true;
+    for (const PaymentRecordObject& copy : {dropped, movedBack}) {
+        const PaymentRecordObject weighed = copyRule::record(copy, here);
+        EXPECT_EQ(weighed.makerSeq, 7);
+        EXPECT_EQ(weighed.takenWhenWithdrawn, true);
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@ public:
     };
 
     void aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt();
+    void aKioskOrderWithdrawnWhenItsWindowClosedThenChargedLate();
     void anOlderCopyOfARefundedLine();
     void aFullyRefundedTicketWhoseNoteAnotherTillEdits();
     void aLineTakenOffAPartPaidTicket();
@@ -251,6 +252,48 @@ void TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt()
     ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
     relay(held);
     EXPECT_TRUE(isKioskWithdrawal(ticket()));
+}
+
+void TicketCrossingRows::aKioskOrderWithdrawnWhenItsWindowClosedThenChargedLate()
+{
+    // The customer left half an hour ago: the order stays withdrawn, and neither kitchen has it.
+    const auto expectWithdrawnAndOverpaid = [&] {
+        EXPECT_TRUE(isKioskWithdrawal(ticket()));
+        EXPECT_TRUE(isUnplacedKioskOrder(ticket()));
+        EXPECT_EQ(voidedLines(), 2);
+        EXPECT_EQ(db.payments().takenCents(ticketId), 3240);
+        EXPECT_EQ(mark(), "Overpaid by $32.40") << "for staff to give back";
+    };
+    // At the kiosk: its window closed with no word, then its card terminal tells of the charge,
+    // which is recorded on the withdrawn order; the next word of the order reckons it again.
+    ticketId = kioskOrder();
+    ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
+    clock.advance(30min);
+    db.payments().updateFailedTicketPayment(
+        {.ticketId = ticketId, .ticketStatus = ticketStatuses::voided, .amount = 32.4});
+    db.payments().receiveRecordsOf(ticketId);
+    expectWithdrawnAndOverpaid();
+
+    // At the main terminal, told that the order is voided: the kiosk's record and its copy come,
+    // in either order.
+    for (const bool recordFirst : {true, false}) {
+        SCOPED_TRACE(recordFirst ? "record first" : "copy first");
+        ticketId = kioskOrder();
+        ASSERT_TRUE(db.tickets().withdrawUnpaidKioskOrder(ticketId));
+        PaymentRecordObject charged = PaymentAccess::newRecord(paymentNames::card, 32.4);
+        charged.recordId = "kiosk" + ticketId;
+        charged.terminalId = 99;
+        charged.ticketId = ticketId;
+        charged.takenWhenWithdrawn = true;
+        TicketsObject kiosks = editedThere(ticket());
+        kiosks.paid = 32.4;
+        if (recordFirst)
+            db.relay().updatePaymentRecordFromLocalSync(charged);
+        relay(kiosks);
+        if (!recordFirst)
+            db.relay().updatePaymentRecordFromLocalSync(charged);
+        expectWithdrawnAndOverpaid();
+    }
 }
 
 void TicketCrossingRows::anOlderCopyOfARefundedLine()
@@ -1388,6 +1431,8 @@ TEST_P(TicketCrossingRowsTable, EndsWithWhatReallyMoved)
 }
 
 const TicketCrossingRows::Row rows[] = {
+    {"AKioskOrderWithdrawnWhenItsWindowClosedThenChargedLate",
+     &TicketCrossingRows::aKioskOrderWithdrawnWhenItsWindowClosedThenChargedLate},
     {"AKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt",
      &TicketCrossingRows::aKioskOrderPaidAtTheCounterWhileItsKioskWithdrawsIt},
     {"AnOlderCopyOfARefundedLine", &TicketCrossingRows::anOlderCopyOfARefundedLine},
