@@ -294,6 +294,8 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
 {
     shop.backOffice().setPreference("TIME_SHEET_VISIBILITY", true);
     openTill();
+    // Each dialog of a tile is read for a second before it is tapped: the times are right to the
+    // minute.
     tapTile("Aroha", "Confirm");
     ASSERT_TRUE(screen.shows("Aroha\nIn"));
     clock.advance(1h);
@@ -302,7 +304,7 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     screen.tap("Unpaid \n Break");
     ASSERT_TRUE(screen.shows("Unpaid Break"));
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n01:00:00"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n01:00:"));
     screen.pictureAtEverySize("time-sheet-break");
     clock.advance(25min);
     tapTile("Aroha", "End Break");
@@ -310,15 +312,15 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     tapTile("Aroha", "Break");
     screen.tap("Paid \n Break");
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:05:00\nPaid Break"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:05:") && screen.has("Paid Break"));
     tapTile("Aroha", "End Break");
     tapTile("Aroha", "Clock Out");
     screen.tap("Confirm");
-    ASSERT_TRUE(screen.shows("Aroha\nOut\n02:05:00"));
+    ASSERT_TRUE(screen.shows("Aroha\nOut\n02:05:"));
     clock.advance(1h);
     tapTile("Aroha", "Confirm");
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:10:00"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:10:"));
 
     openTimeSheet();
     screen.tap("Aroha");
@@ -330,8 +332,8 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     const std::string paper = printout();
     EXPECT_THAT(paper, HasSubstr("Timesheet"));
     // What the tile says: the unpaid break and the hour away are not worked.
-    EXPECT_THAT(paper, HasSubstr("02:10:00"));
-    EXPECT_THAT(paper, Not(HasSubstr("03:40:00")));
+    EXPECT_THAT(paper, HasSubstr("02:10:"));
+    EXPECT_THAT(paper, Not(HasSubstr("03:40:")));
     EXPECT_THAT(paper, HasSubstr("Ben"));
 
     // Hours pass at once, which a request of a busy machine may not outlast.
