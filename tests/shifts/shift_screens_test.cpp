@@ -3,6 +3,7 @@
 #include "services/links/event_controller.h"
 #include "services/shifts/shift_controller.h"
 #include "services/shifts/time_sheet.h"
+#include "services/tables/table_prefs.h"
 #include "store/identity.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
@@ -147,6 +148,60 @@ TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
     shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
     ASSERT_TRUE(runUntil([] { return !navigator().contains(ShiftsRoute::name); }));
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
+}
+
+TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOff)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    openTill();
+    ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
+    ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    const auto held = [] { return navigator().currentRouteName() == ShiftsRoute::name; };
+    const auto released = [] { return !navigator().contains(ShiftsRoute::name); };
+    const auto shift = [&](qint64 id, bool open) {
+        shop.backOffice().put("shop_checkout", {{"id", id},
+                                                {"start_shift", Clock::nowMs() * 1000},
+                                                {"end_shift", open ? Json() : Json(1)}});
+    };
+    const auto told = [&] {
+        const std::size_t checks = shop.backOffice().requests("GET", "get_shop_checkout").size();
+        shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
+        return runUntil([&] {
+            return shop.backOffice().requests("GET", "get_shop_checkout").size() > checks
+                   && !Registry::find<ShiftController>().isLoading();
+        });
+    };
+
+    // The main terminal starts the shift while this one is in its settings.
+    screen.longPress("Clock");
+    ASSERT_TRUE(screen.shows("Advanced Settings"));
+    shift(3, true);
+    ASSERT_TRUE(told());
+    screen.tap("Back");
+    EXPECT_TRUE(runUntil(released));
+
+    // A start that this terminal was not told of, found by the refresh.
+    shift(3, false);
+    ASSERT_TRUE(told());
+    ASSERT_TRUE(runUntil(held));
+    shift(4, true);
+    screen.tap("Refresh");
+    EXPECT_TRUE(runUntil(released));
+
+    // Shifts switched off where the page's clock leads.
+    shift(4, false);
+    ASSERT_TRUE(told());
+    ASSERT_TRUE(runUntil(held));
+    screen.longPress("Clock");
+    screen.tap("Advanced Settings");
+    screen.tapKeys(sandbox::cafe::serviceCode);
+    screen.tap("Enable Shift");
+    screen.tap("Ok");
+    ASSERT_TRUE(runUntil([] { return !Pref::get(prefs::shiftOption); }));
+    screen.tap("Back");
+    screen.tap("Back");
+    EXPECT_TRUE(runUntil(released));
+    EXPECT_TRUE(screen.shows("More"));
 }
 
 TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
