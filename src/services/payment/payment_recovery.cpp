@@ -552,10 +552,9 @@ QString PaymentRecovery::purposeOf(const PaymentInFlight& payment) const
         return "refunded on ticket " + payment.ticketId;
     // Staff know a kiosk order by the number that its customer holds.
     if (isKioskOrder(payment)) {
-        const std::optional<TicketsObject> order =
-            m_context.database.tickets().getTicketById(payment.ticketId);
-        if (order && order->shortId)
-            return "for kiosk order " + *order->shortId;
+        if (const std::optional<TicketsObject> order =
+                m_context.database.tickets().getTicketById(payment.ticketId))
+            return kioskOrderPurpose(*order);
     }
     return "for ticket " + payment.ticketId;
 }
