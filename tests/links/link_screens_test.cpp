@@ -16,7 +16,11 @@ using testing::ElementsAre;
 
 class LinkAlerts : public WindowFixture<LinkFixture> {
 protected:
-    LinkAlerts() { connectLinkAlerts(events, state, sounds); }
+    LinkAlerts()
+    {
+        connectLinkAlerts(events, state, sounds);
+        connectKioskNotices(events, db);
+    }
 
     [[nodiscard]] bool dialogsClose()
     {
@@ -68,6 +72,10 @@ TEST_F(LinkAlerts, TheKitchenAndTheKioskAreHeard)
 
     server.send("207_11KIOSK_ORDER", "NEW_ORDER");
     ASSERT_TRUE(screen.shows("You have a new Kiosk Order"));
+    // A second while the first is open says nothing more, and darkens nothing more.
+    server.send("207_11KIOSK_ORDER", "NEW_ORDER");
+    settle();
+    EXPECT_EQ(window.stack().size(), 2U);
     screen.picture("kiosk-order");
     screen.tap("Acknowledge");
     EXPECT_TRUE(dialogsClose());
