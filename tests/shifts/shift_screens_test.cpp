@@ -20,6 +20,9 @@ using testing::Not;
 
 class ShiftScreens : public AppFixture {
 protected:
+    /// The front counter is the practice shop's main terminal; here it waits as the others do.
+    void waitAsAnotherTill() { shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", false); }
+
     void enterPin(const char* pin = sandbox::cafe::managerPin)
     {
         ASSERT_TRUE(screen.shows("Enter your PIN"));
@@ -137,6 +140,7 @@ TEST_F(ShiftScreens, AnOpenShiftKeepsSellingAfterARestartWithTheBackOfficeDown)
 TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
     openTill();
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     EXPECT_FALSE(screen.has("Start Shift"));
@@ -153,6 +157,7 @@ TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
 TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOff)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
     openTill();
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
@@ -207,6 +212,7 @@ TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOf
 TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
     openTill();
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     // Holding the clock is the way to the settings while no shift is open.
