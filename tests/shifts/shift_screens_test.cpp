@@ -179,6 +179,7 @@ TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOf
 
     // The main terminal starts the shift while this one is in its settings.
     screen.longPress("Clock");
+    enterPin();
     ASSERT_TRUE(screen.shows("Advanced Settings"));
     shift(3, true);
     ASSERT_TRUE(told());
@@ -198,6 +199,7 @@ TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOf
     ASSERT_TRUE(told());
     ASSERT_TRUE(runUntil(held));
     screen.longPress("Clock");
+    enterPin();
     screen.tap("Advanced Settings");
     screen.tapKeys(sandbox::cafe::serviceCode);
     screen.tap("Enable Shift");
@@ -217,6 +219,7 @@ TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     // Holding the clock is the way to the settings while no shift is open.
     screen.longPress("Clock");
+    enterPin();
     screen.tap("Advanced Settings");
     screen.tapKeys(sandbox::cafe::serviceCode);
     screen.tap("Make This Main Terminal for shift");
