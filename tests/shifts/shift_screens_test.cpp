@@ -164,9 +164,10 @@ TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOf
     const auto held = [] { return navigator().currentRouteName() == ShiftsRoute::name; };
     const auto released = [] { return !navigator().contains(ShiftsRoute::name); };
     const auto shift = [&](qint64 id, bool open) {
-        shop.backOffice().put("shop_checkout", {{"id", id},
-                                                {"start_shift", Clock::nowMs() * 1000},
-                                                {"end_shift", open ? Json() : Json(1)}});
+        shop.backOffice().put("shop_checkout",
+                              {{"id", id},
+                               {"start_shift", Clock::nowMs() * 1000},
+                               {"end_shift", open ? Json() : Json(Clock::nowMs() * 1000)}});
     };
     const auto told = [&] {
         const std::size_t checks = shop.backOffice().requests("GET", "get_shop_checkout").size();
@@ -198,6 +199,13 @@ TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOf
     shift(4, false);
     ASSERT_TRUE(told());
     ASSERT_TRUE(runUntil(held));
+    ASSERT_TRUE(screen.shows("Shift Ended @ a moment ago"));
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("shifts-waiting-after-a-shift-%1x%2").arg(width).arg(height));
+    }
     screen.longPress("Clock");
     enterPin();
     screen.tap("Advanced Settings");
