@@ -318,6 +318,11 @@ TEST_F(KdsScreen, OpensTheWholeTicketAndComesBackToOneDisplay)
         EXPECT_EQ(navigator().stack().size(), 1);
         EXPECT_TRUE(screen.offers("Done", "#W"));
     }
+    // The display itself, alone in the window, stays whatever Escape means elsewhere.
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(page() != nullptr && page()->isVisible());
+    EXPECT_TRUE(screen.offers("Done", "#W"));
 }
 
 TEST_F(KdsScreen, TurnsToTheAlertColourAsTheClockRuns)

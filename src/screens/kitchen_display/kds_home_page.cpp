@@ -280,6 +280,12 @@ void KdsHomePage::expand(const QString& ticketId, bool replacing)
         close();
 }
 
+void KdsHomePage::back()
+{
+    if (navigator().stack().front() != this)
+        close();
+}
+
 Task<> KdsHomePage::confirmClearAll()
 {
     const std::optional<int> answer = co_await ask({.title = "Are you sure",
