@@ -4,6 +4,8 @@
 #include "base/iso_date.h"
 #include "sandbox/cafe.h"
 
+#include <QRegularExpression>
+
 namespace vanu::sandbox {
 namespace {
 
@@ -60,7 +62,8 @@ std::optional<QDateTime> wireDate(const QString& text)
 } // namespace
 
 OrderingService::OrderingService(BackOffice& office, SecondService& second, EventServer& events)
-    : m_events(events),
+    : m_office(office),
+      m_events(events),
       m_settings({{"pickup", 1},
                   {"delivery", 1},
                   {"pickup_buffer_time", 20},
@@ -73,9 +76,26 @@ OrderingService::OrderingService(BackOffice& office, SecondService& second, Even
     routeSingleOrder(second);
 }
 
+QString OrderingService::nextOrderId() const
+{
+    constexpr int first = 1001;
+    int next = first;
+    const auto after = [&next](const QString& orderId) {
+        static const QRegularExpression numbered("^WEB(\\d+)$");
+        if (const QRegularExpressionMatch match = numbered.match(orderId); match.hasMatch())
+            next = std::max(next, match.captured(1).toInt() + 1);
+    };
+    for (const Entry& entry : m_orders)
+        after(textOf(entry.order["online_order_id"]));
+    // The terminal stores an online order under its id, and the shop keeps what it stored.
+    for (const Json& ticket : m_office.rows("ticket"))
+        after(textOf(ticket.value("ticket_id", Json(""))));
+    return QString("WEB%1").arg(next);
+}
+
 QString OrderingService::place(OnlineOrderOptions options)
 {
-    const QString orderId = QString("WEB%1").arg(1000 + m_orders.size() + 1);
+    const QString orderId = nextOrderId();
     m_orders.push_back({.rowId = static_cast<qint64>(m_orders.size() + 1),
                         .status = "PENDING",
                         .order = buildOrder(options, orderId)});

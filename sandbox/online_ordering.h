@@ -79,11 +79,14 @@ protected:
     [[nodiscard]] const Entry* find(const QString& orderId) const;
     [[nodiscard]] Json entryJson(const Entry& entry) const;
     [[nodiscard]] Json buildOrder(const OnlineOrderOptions& options, const QString& orderId);
+    /// After every order placed in this run and every one that the shop has stored.
+    [[nodiscard]] QString nextOrderId() const;
 
     void routeOrders(BackOffice& office);
     void routeSettings(BackOffice& office);
     void routeSingleOrder(SecondService& second);
 
+    BackOffice& m_office;
     EventServer& m_events;
     std::deque<Entry> m_orders;
     Json m_settings;

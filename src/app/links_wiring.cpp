@@ -57,7 +57,7 @@ void wireLinks(Registry& registry)
         Registry::find<Sync>().launch([command] { return obey(command); });
     });
     connectLinkAlerts(events, state, Registry::find<AlertNotification>());
-    connectKioskCounterNotices(db);
+    connectKioskNotices(events, db);
 }
 
 } // namespace vanu

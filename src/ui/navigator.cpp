@@ -100,6 +100,8 @@ Completer<std::any> Navigator::add(std::unique_ptr<View> view, const QString& ro
     if (firstPinned != m_stack.end())
         added->stackUnder(*firstPinned);
     m_stack.insert(firstPinned, added);
+    m_opened = added;
+    m_openedAt = Clock::nowMs();
     showTopViews();
     for (View* old : replaced) {
         if (!old->m_pinned)
@@ -188,9 +190,18 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+Milliseconds Navigator::unsettledFor() const
+{
+    if (!m_opened || m_opened != top())
+        return 0ms;
+    return std::max(Milliseconds(m_openedAt - Clock::nowMs()) + settleTime, 0ms);
+}
+
 // Nor is a quick tap elsewhere: a finger that goes on typing, as on the key that the last digit of
-// a code makes needless, would press whatever the new view has there. A press is offered to each
-// widget from the one beneath the finger outwards, and is judged at the first.
+// a code makes needless, would press whatever the new view has there. A view is not yet seen for
+// a second after it opens, so every press on it is held back until then; one revealed again is
+// known, and only a quick second tap is held back from it. A press is offered to each widget from
+// the one beneath the finger outwards, and is judged at the first.
 bool Navigator::isBroughtByTheTapBefore(const QMouseEvent& press)
 {
     if (press.timestamp() == m_pressedAt)
@@ -198,7 +209,8 @@ bool Navigator::isBroughtByTheTapBefore(const QMouseEvent& press)
     const auto interval =
         static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     const bool brought =
-        m_pressedView != top() && m_pressedAt && press.timestamp() - *m_pressedAt < interval;
+        unsettledFor() > 0ms
+        || (m_pressedView != top() && m_pressedAt && press.timestamp() - *m_pressedAt < interval);
     m_pressedView = top();
     m_pressedAt = press.timestamp();
     return brought;

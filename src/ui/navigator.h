@@ -1,6 +1,7 @@
 // The one window: a stack of pages and dialogs, and the table of routes that lead to them.
 #pragma once
 
+#include "base/clock.h"
 #include "base/error_report.h"
 #include "ui/view.h"
 
@@ -105,6 +106,11 @@ public:
     [[nodiscard]] QString currentRouteName() const;
     [[nodiscard]] bool contains(const QString& routeName) const;
 
+    /// A press within this long of a view opening is taken for the finger that opened it.
+    static constexpr Milliseconds settleTime = 1s;
+    /// How much longer a press on the top view would be held back: nothing once it has settled.
+    [[nodiscard]] Milliseconds unsettledFor() const;
+
 signals:
     /// Any touch, click or key.
     void userActed();
@@ -150,6 +156,9 @@ private:
     std::vector<View*> m_stack;
     std::map<std::type_index, std::unique_ptr<View> (*)(const void*)> m_routes;
     QPointer<View> m_pressedView;
+    /// The view opened last, and when by the clock.
+    QPointer<View> m_opened;
+    qint64 m_openedAt = 0;
     /// When the last press came, as the window system counts.
     std::optional<quint64> m_pressedAt;
     /// A press was held back, and so is its release.

@@ -147,10 +147,12 @@ TEST_F(CustomerDisplayScreen, FollowsTheCartAndThePayment)
     send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "2.00"}});
     EXPECT_TRUE(screen.shows("Discount -$2.00"));
     EXPECT_TRUE(screen.shows("Total $35.00"));
+    EXPECT_TRUE(screen.shows("Tax $4.57")) << "the tax within what the till charges";
     // What a surcharge adds comes as a discount below 0.
     send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "-3.70"}});
     EXPECT_TRUE(screen.shows("Surcharge $3.70"));
     EXPECT_TRUE(screen.shows("Total $40.70"));
+    EXPECT_TRUE(screen.shows("Tax $5.31"));
     EXPECT_FALSE(screen.has("Discount -"));
     pictures("customer-display-surcharge");
     send({{"orders", {flatWhite, croissant, juice, burger, fries}}, {"discount", "2.00"}});

@@ -72,7 +72,6 @@ TEST(DisplayLine, AddsUpAsTheDisplayShowsIt)
                                          TicketObject::fromJson(struck)};
     EXPECT_EQ(money(lineAmount(cart[0])), "9.00");
     EXPECT_EQ(money(getTotalSum(cart)), "9.00") << "void lines add nothing";
-    EXPECT_EQ(money(getTax(23.0)), "3.00");
     EXPECT_EQ(countText(1.5), "1.500");
     EXPECT_EQ(countText(3), "3");
 }

@@ -20,6 +20,7 @@
 #include "support/paths.h"
 #include "support/peer_process.h"
 #include "support/second_terminal.h"
+#include "ui/dialog.h"
 #include "ui/navigator.h"
 
 #include <QFile>
@@ -811,6 +812,41 @@ TEST_F(DayOfTrade, AKioskOrderThatTheCardLeftUnconfirmedIsSettledAtTheCounter)
     EXPECT_EQ(
         db().tickets().getTicketById(db().box<TicketsObject>().all().back().ticketId)->ticketStatus,
         ticketStatuses::voided);
+}
+
+TEST_F(DayOfTrade, AKioskCardChargedLateIsToldAtTheCounterOnceAndClosesWhatItAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(openForTheDay());
+    ASSERT_NO_FATAL_FAILURE(startTheShift());
+    startPeer(second, secondTill);
+    startPeer(kitchenDisplay, kitchen);
+    startPeer(kioskPeer, kiosk);
+    const auto dialogs = [] {
+        return std::ranges::count_if(navigator().stack(), [](const ui::View* view) {
+            return dynamic_cast<const ui::Dialog*>(view) != nullptr;
+        });
+    };
+
+    // The card terminal says nothing while the customer is at it, and charges after all.
+    shop.acquirer().script({.outcome = sandbox::PaymentScript::Approve, .held = true});
+    const QString number = kioskPeer->run("order-unconfirmed", Clock::nowMs()).value(0);
+    ASSERT_FALSE(number.isEmpty());
+    ASSERT_TRUE(screen.shows("Kiosk order " + number + " for $4.80 is not paid yet"));
+    shop.acquirer().heal();
+    std::ignore = kioskPeer->run("checks", Clock::nowMs());
+    ASSERT_TRUE(screen.shows("was charged to the card for kiosk order " + number));
+    clock.advance(2s);
+    settle();
+    // The question whether it was paid is answered: one notice of the order is left, on one shade.
+    EXPECT_EQ(dialogs(), 1) << screen.text().toStdString();
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("kiosk-late-charge-%1x%2").arg(width).arg(height));
+    }
+    screen.tap("Close");
+    EXPECT_TRUE(waitUntil([&] { return dialogs() == 0; })) << screen.text().toStdString();
 }
 
 } // namespace

@@ -132,6 +132,11 @@ TEST_F(KioskPayments, OnlyStaffAcceptAPaymentThatLostItsLink)
     orderJuice();
     shop.acquirer().script({sandbox::PaymentScript::DropLink});
     screen.tap("Pay by EFTPOS");
+    ASSERT_TRUE(screen.offers("Accept Payment"));
+    // Staff know the order by the number that its customer holds.
+    ASSERT_EQ(tickets().size(), 1U);
+    EXPECT_TRUE(screen.has("for kiosk order " + tickets()[0].shortId.value_or("?")))
+        << screen.text().toStdString();
     screen.tap("Accept Payment");
     std::ignore = takeCrashReports();
     // The customer cannot answer for staff.

@@ -94,6 +94,11 @@ protected:
     /// Answers whatever the kiosk puts up for staff or the customer.
     bool answerOne()
     {
+        // A person reads what has just opened before answering it, and some of it goes by itself.
+        if (const Milliseconds left = navigator().unsettledFor(); left > 0ms) {
+            clock.advance(left);
+            settle();
+        }
         if (screen.has("Please Scan With yout Pin App"))
             return false;
         if (screen.has("Query Last Incomplete payment status")) {

@@ -295,6 +295,34 @@ TEST_F(KdsScreen, OpensTheWholeTicketAndComesBackToOneDisplay)
     ASSERT_TRUE(runUntil([] { return page() != nullptr; }));
     EXPECT_EQ(navigator().stack().size(), 1);
     EXPECT_EQ(page()->selectedTicketId(), std::nullopt);
+
+    // Nor does any other way out leave the kitchen without its cards: alone the view has no
+    // arrow, and Escape, like the arrow over the display, goes back to the cards.
+    struct Way {
+        bool overTheDisplay;
+        bool byArrow;
+    };
+    for (const Way way : {Way{false, false}, Way{true, false}, Way{true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "over " << way.overTheDisplay << ", by arrow " << way.byArrow);
+        press(Qt::Key_6);
+        press(Qt::Key_5, way.overTheDisplay);
+        ASSERT_TRUE(
+            runUntil([] { return dynamic_cast<WholeItem*>(navigator().top()) != nullptr; }));
+        EXPECT_EQ(screen.offers("Back"), way.overTheDisplay);
+        if (way.byArrow)
+            screen.tap("Back");
+        else
+            press(Qt::Key_Escape);
+        ASSERT_TRUE(runUntil([] { return page() != nullptr; }));
+        EXPECT_EQ(navigator().stack().size(), 1);
+        EXPECT_TRUE(screen.offers("Done", "#W"));
+    }
+    // The display itself, alone in the window, stays whatever Escape means elsewhere.
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(page() != nullptr && page()->isVisible());
+    EXPECT_TRUE(screen.offers("Done", "#W"));
 }
 
 TEST_F(KdsScreen, TurnsToTheAlertColourAsTheClockRuns)

@@ -112,7 +112,9 @@ TEST_F(ShopEvents, EachEventReachesItsSignalOnceHoweverOftenListeningStarts)
 
     // What a kiosk tells staff is for the main terminal, not for every till and kitchen display.
     Pref::set(prefs::markAsMainTerminal, true);
-    EXPECT_EQ(outcomeOf("207_11KIOSK_ORDER", {{"staffNotice", "Recorded"}}), "staff Recorded");
+    EXPECT_EQ(outcomeOf("207_11KIOSK_ORDER", {{"staffNotice", "Recorded"}}), "staff Recorded ");
+    EXPECT_EQ(outcomeOf("207_11KIOSK_ORDER", {{"staffNotice", "Recorded"}, {"ticketId", "k1"}}),
+              "staff Recorded k1");
 }
 
 TEST_F(ShopEvents, TheTerminalsRoleDecidesItsSubscriptions)

@@ -1,4 +1,6 @@
+#include "data/database_controller.h"
 #include "links/link_fixture.h"
+#include "model/ticket_status.h"
 #include "screens/links/link_alerts.h"
 #include "screens/links/remote_command_countdown.h"
 #include "screens/links/sub_pos_ip.h"
@@ -16,7 +18,11 @@ using testing::ElementsAre;
 
 class LinkAlerts : public WindowFixture<LinkFixture> {
 protected:
-    LinkAlerts() { connectLinkAlerts(events, state, sounds); }
+    LinkAlerts()
+    {
+        connectLinkAlerts(events, state, sounds);
+        connectKioskNotices(events, db);
+    }
 
     [[nodiscard]] bool dialogsClose()
     {
@@ -68,6 +74,10 @@ TEST_F(LinkAlerts, TheKitchenAndTheKioskAreHeard)
 
     server.send("207_11KIOSK_ORDER", "NEW_ORDER");
     ASSERT_TRUE(screen.shows("You have a new Kiosk Order"));
+    // A second while the first is open says nothing more, and darkens nothing more.
+    server.send("207_11KIOSK_ORDER", "NEW_ORDER");
+    settle();
+    EXPECT_EQ(window.stack().size(), 2U);
     screen.picture("kiosk-order");
     screen.tap("Acknowledge");
     EXPECT_TRUE(dialogsClose());
@@ -84,6 +94,30 @@ TEST_F(LinkAlerts, TheKitchenAndTheKioskAreHeard)
     }
     screen.tap("Close");
     EXPECT_TRUE(dialogsClose());
+}
+
+TEST_F(LinkAlerts, AKioskOrdersQuestionClosesOnceItsMoneyIsRecordedHere)
+{
+    Pref::set(prefs::markAsMainTerminal, true);
+    TicketsObject order;
+    order.ticketId = "kiosk1317";
+    order.shortId = "#5";
+    order.ticketStatus = ticketStatuses::hold;
+    order.subtotal = 4.8;
+    emit db.kioskOrderAtCounter(order);
+    ASSERT_TRUE(screen.shows("Kiosk order #5 for $4.80 is not paid yet"));
+    db.announce(&DatabaseController::ticketsChanged);
+    settle();
+    EXPECT_EQ(window.stack().size(), 2U) << "no money yet";
+
+    PaymentRecordObject paid;
+    paid.recordId = "r1";
+    paid.ticketId = order.ticketId;
+    paid.amount = 4.8;
+    paid.name = "Cash";
+    db.box<PaymentRecordObject>().put(paid);
+    db.announce(&DatabaseController::ticketsChanged);
+    EXPECT_TRUE(dialogsClose()) << screen.text().toStdString();
 }
 
 TEST_F(LinkAlerts, TheLatestAdminMessageStaysOnTopUntilAcknowledged)

@@ -71,6 +71,15 @@ protected:
 constexpr double orderSubtotal = 16.80;
 constexpr double orderTotal = 17.22;
 
+TEST_F(OnlineOrders, ThePracticeShopNumbersOnFromTheOrdersItHasStored)
+{
+    // As after a restart of the shop: its first order of the run must not take a stored id.
+    shop.backOffice().put("ticket", {{"ticket_id", "WEB1003"}, {"short_id", "#3"}});
+    shop.backOffice().put("ticket", {{"ticket_id", "kiosk1317"}, {"short_id", "#4"}});
+    EXPECT_EQ(ordering().place({.announce = false}), "WEB1004");
+    EXPECT_EQ(ordering().place({.announce = false}), "WEB1005");
+}
+
 TEST_F(OnlineOrders, AnEventRingsAndStaffAcceptWithTheMinutesTheyType)
 {
     Pref::set(prefs::onlineOrderAcceptPrompt, true);

@@ -390,6 +390,39 @@ TEST_F(OrderingScreen, SentLinesAreRepricedAndTheTicketVoidedPastTheGate)
     EXPECT_TRUE(isPrintedAsVoid("Croissant"));
 }
 
+TEST_F(OrderingScreen, ThePracticeCafesCashierMayNotOpenTheSettingsDiscountOrVoid)
+{
+    openTill(sandbox::cafe::cashierPin);
+    reopenSentOrder();
+    const std::vector<std::pair<const char*, std::function<void()>>> gates{
+        {"Settings",
+         [&] {
+             screen.tap("More");
+             screen.tap("Settings");
+         }},
+        {"Discount",
+         [&] {
+             screen.tap("Table 1");
+             selectLine("Croissant");
+             screen.tap("Discount");
+         }},
+        {"Void",
+         [&] {
+             screen.tap("Table 1");
+             selectLine("Croissant");
+             screen.tap("Void");
+         }},
+    };
+    for (const auto& [name, reach] : gates) {
+        SCOPED_TRACE(name);
+        navigator().replaceAll(TableRoute{});
+        reach();
+        ASSERT_TRUE(screen.shows("Enter your PIN"));
+        screen.tapKeys(sandbox::cafe::cashierPin);
+        EXPECT_TRUE(screen.shows("Sorry you don't have enough permission for the option"));
+    }
+}
+
 TEST_F(OrderingScreen, NothingIsVoidedAfterAPaymentOrAddedAfterSettlement)
 {
     openTill();

@@ -106,16 +106,19 @@ TEST_F(SettingsSearch, TheServiceCodeOpensTheAdvancedSettingsAndIsLoggedNowhere)
     screen.tapKeys("7403");
     ASSERT_TRUE(screen.shows("Sorry"));
     screen.tap("Ok");
-    // The last digit opens the page at once: a finger that goes on to "Enter" presses nothing
-    // beneath it.
+    // The last digit opens the page at once: a finger that goes on to "Enter" within the second
+    // presses nothing beneath it.
     const QPoint enter = screen.placeOf("Enter");
     screen.tapKeys(sandbox::cafe::serviceCode);
     ASSERT_TRUE(
         waitUntil([] { return navigator().currentRouteName() == AdvancedSettingsRoute::name; }));
-    QTest::lastMouseTimestamp -= 400; // the next tap comes 100 ms after the digit's
-    screen.tapAt(enter);
-    EXPECT_FALSE(screen.has("Are you sure")) << screen.text().toStdString();
-    screen.tapAt(enter);
+    for (const Milliseconds after : {100ms, 400ms, 300ms}) {
+        clock.advance(after);
+        screen.tapWithoutLooking(enter);
+        EXPECT_FALSE(screen.has("Are you sure")) << after.count() << " ms later";
+    }
+    clock.advance(200ms);
+    screen.tapWithoutLooking(enter);
     EXPECT_TRUE(screen.shows("Are you sure")) << "a tap that is meant for the page";
     screen.tap("Cancel");
     screen.tap("Back");

@@ -3,6 +3,7 @@
 #include "services/links/event_controller.h"
 #include "services/shifts/shift_controller.h"
 #include "services/shifts/time_sheet.h"
+#include "services/tables/table_prefs.h"
 #include "store/identity.h"
 #include "support/app_fixture.h"
 #include "ui/navigator.h"
@@ -19,6 +20,9 @@ using testing::Not;
 
 class ShiftScreens : public AppFixture {
 protected:
+    /// The front counter is the practice shop's main terminal; here it waits as the others do.
+    void waitAsAnotherTill() { shop.backOffice().setPreference("MARK_AS_MAIN_TERMINAL", false); }
+
     void enterPin(const char* pin = sandbox::cafe::managerPin)
     {
         ASSERT_TRUE(screen.shows("Enter your PIN"));
@@ -136,6 +140,7 @@ TEST_F(ShiftScreens, AnOpenShiftKeepsSellingAfterARestartWithTheBackOfficeDown)
 TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
     openTill();
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     EXPECT_FALSE(screen.has("Start Shift"));
@@ -149,13 +154,80 @@ TEST_F(ShiftScreens, AnotherTerminalsStartReleasesTheWaitingTerminal)
     EXPECT_TRUE(Registry::find<ShiftController>().isShiftStarted());
 }
 
+TEST_F(ShiftScreens, AWaitingTerminalGoesOnOnceAShiftStartsOrShiftsAreSwitchedOff)
+{
+    shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
+    openTill();
+    ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
+    ASSERT_TRUE(runUntil([] { return Registry::find<EventController>().isConnected(); }));
+    const auto held = [] { return navigator().currentRouteName() == ShiftsRoute::name; };
+    const auto released = [] { return !navigator().contains(ShiftsRoute::name); };
+    const auto shift = [&](qint64 id, bool open) {
+        shop.backOffice().put("shop_checkout",
+                              {{"id", id},
+                               {"start_shift", Clock::nowMs() * 1000},
+                               {"end_shift", open ? Json() : Json(Clock::nowMs() * 1000)}});
+    };
+    const auto told = [&] {
+        const std::size_t checks = shop.backOffice().requests("GET", "get_shop_checkout").size();
+        shop.eventServer().send("207_shift_", "SHIFT_UPDATE");
+        return runUntil([&] {
+            return shop.backOffice().requests("GET", "get_shop_checkout").size() > checks
+                   && !Registry::find<ShiftController>().isLoading();
+        });
+    };
+
+    // The main terminal starts the shift while this one is in its settings.
+    screen.longPress("Clock");
+    enterPin();
+    ASSERT_TRUE(screen.shows("Advanced Settings"));
+    shift(3, true);
+    ASSERT_TRUE(told());
+    screen.tap("Back");
+    EXPECT_TRUE(runUntil(released));
+
+    // A start that this terminal was not told of, found by the refresh.
+    shift(3, false);
+    ASSERT_TRUE(told());
+    ASSERT_TRUE(runUntil(held));
+    shift(4, true);
+    screen.tap("Refresh");
+    EXPECT_TRUE(runUntil(released));
+
+    // Shifts switched off where the page's clock leads.
+    shift(4, false);
+    ASSERT_TRUE(told());
+    ASSERT_TRUE(runUntil(held));
+    ASSERT_TRUE(screen.shows("Shift Ended @ a moment ago"));
+    for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}}) {
+        screen.resize(width, height);
+        EXPECT_TRUE(screen.layoutFaults().isEmpty())
+            << screen.layoutFaults().join('\n').toStdString();
+        screen.picture(QString("shifts-waiting-after-a-shift-%1x%2").arg(width).arg(height));
+    }
+    screen.longPress("Clock");
+    enterPin();
+    screen.tap("Advanced Settings");
+    screen.tapKeys(sandbox::cafe::serviceCode);
+    screen.tap("Enable Shift");
+    screen.tap("Ok");
+    ASSERT_TRUE(runUntil([] { return !Pref::get(prefs::shiftOption); }));
+    screen.tap("Back");
+    screen.tap("Back");
+    EXPECT_TRUE(runUntil(released));
+    EXPECT_TRUE(screen.shows("More"));
+}
+
 TEST_F(ShiftScreens, AWaitingTerminalMadeTheMainOneInItsSettingsStartsTheShift)
 {
     shop.backOffice().setPreference("SHIFT_OPTION", true);
+    waitAsAnotherTill();
     openTill();
     ASSERT_TRUE(screen.shows("Please Start the Shift from main Terminal to Continue"));
     // Holding the clock is the way to the settings while no shift is open.
     screen.longPress("Clock");
+    enterPin();
     screen.tap("Advanced Settings");
     screen.tapKeys(sandbox::cafe::serviceCode);
     screen.tap("Make This Main Terminal for shift");
@@ -294,6 +366,8 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
 {
     shop.backOffice().setPreference("TIME_SHEET_VISIBILITY", true);
     openTill();
+    // Each dialog of a tile is read for a second before it is tapped: the times are right to the
+    // minute.
     tapTile("Aroha", "Confirm");
     ASSERT_TRUE(screen.shows("Aroha\nIn"));
     clock.advance(1h);
@@ -302,7 +376,7 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     screen.tap("Unpaid \n Break");
     ASSERT_TRUE(screen.shows("Unpaid Break"));
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n01:00:00"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n01:00:"));
     screen.pictureAtEverySize("time-sheet-break");
     clock.advance(25min);
     tapTile("Aroha", "End Break");
@@ -310,15 +384,15 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     tapTile("Aroha", "Break");
     screen.tap("Paid \n Break");
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:05:00\nPaid Break"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:05:") && screen.has("Paid Break"));
     tapTile("Aroha", "End Break");
     tapTile("Aroha", "Clock Out");
     screen.tap("Confirm");
-    ASSERT_TRUE(screen.shows("Aroha\nOut\n02:05:00"));
+    ASSERT_TRUE(screen.shows("Aroha\nOut\n02:05:"));
     clock.advance(1h);
     tapTile("Aroha", "Confirm");
     clock.advance(5min);
-    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:10:00"));
+    EXPECT_TRUE(screen.shows("Aroha\nIn\n02:10:"));
 
     openTimeSheet();
     screen.tap("Aroha");
@@ -330,8 +404,8 @@ TEST_F(ShiftScreens, AttendanceCountsBreaksAndASecondClockIn)
     const std::string paper = printout();
     EXPECT_THAT(paper, HasSubstr("Timesheet"));
     // What the tile says: the unpaid break and the hour away are not worked.
-    EXPECT_THAT(paper, HasSubstr("02:10:00"));
-    EXPECT_THAT(paper, Not(HasSubstr("03:40:00")));
+    EXPECT_THAT(paper, HasSubstr("02:10:"));
+    EXPECT_THAT(paper, Not(HasSubstr("03:40:")));
     EXPECT_THAT(paper, HasSubstr("Ben"));
 
     // Hours pass at once, which a request of a busy machine may not outlast.

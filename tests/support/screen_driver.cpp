@@ -128,6 +128,22 @@ QPoint locate(const ScreenDriver& screen, const QString& name, const QString& wi
     return point;
 }
 
+/// A person reads a view that has just opened before touching it. True when time passed.
+bool waitForTheTopToSettle()
+{
+    const Milliseconds left = navigator().unsettledFor();
+    if (left > 0ms)
+        dynamic_cast<ManualClock&>(Clock::current()).advance(left);
+    return left > 0ms;
+}
+
+/// Where the control is once its view has settled, which may have scrolled it meanwhile.
+QPoint settledPlace(const ScreenDriver& screen, const QString& name, const QString& within)
+{
+    const QPoint point = locate(screen, name, within);
+    return waitForTheTopToSettle() ? locate(screen, name, within) : point;
+}
+
 QWindow* window()
 {
     return navigator().windowHandle();
@@ -142,18 +158,19 @@ QWidget* focusedWidget()
 
 void ScreenDriver::tap(const QString& name, const QString& within)
 {
-    tapAt(locate(*this, name, within));
+    tapWithoutLooking(settledPlace(*this, name, within));
 }
 
 void ScreenDriver::doubleTap(const QString& name, const QString& within)
 {
-    QTest::mouseDClick(window(), Qt::LeftButton, {}, locate(*this, name, within));
+    const QPoint point = settledPlace(*this, name, within);
+    QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
     settle();
 }
 
 void ScreenDriver::longPress(const QString& name, const QString& within)
 {
-    const QPoint point = locate(*this, name, within);
+    const QPoint point = settledPlace(*this, name, within);
     QTest::mousePress(window(), Qt::LeftButton, {}, point);
     dynamic_cast<ManualClock&>(Clock::current()).advance(600ms);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
@@ -173,10 +190,16 @@ void ScreenDriver::tapOutside()
 
 QPoint ScreenDriver::placeOf(const QString& name, const QString& within) const
 {
-    return locate(*this, name, within);
+    return settledPlace(*this, name, within);
 }
 
 void ScreenDriver::tapAt(QPoint point)
+{
+    waitForTheTopToSettle();
+    tapWithoutLooking(point);
+}
+
+void ScreenDriver::tapWithoutLooking(QPoint point)
 {
     QTest::mouseClick(window(), Qt::LeftButton, {}, point);
     settle();
@@ -184,7 +207,7 @@ void ScreenDriver::tapAt(QPoint point)
 
 void ScreenDriver::drag(const QString& name, QPoint distance)
 {
-    const QPoint start = locate(*this, name, {});
+    const QPoint start = settledPlace(*this, name, {});
     QTest::mousePress(window(), Qt::LeftButton, {}, start);
     QTest::mouseMove(window(), start + distance / 2);
     QTest::mouseMove(window(), start + distance);

@@ -24,9 +24,12 @@ public:
     /// Taps one key for each character: `tapKeys("12.50")`.
     void tapKeys(const QString& keys, const QString& within = {});
     void tapOutside();
-    /// The two halves of `tap`, for timing the second alone.
+    /// The two halves of `tap`, for timing the second alone. Like a person, each waits for a view
+    /// that has just opened to settle before touching it.
     [[nodiscard]] QPoint placeOf(const QString& name, const QString& within = {}) const;
     void tapAt(QPoint point);
+    /// As a finger that carries on from the tap before does, whatever has opened under it.
+    void tapWithoutLooking(QPoint point);
     /// Drags from the middle of the named widget.
     void drag(const QString& name, QPoint distance);
 

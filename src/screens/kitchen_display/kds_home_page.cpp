@@ -275,8 +275,14 @@ void KdsHomePage::expand(const QString& ticketId, bool replacing)
     const std::optional<KdsTicket> held = m_kds.ticket(ticketId);
     if (!held)
         return;
-    launch([ticket = *held] { return navigator().show<WholeItem>(ticket); });
+    launch([ticket = *held, replacing] { return navigator().show<WholeItem>(ticket, replacing); });
     if (replacing)
+        close();
+}
+
+void KdsHomePage::back()
+{
+    if (navigator().stack().front() != this)
         close();
 }
 

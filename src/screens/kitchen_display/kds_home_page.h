@@ -41,6 +41,9 @@ protected:
     void revealed() override;
     void closed() override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// Leaves only a display opened over another view: alone, it would leave the kitchen without
+    /// its cards.
+    void back() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

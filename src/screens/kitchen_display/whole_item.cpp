@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-WholeItem::WholeItem(KdsTicket ticket)
+WholeItem::WholeItem(KdsTicket ticket, bool alone)
     : m_kds(Registry::find<KdsController>()), m_ticket(std::move(ticket))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -68,7 +68,7 @@ WholeItem::WholeItem(KdsTicket ticket)
          .expand = [this] { launch([this] { return navigator().show<WholeItem>(m_ticket); }); },
          .tick = [this](const QString& lineId, bool done) { tick(lineId, done); }});
     m_back = AppBar::backButton();
-    m_back->hide();
+    m_back->setVisible(!alone);
     auto* body = new ScrollArea(column({new HalfWidth(m_card), stretch()}, {.around = padding}));
     setLayout(
         column({new AppBar(std::vector<Item>{m_back, stretch()}), grow(body)}, {.between = 0}));
@@ -76,7 +76,6 @@ WholeItem::WholeItem(KdsTicket ticket)
 
 void WholeItem::opened()
 {
-    m_back->setVisible(navigator().stack().size() > 1 && navigator().stack().front() != this);
     setFocus();
     m_clock.startRepeating(1s, [this] { m_card->update(); });
 }

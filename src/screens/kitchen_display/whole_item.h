@@ -16,10 +16,13 @@ class Button;
 
 class WholeItem : public ui::Page {
 public:
-    explicit WholeItem(KdsTicket ticket);
+    /// `alone` where it takes the place of the kitchen display, which leaves nothing beneath it.
+    explicit WholeItem(KdsTicket ticket, bool alone = false);
 
 protected:
     void opened() override;
+    /// Escape and the back arrow lead back to the cards, as a 5 does.
+    void back() override { minimise(); }
     void closed() override;
     void keyPressEvent(QKeyEvent* event) override;
 

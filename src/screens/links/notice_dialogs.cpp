@@ -32,6 +32,13 @@ KioskAlert::KioskAlert() : Dialog({.title = "You have a new Kiosk Order"})
     addButton({.text = "Acknowledge", .style = ButtonStyle::Primary}, [this] { close(); });
 }
 
+KioskOrderNotice::KioskOrderNotice(const QString& title, const QString& text)
+    : Dialog({.title = title})
+{
+    addContent(new ScrollArea(column({paragraph(text, text::body.sized(18))})));
+    addButton({.text = "Close", .style = ButtonStyle::Primary}, [this] { close(); });
+}
+
 AdminAlert::AdminAlert(const QString& message) : Dialog({.width = 560, .dismissible = false})
 {
     pinOnTop();

@@ -17,6 +17,12 @@ public:
     KioskAlert();
 };
 
+/// What the main terminal tells staff of one kiosk order, with the way to close it.
+class KioskOrderNotice : public ui::Dialog {
+public:
+    KioskOrderNotice(const QString& title, const QString& text);
+};
+
 /// The back office's message. It stays above every screen until it is acknowledged or replaced.
 class AdminAlert : public ui::Dialog {
 public:

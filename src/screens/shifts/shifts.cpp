@@ -112,10 +112,12 @@ void Shifts::opened()
     launch([this] { return m_controller.checkShiftStatus(); });
 }
 
-// Back from the settings, where this terminal may have become the main one.
+// Back from the settings, where this terminal may have become the main one or shifts may have
+// been switched off, and where a start on the main terminal may have been heard meanwhile.
 void Shifts::revealed()
 {
     build();
+    m_controller.releaseWhenFree();
 }
 
 void Shifts::build()

@@ -16,17 +16,20 @@ void WindowShiftPrompts::holdAtShiftsScreen()
         launch([] { return navigator().push(ShiftsRoute{}); });
 }
 
-void WindowShiftPrompts::releaseShiftsScreen()
+bool WindowShiftPrompts::releaseShiftsScreen()
 {
+    if (!navigator().contains(ShiftsRoute::name))
+        return true;
     if (navigator().currentRouteName() != ShiftsRoute::name)
-        return;
+        return false;
     const std::vector<ui::View*>& stack = navigator().stack();
     for (auto view = stack.rbegin(); view != stack.rend(); ++view) {
         if ((*view)->routeName() == ShiftsRoute::name) {
             (*view)->close();
-            return;
+            break;
         }
     }
+    return true;
 }
 
 Task<bool> WindowShiftPrompts::keepUnpaidTickets()

@@ -9,7 +9,7 @@ namespace vanu {
 class WindowShiftPrompts : public ShiftPrompts, private TaskOwner {
 public:
     void holdAtShiftsScreen() override;
-    void releaseShiftsScreen() override;
+    [[nodiscard]] bool releaseShiftsScreen() override;
     Task<bool> keepUnpaidTickets() override;
     Task<bool> countDrawers(ShiftType type, std::optional<qint64> start,
                             std::optional<qint64> end) override;

@@ -8,6 +8,7 @@
 #include "config/rest_path.h"
 #include "platform/native_host.h"
 #include "protocol/http/http_client.h"
+#include "services/printing/tax.h"
 
 #include <limits>
 
@@ -151,6 +152,11 @@ bool CustomerDisplayController::hasDiscount() const
 double CustomerDisplayController::total() const
 {
     return subTotal() - m_discountAmount.toDouble();
+}
+
+double CustomerDisplayController::tax() const
+{
+    return containedTax(total());
 }
 
 Task<> CustomerDisplayController::getImages()

@@ -45,7 +45,8 @@ public:
     /// A discount of at least a cent has come with a cart.
     [[nodiscard]] bool hasDiscount() const;
     [[nodiscard]] double subTotal() const { return customer_display::getTotalSum(m_cart); }
-    [[nodiscard]] double tax() const { return customer_display::getTax(subTotal()); }
+    /// The tax within what the till charges, as its receipt has it.
+    [[nodiscard]] double tax() const;
     [[nodiscard]] double total() const;
 
     [[nodiscard]] const QStringList& images() const { return m_images; }

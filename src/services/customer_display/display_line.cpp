@@ -86,11 +86,6 @@ double getTotalSum(const std::vector<TicketObject>& cart)
     return sum;
 }
 
-double getTax(double subTotal)
-{
-    return money(subTotal).toDouble() * 0.13043478260869565;
-}
-
 QString countText(double count)
 {
     return count == std::trunc(count) ? QString::number(count, 'f', 0)

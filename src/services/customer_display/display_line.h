@@ -62,8 +62,6 @@ struct TicketObject {
 [[nodiscard]] double lineAmount(const TicketObject& line);
 /// Of the lines that are not void.
 [[nodiscard]] double getTotalSum(const std::vector<TicketObject>& cart);
-/// The tax within a price that includes it, at the display's fixed 15%.
-[[nodiscard]] double getTax(double subTotal);
 /// "2" or "0.250".
 [[nodiscard]] QString countText(double count);
 [[nodiscard]] QString money(double amount);

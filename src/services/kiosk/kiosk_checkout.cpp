@@ -103,7 +103,7 @@ Task<KioskPlacing> KioskCheckout::place(KioskDraft draft, KioskPayment payment)
     const Charge charge{.paymentName = name,
                         .amount = draft.toPay,
                         .reference = uuidV1(),
-                        .purpose = "for ticket " + held->ticketId};
+                        .purpose = kioskOrderPurpose(*held)};
     std::optional<JournaledCharge> journaled;
     try {
         journaled = co_await m_taker.takeJournaled({.road = moneyRoads::purchase,

@@ -17,6 +17,7 @@ constexpr char shiftUpdate[] = "SHIFT_UPDATE";
 constexpr char acknowledged[] = "ACK";
 /// Beside the kiosk's new-order notice, which is a plain text.
 constexpr char staffNotice[] = "staffNotice";
+constexpr char noticeTicket[] = "ticketId";
 
 // A marker counts wherever it stands in the text, so the order matters.
 constexpr std::array<std::pair<const char*, DownTable>, 6> tableMarkers{{
@@ -149,9 +150,12 @@ void EventController::newKioskOrderNotificationPush()
     send(kioskOrderEvent(), "NEW_ORDER");
 }
 
-void EventController::tellMainTerminal(const QString& text)
+void EventController::tellMainTerminal(const QString& text, const QString& ticketId)
 {
-    send(kioskOrderEvent(), {{staffNotice, text.toStdString()}});
+    Json notice{{staffNotice, text.toStdString()}};
+    if (!ticketId.isEmpty())
+        notice[noticeTicket] = ticketId.toStdString();
+    send(kioskOrderEvent(), notice);
 }
 
 void EventController::acknowledgeWaiterAction(qint64 time)
@@ -218,7 +222,8 @@ void EventController::subscribeToShopEvents()
         // tell staff is for the one that takes the kiosk's orders at the counter.
         else if (const auto text = valueAs<QString>(member(payload, staffNotice));
                  text && utils::isThisMainTerminal())
-            emit kioskStaffNotice(*text);
+            emit kioskStaffNotice(*text,
+                                  valueAs<QString>(member(payload, noticeTicket)).value_or(""));
     });
     subscribe(shiftEvent(), [this](const Json& payload) {
         if (payload == shiftUpdate)

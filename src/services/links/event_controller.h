@@ -43,8 +43,9 @@ public:
     void fireEvent(const QString& text);
     void emitShiftChange();
     void newKioskOrderNotificationPush();
-    /// What a kiosk has to tell staff, who do not stand at it, goes to the main terminal.
-    void tellMainTerminal(const QString& text);
+    /// What a kiosk has to tell staff, who do not stand at it, goes to the main terminal, with
+    /// the ticket that it is about where it is about one.
+    void tellMainTerminal(const QString& text, const QString& ticketId = {});
     /// Closes the request's dialog here at once, and on the other terminals when they hear of it.
     void acknowledgeWaiterAction(qint64 time);
     /// False when the job was lost for want of a connection.
@@ -97,8 +98,8 @@ signals:
     void waiterActionAcknowledged(qint64 time);
     void orderCompleted(const CompletedOrder& order);
     void kioskOrderPlaced();
-    /// A kiosk's message for staff.
-    void kioskStaffNotice(const QString& text);
+    /// A kiosk's message for staff; the ticket is empty where it is about none.
+    void kioskStaffNotice(const QString& text, const QString& ticketId);
     void remoteCommandReceived(RemoteCommand command);
     /// The booking is under "data".
     void tableBooking(const Json& payload);

@@ -317,7 +317,7 @@ Task<> PaymentRecovery::recordLate(PaymentInFlight payment, double cardSurcharge
             over > 0)
             message += "\n" + overpaidText(over) + ": refund it from the ticket.";
     }
-    co_await tellInTheBackground(message);
+    co_await tellInTheBackground(message, payment.ticketId);
 }
 
 Task<std::optional<bool>> PaymentRecovery::isPaidOnline(const MoneyAttemptObject& attempt)
@@ -552,10 +552,9 @@ QString PaymentRecovery::purposeOf(const PaymentInFlight& payment) const
         return "refunded on ticket " + payment.ticketId;
     // Staff know a kiosk order by the number that its customer holds.
     if (isKioskOrder(payment)) {
-        const std::optional<TicketsObject> order =
-            m_context.database.tickets().getTicketById(payment.ticketId);
-        if (order && order->shortId)
-            return "for kiosk order " + *order->shortId;
+        if (const std::optional<TicketsObject> order =
+                m_context.database.tickets().getTicketById(payment.ticketId))
+            return kioskOrderPurpose(*order);
     }
     return "for ticket " + payment.ticketId;
 }
@@ -598,11 +597,11 @@ Task<> PaymentRecovery::tell(QString message, QString title)
     return m_context.prompts.paymentAlertWithoutConfirm(std::move(message), std::move(title));
 }
 
-Task<> PaymentRecovery::tellInTheBackground(QString message)
+Task<> PaymentRecovery::tellInTheBackground(QString message, QString ticketId)
 {
     // No staff stand at a kiosk while it checks, and its customer never reads what is for them.
     if (Pref::get(prefs::isSelfKiosk)) {
-        m_context.events.tellMainTerminal(message);
+        m_context.events.tellMainTerminal(message, ticketId);
         co_return;
     }
     co_await tell(std::move(message), alertTitle);

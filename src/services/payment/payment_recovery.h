@@ -95,8 +95,8 @@ private:
     /// of it. True when it was.
     bool withdrawKioskOrder(const QString& ticketId);
     [[nodiscard]] Task<> tell(QString message, QString title);
-    /// What the background checks find: on a kiosk, for the main terminal's staff.
-    [[nodiscard]] Task<> tellInTheBackground(QString message);
+    /// What the background checks find of the ticket: on a kiosk, for the main terminal's staff.
+    [[nodiscard]] Task<> tellInTheBackground(QString message, QString ticketId);
 
     PaymentContext m_context;
     PaymentIntegration& m_windcave;

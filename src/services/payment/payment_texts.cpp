@@ -6,6 +6,11 @@
 
 namespace vanu {
 
+QString kioskOrderPurpose(const TicketsObject& order)
+{
+    return order.shortId ? "for kiosk order " + *order.shortId : "for ticket " + order.ticketId;
+}
+
 QString kioskOrderAtCounterText(const TicketsObject& ticket)
 {
     const QString order = QString("Kiosk order %1 for %2")

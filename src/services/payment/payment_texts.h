@@ -39,6 +39,10 @@ inline constexpr char notConfirmedYet[] = "Payment not confirmed yet";
 /// confirmed yet ...".
 [[nodiscard]] QString notConfirmedText(double amount, const QString& purpose);
 
+/// What a payment of a kiosk order is for, as staff know the order: "for kiosk order #5", or by
+/// its ticket while it has no number.
+[[nodiscard]] QString kioskOrderPurpose(const TicketsObject& order);
+
 /// What the staff tills are told of a kiosk order whose customer was sent to the counter with
 /// it: on hold, that its payment may be taken there; voided, that no payment came.
 [[nodiscard]] QString kioskOrderAtCounterText(const TicketsObject& ticket);

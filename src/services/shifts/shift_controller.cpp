@@ -117,19 +117,37 @@ void ShiftController::keep() const
     Pref::set(prefs::lastShiftState, QString::fromStdString(state.dump()));
 }
 
+void ShiftController::release()
+{
+    if (m_prompts.releaseShiftsScreen())
+        m_releaseDue = false;
+}
+
+void ShiftController::releaseWhenFree()
+{
+    if (!Pref::get(prefs::shiftOption) || (m_isShiftStarted && m_releaseDue))
+        release();
+}
+
 Task<> ShiftController::checkShiftStatus(bool eventEmission)
 {
-    if (!Pref::get(prefs::shiftOption))
+    if (!Pref::get(prefs::shiftOption)) {
+        releaseWhenFree();
         co_return;
+    }
     setLoading(true);
     const std::optional<Json> reply = co_await NetworkUtil::get(Constants::GET_SHIFT_STATUS.url());
     if (reply && member(*reply, "data").is_object())
         read((*reply)["data"]);
     if (m_isShiftStarted && eventEmission)
-        m_prompts.releaseShiftsScreen();
+        release();
+    else
+        releaseWhenFree();
     setLoading(false);
-    if (!m_isShiftStarted)
+    if (!m_isShiftStarted) {
+        m_releaseDue = true;
         m_prompts.holdAtShiftsScreen();
+    }
 }
 
 Task<> ShiftController::startShift()
@@ -148,7 +166,7 @@ Task<> ShiftController::startShift()
     m_events.emitShiftChange();
     m_printer.openDrawer(true);
     std::ignore = co_await m_prompts.countDrawers(ShiftType::START, {}, {});
-    m_prompts.releaseShiftsScreen();
+    release();
     launch([this] { return checkShiftStatus(); });
 }
 

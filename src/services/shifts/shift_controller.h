@@ -30,8 +30,9 @@ public:
     virtual ~ShiftPrompts() = default;
     /// Opens the shifts screen unless it is the current screen already.
     virtual void holdAtShiftsScreen() = 0;
-    /// Closes the shifts screen when it is the current screen.
-    virtual void releaseShiftsScreen() = 0;
+    /// Closes the shifts screen when it is the current screen. False while one is held beneath
+    /// another page, as beneath the settings, and could not close yet.
+    [[nodiscard]] virtual bool releaseShiftsScreen() = 0;
     /// True stops the end of the shift.
     [[nodiscard]] virtual Task<bool> keepUnpaidTickets() = 0;
     /// A page for each terminal. False when the user gave up without counting.
@@ -56,9 +57,14 @@ public:
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] std::optional<qint64> shiftId() const { return m_shiftId; }
 
-    /// Does nothing while "SHIFT_OPTION" is off. Without a reply the state stays as it was, read
-    /// last, also before a restart.
+    /// While "SHIFT_OPTION" is off it asks nothing. Without a reply the state stays as it was,
+    /// read last, also before a restart. A shift found open lets go of a terminal that was held for
+    /// want of one, as `releaseWhenFree` does.
     Task<> checkShiftStatus(bool eventEmission = false);
+    /// Closes the shifts screen where nothing holds the terminal there any more: shifts have been
+    /// switched off, or a shift has opened since it was held, heard of while another page was on
+    /// top of it.
+    void releaseWhenFree();
     Task<> startShift();
     Task<> endShift();
     [[nodiscard]] bool validateUnpaidTickets() const;
@@ -73,6 +79,7 @@ private:
     void setLoading(bool loading);
     void read(const Json& record);
     void keep() const;
+    void release();
 
     DatabaseController& m_db;
     EventController& m_events;
@@ -84,6 +91,8 @@ private:
     std::optional<qint64> m_shiftEndTime;
     bool m_isLoading = false;
     std::optional<qint64> m_shiftId;
+    /// Since a check last found no shift open, the shifts screen has held this terminal.
+    bool m_releaseDue = false;
     Timer m_refreshTimer;
 };
 
