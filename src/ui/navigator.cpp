@@ -100,8 +100,10 @@ Completer<std::any> Navigator::add(std::unique_ptr<View> view, const QString& ro
     if (firstPinned != m_stack.end())
         added->stackUnder(*firstPinned);
     m_stack.insert(firstPinned, added);
-    m_opened = added;
-    m_openedAt = Clock::nowMs();
+    const qint64 now = Clock::nowMs();
+    const bool underTheFinger = m_tappedAt && now - *m_tappedAt < settleTime.count();
+    m_opened = underTheFinger ? added : nullptr;
+    m_openedAt = now;
     showTopViews();
     for (View* old : replaced) {
         if (!old->m_pinned)
@@ -169,6 +171,8 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
     noteForTheScreen(*watched, *event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (watched->isWidgetType())
+            m_tappedAt = Clock::nowMs();
         if (watched->isWidgetType() && isBroughtByTheTapBefore(*static_cast<QMouseEvent*>(event))) {
             m_holdsRelease = true;
             emit userActed();
@@ -198,9 +202,10 @@ Milliseconds Navigator::unsettledFor() const
 }
 
 // Nor is a quick tap elsewhere: a finger that goes on typing, as on the key that the last digit of
-// a code makes needless, would press whatever the new view has there. A view is not yet seen for
-// a second after it opens, so every press on it is held back until then; one revealed again is
-// known, and only a quick second tap is held back from it. A press is offered to each widget from
+// a code makes needless, would press whatever the new view has there. A view that a tap opened is
+// not yet seen for a second, so every press on it is held back until then; one that opened on its
+// own, as the lock on a timer, takes the first press, and one revealed again is known, and only a
+// quick second tap is held back from it. A press is offered to each widget from
 // the one beneath the finger outwards, and is judged at the first.
 bool Navigator::isBroughtByTheTapBefore(const QMouseEvent& press)
 {

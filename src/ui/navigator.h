@@ -156,9 +156,12 @@ private:
     std::vector<View*> m_stack;
     std::map<std::type_index, std::unique_ptr<View> (*)(const void*)> m_routes;
     QPointer<View> m_pressedView;
-    /// The view opened last, and when by the clock.
+    /// The view opened last by a tap, and when by the clock. A view that opened on its own, as on
+    /// a timer or a message, is not under a finger.
     QPointer<View> m_opened;
     qint64 m_openedAt = 0;
+    /// When the last press came, by the clock.
+    std::optional<qint64> m_tappedAt;
     /// When the last press came, as the window system counts.
     std::optional<quint64> m_pressedAt;
     /// A press was held back, and so is its release.

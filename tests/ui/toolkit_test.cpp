@@ -122,6 +122,30 @@ TEST_F(Toolkit, ADoubleTapActsOnce)
     EXPECT_EQ(started, 1);
 }
 
+TEST_F(Toolkit, APageThatATapOpenedTakesNoTapForASecondAndOneThatOpenedOnItsOwnTakesItsFirst)
+{
+    int counted = 0;
+    const auto countingPage = [&] { openPage({button({.text = "Count"}, [&] { ++counted; })}); };
+    // Opened on its own, as the lock on a timer: the first tap counts.
+    this->clock.advance(5s);
+    countingPage();
+    const QPoint count = screen.placeOf("Count");
+    screen.tapWithoutLooking(count);
+    EXPECT_EQ(counted, 1);
+
+    // Opened by a tap: a finger that carries on presses nothing for a second.
+    openPage({button({.text = "Open"}, countingPage)});
+    screen.tap("Open");
+    for (const Milliseconds after : {100ms, 800ms}) {
+        this->clock.advance(after);
+        screen.tapWithoutLooking(count);
+        EXPECT_EQ(counted, 1) << "held back at " << after.count() << " ms";
+    }
+    this->clock.advance(100ms);
+    screen.tapWithoutLooking(count);
+    EXPECT_EQ(counted, 2);
+}
+
 TEST_F(Toolkit, AMessageLiesClearOfTheControlThatItSpeaksOf)
 {
     const auto messageArea = [&] {
