@@ -108,17 +108,14 @@ void DownSyncWriter::storeReply(const std::function<void()>& work)
         work(); // Part of the reply being stored.
         return;
     }
-    std::vector<PaymentRecordObject> sentUp;
     m_db.transactionWithSideStore([&] {
         // A refused reply leaves nothing to reckon.
         const auto ended = qScopeGuard([this] { m_reply.reset(); });
         m_reply.emplace();
         work();
         reckon(*m_reply);
-        sentUp = std::move(m_reply->sentUp);
+        m_db.customers().tellPeersSentUp(m_reply->sentUp);
     });
-    // The relay writes its delivery rows in the side store, once that has committed.
-    m_db.customers().tellPeersSentUp(sentUp);
 }
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)

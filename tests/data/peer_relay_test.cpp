@@ -126,6 +126,47 @@ TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes
     EXPECT_THAT(db.box<PendingDelivery>().all(), IsEmpty()) << "the queue has it now";
 }
 
+TEST_F(PeerRelayTest, AChangeAndItsDeliveryAreStoredTogetherOrNotAtAll)
+{
+    const QString ticketId = sendTicket({cartLine("Latte", 5)});
+    const QString orderId = db.lines().getOrdersByTicketId(ticketId).front().orderId;
+    const QString dayId = db.attendance().checkinStaff(1, Clock::now().date()).attendanceId;
+    db.customers().addCustomer({.customerId = "c"});
+    settle();
+    // As though the terminal stopped as the delivery was to be written.
+    db.store().database().execute("CREATE TEMP TRIGGER stopped BEFORE INSERT ON PendingDelivery"
+                                  " BEGIN SELECT RAISE(ABORT, 'stopped'); END");
+    const auto rowsOf = [&](const char* table) {
+        Statement rows = db.store().database().prepare(
+            std::string("SELECT count(*), total(revision) FROM ") + table);
+        std::ignore = rows.step();
+        return std::pair(rows.integer(0), rows.real(1));
+    };
+    const struct {
+        const char* change;
+        const char* table;
+        std::function<void()> make;
+    } changes[] = {
+        {"cash in", "PaymentRecordObject", [&] { db.payments().withdrawCash(5, "float"); }},
+        {"a top-up", "PaymentRecordObject",
+         [&] { db.customers().addCreditToCustomer("c", 5, "Cash"); }},
+        {"a clock-in", "AttendanceObject",
+         [&] { db.attendance().checkinStaff(2, Clock::now().date()); }},
+        {"a clock-out", "AttendanceObject", [&] { db.attendance().checkout(dayId); }},
+        {"a customer", "CustomerObject",
+         [&] { db.customers().editCustomer("c", [](CustomerObject& c) { c.name = "Ana"; }); }},
+        {"a line moved", "OrderObject", [&] { db.lines().changeOrder(orderId, "T2"); }},
+        {"a modifier", "OrderModifierObject",
+         [&] { db.lines().insertData({.ordermodifierId = "m", .orderId = orderId}); }},
+        {"the kitchen's marks", "TicketsObject", [&] { db.tickets().resetKitchenMarks(ticketId); }},
+    };
+    for (const auto& change : changes) {
+        const auto before = rowsOf(change.table);
+        EXPECT_ANY_THROW(change.make()) << change.change;
+        EXPECT_EQ(rowsOf(change.table), before) << change.change;
+    }
+}
+
 TEST_F(PeerRelayTest, AStoredQueueOfAnEarlierVersionKeepsTheNewestRowOfEachRecordOnce)
 {
     const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
