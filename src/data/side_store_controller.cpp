@@ -44,29 +44,32 @@ void SideStoreController::addSyncModel(const QString& type, const QString& typeI
     addSyncModels({{.type = type, .typeId = typeId}});
 }
 
-void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
+std::vector<qint64> SideStoreController::addSyncModels(std::vector<SyncEnsure> rows)
 {
     std::map<QString, QStringList> keysByType;
     for (const SyncEnsure& row : rows)
         keysByType[row.type] << row.typeId;
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    std::vector<qint64> copies;
     store().database().transactionWithoutFlush([&] {
-        std::vector<SyncEnsure> queued = rows;
+        std::vector<SyncEnsure> folds;
         for (const auto& [type, keys] : keysByType) {
             const auto earlier = [&] {
                 return queue.query()
                     .oneOf(&SyncEnsure::typeId, keys)
                     .equal(&SyncEnsure::type, type);
             };
-            // An acknowledgement names the record, not the copy, so one for an earlier copy may
-            // still be on its way: the earlier copies keep a row to take it, ahead of the new
-            // copy's. One row holds them all, acknowledged by the peers that answered for each.
+            // A peer of an earlier version names the record, not the copy, so its answer for an
+            // earlier copy may still be on its way: the earlier copies keep a row to take it,
+            // ahead of the new copy's. One row holds them all, acknowledged by the peers that
+            // answered for each, under the newest copy's id, which a later peer's answer names.
             std::map<QString, SyncEnsure> folded;
             for (const SyncEnsure& row : earlier().orderBy(&SyncEnsure::id).find()) {
                 if (row.done)
                     continue;
                 const auto [fold, first] = folded.try_emplace(row.typeId, row);
                 if (!first) {
+                    fold->second.id = row.id;
                     fold->second.ips.removeIf(
                         [&](const QString& ip) { return !row.ips.contains(ip); });
                     fold->second.attemptCount =
@@ -74,33 +77,45 @@ void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
                 }
             }
             earlier().remove();
-            for (auto& [key, row] : folded) {
-                row.id = 0;
-                queued.insert(queued.begin(), std::move(row));
-            }
+            for (auto& [key, row] : folded)
+                folds.push_back(std::move(row));
         }
-        queue.putAll(queued);
+        queue.putAll(folds);
+        for (SyncEnsure& row : rows) {
+            row.id = 0;
+            copies.push_back(queue.put(row));
+        }
     });
+    return copies;
 }
 
 void SideStoreController::updateModel(const QString& type, const QString& typeId, const QString& ip,
-                                      const QStringList& peers)
+                                      const QStringList& peers, std::optional<qint64> copy)
 {
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    // Acknowledgements name only the record, not the copy: each fills the oldest row that lacks
-    // it, so the newest copy counts as delivered only once the peer has answered for every copy.
-    for (SyncEnsure& row : queue.query()
-                               .equal(&SyncEnsure::typeId, typeId)
-                               .equal(&SyncEnsure::type, type)
-                               .orderBy(&SyncEnsure::id)
-                               .find()) {
+    if (copy) {
+        const std::optional<SyncEnsure> named = queue.get(*copy);
+        if (!named || named->type != type || named->typeId != typeId)
+            return;
+    }
+    Query<SyncEnsure> rows = queue.query();
+    rows.equal(&SyncEnsure::typeId, typeId).equal(&SyncEnsure::type, type);
+    if (copy)
+        rows.less(&SyncEnsure::id, *copy + 1);
+    std::vector<SyncEnsure> acknowledged;
+    for (SyncEnsure& row : rows.orderBy(&SyncEnsure::id).find()) {
         if (row.ips.contains(ip))
             continue;
         row.ips << ip;
         row.done = row.done || isAcknowledgedByAll(row, peers);
-        store().database().transactionWithoutFlush([&] { queue.put(row); });
-        return;
+        acknowledged.push_back(std::move(row));
+        // Without the copy's name, only the oldest row that lacks the peer: the newest copy
+        // counts as delivered only once the peer has answered for every copy.
+        if (!copy)
+            break;
     }
+    if (!acknowledged.empty())
+        store().database().transactionWithoutFlush([&] { queue.putAll(acknowledged); });
 }
 
 std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)

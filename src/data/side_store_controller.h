@@ -25,13 +25,17 @@ public:
     // power cut may cost the queue its last rows; the pending deliveries in the main store, written
     // with each change, bring them back (`PeerRelay`).
 
-    /// Queues a row for each record's new copy. Rows of earlier copies stay until every peer has
-    /// acknowledged them.
+    /// Queues a row for each record's new copy, and gives their ids, in order: each names its
+    /// copy, which the peers' acknowledgements name again. The rows of a record's earlier copies
+    /// become one, under the newest of their ids, until every peer has acknowledged them.
     void addSyncModel(const QString& type, const QString& typeId);
-    void addSyncModels(const std::vector<SyncEnsure>& rows);
-    /// Notes a peer's acknowledgement on the record's oldest row that lacks it.
+    std::vector<qint64> addSyncModels(std::vector<SyncEnsure> rows);
+    /// Notes a peer's acknowledgement. One that names its copy fills that copy's row and those of
+    /// the record's earlier copies, which the peer has no need of now; one of a copy whose row has
+    /// gone, or of another record, tells nothing. A peer of an earlier version names no copy: its
+    /// acknowledgement fills the record's oldest row that lacks it.
     void updateModel(const QString& type, const QString& typeId, const QString& ip,
-                     const QStringList& peers);
+                     const QStringList& peers, std::optional<qint64> copy = std::nullopt);
     /// The rows with attempts left that one of the peers has not acknowledged, oldest first. A
     /// record may have several.
     [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);

@@ -15,15 +15,25 @@ struct RecordingSender : RelaySender {
         sent << event;
         last = data;
     }
-    Task<> emitSocketData(QString event, Json, QString address) override
+    void emitAllForSlaves(const std::vector<RelayedCopy>& records) override
     {
-        resent << event + " to " + address;
+        for (const RelayedCopy& record : records) {
+            emitSocketDataForSlaves(record.event, record.data);
+            copies.push_back(record.copy);
+        }
+    }
+    Task<> emitSocketData(RelayedCopy record, QString address) override
+    {
+        resent << record.event + " to " + address;
+        copies.push_back(record.copy);
         co_return;
     }
 
     QStringList peers{"127.0.0.2", "127.0.0.22"};
     QStringList sent;
     QStringList resent;
+    /// The name of each copy that went out, to every peer or one.
+    std::vector<qint64> copies;
     Json last;
 };
 
@@ -111,6 +121,40 @@ TEST_F(PeerRelayTest, ALateAcknowledgementOfAnEarlierCopyLeavesTheNewestToBeSent
     EXPECT_EQ(sender.resent.count("CUSTOMER to 127.0.0.2"), 5);
     EXPECT_EQ(sender.resent.count("CUSTOMER to 127.0.0.3"), 5);
     EXPECT_EQ(rows()[0].attemptCount, 5);
+}
+
+TEST_F(PeerRelayTest, AnAcknowledgementThatNamesItsCopyDeliversThatCopyAndNoNewerOne)
+{
+    const auto rename = [&](const char* name) {
+        db.customers().editCustomer("c", [&](CustomerObject& customer) { customer.name = name; });
+        settle();
+    };
+    const auto acknowledge = [&](qint64 copy) {
+        for (const QString& peer : sender.peers)
+            db.relay().updateModel("CUSTOMER", "c", peer, copy);
+    };
+    // Three copies go out: both peers answer for the first two, and the third frame is lost.
+    db.customers().addCustomer({.customerId = "c"});
+    settle();
+    rename("Ana");
+    rename("Ann");
+    ASSERT_EQ(sender.copies.size(), 3U);
+    const std::vector<qint64> relayed = sender.copies;
+    acknowledge(relayed[0]);
+    acknowledge(relayed[1]);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2", "CUSTOMER to 127.0.0.22"));
+    EXPECT_EQ(sender.copies.back(), relayed[2]) << "named as the newest copy";
+
+    // That copy reached the peers twice, by the relay and by the round, and both answers come
+    // after a newer copy went out.
+    rename("Bea");
+    acknowledge(relayed[2]);
+    acknowledge(relayed[2]);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2", "CUSTOMER to 127.0.0.22"));
+    acknowledge(sender.copies.back());
+    EXPECT_THAT(resend(), IsEmpty());
+    for (const SyncEnsure& row : rows())
+        EXPECT_TRUE(row.done) << row.id;
 }
 
 TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes)
