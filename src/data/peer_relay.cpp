@@ -1,5 +1,6 @@
 #include "data/peer_relay.h"
 
+#include "base/completer.h"
 #include "base/log.h"
 #include "base/money.h"
 #include "base/number_text.h"
@@ -349,9 +350,21 @@ Task<> PeerRelay::resendUnacknowledged()
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     const QStringList peers = peerAddresses();
-    const std::vector<SyncEnsure> rows = m_db.sideStore().getUnSyncedModels(peers);
-    qCDebug(logLinks) << "Unsync data count" << rows.size() << "Total Sockets Countr"
-                      << peers.size();
+    qCDebug(logLinks) << "Total Sockets Countr" << peers.size();
+    // A shop's history of rows is read a slice at a time, with a turn of the event loop between,
+    // so that the taps that come meanwhile are answered.
+    for (SideStoreController::UnsyncedRows unsynced = m_db.sideStore().unsyncedRows(peers);
+         !unsynced.finished();) {
+        co_await resend(unsynced.next(), peers);
+        co_await yieldToEventLoop();
+    }
+}
+
+Task<> PeerRelay::resend(std::vector<SyncEnsure> rows, QStringList peers)
+{
+    if (rows.empty())
+        co_return;
+    qCDebug(logLinks) << "Unsync data count" << rows.size();
     // A record with rows of several copies goes once, as it is stored now, to each peer that
     // lacks any of them, named as the newest of them; every row counts the run.
     struct Lacking {
@@ -361,20 +374,19 @@ Task<> PeerRelay::resendUnacknowledged()
     };
     std::vector<Lacking> records;
     std::map<std::pair<QString, QString>, std::size_t> recordIndex;
-    for (const SyncEnsure& selected : rows) {
-        // Acknowledgements keep arriving during the run.
-        const std::optional<SyncEnsure> row = m_db.sideStore().countAttempt(selected.id);
-        if (!row || !findKind(row->type))
+    // Acknowledgements keep arriving during the run.
+    for (const SyncEnsure& row : m_db.sideStore().countAttempts(rows)) {
+        if (!findKind(row.type))
             continue;
-        qCDebug(logLinks) << "data type" << row->type << "data attemptCount" << row->attemptCount;
-        const std::pair key{row->type, row->typeId};
+        qCDebug(logLinks) << "data type" << row.type << "data attemptCount" << row.attemptCount;
+        const std::pair key{row.type, row.typeId};
         const auto [found, added] = recordIndex.try_emplace(key, records.size());
         if (added)
             records.push_back({.key = key});
         Lacking& lacking = records[found->second];
-        lacking.copy = std::max(lacking.copy, row->id);
+        lacking.copy = std::max(lacking.copy, row.id);
         for (const QString& peer : peers)
-            if (!row->ips.contains(peer) && !lacking.peers.contains(peer))
+            if (!row.ips.contains(peer) && !lacking.peers.contains(peer))
                 lacking.peers << peer;
     }
     for (const Lacking& lacking : records) {

@@ -85,6 +85,8 @@ public:
     [[nodiscard]] Task<> resendUnacknowledged();
 
 private:
+    /// The rows of one slice of a re-send run.
+    [[nodiscard]] Task<> resend(std::vector<SyncEnsure> rows, QStringList peers);
     // A change is on its way once it is stored: its pending row is written in its transaction,
     // and becomes its queue row in the side store as it is sent.
 

@@ -118,35 +118,70 @@ void SideStoreController::updateModel(const QString& type, const QString& typeId
         store().database().transactionWithoutFlush([&] { queue.putAll(acknowledged); });
 }
 
-std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)
+SideStoreController::UnsyncedRows SideStoreController::unsyncedRows(const QStringList& peers)
 {
     if (std::exchange(m_settledForPeers, peers) != peers)
         m_firstUnsettledRow = 0;
-    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    const std::vector<SyncEnsure> rows =
-        queue.query()
-            .greater(&SyncEnsure::id, m_firstUnsettledRow - 1)
+    const auto newest =
+        store().box<SyncEnsure>().query().orderByDescending(&SyncEnsure::id).first();
+    // With no peers, no row lacks one.
+    const qint64 through = newest && !peers.isEmpty() ? newest->id : m_firstUnsettledRow - 1;
+    return {*this, peers, m_firstUnsettledRow, through};
+}
+
+SideStoreController::UnsyncedRows::UnsyncedRows(SideStoreController& queue, QStringList peers,
+                                                qint64 from, qint64 through)
+    : m_queue(queue), m_peers(std::move(peers)), m_from(from), m_through(through)
+{}
+
+std::vector<SyncEnsure> SideStoreController::UnsyncedRows::next()
+{
+    if (finished())
+        return {};
+    const qint64 last = std::min(m_through, m_from + rowsInASlice - 1);
+    std::vector<SyncEnsure> rows =
+        m_queue.store()
+            .box<SyncEnsure>()
+            .query()
+            .between(&SyncEnsure::id, m_from, last)
             .less(&SyncEnsure::attemptCount, maxAttempts)
             .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
-                   {jsonText(peers)})
+                   {jsonText(m_peers)})
+            .orderBy(&SyncEnsure::id)
             .find();
-    // Delivered rows stay until the purge; later runs need not look through ten days of them.
-    if (!rows.empty())
-        m_firstUnsettledRow = rows.front().id;
-    else if (const auto newest = queue.query().orderByDescending(&SyncEnsure::id).first())
-        m_firstUnsettledRow = newest->id + 1;
+    m_from = last + 1;
+    // Delivered rows stay until the purge; later rounds need not look through ten days of them.
+    if (!m_found && !rows.empty()) {
+        m_found = true;
+        m_queue.m_firstUnsettledRow = rows.front().id;
+    } else if (!m_found && finished()) {
+        m_queue.m_firstUnsettledRow = m_from;
+    }
     return rows;
 }
 
-std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
+std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)
+{
+    std::vector<SyncEnsure> rows;
+    for (UnsyncedRows unsynced = unsyncedRows(peers); !unsynced.finished();)
+        std::ranges::move(unsynced.next(), std::back_inserter(rows));
+    return rows;
+}
+
+std::vector<SyncEnsure> SideStoreController::countAttempts(const std::vector<SyncEnsure>& rows)
 {
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    std::optional<SyncEnsure> row = queue.get(rowId);
-    if (row) {
-        row->done = ++row->attemptCount >= maxAttempts || row->done;
-        store().database().transactionWithoutFlush([&] { queue.put(*row); });
-    }
-    return row;
+    std::vector<SyncEnsure> counted;
+    store().database().transactionWithoutFlush([&] {
+        for (const SyncEnsure& read : rows) {
+            if (std::optional<SyncEnsure> row = queue.get(read.id)) {
+                row->done = ++row->attemptCount >= maxAttempts || row->done;
+                queue.put(*row);
+                counted.push_back(*std::move(row));
+            }
+        }
+    });
+    return counted;
 }
 
 void SideStoreController::removeSyncModels(const QString& type, const QStringList& typeIds)

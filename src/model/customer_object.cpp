@@ -41,7 +41,7 @@ const RecordType& CustomerObject::recordType()
                 VANU_FIELD(26, creditTriedMark),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
-        .indexes = {"tel"},
+        .indexes = {"tel", "creditBaseMark"},
     };
     return type;
 }

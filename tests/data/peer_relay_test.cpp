@@ -157,6 +157,27 @@ TEST_F(PeerRelayTest, AnAcknowledgementThatNamesItsCopyDeliversThatCopyAndNoNewe
         EXPECT_TRUE(row.done) << row.id;
 }
 
+TEST_F(PeerRelayTest, ARoundReadsAShopsHistoryOfRowsASliceAtATimeAmidOtherEvents)
+{
+    const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
+    const qint64 rows = 3 * SideStoreController::rowsInASlice;
+    std::vector<SyncEnsure> history;
+    for (qint64 row = 0; row < rows; ++row)
+        history.push_back({.type = "ORDER", .typeId = QString::number(row)});
+    queue.putAll(history);
+    const auto counted = [&] {
+        return queue.query().greater(&SyncEnsure::attemptCount, 0).count();
+    };
+    // As a tap would come while the round runs.
+    std::optional<qint64> countedThen;
+    Task<> round = db.relay().resendUnacknowledged();
+    QMetaObject::invokeMethod(qApp, [&] { countedThen = counted(); }, Qt::QueuedConnection);
+    finish(std::move(round));
+    ASSERT_TRUE(countedThen);
+    EXPECT_LT(*countedThen, rows) << "the tap waited for the whole queue";
+    EXPECT_EQ(counted(), rows);
+}
+
 TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes)
 {
     const QString ticketId = sendTicket({cartLine("Latte", 5)});
