@@ -58,6 +58,7 @@ constexpr Row rows[] = {
     {"huge_growth", "ms", 1.5, [](Shops& shops) { return growth(shops.huge(), shops.cafe()); }},
     {"huge_memory", "MB", 8, in<memory, &Shops::huge>},
     {"huge_sync_memory", "MB", 3, in<downSyncMemory, &Shops::huge>},
+    {"huge_resend_taps", "ms", 4, in<tapsDuringResend, &Shops::huge>},
 };
 
 std::vector<Row> rowsNamed(const QStringList& names)

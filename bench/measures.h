@@ -70,5 +70,7 @@ void sellOnRequest(const QString& shopFolder);
 [[nodiscard]] Reading settingsSearch(Shop& shop);
 /// A peer's queue of relayed records taken while the till is tapped.
 [[nodiscard]] Reading relayQueue(Shop& shop);
+/// The taps' 99th percentile while re-send rounds read the delivery queue, against a repaint.
+[[nodiscard]] Reading tapsDuringResend(Shop& shop);
 
 } // namespace vanu::bench

@@ -393,4 +393,62 @@ Reading relayQueue(Shop& shop)
                 .arg(rates.second, 0, 'f', 0)};
 }
 
+Reading tapsDuringResend(Shop& shop)
+{
+    constexpr int tapsTaken = 300;
+    Till till(shop.folder());
+    auto& clock = dynamic_cast<test::ManualClock&>(Clock::current());
+    // A listed peer that nothing answers: the few records of a round fail at once.
+    Pref::setAll({{prefs::subPosPort, QString::number(freePort())},
+                  {prefs::subIps, QString(R"([{"ip":"%1"}])").arg(peerAddress)},
+                  {prefs::localSync, true}});
+    // The shop's days of sales as a peer that heard them all leaves them, but for the oldest,
+    // which each round takes again, and so reads the whole queue after it.
+    Database& queue = Till::db().sideStore().store().database();
+    queue.execute("UPDATE SyncEnsure SET done = 1, ips = json_array('" + std::string(peerAddress)
+                  + "')");
+    const auto leaveOldestUnacknowledged = [&] {
+        queue.execute("UPDATE SyncEnsure SET done = 0, ips = '[]', attemptCount = 0"
+                      " WHERE id = (SELECT min(id) FROM SyncEnsure)");
+    };
+    Statement counted = queue.prepare("SELECT count(*) FROM SyncEnsure");
+    require(counted.step(), "No delivery queue");
+    const qint64 rows = counted.integer(0);
+    till.startOrder("Table 9", 29);
+    const std::pair<QPoint, QPoint> places = till.productTapPlaces();
+    BareWindow bare;
+    Samples taps;
+    int tapped = 0;
+    int rounds = 0;
+    // The system's clock, so that the round's waits end as they would amid the taps.
+    Clock::replace(nullptr);
+    while (tapped < tapsTaken) {
+        leaveOldestUnacknowledged();
+        const Task<> round = Till::db().relay().resendUnacknowledged();
+        ++rounds;
+        Stopwatch::time_point nextTap = Stopwatch::now() + tapInterval;
+        while (!round.isReady()) {
+            if (Stopwatch::now() >= nextTap) {
+                // A tap that came while the loop was busy waited from when it came.
+                taps.add(till.timeProductTapFrom(places, nextTap));
+                ++tapped;
+                nextTap = Stopwatch::now() + tapInterval;
+            } else if (!QAbstractEventDispatcher::instance()->processEvents(
+                           QEventLoop::AllEvents)) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            }
+        }
+    }
+    Clock::replace(&clock);
+    Samples repaints;
+    for (int repaint = 0; repaint < 101; ++repaint)
+        repaints.add(bare.repaintMilliseconds());
+    return {taps.percentile(99), repaints.median(),
+            QString("median %1 ms; %2 taps over %3 rounds, each through %4 rows")
+                .arg(taps.median(), 0, 'f', 2)
+                .arg(tapped)
+                .arg(rounds)
+                .arg(rows)};
+}
+
 } // namespace vanu::bench

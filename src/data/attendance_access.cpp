@@ -160,8 +160,10 @@ void AttendanceAccess::change(const QString& attendanceId,
 
 void AttendanceAccess::storeAndRelay(AttendanceObject& day)
 {
-    m_db.box<AttendanceObject>().put(day);
-    m_db.relay().relayAttendenceToOtherPos(day.attendanceId);
+    m_db.transaction([&] {
+        m_db.box<AttendanceObject>().put(day);
+        m_db.relay().relayAttendenceToOtherPos(day.attendanceId);
+    });
 }
 
 } // namespace vanu

@@ -512,9 +512,11 @@ CustomerAccess::getLastPaymentRecordsByCustomer(const QString& customerId) const
 void CustomerAccess::put(Customer& customer)
 {
     // Whatever the caller read, the credit is the ledger's.
-    keepLedger(customer, getCustomerById(customer.customerId));
-    m_db.box<Customer>().put(customer);
-    m_db.relay().relayCustomerToOtherPos(customer.customerId);
+    m_db.transaction([&] {
+        keepLedger(customer, getCustomerById(customer.customerId));
+        m_db.box<Customer>().put(customer);
+        m_db.relay().relayCustomerToOtherPos(customer.customerId);
+    });
 }
 
 } // namespace vanu

@@ -32,6 +32,15 @@ public:
     [[nodiscard]] virtual Task<std::optional<bool>> askOkOrCancel(QString question) = 0;
 };
 
+/// A record on its way to the peers, as it is stored now. `copy` names this copy of it, and the
+/// peers' acknowledgements name it again, so that an answer for an earlier copy is never taken for
+/// this one; 0 names none.
+struct RelayedCopy {
+    QString event;
+    Json data;
+    qint64 copy = 0;
+};
+
 /// The link to the shop's other terminals. Fallback: no peers.
 class RelaySender {
 public:
@@ -40,15 +49,14 @@ public:
     [[nodiscard]] virtual QStringList peerAddresses() = 0;
     /// Queues the record for every peer. Sends nothing while local sync is off.
     virtual void emitSocketDataForSlaves(const QString& event, const Json& data) = 0;
-    /// Queues records of one commit to go out together, {event, data} each, so that a peer can
-    /// store them together.
-    virtual void emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records)
+    /// Queues records of one commit to go out together, so that a peer can store them together.
+    virtual void emitAllForSlaves(const std::vector<RelayedCopy>& records)
     {
-        for (const auto& [event, data] : records)
-            emitSocketDataForSlaves(event, data);
+        for (const RelayedCopy& record : records)
+            emitSocketDataForSlaves(record.event, record.data);
     }
     /// Ends when the record has gone to that one peer, or has failed to.
-    [[nodiscard]] virtual Task<> emitSocketData(QString event, Json data, QString address) = 0;
+    [[nodiscard]] virtual Task<> emitSocketData(RelayedCopy record, QString address) = 0;
 };
 
 /// The back office's shop-wide ticket counter. Fallback: the terminal's own.

@@ -129,17 +129,14 @@ void DownSyncWriter::storeReply(const std::function<void()>& work)
         work(); // Part of the reply being stored.
         return;
     }
-    std::vector<PaymentRecordObject> sentUp;
     m_db.transactionWithSideStore([&] {
         // A refused reply leaves nothing to reckon.
         const auto ended = qScopeGuard([this] { m_reply.reset(); });
         m_reply.emplace();
         work();
         reckon(*m_reply);
-        sentUp = std::move(m_reply->sentUp);
+        m_db.customers().tellPeersSentUp(m_reply->sentUp);
     });
-    // The relay writes its delivery rows in the side store, once that has committed.
-    m_db.customers().tellPeersSentUp(sentUp);
 }
 
 void DownSyncWriter::write(std::vector<CustomerObject> customers)
@@ -209,18 +206,18 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
         Touched here;
         Touched& touched = m_reply ? *m_reply : here;
         // A record may have moved: the ticket or account that it leaves is reckoned again too.
+        // Where it ends is known only once the reply is stored, as a later copy or batch may
+        // move it again.
         for (const PaymentRecordObject& record : replaced) {
-            const auto moved =
-                std::ranges::find(payments, record.recordId, &PaymentRecordObject::recordId);
-            if (record.ticketId && moved != payments.end() && moved->ticketId != record.ticketId)
-                touched.leftTickets << *record.ticketId;
+            if (record.ticketId)
+                touched.earlierTickets[record.recordId].insert(*record.ticketId);
         }
         std::ranges::move(replaced, std::back_inserter(payments));
         for (const PaymentRecordObject& record : payments) {
             if (record.ticketId)
-                touched.tickets << *record.ticketId;
+                touched.tickets.insert(*record.ticketId);
             if (record.isCreditMovement())
-                touched.customers << *record.customerId;
+                touched.customers.insert(*record.customerId);
         }
         if (m_reply) {
             std::ranges::move(sentUp, std::back_inserter(m_reply->sentUp));
@@ -233,8 +230,17 @@ void DownSyncWriter::write(std::vector<PaymentRecordObject> payments)
 
 void DownSyncWriter::reckon(const Touched& touched)
 {
+    std::set<QString> leftTickets;
+    for (const auto& [recordId, tickets] : touched.earlierTickets) {
+        const std::optional<PaymentRecordObject> record =
+            m_db.box<PaymentRecordObject>().findBy(&PaymentRecordObject::recordId, recordId);
+        for (const QString& ticketId : tickets) {
+            if (!record || record->ticketId != ticketId)
+                leftTickets.insert(ticketId);
+        }
+    }
     for (const QString& ticketId : touched.tickets) {
-        if (touched.leftTickets.contains(ticketId))
+        if (leftTickets.contains(ticketId))
             m_db.payments().recordLeft(ticketId);
         else
             m_db.payments().receiveRecordsOf(ticketId);
@@ -286,7 +292,7 @@ void DownSyncWriter::write(std::vector<CustomerPromotions> rules)
 void DownSyncWriter::write(std::vector<OrderObject> lines)
 {
     Touched here;
-    QSet<QString>& tickets = (m_reply ? *m_reply : here).tickets;
+    std::set<QString>& tickets = (m_reply ? *m_reply : here).tickets;
     m_db.transaction([&] {
         merge(m_db, std::move(lines), &OrderObject::orderId,
               [&](OrderObject& received, const std::optional<OrderObject>& stored) {
@@ -295,10 +301,10 @@ void DownSyncWriter::write(std::vector<OrderObject> lines)
                   const bool older = stored && stored->updateAt >= received.updateAt;
                   received = m_db.payments().weighLine(received, stored, copyRule::OnTie::stored);
                   received.isSync = older ? stored->isSync : 1;
-                  tickets << received.ticketId;
+                  tickets.insert(received.ticketId);
                   if (stored && stored->ticketId != received.ticketId) {
                       m_db.tickets().tookLineFrom(received.ticketId, stored->ticketId);
-                      tickets << stored->ticketId;
+                      tickets.insert(stored->ticketId);
                   }
                   return true;
               });

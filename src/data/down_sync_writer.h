@@ -7,11 +7,10 @@
 #include "model/payment_record_object.h"
 #include "store/object_store.h"
 
-#include <QSet>
-
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace vanu {
 
@@ -101,12 +100,13 @@ private:
     [[nodiscard]] ObjectStore& store();
     void mergeTickets(std::vector<TicketsObject> tickets);
     /// What the payment records and lines of a reply touched, to be reckoned again once it is all
-    /// stored.
+    /// stored, in an order that does not hang on how the reply was cut.
     struct Touched {
-        QSet<QString> tickets;
-        /// The tickets that a record moved off.
-        QSet<QString> leftTickets;
-        QSet<QString> customers;
+        std::set<QString> tickets;
+        /// By record, the tickets that its copies replaced here named: those that the record is
+        /// not on once the reply is stored are tickets that it moved off.
+        std::map<QString, std::set<QString>> earlierTickets;
+        std::set<QString> customers;
         /// The customers whose base the reply took from the credit that it sent, each with its
         /// own reckoning as the reply found it.
         std::map<QString, OwnCredit> bases;

@@ -377,15 +377,19 @@ void OrderLineAccess::put(OrderObject& line)
     // An edit follows the copy that it changes, whatever the clocks say: a peer's copy from a
     // clock ahead, or one of this terminal's from before its clock was set back, is older.
     line.updateAt = std::max(line.updateAt, known + 1);
-    m_db.box<OrderObject>().put(line);
-    m_db.relay().relayOrderToOtherPos(line.orderId);
+    m_db.transaction([&] {
+        m_db.box<OrderObject>().put(line);
+        m_db.relay().relayOrderToOtherPos(line.orderId);
+    });
 }
 
 void OrderLineAccess::put(OrderModifierObject& modifier)
 {
     modifier.isSync = 0;
-    m_db.box<OrderModifierObject>().put(modifier);
-    m_db.relay().relayOrderModifiersToOtherPos(modifier.ordermodifierId);
+    m_db.transaction([&] {
+        m_db.box<OrderModifierObject>().put(modifier);
+        m_db.relay().relayOrderModifiersToOtherPos(modifier.ordermodifierId);
+    });
 }
 
 void OrderLineAccess::storeBatch(const std::vector<OrderModel>& orders, const LineOrigin& origin,

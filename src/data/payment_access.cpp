@@ -506,9 +506,9 @@ OrderObject PaymentAccess::weighLine(const OrderObject& received,
 void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
 {
     const Box<PaymentRecordObject> records = m_db.box<PaymentRecordObject>();
-    const auto stored = records.findBy(&PaymentRecordObject::recordId, record.recordId);
-    record.id = stored ? stored->id : 0;
     m_db.transaction([&] {
+        const auto stored = records.findBy(&PaymentRecordObject::recordId, record.recordId);
+        record.id = stored ? stored->id : 0;
         records.put(record);
         // A credit record made here is numbered in the order of this terminal's making, by
         // which every credit says which of its records it counts.
@@ -520,8 +520,8 @@ void PaymentAccess::insertPaymentRecord(PaymentRecordObject record)
         }
         if (record.isCreditMovement())
             m_db.customers().writeCreditFromRecords(*record.customerId);
+        m_db.relay().relayPaymentRecordToOtherPos(record.recordId);
     });
-    m_db.relay().relayPaymentRecordToOtherPos(record.recordId);
 }
 
 std::vector<PaymentRecordObject>

@@ -1,5 +1,6 @@
 #include "data/peer_relay.h"
 
+#include "base/completer.h"
 #include "base/log.h"
 #include "base/money.h"
 #include "base/number_text.h"
@@ -347,9 +348,10 @@ std::optional<QString> PeerRelay::receive(const QString& type, const Json& data)
     return record->key;
 }
 
-void PeerRelay::updateModel(const QString& type, const QString& typeId, const QString& ip)
+void PeerRelay::updateModel(const QString& type, const QString& typeId, const QString& ip,
+                            std::optional<qint64> copy)
 {
-    m_db.sideStore().updateModel(type, typeId, ip, peerAddresses());
+    m_db.sideStore().updateModel(type, typeId, ip, peerAddresses(), copy);
 }
 
 Task<> PeerRelay::resendUnacknowledged()
@@ -359,33 +361,54 @@ Task<> PeerRelay::resendUnacknowledged()
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     const QStringList peers = peerAddresses();
-    const std::vector<SyncEnsure> rows = m_db.sideStore().getUnSyncedModels(peers);
-    qCDebug(logLinks) << "Unsync data count" << rows.size() << "Total Sockets Countr"
-                      << peers.size();
+    qCDebug(logLinks) << "Total Sockets Countr" << peers.size();
+    // A shop's history of rows is read a slice at a time, with a turn of the event loop between,
+    // so that the taps that come meanwhile are answered.
+    for (SideStoreController::UnsyncedRows unsynced = m_db.sideStore().unsyncedRows(peers);
+         !unsynced.finished();) {
+        co_await resend(unsynced.next(), peers);
+        co_await yieldToEventLoop();
+    }
+}
+
+Task<> PeerRelay::resend(std::vector<SyncEnsure> rows, QStringList peers)
+{
+    if (rows.empty())
+        co_return;
+    qCDebug(logLinks) << "Unsync data count" << rows.size();
     // A record with rows of several copies goes once, as it is stored now, to each peer that
-    // lacks any of them; every row counts the run.
-    std::vector<std::pair<std::pair<QString, QString>, QStringList>> records;
+    // lacks any of them, named as the newest of them; every row counts the run.
+    struct Lacking {
+        std::pair<QString, QString> key;
+        qint64 copy = 0;
+        QStringList peers;
+    };
+    std::vector<Lacking> records;
     std::map<std::pair<QString, QString>, std::size_t> recordIndex;
-    for (const SyncEnsure& selected : rows) {
-        // Acknowledgements keep arriving during the run.
-        const std::optional<SyncEnsure> row = m_db.sideStore().countAttempt(selected.id);
-        if (!row || !findKind(row->type))
+    // Acknowledgements keep arriving during the run.
+    for (const SyncEnsure& row : m_db.sideStore().countAttempts(rows)) {
+        if (!findKind(row.type))
             continue;
-        qCDebug(logLinks) << "data type" << row->type << "data attemptCount" << row->attemptCount;
-        const std::pair key{row->type, row->typeId};
+        qCDebug(logLinks) << "data type" << row.type << "data attemptCount" << row.attemptCount;
+        const std::pair key{row.type, row.typeId};
         const auto [found, added] = recordIndex.try_emplace(key, records.size());
         if (added)
-            records.emplace_back(key, QStringList());
-        QStringList& lacking = records[found->second].second;
+            records.push_back({.key = key});
+        Lacking& lacking = records[found->second];
+        lacking.copy = std::max(lacking.copy, row.id);
         for (const QString& peer : peers)
-            if (!row->ips.contains(peer) && !lacking.contains(peer))
-                lacking << peer;
+            if (!row.ips.contains(peer) && !lacking.peers.contains(peer))
+                lacking.peers << peer;
     }
-    for (const auto& [key, lacking] : records) {
-        const RelayKind* kind = findKind(key.first);
-        for (const QString& peer : lacking)
-            if (std::optional<Json> record = kind->load(m_db, key.second))
-                co_await m_db.relaySender()->emitSocketData(key.first, *std::move(record), peer);
+    for (const Lacking& lacking : records) {
+        const RelayKind* kind = findKind(lacking.key.first);
+        for (const QString& peer : lacking.peers) {
+            if (std::optional<Json> record = kind->load(m_db, lacking.key.second)) {
+                co_await m_db.relaySender()->emitSocketData(
+                    {.event = lacking.key.first, .data = *std::move(record), .copy = lacking.copy},
+                    peer);
+            }
+        }
     }
 }
 
@@ -443,7 +466,7 @@ void PeerRelay::deliverDue()
     if (m_due.empty())
         return;
     const bool sending = UiUtil::isLocalSyncEnabled() && m_db.relaySender();
-    std::vector<std::pair<QString, Json>> records;
+    std::vector<RelayedCopy> records;
     std::vector<SyncEnsure> stored;
     std::vector<qint64> delivered;
     std::set<std::pair<QString, QString>> taken;
@@ -453,12 +476,16 @@ void PeerRelay::deliverDue()
         if (!taken.insert({due->type, due->typeId}).second || !isDeliverable(*due))
             continue;
         if (sending)
-            records.emplace_back(due->type, *findKind(due->type)->load(m_db, due->typeId));
+            records.push_back(
+                {.event = due->type, .data = *findKind(due->type)->load(m_db, due->typeId)});
         stored.push_back({.type = due->type, .typeId = due->typeId});
     }
+    // Each copy goes out named as its row.
+    const std::vector<qint64> copies = m_db.sideStore().addSyncModels(std::move(stored));
+    for (std::size_t index = 0; index < records.size(); ++index)
+        records[index].copy = copies[index];
     if (!records.empty())
         m_db.relaySender()->emitAllForSlaves(records);
-    m_db.sideStore().addSyncModels(stored);
     forgetPending(delivered);
 }
 

@@ -77,13 +77,16 @@ public:
     std::vector<bool> storeReceived(const std::vector<ReceivedRecord>& records);
     /// Reads and stores one record, and gives the key to acknowledge.
     std::optional<QString> receive(const QString& type, const Json& data);
-    /// The peer at `ip` has acknowledged the record.
-    void updateModel(const QString& type, const QString& typeId, const QString& ip);
+    /// The peer at `ip` has acknowledged the record, and, if it says so, which copy of it.
+    void updateModel(const QString& type, const QString& typeId, const QString& ip,
+                     std::optional<qint64> copy = std::nullopt);
 
     /// One run of the re-send job.
     [[nodiscard]] Task<> resendUnacknowledged();
 
 private:
+    /// The rows of one slice of a re-send run.
+    [[nodiscard]] Task<> resend(std::vector<SyncEnsure> rows, QStringList peers);
     // A change is on its way once it is stored: its pending row is written in its transaction,
     // and becomes its queue row in the side store as it is sent.
 

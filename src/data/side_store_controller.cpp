@@ -44,29 +44,32 @@ void SideStoreController::addSyncModel(const QString& type, const QString& typeI
     addSyncModels({{.type = type, .typeId = typeId}});
 }
 
-void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
+std::vector<qint64> SideStoreController::addSyncModels(std::vector<SyncEnsure> rows)
 {
     std::map<QString, QStringList> keysByType;
     for (const SyncEnsure& row : rows)
         keysByType[row.type] << row.typeId;
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
+    std::vector<qint64> copies;
     store().database().transactionWithoutFlush([&] {
-        std::vector<SyncEnsure> queued = rows;
+        std::vector<SyncEnsure> folds;
         for (const auto& [type, keys] : keysByType) {
             const auto earlier = [&] {
                 return queue.query()
                     .oneOf(&SyncEnsure::typeId, keys)
                     .equal(&SyncEnsure::type, type);
             };
-            // An acknowledgement names the record, not the copy, so one for an earlier copy may
-            // still be on its way: the earlier copies keep a row to take it, ahead of the new
-            // copy's. One row holds them all, acknowledged by the peers that answered for each.
+            // A peer of an earlier version names the record, not the copy, so its answer for an
+            // earlier copy may still be on its way: the earlier copies keep a row to take it,
+            // ahead of the new copy's. One row holds them all, acknowledged by the peers that
+            // answered for each, under the newest copy's id, which a later peer's answer names.
             std::map<QString, SyncEnsure> folded;
             for (const SyncEnsure& row : earlier().orderBy(&SyncEnsure::id).find()) {
                 if (row.done)
                     continue;
                 const auto [fold, first] = folded.try_emplace(row.typeId, row);
                 if (!first) {
+                    fold->second.id = row.id;
                     fold->second.ips.removeIf(
                         [&](const QString& ip) { return !row.ips.contains(ip); });
                     fold->second.attemptCount =
@@ -74,64 +77,111 @@ void SideStoreController::addSyncModels(const std::vector<SyncEnsure>& rows)
                 }
             }
             earlier().remove();
-            for (auto& [key, row] : folded) {
-                row.id = 0;
-                queued.insert(queued.begin(), std::move(row));
-            }
+            for (auto& [key, row] : folded)
+                folds.push_back(std::move(row));
         }
-        queue.putAll(queued);
+        queue.putAll(folds);
+        for (SyncEnsure& row : rows) {
+            row.id = 0;
+            copies.push_back(queue.put(row));
+        }
     });
+    return copies;
 }
 
 void SideStoreController::updateModel(const QString& type, const QString& typeId, const QString& ip,
-                                      const QStringList& peers)
+                                      const QStringList& peers, std::optional<qint64> copy)
 {
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    // Acknowledgements name only the record, not the copy: each fills the oldest row that lacks
-    // it, so the newest copy counts as delivered only once the peer has answered for every copy.
-    for (SyncEnsure& row : queue.query()
-                               .equal(&SyncEnsure::typeId, typeId)
-                               .equal(&SyncEnsure::type, type)
-                               .orderBy(&SyncEnsure::id)
-                               .find()) {
+    if (copy) {
+        const std::optional<SyncEnsure> named = queue.get(*copy);
+        if (!named || named->type != type || named->typeId != typeId)
+            return;
+    }
+    Query<SyncEnsure> rows = queue.query();
+    rows.equal(&SyncEnsure::typeId, typeId).equal(&SyncEnsure::type, type);
+    if (copy)
+        rows.less(&SyncEnsure::id, *copy + 1);
+    std::vector<SyncEnsure> acknowledged;
+    for (SyncEnsure& row : rows.orderBy(&SyncEnsure::id).find()) {
         if (row.ips.contains(ip))
             continue;
         row.ips << ip;
         row.done = row.done || isAcknowledgedByAll(row, peers);
-        store().database().transactionWithoutFlush([&] { queue.put(row); });
-        return;
+        acknowledged.push_back(std::move(row));
+        // Without the copy's name, only the oldest row that lacks the peer: the newest copy
+        // counts as delivered only once the peer has answered for every copy.
+        if (!copy)
+            break;
     }
+    if (!acknowledged.empty())
+        store().database().transactionWithoutFlush([&] { queue.putAll(acknowledged); });
+}
+
+SideStoreController::UnsyncedRows SideStoreController::unsyncedRows(const QStringList& peers)
+{
+    if (std::exchange(m_settledForPeers, peers) != peers)
+        m_firstUnsettledRow = 0;
+    const auto newest =
+        store().box<SyncEnsure>().query().orderByDescending(&SyncEnsure::id).first();
+    // With no peers, no row lacks one.
+    const qint64 through = newest && !peers.isEmpty() ? newest->id : m_firstUnsettledRow - 1;
+    return {*this, peers, m_firstUnsettledRow, through};
+}
+
+SideStoreController::UnsyncedRows::UnsyncedRows(SideStoreController& queue, QStringList peers,
+                                                qint64 from, qint64 through)
+    : m_queue(queue), m_peers(std::move(peers)), m_from(from), m_through(through)
+{}
+
+std::vector<SyncEnsure> SideStoreController::UnsyncedRows::next()
+{
+    if (finished())
+        return {};
+    const qint64 last = std::min(m_through, m_from + rowsInASlice - 1);
+    std::vector<SyncEnsure> rows =
+        m_queue.store()
+            .box<SyncEnsure>()
+            .query()
+            .between(&SyncEnsure::id, m_from, last)
+            .less(&SyncEnsure::attemptCount, maxAttempts)
+            .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
+                   {jsonText(m_peers)})
+            .orderBy(&SyncEnsure::id)
+            .find();
+    m_from = last + 1;
+    // Delivered rows stay until the purge; later rounds need not look through ten days of them.
+    if (!m_found && !rows.empty()) {
+        m_found = true;
+        m_queue.m_firstUnsettledRow = rows.front().id;
+    } else if (!m_found && finished()) {
+        m_queue.m_firstUnsettledRow = m_from;
+    }
+    return rows;
 }
 
 std::vector<SyncEnsure> SideStoreController::getUnSyncedModels(const QStringList& peers)
 {
-    if (std::exchange(m_settledForPeers, peers) != peers)
-        m_firstUnsettledRow = 0;
-    const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    const std::vector<SyncEnsure> rows =
-        queue.query()
-            .greater(&SyncEnsure::id, m_firstUnsettledRow - 1)
-            .less(&SyncEnsure::attemptCount, maxAttempts)
-            .where("EXISTS (SELECT 1 FROM json_each(?) WHERE instr(ips, json_quote(value)) = 0)",
-                   {jsonText(peers)})
-            .find();
-    // Delivered rows stay until the purge; later runs need not look through ten days of them.
-    if (!rows.empty())
-        m_firstUnsettledRow = rows.front().id;
-    else if (const auto newest = queue.query().orderByDescending(&SyncEnsure::id).first())
-        m_firstUnsettledRow = newest->id + 1;
+    std::vector<SyncEnsure> rows;
+    for (UnsyncedRows unsynced = unsyncedRows(peers); !unsynced.finished();)
+        std::ranges::move(unsynced.next(), std::back_inserter(rows));
     return rows;
 }
 
-std::optional<SyncEnsure> SideStoreController::countAttempt(qint64 rowId)
+std::vector<SyncEnsure> SideStoreController::countAttempts(const std::vector<SyncEnsure>& rows)
 {
     const Box<SyncEnsure> queue = store().box<SyncEnsure>();
-    std::optional<SyncEnsure> row = queue.get(rowId);
-    if (row) {
-        row->done = ++row->attemptCount >= maxAttempts || row->done;
-        store().database().transactionWithoutFlush([&] { queue.put(*row); });
-    }
-    return row;
+    std::vector<SyncEnsure> counted;
+    store().database().transactionWithoutFlush([&] {
+        for (const SyncEnsure& read : rows) {
+            if (std::optional<SyncEnsure> row = queue.get(read.id)) {
+                row->done = ++row->attemptCount >= maxAttempts || row->done;
+                queue.put(*row);
+                counted.push_back(*std::move(row));
+            }
+        }
+    });
+    return counted;
 }
 
 void SideStoreController::removeSyncModels(const QString& type, const QStringList& typeIds)

@@ -14,6 +14,29 @@ namespace vanu {
 class SideStoreController {
 public:
     static constexpr int maxAttempts = 5;
+    /// The rows of one slice of a re-send round's read, by id: each slice is read in about a
+    /// millisecond, however long the shop's history.
+    static constexpr qint64 rowsInASlice = 500;
+
+    /// The rows that one re-send round takes, read a slice at a time: those queued before the
+    /// round began, with attempts left, that one of the peers has not acknowledged, oldest first.
+    /// A record may have several. The store must outlive it.
+    class UnsyncedRows {
+    public:
+        [[nodiscard]] bool finished() const { return m_from > m_through; }
+        /// The next slice's, which may be none.
+        [[nodiscard]] std::vector<SyncEnsure> next();
+
+    private:
+        friend class SideStoreController;
+        UnsyncedRows(SideStoreController& queue, QStringList peers, qint64 from, qint64 through);
+
+        SideStoreController& m_queue;
+        QStringList m_peers;
+        qint64 m_from;
+        qint64 m_through;
+        bool m_found = false;
+    };
 
     void initSideStore(const QString& documentsFolder);
     void clearDatabase();
@@ -25,18 +48,22 @@ public:
     // power cut may cost the queue its last rows; the pending deliveries in the main store, written
     // with each change, bring them back (`PeerRelay`).
 
-    /// Queues a row for each record's new copy. Rows of earlier copies stay until every peer has
-    /// acknowledged them.
+    /// Queues a row for each record's new copy, and gives their ids, in order: each names its
+    /// copy, which the peers' acknowledgements name again. The rows of a record's earlier copies
+    /// become one, under the newest of their ids, until every peer has acknowledged them.
     void addSyncModel(const QString& type, const QString& typeId);
-    void addSyncModels(const std::vector<SyncEnsure>& rows);
-    /// Notes a peer's acknowledgement on the record's oldest row that lacks it.
+    std::vector<qint64> addSyncModels(std::vector<SyncEnsure> rows);
+    /// Notes a peer's acknowledgement. One that names its copy fills that copy's row and those of
+    /// the record's earlier copies, which the peer has no need of now; one of a copy whose row has
+    /// gone, or of another record, tells nothing. A peer of an earlier version names no copy: its
+    /// acknowledgement fills the record's oldest row that lacks it.
     void updateModel(const QString& type, const QString& typeId, const QString& ip,
-                     const QStringList& peers);
-    /// The rows with attempts left that one of the peers has not acknowledged, oldest first. A
-    /// record may have several.
+                     const QStringList& peers, std::optional<qint64> copy = std::nullopt);
+    [[nodiscard]] UnsyncedRows unsyncedRows(const QStringList& peers);
+    /// All of them at once.
     [[nodiscard]] std::vector<SyncEnsure> getUnSyncedModels(const QStringList& peers);
-    /// Counts a re-send run on the row as it is stored now, and gives that row.
-    [[nodiscard]] std::optional<SyncEnsure> countAttempt(qint64 rowId);
+    /// Counts a re-send run on the rows as they are stored now, and gives those rows.
+    [[nodiscard]] std::vector<SyncEnsure> countAttempts(const std::vector<SyncEnsure>& rows);
     /// For records that are no longer stored.
     void removeSyncModels(const QString& type, const QStringList& typeIds);
 

@@ -198,15 +198,19 @@ bool TicketAccess::editKitchenMarks(const QString& ticketId,
     if (!ticket)
         return false;
     change(*ticket);
-    m_db.box<TicketsObject>().put(*ticket);
-    m_db.relay().relayTicketToOtherPos(ticketId);
+    m_db.transaction([&] {
+        m_db.box<TicketsObject>().put(*ticket);
+        m_db.relay().relayTicketToOtherPos(ticketId);
+    });
     return true;
 }
 
 void TicketAccess::put(TicketsObject& ticket)
 {
-    m_db.box<TicketsObject>().put(ticket);
-    m_db.relay().relayTicketToOtherPos(ticket.ticketId);
+    m_db.transaction([&] {
+        m_db.box<TicketsObject>().put(ticket);
+        m_db.relay().relayTicketToOtherPos(ticket.ticketId);
+    });
     m_db.announce(&DatabaseController::ticketsChanged);
 }
 

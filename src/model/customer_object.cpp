@@ -54,7 +54,7 @@ const RecordType& CustomerObject::recordType()
                 VANU_FIELD(28, creditBaseCounts),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
-        .indexes = {"tel"},
+        .indexes = {"tel", "creditBaseMark"},
     };
     return type;
 }

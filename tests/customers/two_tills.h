@@ -15,7 +15,7 @@ public:
     {
         held.emplace_back(event, data);
     }
-    Task<> emitSocketData(QString, Json, QString) override { co_return; }
+    Task<> emitSocketData(RelayedCopy, QString) override { co_return; }
 
     std::vector<std::pair<QString, Json>> held;
 };

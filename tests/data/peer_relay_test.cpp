@@ -15,15 +15,25 @@ struct RecordingSender : RelaySender {
         sent << event;
         last = data;
     }
-    Task<> emitSocketData(QString event, Json, QString address) override
+    void emitAllForSlaves(const std::vector<RelayedCopy>& records) override
     {
-        resent << event + " to " + address;
+        for (const RelayedCopy& record : records) {
+            emitSocketDataForSlaves(record.event, record.data);
+            copies.push_back(record.copy);
+        }
+    }
+    Task<> emitSocketData(RelayedCopy record, QString address) override
+    {
+        resent << record.event + " to " + address;
+        copies.push_back(record.copy);
         co_return;
     }
 
     QStringList peers{"127.0.0.2", "127.0.0.22"};
     QStringList sent;
     QStringList resent;
+    /// The name of each copy that went out, to every peer or one.
+    std::vector<qint64> copies;
     Json last;
 };
 
@@ -113,6 +123,61 @@ TEST_F(PeerRelayTest, ALateAcknowledgementOfAnEarlierCopyLeavesTheNewestToBeSent
     EXPECT_EQ(rows()[0].attemptCount, 5);
 }
 
+TEST_F(PeerRelayTest, AnAcknowledgementThatNamesItsCopyDeliversThatCopyAndNoNewerOne)
+{
+    const auto rename = [&](const char* name) {
+        db.customers().editCustomer("c", [&](CustomerObject& customer) { customer.name = name; });
+        settle();
+    };
+    const auto acknowledge = [&](qint64 copy) {
+        for (const QString& peer : sender.peers)
+            db.relay().updateModel("CUSTOMER", "c", peer, copy);
+    };
+    // Three copies go out: both peers answer for the first two, and the third frame is lost.
+    db.customers().addCustomer({.customerId = "c"});
+    settle();
+    rename("Ana");
+    rename("Ann");
+    ASSERT_EQ(sender.copies.size(), 3U);
+    const std::vector<qint64> relayed = sender.copies;
+    acknowledge(relayed[0]);
+    acknowledge(relayed[1]);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2", "CUSTOMER to 127.0.0.22"));
+    EXPECT_EQ(sender.copies.back(), relayed[2]) << "named as the newest copy";
+
+    // That copy reached the peers twice, by the relay and by the round, and both answers come
+    // after a newer copy went out.
+    rename("Bea");
+    acknowledge(relayed[2]);
+    acknowledge(relayed[2]);
+    EXPECT_THAT(resend(), ElementsAre("CUSTOMER to 127.0.0.2", "CUSTOMER to 127.0.0.22"));
+    acknowledge(sender.copies.back());
+    EXPECT_THAT(resend(), IsEmpty());
+    for (const SyncEnsure& row : rows())
+        EXPECT_TRUE(row.done) << row.id;
+}
+
+TEST_F(PeerRelayTest, ARoundReadsAShopsHistoryOfRowsASliceAtATimeAmidOtherEvents)
+{
+    const Box<SyncEnsure> queue = db.sideStore().store().box<SyncEnsure>();
+    const qint64 rows = 3 * SideStoreController::rowsInASlice;
+    std::vector<SyncEnsure> history;
+    for (qint64 row = 0; row < rows; ++row)
+        history.push_back({.type = "ORDER", .typeId = QString::number(row)});
+    queue.putAll(history);
+    const auto counted = [&] {
+        return queue.query().greater(&SyncEnsure::attemptCount, 0).count();
+    };
+    // As a tap would come while the round runs.
+    std::optional<qint64> countedThen;
+    Task<> round = db.relay().resendUnacknowledged();
+    QMetaObject::invokeMethod(qApp, [&] { countedThen = counted(); }, Qt::QueuedConnection);
+    finish(std::move(round));
+    ASSERT_TRUE(countedThen);
+    EXPECT_LT(*countedThen, rows) << "the tap waited for the whole queue";
+    EXPECT_EQ(counted(), rows);
+}
+
 TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes)
 {
     const QString ticketId = sendTicket({cartLine("Latte", 5)});
@@ -124,6 +189,47 @@ TEST_F(PeerRelayTest, AChangeIsOnItsWayOnceStoredThoughARestartComesBeforeItGoes
     EXPECT_TRUE(sender.resent.contains("TICKET to 127.0.0.2"));
     EXPECT_TRUE(sender.resent.contains("TICKET to 127.0.0.22"));
     EXPECT_THAT(db.box<PendingDelivery>().all(), IsEmpty()) << "the queue has it now";
+}
+
+TEST_F(PeerRelayTest, AChangeAndItsDeliveryAreStoredTogetherOrNotAtAll)
+{
+    const QString ticketId = sendTicket({cartLine("Latte", 5)});
+    const QString orderId = db.lines().getOrdersByTicketId(ticketId).front().orderId;
+    const QString dayId = db.attendance().checkinStaff(1, Clock::now().date()).attendanceId;
+    db.customers().addCustomer({.customerId = "c"});
+    settle();
+    // As though the terminal stopped as the delivery was to be written.
+    db.store().database().execute("CREATE TEMP TRIGGER stopped BEFORE INSERT ON PendingDelivery"
+                                  " BEGIN SELECT RAISE(ABORT, 'stopped'); END");
+    const auto rowsOf = [&](const char* table) {
+        Statement rows = db.store().database().prepare(
+            std::string("SELECT count(*), total(revision) FROM ") + table);
+        std::ignore = rows.step();
+        return std::pair(rows.integer(0), rows.real(1));
+    };
+    const struct {
+        const char* change;
+        const char* table;
+        std::function<void()> make;
+    } changes[] = {
+        {"cash in", "PaymentRecordObject", [&] { db.payments().withdrawCash(5, "float"); }},
+        {"a top-up", "PaymentRecordObject",
+         [&] { db.customers().addCreditToCustomer("c", 5, "Cash"); }},
+        {"a clock-in", "AttendanceObject",
+         [&] { db.attendance().checkinStaff(2, Clock::now().date()); }},
+        {"a clock-out", "AttendanceObject", [&] { db.attendance().checkout(dayId); }},
+        {"a customer", "CustomerObject",
+         [&] { db.customers().editCustomer("c", [](CustomerObject& c) { c.name = "Ana"; }); }},
+        {"a line moved", "OrderObject", [&] { db.lines().changeOrder(orderId, "T2"); }},
+        {"a modifier", "OrderModifierObject",
+         [&] { db.lines().insertData({.ordermodifierId = "m", .orderId = orderId}); }},
+        {"the kitchen's marks", "TicketsObject", [&] { db.tickets().resetKitchenMarks(ticketId); }},
+    };
+    for (const auto& change : changes) {
+        const auto before = rowsOf(change.table);
+        EXPECT_ANY_THROW(change.make()) << change.change;
+        EXPECT_EQ(rowsOf(change.table), before) << change.change;
+    }
 }
 
 TEST_F(PeerRelayTest, AStoredQueueOfAnEarlierVersionKeepsTheNewestRowOfEachRecordOnce)

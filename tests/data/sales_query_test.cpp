@@ -46,6 +46,22 @@ protected:
     }
 };
 
+TEST_F(SalesQueryTest, TheStartLooksForCustomersWithoutTheirMarkThroughAnIndex)
+{
+    // Only the customers of a file from before the mark lack it; a start must not read every
+    // customer to find them.
+    db.customers().markCreditBases();
+    Database& database = db.store().database();
+    int plans = 0;
+    for (const std::string& sql : database.preparedSql()) {
+        if (sql.find("creditBaseMark IS NULL") == std::string::npos)
+            continue;
+        for (Statement plan = database.prepare("EXPLAIN QUERY PLAN " + sql); plan.step(); ++plans)
+            EXPECT_TRUE(plan.text(3).contains("INDEX")) << qPrintable(plan.text(3));
+    }
+    EXPECT_GT(plans, 0);
+}
+
 TEST_F(SalesQueryTest, EachListSelectsAndOrdersItsTicketsThroughAnIndex)
 {
     Pref::set(prefs::terminalId, "7");

@@ -102,6 +102,32 @@ TEST_F(TerminalRelay, AcknowledgesOnlyWhatItHasStoredAndLogsWhatItRefuses)
                                    R"("type":"TICKET","typeId":"T1"})"));
 }
 
+TEST_F(TerminalRelay, AnAcknowledgementNamesTheCopyThatItAnswersForWhereTheCopyIsNamed)
+{
+    const Json body{
+        {"event", "TICKET"}, {"data", peersTicket("T1")}, {"my_ip", "127.0.0.2"}, {"copy", 7}};
+    finish(command.execute(jsonBytes(body), "127.0.0.2"));
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_THAT(heard, ElementsAre(R"({"event":"ACKNOWLEDGE","data":"127.0.0.1",)"
+                                   R"("type":"TICKET","typeId":"T1","copy":7})"));
+
+    // Here, answers for the first of two copies, however many, leave the second to be sent again.
+    db.sideStore().clearDatabase();
+    const std::vector<qint64> copies =
+        db.sideStore().addSyncModels({{.type = "TICKET", .typeId = "mine"}});
+    db.sideStore().addSyncModel("TICKET", "mine");
+    const Json acknowledgement{{"event", "ACKNOWLEDGE"},
+                               {"data", "127.0.0.2"},
+                               {"type", "TICKET"},
+                               {"typeId", "mine"},
+                               {"copy", copies.front()}};
+    for (int repeat = 0; repeat < 2; ++repeat)
+        finish(command.execute(jsonBytes(acknowledgement), "127.0.0.2"));
+    const std::vector<SyncEnsure> open = db.sideStore().getUnSyncedModels({"127.0.0.2"});
+    ASSERT_EQ(open.size(), 1U);
+    EXPECT_GT(open.front().id, copies.front());
+}
+
 TEST_F(TerminalRelay, AcknowledgesTheLastOfAQueueOnceAFailedFlushIsMadeGood)
 {
     const Json ticket = peersTicket("T1");

@@ -53,7 +53,7 @@ TEST_F(TwoTerminals, ATicketIsStoredAndAcknowledgedAndAPeerThatWasDownGetsItLate
     second.stop();
     const QString missed = sell(7);
     // The queue keeps its order, so this ends after the sale's records were offered in vain.
-    finish(db().relaySender()->emitSocketData("NOTHING", nullptr, secondAddress));
+    finish(db().relaySender()->emitSocketData({.event = "NOTHING"}, secondAddress));
     EXPECT_EQ(unacknowledged().size(), 2);
 
     second.start();

@@ -292,6 +292,30 @@ TEST_F(DownSync, TheTicketsAndAccountsOfAReplyEndAsItsLastBatchLeavesThem)
     }
 }
 
+TEST_F(DownSync, ARecordThatAReplyNamesOnItsTicketAndThenOffItLeavesTheTicketWithout)
+{
+    // The record paid T7 here; the reply names it there and then as a top-up of an account.
+    PaymentRecordObject record{.recordId = "R7", .name = "Cash", .amount = 5.5, .isSync = 1};
+    record.ticketId = "T7";
+    PaymentRecordObject topUp = record;
+    topUp.ticketId.reset();
+    topUp.customerId = "C7";
+    for (const std::size_t batch : {std::size_t(1), defaultBatchSize}) {
+        db.box<PaymentRecordObject>().removeAll();
+        db.box<TicketsObject>().removeAll();
+        db.box<TicketsObject>().put(
+            {.ticketId = "T7", .ticketStatus = "PAID", .subtotal = 5.5, .paid = 5.5, .isSync = 1});
+        db.box<PaymentRecordObject>().put(record);
+        backOffice.setBatchSize(batch);
+        answer("GET", "paymentrecord",
+               {{"status", true},
+                {"data", {toJson(record), toJson(topUp)}},
+                {"lastUpdatedTime", "9"}});
+        ASSERT_EQ(finish(backOffice.downSync(DownTable::PaymentRecords)), SyncOutcome::Done);
+        EXPECT_EQ(storedTicket("T7").paid, 0) << batch;
+    }
+}
+
 TEST_F(DownSync, TheListsOfTheCombinedReplyAreStoredOneAfterTheOther)
 {
     // The customer's base stands for the records stored before it, not for those that a

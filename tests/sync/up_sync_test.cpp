@@ -94,6 +94,45 @@ TEST_F(UpSync, ARecordEditedDuringItsUploadGoesUpAgain)
     EXPECT_EQ(office.find("customers", "customer_id", "C-new")["credit"], 20);
 }
 
+TEST_F(UpSync, ACreditRecordIsKnownUpOnlyTogetherWithTheWordToThePeers)
+{
+    // The peers hold a customer back while this terminal's credit record may be missing at the
+    // back office: the mark that it is up and the word of it to them are one.
+    const auto topUp = [&] {
+        db.box<PaymentRecordObject>().removeAll();
+        db.customers().addCreditToCustomer("c", 5, "Cash");
+        return db.upSync().unsynced<PaymentRecordObject>().at(0);
+    };
+    const std::function<void(const PaymentRecordObject&)> roads[] = {
+        // Its up-sync's reply.
+        [&](const PaymentRecordObject&) { std::ignore = finish(sync.upSync()); },
+        // A down-sync that shows it up, its up-sync's reply having been lost.
+        [&](const PaymentRecordObject& record) {
+            PaymentRecordObject copy = record;
+            copy.isSync = 1;
+            answer("GET", "paymentrecord",
+                   {{"status", true}, {"data", {toJson(copy)}}, {"lastUpdatedTime", "9"}});
+            std::ignore = finish(backOffice.downSync(DownTable::PaymentRecords));
+        },
+    };
+    db.customers().addCustomer({.customerId = "c"});
+    settle();
+    for (const auto& road : roads) {
+        const PaymentRecordObject record = topUp();
+        settle();
+        // As though the terminal stopped as the word was to be written.
+        db.store().database().execute("CREATE TEMP TRIGGER stopped BEFORE INSERT ON"
+                                      " PendingDelivery BEGIN SELECT RAISE(ABORT, 'stopped'); END");
+        try {
+            road(record);
+        } catch (const std::exception&) {
+        }
+        db.store().database().execute("DROP TRIGGER stopped");
+        EXPECT_EQ(db.upSync().unsynced<PaymentRecordObject>().size(), 1U);
+    }
+    std::ignore = takeCrashReports();
+}
+
 TEST_F(UpSync, RunsDoNotPileUpBehindASlowReply)
 {
     sell("T1");

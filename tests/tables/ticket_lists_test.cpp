@@ -340,7 +340,7 @@ TEST_F(TicketLists, ATicketIsSentAgainToTheOtherTerminals)
         QStringList sent;
         QStringList peerAddresses() override { return {}; }
         void emitSocketDataForSlaves(const QString& type, const Json&) override { sent << type; }
-        Task<> emitSocketData(QString, Json, QString) override { co_return; }
+        Task<> emitSocketData(RelayedCopy, QString) override { co_return; }
     } peers;
     order({.ticketId = "1"});
     db().tickets().updateTicketCustomer("1", db().customers().getAllCustomer().front().customerId);

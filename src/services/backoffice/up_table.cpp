@@ -48,10 +48,13 @@ UpBatch batchOf(DatabaseController& db, std::vector<Record> records,
 {
     Json list = toJson(records);
     return {std::move(list), [&db, sent = std::move(records), afterwards](const Json& reply) {
-                const bool whole = completeBatch(db, sent, reply);
-                if (afterwards)
-                    afterwards(db, sent);
-                return whole;
+                // What follows the marks, such as telling the peers, commits with them.
+                return db.transaction([&] {
+                    const bool whole = completeBatch(db, sent, reply);
+                    if (afterwards)
+                        afterwards(db, sent);
+                    return whole;
+                });
             }};
 }
 

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/prompts.h"
 #include "base/task_owner.h"
+#include "data/data_neighbours.h"
 #include "protocol/terminal_link/link_messenger.h"
 
 #include <QHash>
@@ -117,9 +118,9 @@ public:
     // cannot be reached is passed over, so these tasks cannot fail.
 
     Task<> emitSocketDataForSlaves(QString event, Json data);
-    /// Events {event, data} that go to each peer one after another, as one turn of the queue.
-    Task<> emitAllForSlaves(std::vector<std::pair<QString, Json>> events);
-    Task<> emitSocketData(QString event, Json data, QString address);
+    /// Records that go to each peer one after another, as one turn of the queue.
+    Task<> emitAllForSlaves(std::vector<RelayedCopy> records);
+    Task<> emitSocketData(RelayedCopy record, QString address);
     /// Sends a ping or a reply at once, past the queue. Throws Error.
     [[nodiscard]] Task<> sendDirectly(QString address, Json body);
     /// Several, in one write.
@@ -152,8 +153,7 @@ private:
     /// Says so on screen when the port is taken, after the pause; the next switch-on tries again.
     void startRelayListener(Milliseconds alertAfter = 0ms);
     [[nodiscard]] Task<> relay(QString event, Json data, QStringList addresses);
-    [[nodiscard]] Task<> relayAll(std::vector<std::pair<QString, Json>> events,
-                                  QStringList addresses);
+    [[nodiscard]] Task<> relayAll(std::vector<RelayedCopy> records, QStringList addresses);
 
     SyncController& m_backOffice;
     Prompts& m_prompts;

@@ -16,10 +16,10 @@ namespace vanu {
 
 Task<> GlobalStateController::emitSocketDataForSlaves(QString event, Json data)
 {
-    co_await emitAllForSlaves({{std::move(event), std::move(data)}});
+    co_await emitAllForSlaves({{.event = std::move(event), .data = std::move(data)}});
 }
 
-Task<> GlobalStateController::emitAllForSlaves(std::vector<std::pair<QString, Json>> events)
+Task<> GlobalStateController::emitAllForSlaves(std::vector<RelayedCopy> records)
 {
     // With the relay off, each record of a busy day would otherwise wait out the queue's pause.
     if (!UiUtil::isLocalSyncEnabled())
@@ -27,13 +27,13 @@ Task<> GlobalStateController::emitAllForSlaves(std::vector<std::pair<QString, Js
     co_await m_emitQueue.add([&] {
         if (m_subIps.isEmpty())
             reloadPeerAddresses();
-        return relayAll(events, m_subIps);
+        return relayAll(records, m_subIps);
     });
 }
 
-Task<> GlobalStateController::emitSocketData(QString event, Json data, QString address)
+Task<> GlobalStateController::emitSocketData(RelayedCopy record, QString address)
 {
-    co_await m_emitQueue.add([&] { return relay(event, data, {address}); });
+    co_await m_emitQueue.add([&] { return relayAll({record}, {address}); });
 }
 
 Task<> GlobalStateController::sendDirectly(QString address, Json body)
@@ -90,19 +90,23 @@ void GlobalStateController::startRelayListener(Milliseconds alertAfter)
 
 Task<> GlobalStateController::relay(QString event, Json data, QStringList addresses)
 {
-    return relayAll({{std::move(event), std::move(data)}}, std::move(addresses));
+    return relayAll({{.event = std::move(event), .data = std::move(data)}}, std::move(addresses));
 }
 
-Task<> GlobalStateController::relayAll(std::vector<std::pair<QString, Json>> events,
-                                       QStringList addresses)
+Task<> GlobalStateController::relayAll(std::vector<RelayedCopy> records, QStringList addresses)
 {
     if (!UiUtil::isLocalSyncEnabled())
         co_return;
     const QString own = Utils::staticGetIpAddress();
     for (const QString& address : addresses) {
-        for (auto& [event, data] : events) {
+        for (const RelayedCopy& record : records) {
+            Json body{{"event", record.event}, {"data", record.data}, {"my_ip", own}};
+            // Named so that its acknowledgement names it too; a peer of an earlier version reads
+            // past the name.
+            if (record.copy != 0)
+                body["copy"] = record.copy;
             try {
-                co_await sendDirectly(address, {{"event", event}, {"data", data}, {"my_ip", own}});
+                co_await sendDirectly(address, std::move(body));
             } catch (const Error& error) {
                 // The re-send job offers the records again.
                 qCDebug(logLinks) << messageOf(error);

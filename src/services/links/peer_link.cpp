@@ -17,14 +17,14 @@ void PeerLink::emitSocketDataForSlaves(const QString& event, const Json& data)
     launch([this, event, data] { return m_state.emitSocketDataForSlaves(event, data); });
 }
 
-void PeerLink::emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records)
+void PeerLink::emitAllForSlaves(const std::vector<RelayedCopy>& records)
 {
     launch([this, records] { return m_state.emitAllForSlaves(records); });
 }
 
-Task<> PeerLink::emitSocketData(QString event, Json data, QString address)
+Task<> PeerLink::emitSocketData(RelayedCopy record, QString address)
 {
-    return m_state.emitSocketData(std::move(event), std::move(data), std::move(address));
+    return m_state.emitSocketData(std::move(record), std::move(address));
 }
 
 } // namespace vanu

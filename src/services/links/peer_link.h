@@ -14,8 +14,8 @@ public:
 
     QStringList peerAddresses() override;
     void emitSocketDataForSlaves(const QString& event, const Json& data) override;
-    void emitAllForSlaves(const std::vector<std::pair<QString, Json>>& records) override;
-    Task<> emitSocketData(QString event, Json data, QString address) override;
+    void emitAllForSlaves(const std::vector<RelayedCopy>& records) override;
+    Task<> emitSocketData(RelayedCopy record, QString address) override;
 
 private:
     GlobalStateController& m_state;

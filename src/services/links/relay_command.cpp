@@ -105,11 +105,12 @@ Task<> RelayCommand::applyFromPeer(QString event, Json message, QString sender)
         qCDebug(logLinks) << "ACKNOWLEDGE received";
         m_db.relay().updateModel(reader.required<QString>("type"),
                                  reader.required<QString>("typeId"),
-                                 reader.required<QString>("data"));
+                                 reader.required<QString>("data"), reader.optional<qint64>("copy"));
     } else if (event == relayEvents::print) {
         print(reader["data"]);
     } else if (std::optional<ReceivedRecord> record = m_db.relay().read(event, reader["data"])) {
-        co_await store(*std::move(record), answerAddress(senderAddress.value_or(""), sender));
+        co_await store(*std::move(record), answerAddress(senderAddress.value_or(""), sender),
+                       reader.optional<qint64>("copy"));
     }
 }
 
@@ -125,10 +126,10 @@ void RelayCommand::print(const Json& request)
     }
 }
 
-Task<> RelayCommand::store(ReceivedRecord record, QString answerTo)
+Task<> RelayCommand::store(ReceivedRecord record, QString answerTo, std::optional<qint64> copy)
 {
     const Completer<> stored;
-    m_arrivals.push_back({std::move(record), std::move(answerTo), stored});
+    m_arrivals.push_back({std::move(record), std::move(answerTo), copy, stored});
     // A ticket's lines and modifiers come one message after another. While a queue is being
     // stored, its next slice is due anyway.
     if (m_arrivals.size() == 1)
@@ -185,12 +186,15 @@ void RelayCommand::noteAcknowledgements(const std::vector<Arrival>& arrivals,
     const QString own = Utils::staticGetIpAddress();
     for (std::size_t index = 0; index < arrivals.size(); ++index) {
         const ReceivedRecord& record = arrivals[index].record;
-        if (stored[index])
-            m_acknowledgements[arrivals[index].answerTo].push_back(
-                {{"event", relayEvents::acknowledge},
-                 {"data", own},
-                 {"type", record.type},
-                 {"typeId", record.key}});
+        if (!stored[index])
+            continue;
+        Json body{{"event", relayEvents::acknowledge},
+                  {"data", own},
+                  {"type", record.type},
+                  {"typeId", record.key}};
+        if (arrivals[index].copy)
+            body["copy"] = *arrivals[index].copy;
+        m_acknowledgements[arrivals[index].answerTo].push_back(std::move(body));
     }
 }
 

@@ -58,6 +58,8 @@ private:
         ReceivedRecord record;
         /// Where its acknowledgement goes.
         QString answerTo;
+        /// The sender's name for this copy, which its acknowledgement echoes.
+        std::optional<qint64> copy;
         Completer<> stored;
     };
 
@@ -66,7 +68,7 @@ private:
     void print(const Json& request);
     /// Ends once the record is stored with those that arrived with it, or left out, and its
     /// acknowledgement is on its way.
-    [[nodiscard]] Task<> store(ReceivedRecord record, QString answerTo);
+    [[nodiscard]] Task<> store(ReceivedRecord record, QString answerTo, std::optional<qint64> copy);
     void storeArrivals();
     void noteAcknowledgements(const std::vector<Arrival>& arrivals,
                               const std::vector<bool>& stored);

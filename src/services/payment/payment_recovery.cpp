@@ -586,10 +586,12 @@ bool PaymentRecovery::close(const PaymentInFlight& payment, const QString& note)
 bool PaymentRecovery::withdrawKioskOrder(const QString& ticketId)
 {
     DatabaseController& database = m_context.database;
-    if (!database.tickets().withdrawUnpaidKioskOrder(ticketId))
-        return false;
-    database.relay().relayKioskOrderToCounter(ticketId);
-    return true;
+    return database.transaction([&] {
+        if (!database.tickets().withdrawUnpaidKioskOrder(ticketId))
+            return false;
+        database.relay().relayKioskOrderToCounter(ticketId);
+        return true;
+    });
 }
 
 Task<> PaymentRecovery::tell(QString message, QString title)
