@@ -44,6 +44,21 @@ protected:
         return db().box<PaymentRecordObject>().all();
     }
 
+    /// The card terminal answers nothing and nobody accepts the payment: the customer is sent to
+    /// the counter and the order waits there.
+    void payByACardThatStaysSilent()
+    {
+        shop.acquirer().script({.held = true});
+        screen.tap("Pay by EFTPOS");
+        ASSERT_TRUE(waitUntil([&] {
+            clock.advance(5s);
+            if (screen.offers("Decline"))
+                screen.tap("Decline");
+            return screen.has("Please take your order number to the counter.");
+        }));
+        std::ignore = takeCrashReports();
+    }
+
     void expectTheOrderOnHold()
     {
         ASSERT_EQ(tickets().size(), 1U);
@@ -216,16 +231,7 @@ TEST_F(KioskPayments, WhatIsForStaffGoesToTheMainTerminalAndNeverToTheCustomer)
                          if (const auto text = valueAs<QString>(member(payload, "staffNotice")))
                              forStaff << *text;
                      });
-    // The card terminal stays silent, and nobody is there to accept the payment.
-    shop.acquirer().script({.held = true});
-    screen.tap("Pay by EFTPOS");
-    ASSERT_TRUE(waitUntil([&] {
-        clock.advance(5s);
-        if (screen.offers("Decline"))
-            screen.tap("Decline");
-        return screen.has("Please take your order number to the counter.");
-    }));
-    std::ignore = takeCrashReports();
+    payByACardThatStaysSilent();
 
     // The next customer cannot pay by card while that payment is open, and is told only so.
     clock.advance(31s);
@@ -258,15 +264,7 @@ TEST_F(KioskPayments, WhatIsForStaffGoesToTheMainTerminalAndNeverToTheCustomer)
 TEST_F(KioskPayments, AChargeReportedOnceTheOrderIsWithdrawnLeavesItWithdrawnAndOverpaid)
 {
     orderJuice();
-    shop.acquirer().script({.held = true});
-    screen.tap("Pay by EFTPOS");
-    ASSERT_TRUE(waitUntil([&] {
-        clock.advance(5s);
-        if (screen.offers("Decline"))
-            screen.tap("Decline");
-        return screen.has("Please take your order number to the counter.");
-    }));
-    std::ignore = takeCrashReports();
+    payByACardThatStaysSilent();
     // The window closes with no word from the card terminal: the order is withdrawn.
     ASSERT_TRUE(waitUntil([&] {
         clock.advance(PaymentRecovery::lateCheckInterval);
