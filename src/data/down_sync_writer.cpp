@@ -102,22 +102,23 @@ void DownSyncWriter::write(std::vector<OrderModifierObject> modifiers)
 {
     merge(m_db, std::move(modifiers), &OrderModifierObject::ordermodifierId,
           [](OrderModifierObject& received, const std::optional<OrderModifierObject>& stored) {
-              const std::optional<qint64> copyShare = received.priceChangedAt;
               const OrderModifierObject weighed = copyRule::modifier(received, stored);
               if (stored && stored->isSync == 0) {
-                  // A change here goes up first as it is, with the share of a later split
-                  // elsewhere.
-                  if (weighed.priceChangedAt == stored->priceChangedAt)
+                  // A change here goes up first as it is, with the shares taken elsewhere.
+                  if (weighed.priceChangedAt == stored->priceChangedAt
+                      && !copyRule::sharesStandOver(weighed, *stored))
                       return false;
                   received = *stored;
                   received.price = weighed.price;
                   received.modifierCount = weighed.modifierCount;
                   received.priceChangedAt = weighed.priceChangedAt;
+                  received.sharesTakenOff = weighed.sharesTakenOff;
                   return true;
               }
-              received = weighed;
               // A share taken off here that the back office's copy lacks goes up again.
-              if (weighed.priceChangedAt != copyShare)
+              const bool standsOver = copyRule::sharesStandOver(weighed, received);
+              received = weighed;
+              if (standsOver)
                   received.isSync = 0;
               return true;
           });

@@ -55,7 +55,8 @@ OrderModifierObject newModifier(const QString& id, const ModifierModel& modifier
             .price = modifier.price,
             .modifier = modifier.name,
             .trainingMode = line.trainingMode,
-            .createAt = Clock::nowMs()};
+            .createAt = Clock::nowMs(),
+            .sharesTakenOff = takeOffs::none};
 }
 
 OrderObject partOf(const OrderObject& source, double quantity)
@@ -80,7 +81,7 @@ OrderObject partOf(const OrderObject& source, double quantity)
             .tagId = source.tagId,
             .marked_as_complete_by_kds = false,
             .trainingMode = UiUtil::trainingMode(),
-            .unitsTakenOff = copyRule::noUnitsTakenOff};
+            .unitsTakenOff = takeOffs::none};
 }
 
 /// Takes a share off the modifier, by quantity where that divides evenly and else by price.
@@ -145,7 +146,7 @@ void OrderLineAccess::UpdateOrders(const std::vector<OrderModel>& orders, const 
         for (const OrderModel& line : orders) {
             const QString& orderId = line.id.value();
             OrderObject stored = getOrderByIdOrder(orderId).value_or(
-                OrderObject{.orderId = orderId, .unitsTakenOff = copyRule::noUnitsTakenOff});
+                OrderObject{.orderId = orderId, .unitsTakenOff = takeOffs::none});
             const OrderObject before = stored;
             fillFromCart(stored, line, origin);
             copyRule::noteCountChange(before, stored, Clock::nowMs());
@@ -247,7 +248,7 @@ void OrderLineAccess::updateOrderModifier(const QString& ordermodifierId, double
         throw Error("No stored order modifier has the id " + ordermodifierId);
     const OrderModifierObject before = *modifier;
     modifier->price = price;
-    copyRule::notePriceChange(before, *modifier, Clock::nowMs());
+    copyRule::noteShareTakenOff(before, *modifier, utils::getCurrentTerminal(), Clock::nowMs());
     put(*modifier);
 }
 
@@ -401,9 +402,8 @@ void OrderLineAccess::storeBatch(const std::vector<OrderModel>& orders, const Li
     };
     m_db.transaction([&] {
         for (const OrderModel& line : orders) {
-            OrderObject stored{.orderId = nextId(),
-                               .batch = microseconds,
-                               .unitsTakenOff = copyRule::noUnitsTakenOff};
+            OrderObject stored{
+                .orderId = nextId(), .batch = microseconds, .unitsTakenOff = takeOffs::none};
             fillFromCart(stored, line, origin);
             finish(stored);
             put(stored);
@@ -439,7 +439,7 @@ void OrderLineAccess::shareModifiers(const OrderObject& source, const OrderObjec
         const OrderModifierObject before = modifier;
         OrderModifierObject copy =
             newModifier(part.orderId + QString::number(index++), takeShare(modifier, share), part);
-        copyRule::notePriceChange(before, modifier, Clock::nowMs());
+        copyRule::noteShareTakenOff(before, modifier, utils::getCurrentTerminal(), Clock::nowMs());
         put(modifier);
         copy.userId = source.userId;
         insertData(copy);

@@ -224,12 +224,12 @@ void PeerRelay::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
     m_db.transaction([&] {
         const std::optional<OrderModifierObject> stored =
             box.findBy(&OrderModifierObject::ordermodifierId, modifier.ordermodifierId);
-        const std::optional<qint64> copyShare = modifier.priceChangedAt;
+        const OrderModifierObject copy = modifier;
         modifier = copyRule::modifier(modifier, stored);
         merge(box, modifier, stored);
         // A share taken off here stands over the copy: it goes up again, as the back office keeps
         // the copy sent to it last, which may be the peer's.
-        if (modifier.priceChangedAt != copyShare) {
+        if (copyRule::sharesStandOver(modifier, copy)) {
             modifier.isSync = 0;
             box.put(modifier);
         }

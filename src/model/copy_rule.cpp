@@ -3,8 +3,6 @@
 #include "base/money.h"
 
 #include <algorithm>
-#include <map>
-#include <numeric>
 #include <utility>
 
 namespace vanu::copyRule {
@@ -176,43 +174,12 @@ const OrderObject* laterChange(const OrderObject& received, const OrderObject& s
     return receivedAt > storedAt ? &received : &stored;
 }
 
-/// The units that each terminal took off a line, by terminal id.
-using TakeOffs = std::map<std::string, double>;
-
-/// None where the copy does not say, as a copy of an older version or one that the back office
-/// stored without the key.
-std::optional<TakeOffs> takeOffsOf(const OrderObject& line)
-{
-    const std::optional<Json> json =
-        line.unitsTakenOff ? parseJson(*line.unitsTakenOff) : std::nullopt;
-    if (!json || !json->is_object())
-        return std::nullopt;
-    TakeOffs takeOffs;
-    for (const auto& [terminal, units] : json->items()) {
-        if (units.is_number())
-            takeOffs[terminal] = units.get<double>();
-    }
-    return takeOffs;
-}
-
-QString textOf(const TakeOffs& takeOffs)
-{
-    Json json = Json::object();
-    for (const auto& [terminal, units] : takeOffs)
-        json[terminal] = units;
-    return jsonText(json);
-}
-
-double unitsOff(const TakeOffs& takeOffs)
-{
-    return std::accumulate(takeOffs.begin(), takeOffs.end(), 0.0,
-                           [](double sum, const auto& takeOff) { return sum + takeOff.second; });
-}
+using LineTakeOffs = takeOffs::ByTerminal<double>;
 
 /// What was ordered of the line: its count with the units taken off it.
-double orderedOf(const OrderObject& line, const TakeOffs& takeOffs)
+double orderedOf(const OrderObject& line, const LineTakeOffs& takenOff)
 {
-    return line.productCount + unitsOff(takeOffs);
+    return line.productCount + takeOffs::total(takenOff);
 }
 
 /// Copies that do not both say which terminal took what: the copy that later took units off it
@@ -235,19 +202,18 @@ void weighUnitsOfUnkeyedCopies(OrderObject& line, const OrderObject& received,
 /// as the copy with the later count change has it, less all of them.
 void weighUnits(OrderObject& line, const OrderObject& received, const OrderObject& stored)
 {
-    const std::optional<TakeOffs> receivedOff = takeOffsOf(received);
-    const std::optional<TakeOffs> storedOff = takeOffsOf(stored);
+    const std::optional<LineTakeOffs> receivedOff = takeOffs::read<double>(received.unitsTakenOff);
+    const std::optional<LineTakeOffs> storedOff = takeOffs::read<double>(stored.unitsTakenOff);
     if (!receivedOff || !storedOff)
         return weighUnitsOfUnkeyedCopies(line, received, stored);
-    TakeOffs takeOffs = *storedOff;
-    for (const auto& [terminal, units] : *receivedOff)
-        takeOffs[terminal] = std::max(takeOffs[terminal], units);
+    const LineTakeOffs all = takeOffs::together(*receivedOff, *storedOff);
     // Where both know the same count change, `line` still holds the newer copy's.
     const OrderObject* counted = laterChange(received, stored, &OrderObject::countChangedAt);
     const OrderObject& orderedBy = counted ? *counted : line;
-    const double ordered = orderedOf(orderedBy, takeOffsOf(orderedBy).value());
-    line.productCount = std::max(0.0, ordered - unitsOff(takeOffs));
-    line.unitsTakenOff = textOf(takeOffs);
+    const double ordered =
+        orderedOf(orderedBy, takeOffs::read<double>(orderedBy.unitsTakenOff).value());
+    line.productCount = std::max(0.0, ordered - takeOffs::total(all));
+    line.unitsTakenOff = takeOffs::textOf(all);
     line.countChangedAt = orderedBy.countChangedAt;
     line.unitsChangedAt = std::max(received.unitsChangedAt, stored.unitsChangedAt);
 }
@@ -523,31 +489,96 @@ void notePriceChange(const OrderObject& before, OrderObject& line, qint64 nowMs)
         line.priceChangedAt = laterStamp(nowMs, line.priceChangedAt);
 }
 
+namespace {
+
+using takeOffs::ModifierShare;
+using ModifierTakeOffs = takeOffs::ByTerminal<ModifierShare>;
+
+/// Copies that do not both say which terminal took what: the copy that later took a share off
+/// has the price and count, and the shares stand only with the price and count that they go with.
+void weighSharesOfUnkeyedCopies(OrderModifierObject& modifier, const OrderModifierObject& received,
+                                const OrderModifierObject& stored)
+{
+    if (stored.priceChangedAt.value_or(0) > received.priceChangedAt.value_or(0)) {
+        modifier.price = stored.price;
+        modifier.modifierCount = stored.modifierCount;
+        modifier.priceChangedAt = stored.priceChangedAt;
+    }
+    const OrderModifierObject& keyed = received.sharesTakenOff ? received : stored;
+    const bool sharesOfKeyed =
+        modifier.price == keyed.price && modifier.modifierCount == keyed.modifierCount;
+    modifier.sharesTakenOff = sharesOfKeyed ? keyed.sharesTakenOff : std::nullopt;
+}
+
+/// Shares taken off on two terminals both stand, in whatever order their copies come: each
+/// terminal's share is the greater of the two copies', and the modifier keeps what was ordered of
+/// it less all of them. A copy that knew of every share stands as it is.
+void weighShares(OrderModifierObject& modifier, const OrderModifierObject& received,
+                 const OrderModifierObject& stored)
+{
+    const std::optional<ModifierTakeOffs> receivedOff =
+        takeOffs::read<ModifierShare>(received.sharesTakenOff);
+    const std::optional<ModifierTakeOffs> storedOff =
+        takeOffs::read<ModifierShare>(stored.sharesTakenOff);
+    if (!receivedOff || !storedOff)
+        return weighSharesOfUnkeyedCopies(modifier, received, stored);
+    modifier.priceChangedAt = std::max(received.priceChangedAt, stored.priceChangedAt);
+    const ModifierTakeOffs all = takeOffs::together(*receivedOff, *storedOff);
+    const OrderModifierObject* knewAll = all == *receivedOff ? &received
+                                         : all == *storedOff ? &stored
+                                                             : nullptr;
+    if (knewAll) {
+        modifier.price = knewAll->price;
+        modifier.modifierCount = knewAll->modifierCount;
+        modifier.sharesTakenOff = knewAll->sharesTakenOff;
+        return;
+    }
+    // The money is what adds up: a share by price took it at the quantity of its time.
+    const ModifierShare takenThere = takeOffs::total(*receivedOff);
+    const ModifierShare taken = takeOffs::total(all);
+    const int left =
+        std::max(0, qRound(received.modifierCount + takenThere.quantity - taken.quantity));
+    const double amountLeft =
+        received.modifierCount * received.price + takenThere.amount - taken.amount;
+    modifier.modifierCount = left;
+    if (left > 0)
+        modifier.price = std::max(0.0, amountLeft / left);
+    modifier.sharesTakenOff = takeOffs::textOf(all);
+}
+
+} // namespace
+
 OrderModifierObject modifier(const OrderModifierObject& received,
                              const std::optional<OrderModifierObject>& stored)
 {
     OrderModifierObject weighed = received;
-    if (stored && stored->priceChangedAt.value_or(0) > received.priceChangedAt.value_or(0)) {
-        weighed.price = stored->price;
-        weighed.modifierCount = stored->modifierCount;
-        weighed.priceChangedAt = stored->priceChangedAt;
-    }
+    if (stored)
+        weighShares(weighed, received, *stored);
     return weighed;
 }
 
-void notePriceChange(const OrderModifierObject& before, OrderModifierObject& modifier, qint64 nowMs)
+bool sharesStandOver(const OrderModifierObject& weighed, const OrderModifierObject& copy)
 {
-    if (modifier.price != before.price || modifier.modifierCount != before.modifierCount)
-        modifier.priceChangedAt = laterStamp(nowMs, modifier.priceChangedAt);
+    return weighed.price != copy.price || weighed.modifierCount != copy.modifierCount;
+}
+
+void noteShareTakenOff(const OrderModifierObject& before, OrderModifierObject& modifier,
+                       qint64 terminalId, qint64 nowMs)
+{
+    if (modifier.price == before.price && modifier.modifierCount == before.modifierCount)
+        return;
+    const ModifierShare share{
+        .quantity = static_cast<double>(before.modifierCount - modifier.modifierCount),
+        .amount = before.modifierCount * before.price - modifier.modifierCount * modifier.price};
+    takeOffs::add(modifier.sharesTakenOff, terminalId, share);
+    modifier.priceChangedAt = laterStamp(nowMs, modifier.priceChangedAt);
 }
 
 void noteUnitsTakenOff(OrderObject& line, double count, qint64 terminalId, qint64 nowMs)
 {
     if (line.productCount == count)
         return;
-    TakeOffs takeOffs = takeOffsOf(line).value_or(TakeOffs{});
-    takeOffs[std::to_string(terminalId)] += line.productCount - count;
-    line.unitsTakenOff = textOf(takeOffs);
+    takeOffs::add(line.unitsTakenOff, terminalId, line.productCount - count);
     line.productCount = count;
     line.unitsChangedAt = laterStamp(nowMs, line.unitsChangedAt);
 }

@@ -9,6 +9,7 @@
 #include "model/ledger.h"
 #include "model/order_modifier_object.h"
 #include "model/order_object.h"
+#include "model/take_offs.h"
 
 #include <set>
 
@@ -84,9 +85,6 @@ void noteMove(OrderObject& line, const QString& ticketId, qint64 nowMs);
 /// A move of the record to `ticketId` made here at `nowMs`, stamped later than the one it follows.
 void noteMove(PaymentRecordObject& record, const QString& ticketId, qint64 nowMs);
 
-/// What a line made here says of the units taken off it: none yet, and that it keeps them.
-inline const QString noUnitsTakenOff = QStringLiteral("{}");
-
 /// Units taken off the line here, by terminal `terminalId` at `nowMs`, for a line of their own,
 /// as a split or a part void makes it, leaving it `count`: counted as that terminal's, so that a
 /// take-off on another terminal meanwhile stands beside it, and stamped as a move is, for copies
@@ -98,14 +96,22 @@ void noteUnitsTakenOff(OrderObject& line, double count, qint64 terminalId, qint6
 /// what was ordered.
 void noteCountChange(const OrderObject& before, OrderObject& line, qint64 nowMs);
 
-/// The modifier to store in place of `stored`: as the copy has it, with the price and count of
-/// the copy that later took a share of it off for a line of its own, as a split of the line does,
-/// so that a copy made before never brings the share back.
+/// The modifier to store in place of `stored`: as the copy has it, with the price and count that
+/// every share taken off it for a line of its own, as a split of the line takes one, leaves of
+/// what was ordered; where both copies say what each terminal took, every share stands, so that
+/// two taken apart both count. A copy that does not say goes by the copy that later took a share
+/// off, so that a copy made before never brings the share back.
 [[nodiscard]] OrderModifierObject modifier(const OrderModifierObject& received,
                                            const std::optional<OrderModifierObject>& stored);
-/// A share of the modifier taken off here at `nowMs`, from `before`: stamped as a move is.
-void notePriceChange(const OrderModifierObject& before, OrderModifierObject& modifier,
-                     qint64 nowMs);
+/// Of the modifier that `modifier` made of `copy`: it keeps a share that the copy did not know of,
+/// as one taken here, so it goes up again, the back office keeping the copy sent to it last.
+[[nodiscard]] bool sharesStandOver(const OrderModifierObject& weighed,
+                                   const OrderModifierObject& copy);
+/// A share of the modifier taken off here, by terminal `terminalId` at `nowMs`, from `before`:
+/// counted as that terminal's, so that a share taken on another terminal meanwhile stands beside
+/// it, and stamped as a move is, for copies that do not say who took what.
+void noteShareTakenOff(const OrderModifierObject& before, OrderModifierObject& modifier,
+                       qint64 terminalId, qint64 nowMs);
 
 /// The line's unit price or discount changed here at `nowMs`, from those of `before`: stamped as
 /// a move is, so that no copy made before it, as one that a move on another terminal made newer as

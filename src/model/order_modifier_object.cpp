@@ -1,6 +1,7 @@
 #include "model/order_modifier_object.h"
 
 #include "base/clock.h"
+#include "model/take_offs.h"
 
 namespace vanu {
 namespace {
@@ -38,6 +39,9 @@ const RecordType& OrderModifierObject::recordType()
                 VANU_FIELD(13, trainingMode, "trainingMode").orElse(false),
                 VANU_FIELD(14, createAt, "createAt").readAs(nowWhenAbsent),
                 VANU_FIELD(15, priceChangedAt, "price_changed_at"),
+                VANU_FIELD(16, sharesTakenOff, "shares_taken_off")
+                    .readAs(takeOffs::asText)
+                    .writtenAs(conversion::decodedText),
                 VANU_FIELD(unnumbered, revision).revision(),
             },
         .indexes = {"orderId", "createAt"},

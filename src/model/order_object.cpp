@@ -1,15 +1,8 @@
 #include "model/order_object.h"
 
+#include "model/take_offs.h"
+
 namespace vanu {
-namespace {
-
-/// The take-offs travel as a JSON object and are kept as its text; a missing key stays missing.
-Json takeOffsAsText(const Json& value)
-{
-    return value.is_null() ? Json() : conversion::encodedText(value);
-}
-
-} // namespace
 
 const RecordType& OrderObject::recordType()
 {
@@ -65,7 +58,7 @@ const RecordType& OrderObject::recordType()
                 VANU_FIELD(42, unitsChangedAt, "units_changed_at"),
                 VANU_FIELD(43, priceChangedAt, "price_changed_at"),
                 VANU_FIELD(44, unitsTakenOff, "units_taken_off")
-                    .readAs(takeOffsAsText)
+                    .readAs(takeOffs::asText)
                     .writtenAs(conversion::decodedText),
                 VANU_FIELD(45, countChangedAt, "count_changed_at"),
                 VANU_FIELD(40, leftTicketId),

@@ -58,7 +58,7 @@ const RecordCase recordCases[] = {
      R"({"id":1,"ordermodifier_id":"m","order_id":"o","product_id":2,"modifier_id":3,
          "modifier_count":4,"user_id":5,"price":6.0,"modifier":"Oat","created_at":null,
          "updated_at":null,"is_sync":1,"trainingMode":false,"createAt":86400000,
-         "price_changed_at":null})"},
+         "price_changed_at":null,"shares_taken_off":null})"},
     {"PaymentRecordObject", throughStore<PaymentRecordObject>,
      R"({"record_id":"r","name":"Cash","amount":2,"terminal_id":3,"user_id":4,"credit":1,
          "refund":0,"reason":""})",

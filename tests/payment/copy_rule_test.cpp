@@ -10,6 +10,13 @@ namespace {
 
 using copyRule::OnTie;
 
+/// A row's name as a test's: its words run together.
+const auto rowName = [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+};
+
 /// A cake of 8.40, as one till or the other last stored it.
 OrderObject cake(qint64 updateAt, const QString& ticketId = "t")
 {
@@ -201,7 +208,7 @@ const LineRow lineRows[] = {
      [] {
          auto l = cake(3);
          l.productCount = 4;
-         l.unitsTakenOff = copyRule::noUnitsTakenOff;
+         l.unitsTakenOff = takeOffs::none;
          l.countChangedAt = 3;
          return l;
      }(),
@@ -251,11 +258,55 @@ TEST_P(LineCopies, KeepEveryEditThatCarriesMoney)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LineCopies, testing::ValuesIn(lineRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, LineCopies, testing::ValuesIn(lineRows), rowName);
+
+/// The modifier of a line, as one till or the other last stored it.
+OrderModifierObject topping(int count, double price, std::optional<QString> shares,
+                            std::optional<qint64> sharedAt)
+{
+    return {.ordermodifierId = "m",
+            .modifierCount = count,
+            .price = price,
+            .priceChangedAt = sharedAt,
+            .sharesTakenOff = std::move(shares)};
+}
+
+struct ModifierRow {
+    const char* name;
+    OrderModifierObject stored;
+    OrderModifierObject received;
+    /// Of the modifier stored, whichever copy came first.
+    int modifierCount;
+    double price;
+    bool saysWhoTookWhat;
+};
+
+const ModifierRow modifierRows[] = {
+    // Two rashers for four burgers, 2.00: two burgers taken off here took a rasher, one taken off
+    // there took a quarter of the price of both.
+    {"a share by quantity here and one by price there both come off, and the money adds up",
+     topping(1, 1, R"({"1":{"quantity":1.0,"amount":1.0}})", 5),
+     topping(2, 0.75, R"({"2":{"quantity":0.0,"amount":0.5}})", 6), 1, 0.5, true},
+    {"a copy that does not say who took what goes by the later share, which keeps its shares",
+     topping(1, 0.75, R"({"1":{"quantity":0.0,"amount":0.75}})", 5),
+     topping(1, 1.5, std::nullopt, std::nullopt), 1, 0.75, true},
+};
+
+class ModifierCopies : public testing::TestWithParam<ModifierRow> {};
+
+TEST_P(ModifierCopies, KeepEveryShareTakenOff)
+{
+    const ModifierRow& row = GetParam();
+    for (const auto& [received, stored] :
+         {std::pair(row.received, row.stored), std::pair(row.stored, row.received)}) {
+        const OrderModifierObject weighed = copyRule::modifier(received, stored);
+        EXPECT_EQ(weighed.modifierCount, row.modifierCount);
+        EXPECT_DOUBLE_EQ(weighed.price, row.price);
+        EXPECT_EQ(weighed.sharesTakenOff.has_value(), row.saysWhoTookWhat);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ModifierCopies, testing::ValuesIn(modifierRows), rowName);
 
 /// The burgers and the cake: 32.40.
 const std::vector<OrderModel> lines{{.count = 2, .tempRate = 12, .menu = {.id = 1}},
@@ -459,11 +510,7 @@ TEST_P(TicketCopies, FollowTheRecords)
     EXPECT_EQ(merged.paid, row.paid);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TicketCopies, testing::ValuesIn(ticketRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, TicketCopies, testing::ValuesIn(ticketRows), rowName);
 
 TEST(TicketCopies, PaidWithNothingTakenOwesOnlyForALineThatCameByAMove)
 {
@@ -535,11 +582,7 @@ TEST_P(PercentCopies, StandOnBothTills)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PercentCopies, testing::ValuesIn(percentRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, PercentCopies, testing::ValuesIn(percentRows), rowName);
 
 TEST(PercentEdits, AreStampedLaterThanTheChangeTheyFollowWhateverTheClock)
 {

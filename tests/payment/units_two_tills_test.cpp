@@ -1,5 +1,5 @@
-// Units that two tills take off one line while neither has heard of the other's: both stand on
-// both tills, whatever order the copies come in.
+// Units that two tills take off one line while neither has heard of the other's, and the shares of
+// its modifier that go with them: both stand on both tills, whatever order the copies come in.
 #include "customers/two_tills.h"
 
 namespace vanu::test {
@@ -20,15 +20,36 @@ const Arrival arrivals[] = {
     {"TheOthersFirstInOrder", false, false},
 };
 
-class UnitsOnTwoTills : public TwoTills, public testing::WithParamInterface<Arrival> {
+/// The two burgers, with what was picked for the pair of them: a share of one modifier goes by
+/// price, as one slice of cheese for two, and of another by quantity, as two rashers of bacon.
+struct Burgers {
+    const char* name;
+    std::vector<ModifierModel> modifiers;
+    qint64 modifierCents;
+};
+
+const Burgers burgerKinds[] = {
+    {"Plain", {}, 0},
+    {"WithCheese", {{.id = 1, .quantity = 1, .name = "Cheese", .price = 1.5}}, 150},
+    {"WithBacon", {{.id = 2, .quantity = 2, .name = "Bacon", .price = 1}}, 200},
+};
+
+class UnitsOnTwoTills : public TwoTills,
+                        public testing::WithParamInterface<std::tuple<Arrival, Burgers>> {
 protected:
     UnitsOnTwoTills()
     {
-        // Two burgers and a cake, 32.40, on both tills; the fixture's own ticket is left out.
+        // Two burgers and a cake, 32.40 and the modifiers, on both tills; the fixture's own
+        // ticket is left out.
         earlierTicket = ticketId;
-        ticketId = sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)});
+        OrderModel burgers = cartLine("Burger", 12, 2);
+        burgers.modifiers = kind().modifiers;
+        ticketId = sendTicket({burgers, cartLine("Cake", 8.4)});
         deliverAll();
     }
+
+    [[nodiscard]] static const Arrival& arrival() { return std::get<Arrival>(GetParam()); }
+    [[nodiscard]] static const Burgers& kind() { return std::get<Burgers>(GetParam()); }
 
     [[nodiscard]] static OrderObject burgers(DatabaseController& store, const QString& ticketId)
     {
@@ -50,7 +71,7 @@ protected:
     }
     void deliver(HeldRelay& relay, DatabaseController& to)
     {
-        if (GetParam().newestFirst)
+        if (arrival().newestFirst)
             return deliverBackwards(relay, to);
         for (const auto& [type, data] : std::exchange(relay.held, {}))
             to.relay().receive(type, data);
@@ -59,7 +80,7 @@ protected:
     {
         clock.advance(2s);
         const auto toFirstTill = [&] { asSecond([&] { deliver(toFirst, db); }); };
-        if (GetParam().firstTillFirst) {
+        if (arrival().firstTillFirst) {
             deliver(toSecond, second);
             toFirstTill();
         } else {
@@ -83,6 +104,10 @@ protected:
         EXPECT_EQ(askedCents(second), asked) << "on the other";
         EXPECT_EQ(burgers(db, ticketId).productCount, 0) << "both burgers are off the line";
         EXPECT_EQ(burgers(second, ticketId).productCount, 0);
+        for (DatabaseController* store : {&db, &second}) {
+            const OrderModel line = store->cartLines().fromStored(burgers(*store, ticketId));
+            EXPECT_EQ(toCents(lineAmount(line)), 0) << "no modifier money is left on the line";
+        }
     }
 
     QString earlierTicket;
@@ -93,8 +118,8 @@ TEST_P(UnitsOnTwoTills, ABurgerVoidedHereAndTheOtherSplitOffThereBothStand)
     voidABurger(db);
     asSecond([&] { splitABurgerOff(second); });
     deliverBoth();
-    // The cake here and the burger split off there.
-    expectOnBothTills(2040);
+    // The cake here and the burger split off there, with its share of the modifiers.
+    expectOnBothTills(2040 + kind().modifierCents / 2);
 }
 
 TEST_P(UnitsOnTwoTills, ABurgerSplitOffOnEachTillBothStand)
@@ -102,11 +127,16 @@ TEST_P(UnitsOnTwoTills, ABurgerSplitOffOnEachTillBothStand)
     splitABurgerOff(db);
     asSecond([&] { splitABurgerOff(second); });
     deliverBoth();
-    expectOnBothTills(3240);
+    expectOnBothTills(3240 + kind().modifierCents);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrivals, UnitsOnTwoTills, testing::ValuesIn(arrivals),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Arrivals, UnitsOnTwoTills,
+                         testing::Combine(testing::ValuesIn(arrivals),
+                                          testing::ValuesIn(burgerKinds)),
+                         [](const auto& info) {
+                             return std::string(std::get<Arrival>(info.param).name)
+                                    + std::get<Burgers>(info.param).name;
+                         });
 
 } // namespace
 } // namespace vanu::test
