@@ -544,6 +544,9 @@ void weighShares(OrderModifierObject& modifier, const OrderModifierObject& recei
     if (left > 0)
         modifier.price = std::max(0.0, amountLeft / left);
     modifier.sharesTakenOff = takeOffs::textOf(all);
+    // Later than either copy, as both terminals make it: a copy of one that does not say who took
+    // what, as the back office keeps one, is older and does not bring the other's share back.
+    modifier.priceChangedAt = modifier.priceChangedAt.value_or(0) + 1;
 }
 
 } // namespace

@@ -308,6 +308,18 @@ TEST_P(ModifierCopies, KeepEveryShareTakenOff)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ModifierCopies, testing::ValuesIn(modifierRows), rowName);
 
+TEST(ModifierCopies, BothSharesStandAgainstABackOfficeCopyWithoutTheKey)
+{
+    // Cheese of 1.50 on two burgers, half of it taken off on each till; the back office drops the
+    // key and keeps the other till's copy.
+    const OrderModifierObject here = topping(1, 0.75, R"({"1":{"quantity":0,"amount":0.75}})", 5);
+    const OrderModifierObject there = topping(1, 0.75, R"({"2":{"quantity":0,"amount":0.75}})", 6);
+    const OrderModifierObject both = copyRule::modifier(there, here);
+    ASSERT_EQ(both.price, 0);
+    const OrderModifierObject dropped = topping(1, 0.75, std::nullopt, there.priceChangedAt);
+    EXPECT_EQ(copyRule::modifier(dropped, both).price, 0);
+}
+
 /// The burgers and the cake: 32.40.
 const std::vector<OrderModel> lines{{.count = 2, .tempRate = 12, .menu = {.id = 1}},
                                     {.count = 1, .tempRate = 8.4, .menu = {.id = 2}}};
