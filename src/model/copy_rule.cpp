@@ -216,6 +216,11 @@ void weighUnits(OrderObject& line, const OrderObject& received, const OrderObjec
     line.unitsTakenOff = takeOffs::textOf(all);
     line.countChangedAt = orderedBy.countChangedAt;
     line.unitsChangedAt = std::max(received.unitsChangedAt, stored.unitsChangedAt);
+    // Later than either copy where neither knew every take-off, as both terminals make it: a copy
+    // of one that does not say who took what, as the back office keeps one, is older and does
+    // not bring the other's units back.
+    if (all != *receivedOff && all != *storedOff)
+        line.unitsChangedAt = line.unitsChangedAt.value_or(0) + 1;
 }
 
 } // namespace

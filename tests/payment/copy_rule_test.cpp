@@ -320,6 +320,27 @@ TEST(ModifierCopies, BothSharesStandAgainstABackOfficeCopyWithoutTheKey)
     EXPECT_EQ(copyRule::modifier(dropped, both).price, 0);
 }
 
+TEST(LineCopies, BothTakeOffsStandAgainstABackOfficeCopyWithoutTheKey)
+{
+    // Two cakes, one taken off on each till; the back office drops the key and keeps the other
+    // till's copy, stamps and all.
+    const auto takenOff = [](const char* byTerminal, qint64 stamp) {
+        OrderObject line = cake(stamp);
+        line.productCount = 1;
+        line.unitsTakenOff = byTerminal;
+        line.unitsChangedAt = stamp;
+        return line;
+    };
+    const OrderObject here = takenOff(R"({"1":1.0})", 5);
+    const OrderObject there = takenOff(R"({"2":1.0})", 6);
+    const OrderObject both = copyRule::line(there, here, OnTie::arriving, false);
+    ASSERT_EQ(both.productCount, 0);
+    OrderObject dropped = there;
+    dropped.unitsTakenOff.reset();
+    for (const OnTie onTie : {OnTie::arriving, OnTie::stored})
+        EXPECT_EQ(copyRule::line(dropped, both, onTie, false).productCount, 0);
+}
+
 /// The burgers and the cake: 32.40.
 const std::vector<OrderModel> lines{{.count = 2, .tempRate = 12, .menu = {.id = 1}},
                                     {.count = 1, .tempRate = 8.4, .menu = {.id = 2}}};
