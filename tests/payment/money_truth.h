@@ -6,6 +6,7 @@
 
 #include "base/money.h"
 #include "model/order_model.h"
+#include "model/order_object.h"
 #include "model/payment_record_object.h"
 #include "model/pricing.h"
 
@@ -101,6 +102,27 @@ struct MoneyTruth {
         for (auto& [id, ticket] : tickets)
             ticket.lines.erase(orderId);
         tickets[ticketId].lines[orderId] = line;
+    }
+    /// A line that a till made of units taken off another, or that line itself where the till
+    /// moved it whole: units taken off a line stand however many tills take them, so the line
+    /// keeps what none of them took, and the new line has what it was given, voided or not, and
+    /// none of the returns. A line moved whole goes where the later of its moves took it.
+    void unitsTakenOff(const OrderObject& made, const QString& from, qint64 movedAt)
+    {
+        OrderModel* source = line(from);
+        if (!source)
+            return;
+        if (made.orderId == from) {
+            lineMoved(*source, made.ticketId, movedAt);
+            return;
+        }
+        source->count -= made.productCount;
+        OrderModel part = *source;
+        part.id = made.orderId;
+        part.count = made.productCount;
+        part.voidItem = made.voidItem;
+        part.refund.reset();
+        lineMoved(part, made.ticketId, movedAt);
     }
     /// It keeps money, yet in some order of their coming its records brought it to nothing after
     /// money was given back, where it was settled or kept nothing that it came to: a till that had
