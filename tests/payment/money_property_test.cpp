@@ -44,9 +44,16 @@ public:
     {
         held.emplace_back(event, data);
     }
-    Task<> emitSocketData(QString, Json, QString) override { co_return; }
+    /// What a re-send round sends, held too where the sequence hears acknowledgements.
+    Task<> emitSocketData(QString event, Json data, QString) override
+    {
+        if (holdsResends)
+            held.emplace_back(event, data);
+        co_return;
+    }
 
     std::vector<std::pair<QString, Json>> held;
+    bool holdsResends = false;
 };
 
 /// Staff who answer what a device or a phone asks about by what the bank did: they read the
@@ -242,9 +249,30 @@ protected:
             const std::size_t pick = random() % relay.held.size();
             const auto [type, data] = relay.held[pick];
             relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(pick));
-            to.relay().receive(type, data);
+            const std::optional<QString> key = to.relay().receive(type, data);
             noteSettles();
+            // The acknowledgement of a copy stored, which may be lost or come twice.
+            const auto fate = acksHeard ? random() % 4 : 0;
+            if (key && fate != 0) {
+                DatabaseController* from = &to == &db ? &second : &db;
+                acks.push_back({from, type, *key});
+                if (fate == 1)
+                    acks.push_back({from, type, *key});
+            }
         }
+    }
+    /// The acknowledgements on their way, in random order, each to the till that relayed what
+    /// it names; and a re-send round on each till.
+    void acknowledgeAndResend()
+    {
+        while (!acks.empty()) {
+            const std::size_t pick = random() % acks.size();
+            const Ack ack = acks[pick];
+            acks.erase(acks.begin() + static_cast<std::ptrdiff_t>(pick));
+            onTill(*ack.to, [&] { ack.to->relay().updateModel(ack.type, ack.key, peerAddress); });
+        }
+        fast(db.relay().resendUnacknowledged());
+        asSecond([&] { fast(second.relay().resendUnacknowledged()); });
     }
     /// A payment record's frame held up on its way, either way, while its owner sends it up and
     /// the other till downloads the back office's copy: the relay's copy comes after it.
@@ -275,6 +303,16 @@ protected:
         if (!frameFirst)
             relay.held.push_back(frame);
     }
+    /// A frame lost on its way, either way: only a re-send round brings that copy.
+    void loseFrame()
+    {
+        HeldRelay& relay = random() % 2 ? toSecond : toFirst;
+        if (relay.held.empty())
+            return;
+        relay.held.erase(relay.held.begin()
+                         + static_cast<std::ptrdiff_t>(random() % relay.held.size()));
+        lastStep += " a frame lost";
+    }
     /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
     /// holder has the records of the one who held before.
     void deliverAll()
@@ -288,6 +326,8 @@ protected:
     {
         for (int round = 0;; ++round) {
             idle(1500ms);
+            if (acksHeard)
+                acknowledgeAndResend();
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
             // What goes round and round.
@@ -393,6 +433,12 @@ protected:
         // One sequence in four talks to a back office of another version, which keeps none of
         // this system's own keys.
         keysDropped = random() % 4 == 0 && !skips(Kind::DroppedKeys);
+        // One in three hears acknowledgements, some lost and some twice, loses frames at times
+        // and sends again what was not acknowledged.
+        acksHeard = !skips(Kind::Acks) && random() % 3 == 0;
+        acks.clear();
+        toFirst.holdsResends = acksHeard;
+        toSecond.holdsResends = acksHeard;
         shop.backOffice().unknownKeys = keysDropped ? ownKeys : std::set<std::string>{};
         if (random() % 2) {
             // A customer of the back office, with credit, whom both terminals download before
@@ -1505,6 +1551,8 @@ protected:
             // at times the only one that a till gets of a record.
             if (keysDropped && random() % 4 == 0)
                 recordBeforeItsFrame();
+            if (acksHeard && random() % 4 == 0)
+                loseFrame();
             deliver(toSecond, second, random() % 4);
             deliver(toFirst, db, random() % 4);
         }
@@ -1957,6 +2005,15 @@ protected:
     bool actingAsSecond = false;
     /// The sequence's back office keeps none of this system's own keys.
     bool keysDropped = false;
+    /// The sequence hears acknowledgements, and sends again what was not acknowledged.
+    bool acksHeard = false;
+    /// An acknowledgement on its way to the till that relayed the copy.
+    struct Ack {
+        DatabaseController* to = nullptr;
+        QString type;
+        QString key;
+    };
+    std::vector<Ack> acks;
     /// The till on which the latest step gave money back without choosing lines, if any.
     DatabaseController* refundedOn = nullptr;
     /// The till on which the latest step gave money back, with lines or without, if any.

@@ -27,14 +27,17 @@ enum class Kind {
     SlowWord,
     /// A back office that keeps none of this system's own keys.
     DroppedKeys,
+    /// Acknowledgements lost and repeated, frames lost, and re-send rounds.
+    Acks,
 };
-constexpr std::array<std::pair<Kind, const char*>, 6> kindNames{{
+constexpr std::array<std::pair<Kind, const char*>, 7> kindNames{{
     {Kind::TakeOff, "take-off"},
     {Kind::Reload, "reload"},
     {Kind::Training, "training"},
     {Kind::LateKiosk, "late-kiosk"},
     {Kind::SlowWord, "slow-word"},
     {Kind::DroppedKeys, "dropped-keys"},
+    {Kind::Acks, "acks"},
 }};
 
 [[nodiscard]] inline bool skips(Kind kind)
