@@ -1547,8 +1547,8 @@ protected:
             ownersWordAfterTheDownSync();
             break;
         default:
-            // Where the back office drops this system's keys, the copy that it sends down is
-            // at times the only one that a till gets of a record.
+            // Where the back office drops this system's keys, its copy of a record comes to a
+            // till before the relay's copy at times, and after it at others.
             if (keysDropped && random() % 4 == 0)
                 recordBeforeItsFrame();
             if (acksHeard && random() % 4 == 0)
@@ -1803,7 +1803,7 @@ protected:
             stored
             && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later
                 || stored->ticketStatus == ticketStatuses::tab);
-        return awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
+        return awaited && !view.lines.empty() && view.owedCents == 0 && view.takenCents == 0
                && view.paidInCents == 0;
     }
 
@@ -2063,9 +2063,9 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             learnSurcharges();
             if (refundedOn && truth.records.size() > known) {
                 const TillView& before = viewsBefore.at(refundedOn);
-                truth.refundedWithoutLines(
-                    refunded, before.lineIds, before.covered, before.overpaidCents,
-                    before.takenCents - refundedOn->payments().takenCents(on));
+                truth.refundedWithoutLines(before.lines, before.covered, before.overpaidCents,
+                                           before.takenCents
+                                               - refundedOn->payments().takenCents(on));
             }
             // All that the till knew taken given back, where it had the ticket settled or kept
             // nothing that it came to: refunded, as one refund of all that was taken leaves it.
@@ -2074,7 +2074,7 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             if (refundingTill && refunded == on) {
                 const TillView& before = viewsBefore.at(refundingTill);
                 if (before.takenCents > 0 && tillView(*refundingTill, on).takenCents == 0
-                    && (before.settled || (before.owedCents == 0 && !before.lineIds.empty())))
+                    && (before.settled || (before.owedCents == 0 && !before.lines.empty())))
                     truth.tickets[refunded].refundClosed = true;
             }
             // Money given back where the ticket was settled, as that till knew it: a settle of what

@@ -229,16 +229,18 @@ struct MoneyTruth {
     /// stays owing its lines, and money given back of no more than it took over its total is an
     /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
     /// back knew the ticket then: staff give back what they see, not what is still on its way.
-    /// The lines returned are those that the till had on the ticket (`lineIds`), so none that a
-    /// merge on the other till has brought to it since.
-    void refundedWithoutLines(const QString& ticketId, const std::set<QString>& lineIds,
-                              bool coveredBefore, qint64 overpaidBefore, qint64 givenBackCents)
+    /// The lines returned are those that the till had on the ticket (`linesThere`, their counts
+    /// there by order id), so none that a merge on the other till has brought to it since, each
+    /// wherever it is now and by the count that the till had: the greater of two copies' returns
+    /// stands, so units that the other till took off the line meanwhile stay returned on it.
+    void refundedWithoutLines(const std::map<QString, double>& linesThere, bool coveredBefore,
+                              qint64 overpaidBefore, qint64 givenBackCents)
     {
         if (!coveredBefore || givenBackCents <= overpaidBefore)
             return;
-        for (auto& [orderId, line] : tickets[ticketId].lines) {
-            if (lineIds.contains(orderId))
-                line.refund = static_cast<int>(line.count);
+        for (const auto& [orderId, count] : linesThere) {
+            if (OrderModel* returned = line(orderId))
+                returned->refund = std::max(returned->refund.value_or(0), static_cast<int>(count));
         }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a

@@ -5,7 +5,7 @@
 #include "data/database_controller.h"
 #include "model/pricing.h"
 
-#include <set>
+#include <map>
 
 namespace vanu::test {
 
@@ -18,8 +18,8 @@ struct TillView {
     qint64 takenCents = 0;
     qint64 paidInCents = 0;
     qint64 overpaidCents = 0;
-    /// The lines that it had there, by order id.
-    std::set<QString> lineIds;
+    /// The lines that it had there, and their counts there, by order id.
+    std::map<QString, double> lines;
     qint64 owedCents = 0;
 };
 
@@ -51,7 +51,7 @@ struct TillView {
         view.paidInCents += std::max<qint64>(0, toCents(record.amount));
     }
     for (const OrderModel& line : till.tickets().getTicketLines(id))
-        view.lineIds.insert(line.id.value_or(""));
+        view.lines[line.id.value_or("")] = line.count;
     view.owedCents = keptCents(till, id);
     view.overpaidCents = std::max<qint64>(0, view.takenCents - view.owedCents);
     view.covered = view.paidInCents > 0 && view.paidInCents >= view.owedCents;
