@@ -917,9 +917,9 @@ protected:
     {
         if (ticket.kiosk)
             return;
-        using Shown = std::tuple<double, int, int, qint64>;
+        using Shown = std::tuple<double, int, int, int, qint64>;
         const auto shownOf = [](const OrderModel& line) {
-            return Shown{line.count, line.refund.value_or(0), line.voidItem,
+            return Shown{line.count, line.refund.value_or(0), line.paidCount, line.voidItem,
                          toCents(line.tempRate)};
         };
         std::map<QString, Shown> expected;
@@ -929,7 +929,7 @@ protected:
             std::map<QString, Shown> shown;
             for (const OrderModel& line : store->tickets().getTicketLines(id))
                 shown[line.id.value_or("")] = shownOf(line);
-            EXPECT_EQ(shown, expected) << "lines (count, returned, void, cents): on the "
+            EXPECT_EQ(shown, expected) << "lines (count, returned, paid, void, cents): on the "
                                        << (store == &db ? "first" : "second");
         }
     }
@@ -1116,6 +1116,12 @@ protected:
         dialogs.queriesLastPayment = random() % 3 != 0;
         refundedOn = nullptr;
         refundingTill = nullptr;
+        // Drawn apart, so that a run without them takes the same steps otherwise.
+        if (!skips(Kind::ByItems) && random() % 30 == 0) {
+            payByItems(id);
+            std::ignore = takeCrashReports();
+            return owner;
+        }
         auto kind = random() % 40;
         // In place of a kind left out, what the relay brings.
         static constexpr std::array newKinds{Kind::TakeOff, Kind::Reload, Kind::Training,
@@ -1580,6 +1586,29 @@ protected:
                 EXPECT_EQ(toCents(credit(till, customerId)), before)
                     << "credit: not what it was before training";
         });
+    }
+    /// A unit of one line paid in cash by itself, as the payment screen pays by items: the unit
+    /// counts as paid on every till, whatever copy of the line comes from one that had not heard.
+    void payByItems(const QString& id)
+    {
+        const std::optional<Bill> bill = Bill::load(db, id);
+        const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
+        if (!bill || bill->isWithdrawn() || lines.empty())
+            return;
+        const OrderModel line = lines.at(random() % lines.size());
+        if (line.isVoid() || line.count - line.paidCount - line.refund.value_or(0) < 1)
+            return;
+        const double total = ticketTotal(lineAmount(line, 1), adjustmentsOf(bill->ticket));
+        lastStep += QString(" by items %1").arg(total);
+        if (!fast(payments->settle({.ticketId = id,
+                                    .paymentName = "Cash",
+                                    .tendered = amountText(total),
+                                    .selection = {{line, 1}},
+                                    .selectionTotal = total}))
+                 .recorded)
+            return;
+        if (OrderModel* paid = truth.line(line.id.value_or("")))
+            paid->paidCount = std::max(paid->paidCount, line.paidCount + 1);
     }
     /// Units taken off one line on both tills at once, neither knowing of the other: a unit voided
     /// on one and split off on the other, or split off on each. Both stand.

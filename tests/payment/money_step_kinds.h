@@ -29,8 +29,10 @@ enum class Kind {
     DroppedKeys,
     /// Acknowledgements lost and repeated, frames lost, and re-send rounds.
     Acks,
+    /// Units of a line paid by themselves.
+    ByItems,
 };
-constexpr std::array<std::pair<Kind, const char*>, 7> kindNames{{
+constexpr std::array<std::pair<Kind, const char*>, 8> kindNames{{
     {Kind::TakeOff, "take-off"},
     {Kind::Reload, "reload"},
     {Kind::Training, "training"},
@@ -38,6 +40,7 @@ constexpr std::array<std::pair<Kind, const char*>, 7> kindNames{{
     {Kind::SlowWord, "slow-word"},
     {Kind::DroppedKeys, "dropped-keys"},
     {Kind::Acks, "acks"},
+    {Kind::ByItems, "by-items"},
 }};
 
 [[nodiscard]] inline bool skips(Kind kind)

@@ -106,7 +106,8 @@ struct MoneyTruth {
     /// A line that a till made of units taken off another, or that line itself where the till
     /// moved it whole: units taken off a line stand however many tills take them, so the line
     /// keeps what none of them took, and the new line has what it was given, voided or not, and
-    /// none of the returns. A line moved whole goes where the later of its moves took it.
+    /// none of the returns or paid units. A line moved whole goes where the later of its moves took
+    /// it.
     void unitsTakenOff(const OrderObject& made, const QString& from, qint64 movedAt)
     {
         OrderModel* source = line(from);
@@ -122,6 +123,7 @@ struct MoneyTruth {
         part.count = made.productCount;
         part.voidItem = made.voidItem;
         part.refund.reset();
+        part.paidCount = 0;
         lineMoved(part, made.ticketId, movedAt);
     }
     /// It keeps money, yet in some order of their coming its records brought it to nothing after
