@@ -1599,13 +1599,21 @@ protected:
         if (line.isVoid() || line.count - line.paidCount - line.refund.value_or(0) < 1)
             return;
         const double total = ticketTotal(lineAmount(line, 1), adjustmentsOf(bill->ticket));
-        lastStep += QString(" by items %1").arg(total);
-        if (!fast(payments->settle({.ticketId = id,
-                                    .paymentName = "Cash",
-                                    .tendered = amountText(total),
-                                    .selection = {{line, 1}},
-                                    .selectionTotal = total}))
-                 .recorded)
+        lastStep = QString("by items %1").arg(total);
+        const auto cashRecords = [&] {
+            return std::ranges::count_if(db.payments().getPaymentRecordByTicket(id),
+                                         [](const PaymentRecordObject& record) {
+                                             return record.name == paymentNames::cash;
+                                         });
+        };
+        const auto before = cashRecords();
+        std::ignore = fast(payments->settle({.ticketId = id,
+                                             .paymentName = "Cash",
+                                             .tendered = amountText(total),
+                                             .selection = {{line, 1}},
+                                             .selectionTotal = total}));
+        // An earlier card payment of the ticket, found first, is recorded in its place.
+        if (cashRecords() == before)
             return;
         if (OrderModel* paid = truth.line(line.id.value_or("")))
             paid->paidCount = std::max(paid->paidCount, line.paidCount + 1);
