@@ -1600,23 +1600,19 @@ protected:
             return;
         const double total = ticketTotal(lineAmount(line, 1), adjustmentsOf(bill->ticket));
         lastStep = QString("by items %1").arg(total);
-        const auto cashRecords = [&] {
-            return std::ranges::count_if(db.payments().getPaymentRecordByTicket(id),
-                                         [](const PaymentRecordObject& record) {
-                                             return record.name == paymentNames::cash;
-                                         });
-        };
-        const auto before = cashRecords();
         std::ignore = fast(payments->settle({.ticketId = id,
                                              .paymentName = "Cash",
                                              .tendered = amountText(total),
                                              .selection = {{line, 1}},
                                              .selectionTotal = total}));
-        // An earlier card payment of the ticket, found first, is recorded in its place.
-        if (cashRecords() == before)
+        // What the step did on its till: an earlier card payment of the ticket, found first and
+        // recorded in its place, pays no units.
+        const std::optional<OrderObject> after =
+            db.box<OrderObject>().findBy(&OrderObject::orderId, line.id.value_or(""));
+        if (!after || after->paidcount <= line.paidCount)
             return;
         if (OrderModel* paid = truth.line(line.id.value_or("")))
-            paid->paidCount = std::max(paid->paidCount, line.paidCount + 1);
+            paid->paidCount = std::max(paid->paidCount, after->paidcount);
     }
     /// Units taken off one line on both tills at once, neither knowing of the other: a unit voided
     /// on one and split off on the other, or split off on each. Both stand.
