@@ -43,7 +43,8 @@ struct TillView {
 [[nodiscard]] inline TillView tillViewOf(DatabaseController& till, const QString& id,
                                          bool givenBackSettled)
 {
-    if (!till.tickets().getTicketById(id))
+    const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
+    if (!stored)
         return {};
     TillView view;
     for (const PaymentRecordObject& record : till.payments().getPaymentRecordByTicket(id)) {
@@ -52,7 +53,11 @@ struct TillView {
     }
     for (const OrderModel& line : till.tickets().getTicketLines(id))
         view.lines[line.id.value_or("")] = line.count;
-    view.owedCents = keptCents(till, id);
+    // A ticket that the till has voided, merged or refunded owes nothing there.
+    const bool ended = stored->ticketStatus == ticketStatuses::voided
+                       || stored->ticketStatus == ticketStatuses::merged
+                       || stored->ticketStatus == ticketStatuses::refund;
+    view.owedCents = ended ? 0 : keptCents(till, id);
     view.overpaidCents = std::max<qint64>(0, view.takenCents - view.owedCents);
     view.covered = view.paidInCents > 0 && view.paidInCents >= view.owedCents;
     view.settled = view.paidInCents > 0 && view.owedCents > 0
