@@ -387,6 +387,8 @@ Json BackOffice::asStored(const TableInfo& table, Json row) const
     row["is_sync"] = 1;
     row["updated_at"] = timeText();
     row["created_at"] = earlier.contains("created_at") ? earlier["created_at"] : Json(timeText());
+    for (const std::string& key : unknownKeys)
+        row.erase(key);
     // Terminals send this member under one name and read it under another.
     if (row.contains("comboBatchId")) {
         row["comboBatch"] = Json(row["comboBatchId"]);

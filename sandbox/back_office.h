@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <map>
+#include <set>
 
 namespace vanu::sandbox {
 
@@ -53,6 +54,9 @@ public:
 
     /// What the kiosk adds to an order's time to say when it will be ready.
     int kioskBufferMinutes = 15;
+    /// Members of an upload that this back office does not keep, as one of another version
+    /// drops keys that it does not know: they are stored without them, and never come back.
+    std::set<std::string> unknownKeys;
 
 private:
     std::map<qint64, Json> m_terminalPreferences;

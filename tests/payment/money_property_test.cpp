@@ -5,13 +5,20 @@
 // returned lines and restarts, some in the middle of a payment. The terminals' clocks run minutes
 // or hours from the back office's and are set back at restarts, and the back office changes the
 // customer's credit in the middle. MONEY_SEEDS=n runs n sequences, from MONEY_FIRST_SEED on;
-// each ticket's ending is judged too, unless MONEY_TICKETS=0.
+// each ticket's ending is judged too, unless MONEY_TICKETS=0. MONEY_SKIP names the kinds of step
+// (`kindNames`) that the sequences leave out, comma-separated.
+//
+// What each ticket should end as comes from the model (money_truth.h), which the steps build: the
+// lines ordered, returned, voided, split and merged, and the money taken and given back. The
+// tills' stores tell it only what a step chose and which ids a till gave what it made.
 #include "data/edit_stamp.h"
 #include "model/money_attempt_object.h"
 #include "model/pricing.h"
+#include "payment/money_step_kinds.h"
 #include "payment/money_truth.h"
 #include "payment/payment_fixture.h"
 #include "payment/terminal_clocks.h"
+#include "payment/till_view.h"
 #include "protocol/http/http_client.h"
 #include "services/customers/account_payment.h"
 #include "services/customers/voucher_controller.h"
@@ -37,9 +44,16 @@ public:
     {
         held.emplace_back(event, data);
     }
-    Task<> emitSocketData(RelayedCopy, QString) override { co_return; }
+    /// What a re-send round sends, held too where the sequence hears acknowledgements.
+    Task<> emitSocketData(RelayedCopy record, QString) override
+    {
+        if (holdsResends)
+            held.emplace_back(record.event, record.data);
+        co_return;
+    }
 
     std::vector<std::pair<QString, Json>> held;
+    bool holdsResends = false;
 };
 
 /// Staff who answer what a device or a phone asks about by what the bank did: they read the
@@ -235,9 +249,69 @@ protected:
             const std::size_t pick = random() % relay.held.size();
             const auto [type, data] = relay.held[pick];
             relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(pick));
-            to.relay().receive(type, data);
+            const std::optional<QString> key = to.relay().receive(type, data);
             noteSettles();
+            // The acknowledgement of a copy stored, which may be lost or come twice.
+            const auto fate = acksHeard ? random() % 4 : 0;
+            if (key && fate != 0) {
+                DatabaseController* from = &to == &db ? &second : &db;
+                acks.push_back({from, type, *key});
+                if (fate == 1)
+                    acks.push_back({from, type, *key});
+            }
         }
+    }
+    /// The acknowledgements on their way, in random order, each to the till that relayed what
+    /// it names; and a re-send round on each till.
+    void acknowledgeAndResend()
+    {
+        while (!acks.empty()) {
+            const std::size_t pick = random() % acks.size();
+            const Ack ack = acks[pick];
+            acks.erase(acks.begin() + static_cast<std::ptrdiff_t>(pick));
+            onTill(*ack.to, [&] { ack.to->relay().updateModel(ack.type, ack.key, peerAddress); });
+        }
+        fast(db.relay().resendUnacknowledged());
+        asSecond([&] { fast(second.relay().resendUnacknowledged()); });
+    }
+    /// A payment record's frame held up on its way, either way, while its owner sends it up and
+    /// the other till downloads the back office's copy: the relay's copy comes after it.
+    void recordBeforeItsFrame()
+    {
+        const bool toTheSecond = random() % 2;
+        HeldRelay& relay = toTheSecond ? toSecond : toFirst;
+        std::vector<std::size_t> records;
+        for (std::size_t index = 0; index < relay.held.size(); ++index) {
+            if (relay.held[index].first == relayTypes::paymentRecord)
+                records.push_back(index);
+        }
+        if (records.empty())
+            return;
+        const std::size_t late = records[random() % records.size()];
+        const auto frame = relay.held[late];
+        relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(late));
+        // Or after it.
+        const bool frameFirst = random() % 2;
+        lastStep +=
+            frameFirst ? " a record down after its frame" : " a record down before its frame";
+        if (frameFirst) {
+            onTill(toTheSecond ? second : db,
+                   [&] { (toTheSecond ? second : db).relay().receive(frame.first, frame.second); });
+        }
+        onTill(toTheSecond ? db : second, [&] { upSyncOn(toTheSecond ? db : second); });
+        onTill(toTheSecond ? second : db, [&] { downSyncOn(toTheSecond ? second : db); });
+        if (!frameFirst)
+            relay.held.push_back(frame);
+    }
+    /// A frame lost on its way, either way: only a re-send round brings that copy.
+    void loseFrame()
+    {
+        HeldRelay& relay = random() % 2 ? toSecond : toFirst;
+        if (relay.held.empty())
+            return;
+        relay.held.erase(relay.held.begin()
+                         + static_cast<std::ptrdiff_t>(random() % relay.held.size()));
+        lastStep += " a frame lost";
     }
     /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
     /// holder has the records of the one who held before.
@@ -252,6 +326,8 @@ protected:
     {
         for (int round = 0;; ++round) {
             idle(1500ms);
+            if (acksHeard)
+                acknowledgeAndResend();
             if (toFirst.held.empty() && toSecond.held.empty())
                 return;
             // What goes round and round.
@@ -354,6 +430,16 @@ protected:
         clocks.setFirst(offsets[random() % offsets.size()]);
         clocks.setSecond(offsets[random() % offsets.size()]);
         truth = {};
+        // One sequence in four talks to a back office of another version, which keeps none of
+        // this system's own keys.
+        keysDropped = random() % 4 == 0 && !skips(Kind::DroppedKeys);
+        // One in three hears acknowledgements, some lost and some twice, loses frames at times
+        // and sends again what was not acknowledged.
+        acksHeard = !skips(Kind::Acks) && random() % 3 == 0;
+        acks.clear();
+        toFirst.holdsResends = acksHeard;
+        toSecond.holdsResends = acksHeard;
+        shop.backOffice().unknownKeys = keysDropped ? ownKeys : std::set<std::string>{};
         if (random() % 2) {
             // A customer of the back office, with credit, whom both terminals download before
             // anything is relayed.
@@ -390,16 +476,17 @@ protected:
         office.put("customers", row);
     }
     /// The terminal downloads the payment records and the customers that changed since it last
-    /// did. The stamps of the down-sync are preferences, which both terminals of this process
-    /// share: each keeps its own here.
-    void downSyncOn(DatabaseController& store)
+    /// did, or the tables named. The stamps of the down-sync are preferences, which both
+    /// terminals of this process share: each keeps its own here.
+    void downSyncOn(DatabaseController& store, std::initializer_list<DownTable> tables = {
+                                                   DownTable::PaymentRecords, DownTable::Customers})
     {
         static constexpr std::array stampKeys{"PAYMENTRECORD_TIME", "CUSTOMER_TIME"};
         std::map<QString, QString>& stamps = &store == &db ? firstStamps : secondStamps;
         for (const char* key : stampKeys)
             Pref::setPref(key, stamps[key]);
         SyncController& office = &store == &db ? backOffice : secondOffice;
-        for (const DownTable table : {DownTable::PaymentRecords, DownTable::Customers})
+        for (const DownTable table : tables)
             ASSERT_EQ(fast(office.downSync(table)), SyncOutcome::Done);
         for (const char* key : stampKeys)
             stamps[key] = Pref::getPref(key, {});
@@ -656,8 +743,9 @@ protected:
             }
         }
     }
-    /// The ticket's lines as the till stores them, now that it made or changed them.
-    void learnLines(DatabaseController& till, const QString& id)
+    /// The lines of a ticket that the till has just made, as it ordered them: nothing has come
+    /// to change them yet, so its store holds what was ordered, under the ids that it gave them.
+    void learnOrdered(DatabaseController& till, const QString& id)
     {
         TicketTruth& ticket = truth.tickets[id];
         ticket.lines.clear();
@@ -665,6 +753,27 @@ protected:
             ticket.lines[line.id.value_or("")] = line;
         if (const std::optional<TicketsObject> stored = till.tickets().getTicketById(id))
             ticket.adjustments = adjustmentsOf(*stored);
+    }
+    /// Units taken off the line on the till for a ticket of their own, as the payment screen
+    /// splits the bill; gives that ticket.
+    QString splitUnitOff(DatabaseController& till, const QString& id, const OrderModel& line)
+    {
+        const QString split = fast(till.tickets().splitBill(id, {{line, 1}}));
+        for (const OrderObject& moved : till.lines().getOrdersByTicketId(split))
+            truth.unitsTakenOff(moved, line.id.value_or(""), moved.movedAt.value_or(0));
+        return split;
+    }
+    /// Units of the line voided on the till, which become a line of their own.
+    void voidUnitOff(DatabaseController& till, const QString& id, const OrderModel& line)
+    {
+        till.transaction([&] {
+            till.lines().voidUnits(line.id.value_or(""), 1, "");
+            till.tickets().updateTicketPrice(id, subtotalOf(till.tickets().getTicketLines(id)));
+        });
+        for (const OrderObject& part : till.lines().getOrdersByTicketId(id)) {
+            if (!truth.line(part.orderId))
+                truth.unitsTakenOff(part, line.id.value_or(""), 0);
+        }
     }
     /// The lines that the till has moved to the ticket from those tickets, each by the stamp of
     /// its move there.
@@ -677,27 +786,6 @@ protected:
                 truth.lineMoved(line, id, *stored->movedAt);
         }
     }
-    /// One line as the till stores it, now that it changed it; none when it has left the ticket.
-    /// It is where the ticket's lines are now: a merge on the other till, not known to this one,
-    /// has taken them to the ticket that the merge kept. Its returns and its void stand as the
-    /// steps left them: a void on the other till, not known to this one, is not undone by an edit
-    /// here.
-    void learnLine(DatabaseController& till, const QString& id, const QString& orderId)
-    {
-        std::map<QString, OrderModel>& lines = truth.tickets[truth.owner(id)].lines;
-        const std::optional<OrderModel> known =
-            lines.contains(orderId) ? std::optional(lines[orderId]) : std::nullopt;
-        lines.erase(orderId);
-        for (const OrderModel& line : till.tickets().getTicketLines(id)) {
-            if (line.id == orderId) {
-                lines[orderId] = line;
-                lines[orderId].refund = known ? known->refund : std::nullopt;
-                if (known && known->isVoid())
-                    lines[orderId].voidItem = known->voidItem;
-            }
-        }
-    }
-
     [[nodiscard]] static qint64 creditOfRow(const Json& row)
     {
         const Json& credit = row["credit"];
@@ -738,6 +826,7 @@ protected:
             // either way.
             if (ticket.mergedInto && ticket.voided)
                 continue;
+            checkLines(id, ticket);
             if (ticket.mergedInto)
                 status = ticketStatuses::merged;
             else if (ticket.voided)
@@ -821,13 +910,38 @@ protected:
         }
     }
 
+    /// Once the links have caught up, both tills hold the ticket's lines as the steps left them:
+    /// each unit ordered is on one line, returned, voided or kept, on the ticket that its last
+    /// move took it to. A kiosk's withdrawal, which its checks make, is left to its own check.
+    void checkLines(const QString& id, const TicketTruth& ticket)
+    {
+        if (ticket.kiosk)
+            return;
+        using Shown = std::tuple<double, int, int, int, qint64>;
+        const auto shownOf = [](const OrderModel& line) {
+            return Shown{line.count, line.refund.value_or(0), line.paidCount, line.voidItem,
+                         toCents(line.tempRate)};
+        };
+        std::map<QString, Shown> expected;
+        for (const auto& [orderId, line] : ticket.lines)
+            expected[orderId] = shownOf(line);
+        for (DatabaseController* store : {&db, &second}) {
+            std::map<QString, Shown> shown;
+            for (const OrderModel& line : store->tickets().getTicketLines(id))
+                shown[line.id.value_or("")] = shownOf(line);
+            EXPECT_EQ(shown, expected) << "lines (count, returned, paid, void, cents): on the "
+                                       << (store == &db ? "first" : "second");
+        }
+    }
+
     /// Once every window has closed and the links have caught up, on both tills: a kiosk order
     /// that any till took money for is placed and paid, whichever came first, the withdrawal or
-    /// the payment; one that nobody paid is withdrawn.
+    /// the payment, unless the charge came after the window closed and the order was withdrawn:
+    /// it stays withdrawn, overpaid. One that nobody paid is withdrawn.
     void checkKioskOrders()
     {
         for (const QString& id : kioskOrders) {
-            const bool taken = truth.takenCents(id) > 0;
+            const bool taken = truth.takenCents(id) > 0 && !truth.tickets.at(id).voided;
             for (DatabaseController* store : {&db, &second}) {
                 const std::optional<TicketsObject> order = store->tickets().getTicketById(id);
                 if (!order && !taken && store == &second)
@@ -964,7 +1078,7 @@ protected:
         const double price = 5 + static_cast<double>(random() % 2000) / 100;
         const QString& id = tickets.emplace_back(sendTicket(
             {cartLine("Burger", price, units), cartLine("Cake", 8.4)}, {.tableId = tableId}));
-        learnLines(db, id);
+        learnOrdered(db, id);
         return id;
     }
 
@@ -1002,7 +1116,18 @@ protected:
         dialogs.queriesLastPayment = random() % 3 != 0;
         refundedOn = nullptr;
         refundingTill = nullptr;
-        const auto kind = random() % 35;
+        // Drawn apart, so that a run without them takes the same steps otherwise.
+        if (!skips(Kind::ByItems) && random() % 30 == 0) {
+            payByItems(id);
+            std::ignore = takeCrashReports();
+            return owner;
+        }
+        auto kind = random() % 40;
+        // In place of a kind left out, what the relay brings.
+        static constexpr std::array newKinds{Kind::TakeOff, Kind::Reload, Kind::Training,
+                                             Kind::LateKiosk, Kind::SlowWord};
+        if (kind >= 35 && skips(newKinds.at(kind - 35)))
+            kind = 27;
         lastStep = QString::number(kind);
         switch (kind) {
         case 0:
@@ -1058,15 +1183,22 @@ protected:
                 if (lines.empty())
                     return;
                 const OrderModel& line = lines.at(random() % lines.size());
+                const bool voids = random() % 2;
+                const double price = static_cast<double>(random() % 1500) / 100;
                 db.transaction([&] {
-                    if (random() % 2)
+                    if (voids)
                         db.lines().voidOrder(*line.id, "");
                     else
-                        db.lines().changePrice(*line.id,
-                                               static_cast<double>(random() % 1500) / 100);
+                        db.lines().changePrice(*line.id, price);
                     db.tickets().updateTicketPrice(id, subtotalOf(db.tickets().getTicketLines(id)));
                 });
-                learnLine(db, id, line.id.value_or(""));
+                // Wherever a merge on the other till has taken it.
+                if (OrderModel* changed = truth.line(line.id.value_or(""))) {
+                    if (voids)
+                        changed->voidItem = 1;
+                    else
+                        changed->tempRate = price;
+                }
             });
             reloadAsThePaymentScreen(db, id);
             break;
@@ -1120,15 +1252,7 @@ protected:
                 const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
                 if (lines.size() < 2)
                     return;
-                const QString split = fast(db.tickets().splitBill(id, {{lines.front(), 1}}));
-                learnMoves(db, split, {id});
-                // A line moved whole is where the later of its moves took it, which may be a
-                // merge on the other till; one that kept units here keeps them where it is.
-                const QString orderId = lines.front().id.value_or("");
-                const std::vector<OrderModel> left = db.tickets().getTicketLines(id);
-                if (std::ranges::any_of(left,
-                                        [&](const OrderModel& kept) { return kept.id == orderId; }))
-                    learnLine(db, id, orderId);
+                const QString split = splitUnitOff(db, id, lines.front());
                 lastStep += " split off to " + split;
             });
             reloadAsThePaymentScreen(db, id);
@@ -1319,8 +1443,11 @@ protected:
                      .amount =
                          fromCents(taken > 0 ? static_cast<qint64>(random() % (taken + 1)) : 0),
                      .paymentName = "Cash"});
+                // Units returned on two tills, neither knowing of the other, are the greater
+                // of the two returns, as the same units handed back at either.
                 if (OrderModel* returned = truth.line(line.id.value_or("")))
-                    returned->refund = returned->refund.value_or(0) + units;
+                    returned->refund =
+                        std::max(returned->refund.value_or(0), line.refund.value_or(0) + units);
             });
             break;
         }
@@ -1401,7 +1528,7 @@ protected:
                     // the other till, not known here, has taken them.
                     for (const OrderModel& line : till.tickets().getTicketLines(id)) {
                         if (OrderModel* voided = truth.line(line.id.value_or("")))
-                            voided->voidItem = line.voidItem;
+                            voided->voidItem = 1;
                     }
                 });
             });
@@ -1410,7 +1537,28 @@ protected:
             kioskOrderPaidAtTheCounter();
             owner = QString();
             break;
+        case 35:
+            takeOffOnBoth(id);
+            break;
+        case 36:
+            reloadFromBackOffice(id);
+            break;
+        case 37:
+            practisePayment(id);
+            break;
+        case 38:
+            owner = kioskOrderChargedLate();
+            break;
+        case 39:
+            ownersWordAfterTheDownSync();
+            break;
         default:
+            // Where the back office drops this system's keys, its copy of a record comes to a
+            // till before the relay's copy at times, and after it at others.
+            if (keysDropped && random() % 4 == 0)
+                recordBeforeItsFrame();
+            if (acksHeard && random() % 4 == 0)
+                loseFrame();
             deliver(toSecond, second, random() % 4);
             deliver(toFirst, db, random() % 4);
         }
@@ -1437,6 +1585,156 @@ protected:
             if (!downSync)
                 EXPECT_EQ(toCents(credit(till, customerId)), before)
                     << "credit: not what it was before training";
+        });
+    }
+    /// A unit of one line paid in cash by itself, as the payment screen pays by items: the unit
+    /// counts as paid on every till, whatever copy of the line comes from one that had not heard.
+    void payByItems(const QString& id)
+    {
+        const std::optional<Bill> bill = Bill::load(db, id);
+        const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
+        if (!bill || bill->isWithdrawn() || lines.empty())
+            return;
+        const OrderModel line = lines.at(random() % lines.size());
+        if (line.isVoid() || line.count - line.paidCount - line.refund.value_or(0) < 1)
+            return;
+        const double total = ticketTotal(lineAmount(line, 1), adjustmentsOf(bill->ticket));
+        lastStep = QString("by items %1").arg(total);
+        std::ignore = fast(payments->settle({.ticketId = id,
+                                             .paymentName = "Cash",
+                                             .tendered = amountText(total),
+                                             .selection = {{line, 1}},
+                                             .selectionTotal = total}));
+        // What the step did on its till: an earlier card payment of the ticket, found first and
+        // recorded in its place, pays no units.
+        const std::optional<OrderObject> after =
+            db.box<OrderObject>().findBy(&OrderObject::orderId, line.id.value_or(""));
+        if (!after || after->paidcount <= line.paidCount)
+            return;
+        if (OrderModel* paid = truth.line(line.id.value_or("")))
+            paid->paidCount = std::max(paid->paidCount, after->paidcount);
+    }
+    /// Units taken off one line on both tills at once, neither knowing of the other: a unit voided
+    /// on one and split off on the other, or split off on each. Both stand.
+    void takeOffOnBoth(const QString& id)
+    {
+        drain();
+        const std::vector<OrderModel> lines = db.tickets().getTicketLines(id);
+        const auto many = std::ranges::find_if(
+            lines, [](const OrderModel& line) { return line.count >= 2 && !line.isVoid(); });
+        const bool voidsHere = random() % 2;
+        if (many == lines.end() || lines.size() < 2)
+            return;
+        const OrderModel line = *many;
+        lastStep += voidsHere ? " take-off: a unit voided here, split there"
+                              : " take-off: split here and there";
+        attempt([&] {
+            if (voidsHere)
+                voidUnitOff(db, id, line);
+            else
+                std::ignore = splitUnitOff(db, id, line);
+        });
+        asSecond([&] { attempt([&] { std::ignore = splitUnitOff(second, id, line); }); });
+    }
+    /// The back office's copy of the ticket's lines pushed to a till, as its reload does: the
+    /// copy that went up last, which may be older than what the tills have done since. Where
+    /// the back office has none, a till sends the ticket up.
+    void reloadFromBackOffice(const QString& id)
+    {
+        const bool up =
+            random() % 3 == 0
+            || shop.backOffice().find("orders", "ticket_id", id.toStdString()).is_null();
+        lastStep += up ? " ticket up" : " ticket reloaded";
+        onEither([&](DatabaseController& till) {
+            SyncController& office = &till == &db ? backOffice : secondOffice;
+            if (up) {
+                for (const UpTable table : {UpTable::Tickets, UpTable::Orders})
+                    std::ignore = fast(office.upSync(table));
+            } else {
+                std::ignore = fast(office.reloadTicket(id));
+            }
+        });
+    }
+    /// A real ticket paid in cash in training mode on one till, what the relay brings meanwhile,
+    /// and the training wipe: none of it is money.
+    void practisePayment(const QString& id)
+    {
+        const bool whole = random() % 2;
+        const auto relayed = random() % 3;
+        const bool onFirst = random() % 2;
+        lastStep += QString(" training payment%1 on the %2")
+                        .arg(whole ? " in full" : "")
+                        .arg(onFirst ? "first" : "second");
+        DatabaseController& till = onFirst ? db : second;
+        onTill(till, [&] {
+            Pref::set(prefs::trainingMode, true);
+            const auto off = qScopeGuard([] { Pref::set(prefs::trainingMode, false); });
+            attempt([&] {
+                const std::optional<Bill> bill = Bill::load(till, id);
+                if (!bill || bill->isWithdrawn() || bill->dueCents() <= 0)
+                    return;
+                const qint64 cents = whole ? bill->dueCents() : 1 + bill->dueCents() / 2;
+                till.payments().updateTicketPayment(
+                    {.ticketId = id,
+                     .ticketStatus = whole ? ticketStatuses::paid : ticketStatuses::unpaid,
+                     .subtotal = bill->subtotal,
+                     .adjustments = adjustmentsOf(bill->ticket),
+                     .amount = fromCents(cents),
+                     .name = paymentNames::cash});
+            });
+        });
+        // The other till is not in training mode while it takes what the relay brings.
+        deliver(onFirst ? toSecond : toFirst, onFirst ? second : db, relayed);
+        onTill(till, [&] { till.housekeeping().deleteTrainingData(); });
+    }
+    /// A kiosk order whose card says nothing until its window has closed, so that the kiosk
+    /// withdraws it, and is charged after all: the charge is recorded on the withdrawn order,
+    /// which shows overpaid and is placed nowhere again. Gives the order.
+    QString kioskOrderChargedLate()
+    {
+        KioskCheckout kiosk{db, payments->taker(), events, printing};
+        const qint64 lastTicket = lastTicketId();
+        Pref::set(prefs::paymentType, cardBackEnd::tcpTerminal);
+        Pref::set(prefs::surchargeEnable, false);
+        bank.script({.held = true});
+        lastStep += " kiosk card charged after its window";
+        attempt([&] { std::ignore = fast(kiosk.place(kioskDraft(), KioskPayment::Card)); });
+        const QString order = newKioskOrder(lastTicket);
+        if (order.isEmpty())
+            return order;
+        lateChecks(
+            static_cast<int>(PaymentRecovery::lateWindow / PaymentRecovery::lateCheckInterval) + 2);
+        truth.tickets[order].voided = true;
+        bank.heal();
+        lateChecks(3);
+        return order;
+    }
+    /// A top-up on one till reaches the other, flagged unsent by its owner; the owner sends it
+    /// and the customer up, and the back office's copy of the customer comes down to the other
+    /// before the owner's word that the record is up, and before the record itself at times.
+    void ownersWordAfterTheDownSync()
+    {
+        const auto cents = 100 * static_cast<qint64>(1 + random() % 40);
+        const bool onFirst = random() % 2;
+        lastStep += QString(" top-up %1 on the %2, its word after the down-sync")
+                        .arg(cents)
+                        .arg(onFirst ? "first" : "second");
+        drain();
+        DatabaseController& owner = onFirst ? db : second;
+        DatabaseController& other = onFirst ? second : db;
+        onTill(owner, [&] { topUp(owner, cents); });
+        deliver(onFirst ? toSecond : toFirst, other, (onFirst ? toSecond : toFirst).held.size());
+        // The record goes up first, and the customer once it has.
+        onTill(owner, [&] {
+            upSyncOn(owner);
+            upSyncOn(owner);
+        });
+        const bool customerAlone = random() % 2;
+        onTill(other, [&] {
+            if (customerAlone)
+                downSyncOn(other, {DownTable::Customers});
+            else
+                downSyncOn(other);
         });
     }
     /// The table's open tickets merged on that till: their money goes where they went.
@@ -1490,7 +1788,7 @@ protected:
             sendTicket({cartLine("Burger", 12, 2), cartLine("Cake", 8.4)},
                        {.ticketStatus = ticketStatuses::hold, .prefix = kioskTicketPrefix});
         kioskOrders.push_back(order);
-        learnLines(db, order);
+        learnOrdered(db, order);
         truth.tickets[order].kiosk = true;
         lastStep += " kiosk order paid at the counter " + order;
         // As the kiosk sends its customer to the counter, and withdraws the order at the end of
@@ -1530,7 +1828,7 @@ protected:
     }
     /// The ticket awaits payment on the till, its lines there owe nothing and it has taken
     /// nothing: the payment screen takes it as paid.
-    [[nodiscard]] static bool awaitsOwingNothing(DatabaseController& till, const QString& id)
+    [[nodiscard]] bool awaitsOwingNothing(DatabaseController& till, const QString& id)
     {
         const TillView view = tillView(till, id);
         const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
@@ -1538,7 +1836,7 @@ protected:
             stored
             && (isOpenStatus(stored->ticketStatus) || stored->ticketStatus == ticketStatuses::later
                 || stored->ticketStatus == ticketStatuses::tab);
-        return awaited && !view.lineIds.empty() && view.owedCents == 0 && view.takenCents == 0
+        return awaited && !view.lines.empty() && view.owedCents == 0 && view.takenCents == 0
                && view.paidInCents == 0;
     }
 
@@ -1593,7 +1891,7 @@ protected:
              db.box<TicketsObject>().query().greater(&TicketsObject::id, lastTicket).find()) {
             if (order.ticketId.startsWith(kioskTicketPrefix)) {
                 found = kioskOrders.emplace_back(order.ticketId);
-                learnLines(db, found);
+                learnOrdered(db, found);
                 truth.tickets[found].kiosk = true;
                 // The draft carries none: what the card added comes from the bank.
                 truth.tickets[found].adjustments.surcharge = 0;
@@ -1602,58 +1900,22 @@ protected:
         return found;
     }
 
-    /// A ticket as a till knew it: what the records there had paid in, taken and paid over
-    /// what its lines there come to.
-    struct TillView {
-        bool covered = false;
-        /// Its records there, net, cover what it owes there, or it is shown paid by what they
-        /// paid in, over-refunded.
-        bool settled = false;
-        qint64 takenCents = 0;
-        qint64 paidInCents = 0;
-        qint64 overpaidCents = 0;
-        /// The lines that it had there, by order id.
-        std::set<QString> lineIds;
-        qint64 owedCents = 0;
-        bool refunded = false;
-    };
-    /// What the ticket's lines still come to on the till, with its percentages there: returned
-    /// units were given back.
-    [[nodiscard]] static qint64 keptCents(DatabaseController& till, const QString& id)
+    /// As the till knew the ticket.
+    [[nodiscard]] TillView tillView(DatabaseController& till, const QString& id)
     {
-        double kept = 0;
-        for (const OrderModel& line : till.tickets().getTicketLines(id)) {
-            const double units = line.count - line.refund.value_or(0);
-            if (!line.isVoid() && units > 0)
-                kept += lineAmount(line, units);
-        }
-        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
-        return stored ? toCents(ticketTotal(kept, adjustmentsOf(*stored))) : 0;
-    }
-    [[nodiscard]] static TillView tillView(DatabaseController& till, const QString& id)
-    {
-        const std::optional<TicketsObject> stored = till.tickets().getTicketById(id);
-        if (!stored)
-            return {};
-        const moneyLedger::TicketMoney money = till.payments().money(*stored);
-        std::set<QString> lineIds;
-        for (const OrderModel& line : till.tickets().getTicketLines(id))
-            lineIds.insert(line.id.value_or(""));
-        // Shown paid though what it kept falls short, as money was given back beyond its lines
-        // where it was settled: staff who give back more there give it over that settle.
-        const bool standsPaid =
-            stored->ticketStatus == ticketStatuses::paid && money.paidInCents >= money.owedCents;
-        return {.covered = money.paidInCents > 0 && money.paidInCents >= money.owedCents,
-                .settled = money.paidInCents > 0 && money.owedCents > 0
-                           && (money.takenCents >= money.owedCents || standsPaid),
-                .takenCents = money.takenCents,
-                .paidInCents = money.paidInCents,
-                .overpaidCents = money.overpaidCents,
-                .lineIds = std::move(lineIds),
-                .owedCents = money.owedCents,
-                .refunded = stored->ticketStatus == ticketStatuses::refund};
+        const auto ticket = truth.tickets.find(truth.owner(id));
+        return tillViewOf(till, id,
+                          ticket != truth.tickets.end() && ticket->second.givenBackSettled);
     }
 
+    /// On that till, as itself.
+    void onTill(DatabaseController& till, const std::function<void()>& action)
+    {
+        if (&till == &second)
+            asSecond(action);
+        else
+            action();
+    }
     /// On one till or the other, chosen at random.
     void onEither(const std::function<void(DatabaseController&)>& action)
     {
@@ -1774,6 +2036,17 @@ protected:
     int seedNow = 0;
     /// Within `asSecond`.
     bool actingAsSecond = false;
+    /// The sequence's back office keeps none of this system's own keys.
+    bool keysDropped = false;
+    /// The sequence hears acknowledgements, and sends again what was not acknowledged.
+    bool acksHeard = false;
+    /// An acknowledgement on its way to the till that relayed the copy.
+    struct Ack {
+        DatabaseController* to = nullptr;
+        QString type;
+        QString key;
+    };
+    std::vector<Ack> acks;
     /// The till on which the latest step gave money back without choosing lines, if any.
     DatabaseController* refundedOn = nullptr;
     /// The till on which the latest step gave money back, with lines or without, if any.
@@ -1823,15 +2096,20 @@ TEST_F(MoneyProperty, TheBooksAddUpAfterEveryStepOfRandomSequences)
             learnSurcharges();
             if (refundedOn && truth.records.size() > known) {
                 const TillView& before = viewsBefore.at(refundedOn);
-                truth.refundedWithoutLines(
-                    refunded, before.lineIds, before.covered, before.overpaidCents,
-                    before.takenCents - refundedOn->payments().takenCents(on));
+                truth.refundedWithoutLines(before.lines, before.covered, before.overpaidCents,
+                                           before.takenCents
+                                               - refundedOn->payments().takenCents(on));
             }
+            // All that the till knew taken given back, where it had the ticket settled or kept
+            // nothing that it came to: refunded, as one refund of all that was taken leaves it.
             // Not a ticket merged away meanwhile on the other till: the one that took it owes
             // what the two come to, the refund given back owing.
-            if (refundingTill && refunded == on && !viewsBefore.at(refundingTill).refunded
-                && tillView(*refundingTill, on).refunded)
-                truth.tickets[refunded].refundClosed = true;
+            if (refundingTill && refunded == on) {
+                const TillView& before = viewsBefore.at(refundingTill);
+                if (before.takenCents > 0 && tillView(*refundingTill, on).takenCents == 0
+                    && (before.settled || (before.owedCents == 0 && !before.lines.empty())))
+                    truth.tickets[refunded].refundClosed = true;
+            }
             // Money given back where the ticket was settled, as that till knew it: a settle of what
             // its lines came to there, which the refund leaves standing. A ticket merged away
             // meanwhile on the other till is settled no more: the ticket that took it owes what

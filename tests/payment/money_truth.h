@@ -6,6 +6,7 @@
 
 #include "base/money.h"
 #include "model/order_model.h"
+#include "model/order_object.h"
 #include "model/payment_record_object.h"
 #include "model/pricing.h"
 
@@ -101,6 +102,29 @@ struct MoneyTruth {
         for (auto& [id, ticket] : tickets)
             ticket.lines.erase(orderId);
         tickets[ticketId].lines[orderId] = line;
+    }
+    /// A line that a till made of units taken off another, or that line itself where the till
+    /// moved it whole: units taken off a line stand however many tills take them, so the line
+    /// keeps what none of them took, and the new line has what it was given, voided or not, and
+    /// none of the returns or paid units. A line moved whole goes where the later of its moves took
+    /// it.
+    void unitsTakenOff(const OrderObject& made, const QString& from, qint64 movedAt)
+    {
+        OrderModel* source = line(from);
+        if (!source)
+            return;
+        if (made.orderId == from) {
+            lineMoved(*source, made.ticketId, movedAt);
+            return;
+        }
+        source->count -= made.productCount;
+        OrderModel part = *source;
+        part.id = made.orderId;
+        part.count = made.productCount;
+        part.voidItem = made.voidItem;
+        part.refund.reset();
+        part.paidCount = 0;
+        lineMoved(part, made.ticketId, movedAt);
     }
     /// It keeps money, yet in some order of their coming its records brought it to nothing after
     /// money was given back, where it was settled or kept nothing that it came to: a till that had
@@ -207,16 +231,18 @@ struct MoneyTruth {
     /// stays owing its lines, and money given back of no more than it took over its total is an
     /// overpayment returned: the customer keeps what they bought. Both as the till that gave it
     /// back knew the ticket then: staff give back what they see, not what is still on its way.
-    /// The lines returned are those that the till had on the ticket (`lineIds`), so none that a
-    /// merge on the other till has brought to it since.
-    void refundedWithoutLines(const QString& ticketId, const std::set<QString>& lineIds,
-                              bool coveredBefore, qint64 overpaidBefore, qint64 givenBackCents)
+    /// The lines returned are those that the till had on the ticket (`linesThere`, their counts
+    /// there by order id), so none that a merge on the other till has brought to it since, each
+    /// wherever it is now and by the count that the till had: the greater of two copies' returns
+    /// stands, so units that the other till took off the line meanwhile stay returned on it.
+    void refundedWithoutLines(const std::map<QString, double>& linesThere, bool coveredBefore,
+                              qint64 overpaidBefore, qint64 givenBackCents)
     {
         if (!coveredBefore || givenBackCents <= overpaidBefore)
             return;
-        for (auto& [orderId, line] : tickets[ticketId].lines) {
-            if (lineIds.contains(orderId))
-                line.refund = static_cast<int>(line.count);
+        for (const auto& [orderId, count] : linesThere) {
+            if (OrderModel* returned = line(orderId))
+                returned->refund = std::max(returned->refund.value_or(0), static_cast<int>(count));
         }
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
