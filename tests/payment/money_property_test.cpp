@@ -982,6 +982,8 @@ protected:
     void checkBooks(const QString& step)
     {
         SCOPED_TRACE(step.toStdString());
+        if (qEnvironmentVariableIsSet("MONEY_TRACE"))
+            qInfo().noquote() << step;
         // Money moved by a bank, a gateway or a wallet has its record, or an attempt that is still
         // open; money given back has its record.
         const qint64 unrecorded = charged() - bankedCents();
