@@ -1435,7 +1435,11 @@ protected:
             if (lines.empty())
                 break;
             const OrderModel& line = lines.at(random() % lines.size());
-            const int units = 1 + static_cast<int>(random() % std::max(1, int(line.count)));
+            // Staff can hand back only the units that are not back already.
+            const int left = static_cast<int>(line.count) - line.refund.value_or(0);
+            if (left < 1)
+                break;
+            const int units = 1 + static_cast<int>(random() % left);
             lastStep += QString(" return %1 of a line").arg(units);
             refundingTill = &db;
             attempt([&] {
