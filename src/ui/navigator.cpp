@@ -198,7 +198,11 @@ Milliseconds Navigator::unsettledFor() const
 {
     if (!m_opened || m_opened != top())
         return 0ms;
-    return std::max(Milliseconds(m_openedAt - Clock::nowMs()) + settleTime, 0ms);
+    // A clock set back meanwhile, as a test's or a time server's, holds nothing back.
+    const qint64 now = Clock::nowMs();
+    if (now < m_openedAt)
+        return 0ms;
+    return std::max(Milliseconds(m_openedAt - now) + settleTime, 0ms);
 }
 
 // Nor is a quick tap elsewhere: a finger that goes on typing, as on the key that the last digit of

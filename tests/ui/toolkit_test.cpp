@@ -144,6 +144,13 @@ TEST_F(Toolkit, APageThatATapOpenedTakesNoTapForASecondAndOneThatOpenedOnItsOwnT
     this->clock.advance(100ms);
     screen.tapWithoutLooking(count);
     EXPECT_EQ(counted, 2);
+
+    // A clock set back just after a tap opened the page holds nothing back.
+    openPage({button({.text = "Open again"}, countingPage)});
+    screen.tap("Open again");
+    this->clock.setTime(Clock::now().addSecs(-3600));
+    screen.tapWithoutLooking(count);
+    EXPECT_EQ(counted, 3);
 }
 
 TEST_F(Toolkit, AMessageLiesClearOfTheControlThatItSpeaksOf)
