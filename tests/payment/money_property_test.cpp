@@ -42,17 +42,22 @@ public:
     QStringList peerAddresses() override { return {peerAddress}; }
     void emitSocketDataForSlaves(const QString& event, const Json& data) override
     {
-        held.emplace_back(event, data);
+        held.push_back({.event = event, .data = data});
+    }
+    /// Each copy with the name that its acknowledgement echoes.
+    void emitAllForSlaves(const std::vector<RelayedCopy>& records) override
+    {
+        held.insert(held.end(), records.begin(), records.end());
     }
     /// What a re-send round sends, held too where the sequence hears acknowledgements.
     Task<> emitSocketData(RelayedCopy record, QString) override
     {
         if (holdsResends)
-            held.emplace_back(record.event, record.data);
+            held.push_back(std::move(record));
         co_return;
     }
 
-    std::vector<std::pair<QString, Json>> held;
+    std::vector<RelayedCopy> held;
     bool holdsResends = false;
 };
 
@@ -247,17 +252,17 @@ protected:
         }
         for (std::size_t n = 0; n < count && !relay.held.empty(); ++n) {
             const std::size_t pick = random() % relay.held.size();
-            const auto [type, data] = relay.held[pick];
+            const RelayedCopy frame = relay.held[pick];
             relay.held.erase(relay.held.begin() + static_cast<std::ptrdiff_t>(pick));
-            const std::optional<QString> key = to.relay().receive(type, data);
+            const std::optional<QString> key = to.relay().receive(frame.event, frame.data);
             noteSettles();
             // The acknowledgement of a copy stored, which may be lost or come twice.
             const auto fate = acksHeard ? random() % 4 : 0;
             if (key && fate != 0) {
                 DatabaseController* from = &to == &db ? &second : &db;
-                acks.push_back({from, type, *key});
+                acks.push_back({from, frame.event, *key, frame.copy});
                 if (fate == 1)
-                    acks.push_back({from, type, *key});
+                    acks.push_back({from, frame.event, *key, frame.copy});
             }
         }
     }
@@ -269,7 +274,7 @@ protected:
             const std::size_t pick = random() % acks.size();
             const Ack ack = acks[pick];
             acks.erase(acks.begin() + static_cast<std::ptrdiff_t>(pick));
-            onTill(*ack.to, [&] { ack.to->relay().updateModel(ack.type, ack.key, peerAddress); });
+            onTill(*ack.to, [&] { acknowledge(*ack.to, ack.type, ack.key, ack.copy); });
         }
         fast(db.relay().resendUnacknowledged());
         asSecond([&] { fast(second.relay().resendUnacknowledged()); });
@@ -282,7 +287,7 @@ protected:
         HeldRelay& relay = toTheSecond ? toSecond : toFirst;
         std::vector<std::size_t> records;
         for (std::size_t index = 0; index < relay.held.size(); ++index) {
-            if (relay.held[index].first == relayTypes::paymentRecord)
+            if (relay.held[index].event == relayTypes::paymentRecord)
                 records.push_back(index);
         }
         if (records.empty())
@@ -296,7 +301,7 @@ protected:
             frameFirst ? " a record down after its frame" : " a record down before its frame";
         if (frameFirst) {
             onTill(toTheSecond ? second : db,
-                   [&] { (toTheSecond ? second : db).relay().receive(frame.first, frame.second); });
+                   [&] { (toTheSecond ? second : db).relay().receive(frame.event, frame.data); });
         }
         onTill(toTheSecond ? db : second, [&] { upSyncOn(toTheSecond ? db : second); });
         onTill(toTheSecond ? second : db, [&] { downSyncOn(toTheSecond ? second : db); });
@@ -312,6 +317,73 @@ protected:
         relay.held.erase(relay.held.begin()
                          + static_cast<std::ptrdiff_t>(random() % relay.held.size()));
         lastStep += " a frame lost";
+    }
+    /// The peer's acknowledgement of a copy, on the till that relayed it.
+    static void acknowledge(DatabaseController& till, const QString& type, const QString& key,
+                            qint64 copy)
+    {
+        till.relay().updateModel(type, key, peerAddress,
+                                 copy != 0 ? std::optional(copy) : std::nullopt);
+    }
+    /// Whether the till still owes the peer that copy, and so sends it again.
+    static bool owesCopy(DatabaseController& till, qint64 copy)
+    {
+        const std::vector<SyncEnsure> rows = till.sideStore().getUnSyncedModels({peerAddress});
+        return std::ranges::find(rows, copy, &SyncEnsure::id) != rows.end();
+    }
+    /// Copies of one record gone out one after another, either way: the peer has the older ones,
+    /// some twice, as the relay and a re-send round both brought them, and acknowledges each
+    /// copy as often as it came; the newest copy's frame is lost. The peer has not acknowledged
+    /// that copy, so its till still owes it.
+    void newestCopyLost()
+    {
+        const bool toTheSecond = random() % 2;
+        HeldRelay& relay = toTheSecond ? toSecond : toFirst;
+        DatabaseController& from = toTheSecond ? db : second;
+        DatabaseController& to = toTheSecond ? second : db;
+        // The held copies of each record that its till still owes the peer, by the record.
+        std::map<std::pair<QString, QString>, std::vector<RelayedCopy>> copies;
+        onTill(to, [&] {
+            for (const RelayedCopy& frame : relay.held) {
+                if (const auto read =
+                        frame.copy != 0 ? to.relay().read(frame.event, frame.data) : std::nullopt)
+                    copies[{frame.event, read->key}].push_back(frame);
+            }
+        });
+        std::erase_if(copies, [&](const auto& record) {
+            const auto [oldest, newest] =
+                std::ranges::minmax(record.second, {}, &RelayedCopy::copy);
+            bool owed = false;
+            onTill(from, [&] { owed = owesCopy(from, newest.copy); });
+            return oldest.copy == newest.copy || !owed;
+        });
+        if (copies.empty())
+            return;
+        const auto& [record, frames] =
+            *std::next(copies.begin(), static_cast<std::ptrdiff_t>(random() % copies.size()));
+        const qint64 newest = std::ranges::max(frames, {}, &RelayedCopy::copy).copy;
+        std::erase_if(relay.held, [&](const RelayedCopy& frame) {
+            return frame.event == record.first
+                   && std::ranges::find(frames, frame.copy, &RelayedCopy::copy) != frames.end();
+        });
+        lastStep +=
+            QString(" %1 copies of a %2 out, the newest lost").arg(frames.size()).arg(record.first);
+        for (const RelayedCopy& frame : frames) {
+            for (int times = frame.copy == newest ? 0 : 1 + static_cast<int>(random() % 2);
+                 times > 0; --times) {
+                std::optional<QString> key;
+                onTill(to, [&] { key = to.relay().receive(frame.event, frame.data); });
+                noteSettles();
+                if (key)
+                    onTill(from, [&] { acknowledge(from, frame.event, *key, frame.copy); });
+            }
+        }
+        bool owed = false;
+        onTill(from, [&] { owed = owesCopy(from, newest); });
+        if (!owed)
+            ADD_FAILURE() << "the copy " << newest << " of " << record.first.toStdString() << " "
+                          << record.second.toStdString()
+                          << " counts as delivered, though the peer acknowledged only older ones";
     }
     /// Everything held, both ways, in random order: as a shop-wide hold makes sure that the
     /// holder has the records of the one who held before.
@@ -332,12 +404,12 @@ protected:
                 return;
             // What goes round and round.
             if (round == 99 && qEnvironmentVariableIsSet("MONEY_TRACE")) {
-                for (const auto& [type, data] : toSecond.held)
-                    qDebug().noquote()
-                        << "HELD toSecond" << type << QString::fromStdString(data.dump()).left(900);
-                for (const auto& [type, data] : toFirst.held)
-                    qDebug().noquote()
-                        << "HELD toFirst" << type << QString::fromStdString(data.dump()).left(900);
+                for (const RelayedCopy& frame : toSecond.held)
+                    qDebug().noquote() << "HELD toSecond" << frame.event
+                                       << QString::fromStdString(frame.data.dump()).left(900);
+                for (const RelayedCopy& frame : toFirst.held)
+                    qDebug().noquote() << "HELD toFirst" << frame.event
+                                       << QString::fromStdString(frame.data.dump()).left(900);
             }
             if (round == 100)
                 throw std::runtime_error(
@@ -1131,6 +1203,9 @@ protected:
         if (kind >= 35 && skips(newKinds.at(kind - 35)))
             kind = 27;
         lastStep = QString::number(kind);
+        // Where acknowledgements are heard, some come only for the older copies of a record.
+        if (acksHeard && random() % 4 == 0)
+            newestCopyLost();
         switch (kind) {
         case 0:
         case 1: {
@@ -2051,6 +2126,8 @@ protected:
         DatabaseController* to = nullptr;
         QString type;
         QString key;
+        /// The copy that it names, as the peer echoes it; none from a peer that does not.
+        qint64 copy = 0;
     };
     std::vector<Ack> acks;
     /// The till on which the latest step gave money back without choosing lines, if any.
