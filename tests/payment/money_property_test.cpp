@@ -1604,6 +1604,11 @@ protected:
             onEither([&](DatabaseController& till) {
                 attempt([&] {
                     till.tickets().voidTicket(id, "walked out");
+                    // What the step did on its till: a ticket that the till knows is merged is
+                    // gone there, and voiding it voids nothing, its lines wherever they are.
+                    const std::optional<TicketsObject> after = till.tickets().getTicketById(id);
+                    if (!after || after->ticketStatus != ticketStatuses::voided)
+                        return;
                     truth.tickets[id].voided = true;
                     // No copy takes back a line's void: the lines stay voided wherever a merge on
                     // the other till, not known here, has taken them.
