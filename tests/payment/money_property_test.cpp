@@ -1602,12 +1602,13 @@ protected:
         case 32:
             lastStep += " void";
             onEither([&](DatabaseController& till) {
+                // A ticket that the till knows is merged is gone there: voiding it voids
+                // nothing, its lines wherever the merge took them.
+                const std::optional<TicketsObject> before = till.tickets().getTicketById(id);
+                const bool knownMerged = before && before->ticketStatus == ticketStatuses::merged;
                 attempt([&] {
                     till.tickets().voidTicket(id, "walked out");
-                    // What the step did on its till: a ticket that the till knows is merged is
-                    // gone there, and voiding it voids nothing, its lines wherever they are.
-                    const std::optional<TicketsObject> after = till.tickets().getTicketById(id);
-                    if (!after || after->ticketStatus != ticketStatuses::voided)
+                    if (knownMerged)
                         return;
                     truth.tickets[id].voided = true;
                     // No copy takes back a line's void: the lines stay voided wherever a merge on
