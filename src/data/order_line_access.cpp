@@ -374,6 +374,7 @@ void OrderLineAccess::edit(const QString& orderId, const Change& change)
 void OrderLineAccess::put(OrderObject& line)
 {
     const qint64 known = line.updateAt;
+    copyRule::keepReturnsWithinCount(line);
     stampEdit(line);
     // An edit follows the copy that it changes, whatever the clocks say: a peer's copy from a
     // clock ahead, or one of this terminal's from before its clock was set back, is older.

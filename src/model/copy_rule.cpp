@@ -225,6 +225,12 @@ void weighUnits(OrderObject& line, const OrderObject& received, const OrderObjec
 
 } // namespace
 
+void keepReturnsWithinCount(OrderObject& line)
+{
+    if (line.refund)
+        line.refund = std::min(*line.refund, static_cast<int>(std::max(0.0, line.productCount)));
+}
+
 OrderObject line(const OrderObject& received, const std::optional<OrderObject>& stored, OnTie onTie,
                  bool moneyTaken)
 {
@@ -248,6 +254,7 @@ OrderObject line(const OrderObject& received, const std::optional<OrderObject>& 
     // Units split off or voided as a line of their own are not brought back by a copy made
     // before, and units taken off on another terminal meanwhile come off too.
     weighUnits(line, received, *stored);
+    keepReturnsWithinCount(line);
     // So with the price: a move elsewhere makes a copy newer as a whole without changing it.
     if (const OrderObject* later = laterChange(received, *stored, &OrderObject::priceChangedAt)) {
         line.tempRate = later->tempRate;

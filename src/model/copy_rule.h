@@ -25,8 +25,13 @@ enum class OnTie { arriving, stored };
 /// order (`moneyTaken`). Its ticket is that of the copy with the later move, and its count that
 /// of the copy that later took units off it, so that a copy made before a move, a split or a part
 /// void never takes it back; where both copies say what each terminal took off it, every take-off
-/// stands, so that two made apart both count. The other fields are those of the copy with the
-/// newer edit stamp.
+/// stands, so that two made apart both count. Its returned units are never more than it keeps, as
+/// `keepReturnsWithinCount` leaves them. The other fields are those of the copy with the newer
+/// edit stamp.
+/// A line has no more units back than it has: units taken off it after they were returned, or by
+/// another terminal while they were, went with the line made of them.
+void keepReturnsWithinCount(OrderObject& line);
+
 [[nodiscard]] OrderObject line(const OrderObject& received,
                                const std::optional<OrderObject>& stored, OnTie onTie,
                                bool moneyTaken);

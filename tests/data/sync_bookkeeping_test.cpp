@@ -239,10 +239,15 @@ TEST_F(SyncBookkeepingTest, AnUnsentRecordHereGoesUnderTheTicketOfTheLaterMoveAn
 TEST_F(SyncBookkeepingTest, LinesComeDownThroughTheRuleOfCopiesAndAReloadRelaysThem)
 {
     const auto lines = [&](auto member) { return fieldsOf(db.box<OrderObject>().all(), member); };
-    // "a" was returned, paid and voided here, and has not gone up yet.
-    db.box<OrderObject>().putAll(
-        {{.isSync = 0, .orderId = "a", .voidItem = 1, .refund = 1, .paidcount = 1, .updateAt = 10},
-         {.isSync = 1, .orderId = "b", .updateAt = 10}});
+    // "a", of one unit, was returned, paid and voided here, and has not gone up yet.
+    db.box<OrderObject>().putAll({{.isSync = 0,
+                                   .orderId = "a",
+                                   .productCount = 1,
+                                   .voidItem = 1,
+                                   .refund = 1,
+                                   .paidcount = 1,
+                                   .updateAt = 10},
+                                  {.isSync = 1, .orderId = "b", .updateAt = 10}});
     const std::vector<OrderObject> received{{.isSync = 1, .orderId = "a", .updateAt = 9},
                                             {.isSync = 1, .orderId = "b", .updateAt = 11},
                                             {.isSync = 1, .orderId = "c", .updateAt = 1}};

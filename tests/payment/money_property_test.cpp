@@ -1527,8 +1527,7 @@ protected:
                 // Units returned on two tills, neither knowing of the other, are the greater
                 // of the two returns, as the same units handed back at either.
                 if (OrderModel* returned = truth.line(line.id.value_or("")))
-                    returned->refund =
-                        std::max(returned->refund.value_or(0), line.refund.value_or(0) + units);
+                    MoneyTruth::unitsReturned(*returned, line.refund.value_or(0) + units);
             });
             break;
         }

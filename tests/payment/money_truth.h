@@ -118,6 +118,7 @@ struct MoneyTruth {
             return;
         }
         source->count -= made.productCount;
+        unitsReturned(*source, 0);
         OrderModel part = *source;
         part.id = made.orderId;
         part.count = made.productCount;
@@ -234,7 +235,8 @@ struct MoneyTruth {
     /// The lines returned are those that the till had on the ticket (`linesThere`, their counts
     /// there by order id), so none that a merge on the other till has brought to it since, each
     /// wherever it is now and by the count that the till had: the greater of two copies' returns
-    /// stands, so units that the other till took off the line meanwhile stay returned on it.
+    /// stands, though never more than the line has: units that the other till took off the line
+    /// meanwhile went with the line made of them.
     void refundedWithoutLines(const std::map<QString, double>& linesThere, bool coveredBefore,
                               qint64 overpaidBefore, qint64 givenBackCents)
     {
@@ -242,8 +244,14 @@ struct MoneyTruth {
             return;
         for (const auto& [orderId, count] : linesThere) {
             if (OrderModel* returned = line(orderId))
-                returned->refund = std::max(returned->refund.value_or(0), static_cast<int>(count));
+                unitsReturned(*returned, static_cast<int>(count));
         }
+    }
+    /// The line has `units` back, or more where a till returned more: no more than it has.
+    static void unitsReturned(OrderModel& line, int units)
+    {
+        line.refund =
+            std::min(std::max(line.refund.value_or(0), units), static_cast<int>(line.count));
     }
     /// What the card's surcharge, as the bank charged it, adds to the ticket's own surcharge: a
     /// percentage of what the lines that had reached the till that took the card (`linesThere`)

@@ -110,6 +110,22 @@ protected:
         }
     }
 
+    /// Paid in full here, then both burgers handed back and their price given back.
+    void returnBothBurgers()
+    {
+        const TicketsObject ticket = db.tickets().getTicketById(ticketId).value();
+        pay("Cash", amountText(fromCents(db.payments().dueCents(ticket))));
+        const OrderModel bought = db.cartLines().fromStored(burgers(db, ticketId));
+        db.payments().refundTickets(
+            {.ticketId = ticketId, .selected = {{bought, 2}}, .amount = 24, .paymentName = "Cash"});
+    }
+    /// The burgers' line there: its count and its units back.
+    [[nodiscard]] std::pair<double, int> returned(DatabaseController& store) const
+    {
+        const OrderObject line = burgers(store, ticketId);
+        return {line.productCount, line.refund.value_or(0)};
+    }
+
     QString earlierTicket;
 };
 
@@ -128,6 +144,35 @@ TEST_P(UnitsOnTwoTills, ABurgerSplitOffOnEachTillBothStand)
     asSecond([&] { splitABurgerOff(second); });
     deliverBoth();
     expectOnBothTills(3240 + kind().modifierCents);
+}
+
+TEST_P(UnitsOnTwoTills, UnitsReturnedStayWithinTheLineAndAlikeOnBothTills)
+{
+    returnBothBurgers();
+    // A burger handed back is then voided as a line of its own: one burger is left on the line,
+    // and it cannot have more units back than that.
+    voidABurger(db);
+    EXPECT_EQ(returned(db), std::pair(1.0, 1));
+    deliverBoth();
+    // The other till gives back the rest, the whole ticket: it hands back no burger twice.
+    asSecond([&] {
+        second.payments().refundTickets(
+            {.ticketId = ticketId,
+             .amount = fromCents(second.payments().takenCents(ticketId)),
+             .paymentName = "Cash"});
+    });
+    deliverBoth();
+    EXPECT_EQ(returned(db), std::pair(1.0, 1)) << "on this till";
+    EXPECT_EQ(returned(second), std::pair(1.0, 1)) << "on the other";
+}
+
+TEST_P(UnitsOnTwoTills, BurgersReturnedHereWhileTheOtherTillSplitsOneOffKeepNoMoreBackThanTheLine)
+{
+    returnBothBurgers();
+    asSecond([&] { splitABurgerOff(second); });
+    deliverBoth();
+    EXPECT_EQ(returned(db), std::pair(1.0, 1)) << "on this till";
+    EXPECT_EQ(returned(second), std::pair(1.0, 1)) << "on the other";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrivals, UnitsOnTwoTills,
