@@ -118,6 +118,9 @@ protected:
                                                   secondStaff, secondDialogs},
                                    folder.filePath("second"));
         });
+        // As at start-up: the recovery runs, and with it the background checks of both tills.
+        fast(payments->recoverInterruptedPayment());
+        asSecond([&] { fast(secondPayments->recoverInterruptedPayment()); });
     }
 
     void startHere()
@@ -1780,6 +1783,9 @@ protected:
     {
         KioskCheckout kiosk{db, payments->taker(), events, printing};
         const qint64 lastTicket = lastTicketId();
+        // A phone that takes its time pays within the half hour that its terminal waits: what the
+        // bank holds now is decided before this order's window runs out.
+        bank.heal();
         Pref::set(prefs::paymentType, cardBackEnd::tcpTerminal);
         Pref::set(prefs::surchargeEnable, false);
         bank.script({.held = true});
