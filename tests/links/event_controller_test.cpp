@@ -132,7 +132,7 @@ TEST_F(ShopEvents, TheTerminalsRoleDecidesItsSubscriptions)
     EXPECT_EQ(outcomeOf("207LOCAL_SYNC_REFRESH", 1), "peers");
 }
 
-TEST_F(ShopEvents, TheCheckReconnectsAfterALongOutageAndNothingIsReplayed)
+TEST_F(ShopEvents, TheCheckReconnectsAfterALongOutageAndOnlyWhatStaffAreToldIsSentThen)
 {
     listen();
     clock.advance(5s);
@@ -142,12 +142,17 @@ TEST_F(ShopEvents, TheCheckReconnectsAfterALongOutageAndNothingIsReplayed)
     clock.advance(1min);
     EXPECT_FALSE(events.socketConnected());
     EXPECT_FALSE(events.firePrintEvent("lost", "print_terminal_11"));
+    // Word of money taken for an order is all that tells staff to give it back.
+    events.tellMainTerminal("Charged late", "k1");
+    events.tellMainTerminal("Still open");
 
     server.bringUp();
     ASSERT_TRUE(runUntil([&] { return events.socketConnected(); }));
     EXPECT_TRUE(events.firePrintEvent("job", "print_terminal_11"));
     ASSERT_TRUE(waitUntil([&] { return !server.received("print_terminal_11").empty(); }));
     EXPECT_THAT(server.received("print_terminal_11"), ElementsAre(Json("job")));
+    EXPECT_EQ(jsonText(server.received("207_11KIOSK_ORDER")),
+              R"([{"staffNotice":"Charged late","ticketId":"k1"},{"staffNotice":"Still open"}])");
     EXPECT_EQ(outcomeOf("207", "FORCEPUSH"), "full sync");
 }
 

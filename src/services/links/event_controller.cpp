@@ -64,6 +64,7 @@ EventController::EventController(Prompts& prompts) : m_prompts(prompts)
     connect(&m_socket, &SocketIoClient::disconnected, this, logLoss);
     connect(&m_socket, &SocketIoClient::connected, this, [this] {
         qCDebug(logLinks) << "Connected";
+        tellWhatWaited();
         if (std::exchange(m_announcementDue, false))
             emitInitialisedForLocalSync();
     });
@@ -155,7 +156,16 @@ void EventController::tellMainTerminal(const QString& text, const QString& ticke
     Json notice{{staffNotice, text.toStdString()}};
     if (!ticketId.isEmpty())
         notice[noticeTicket] = ticketId.toStdString();
-    send(kioskOrderEvent(), notice);
+    if (!send(kioskOrderEvent(), notice))
+        m_untoldNotices.push_back(std::move(notice));
+}
+
+void EventController::tellWhatWaited()
+{
+    // Already `emitted` when told.
+    while (!m_untoldNotices.empty()
+           && m_socket.emitEvent(kioskOrderEvent(), m_untoldNotices.front()))
+        m_untoldNotices.pop_front();
 }
 
 void EventController::acknowledgeWaiterAction(qint64 time)

@@ -1,5 +1,6 @@
 // The terminal's one client of the event server. What it hears it passes on as signals; what it
-// emits while not connected is lost, because a replayed cart or print job would do harm.
+// emits while not connected is lost, because a replayed cart or print job would do harm. Only what
+// a kiosk tells staff waits for the connection, since it may be their one word of money taken.
 #pragma once
 
 #include "base/prompts.h"
@@ -8,6 +9,7 @@
 #include "services/backoffice/down_table.h"
 #include "services/links/shop_events.h"
 
+#include <deque>
 #include <set>
 
 namespace vanu {
@@ -44,7 +46,7 @@ public:
     void emitShiftChange();
     void newKioskOrderNotificationPush();
     /// What a kiosk has to tell staff, who do not stand at it, goes to the main terminal, with
-    /// the ticket that it is about where it is about one.
+    /// the ticket that it is about where it is about one. Sent once connected, in order.
     void tellMainTerminal(const QString& text, const QString& ticketId = {});
     /// Closes the request's dialog here at once, and on the other terminals when they hear of it.
     void acknowledgeWaiterAction(qint64 time);
@@ -119,6 +121,7 @@ private:
     void triggerRemoteCommand(const Json& payload);
     void endWaiterAction(qint64 time);
     bool send(const QString& eventName, const Json& payload);
+    void tellWhatWaited();
 
     Prompts& m_prompts;
     SocketIoClient m_socket{{.reconnectionAttempts = 10, .reconnectionDelay = 100ms}};
@@ -129,6 +132,8 @@ private:
     Timer m_pendingOrderTimer;
     std::set<QString> m_subscriptions;
     std::set<qint64> m_openWaiterActions;
+    /// Notices for staff that found no connection, oldest first.
+    std::deque<Json> m_untoldNotices;
 };
 
 } // namespace vanu
