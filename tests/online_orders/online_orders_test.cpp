@@ -10,6 +10,7 @@
 #include "store/pref_keys.h"
 #include "support/app_fixture.h"
 #include "support/log_capture.h"
+#include "support/loopback.h"
 #include "ui/navigator.h"
 
 #include <QScopeGuard>
@@ -61,8 +62,13 @@ protected:
         return posts.empty() ? std::string() : textOf(posts.back()["response_text"]).toStdString();
     }
 
-    /// The poll's timer is due every minute.
-    void poll() { clock.advance(60s); }
+    /// The poll's timer is due every minute. A minute is also a request's time-out, so every
+    /// reply on its way lands first: a loaded machine may still be delivering one.
+    void poll()
+    {
+        settleSockets();
+        clock.advance(60s);
+    }
 
     LogCapture logs;
 };
