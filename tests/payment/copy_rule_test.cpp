@@ -27,6 +27,16 @@ OrderObject cake(qint64 updateAt, const QString& ticketId = "t")
             .updateAt = updateAt};
 }
 
+/// A cake line of `count` left, stamped `stamp`, with what each terminal took off it.
+OrderObject cakeTakenOff(qint64 stamp, double count, const char* byTerminal)
+{
+    OrderObject line = cake(stamp);
+    line.productCount = count;
+    line.unitsTakenOff = byTerminal;
+    line.unitsChangedAt = stamp;
+    return line;
+}
+
 struct LineRow {
     const char* name;
     OrderObject stored;
@@ -182,29 +192,9 @@ const LineRow lineRows[] = {
      }(),
      false, "t", 0, 0, 1, std::nullopt},
     {"of three cakes, one taken off here and one there: both come off",
-     [] {
-         auto l = cake(5);
-         l.productCount = 2;
-         l.unitsTakenOff = R"({"1":1.0})";
-         l.unitsChangedAt = 5;
-         return l;
-     }(),
-     [] {
-         auto l = cake(6);
-         l.productCount = 2;
-         l.unitsTakenOff = R"({"2":1.0})";
-         l.unitsChangedAt = 6;
-         return l;
-     }(),
-     false, "t", 0, 0, 0, std::nullopt, 1},
-    {"a count set there stands beside a cake taken off here",
-     [] {
-         auto l = cake(5);
-         l.productCount = 2;
-         l.unitsTakenOff = R"({"1":1.0})";
-         l.unitsChangedAt = 5;
-         return l;
-     }(),
+     cakeTakenOff(5, 2, R"({"1":1.0})"), cakeTakenOff(6, 2, R"({"2":1.0})"), false, "t", 0, 0, 0,
+     std::nullopt, 1},
+    {"a count set there stands beside a cake taken off here", cakeTakenOff(5, 2, R"({"1":1.0})"),
      [] {
          auto l = cake(3);
          l.productCount = 4;
@@ -214,13 +204,7 @@ const LineRow lineRows[] = {
      }(),
      false, "t", 0, 0, 0, std::nullopt, 3},
     {"a copy that does not say who took what off goes by the later take-off",
-     [] {
-         auto l = cake(5);
-         l.productCount = 2;
-         l.unitsTakenOff = R"({"1":1.0})";
-         l.unitsChangedAt = 5;
-         return l;
-     }(),
+     cakeTakenOff(5, 2, R"({"1":1.0})"),
      [] {
          auto l = cake(6);
          l.unitsChangedAt = 6;
